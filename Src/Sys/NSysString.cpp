@@ -10,16 +10,30 @@
 
 namespace {
 
-// Length of a C string argument: null and resource numbers (pointer values
-// below 65536, never valid addresses) count as empty.
-int32_t TextLength(const char* text) noexcept
+// Null and resource numbers (pointer values below 65536, never valid
+// addresses) stand for no text.
+bool IsText(const char* text) noexcept
 {
-    if (reinterpret_cast<uintptr_t>(text) < 65536)
-        return 0;
-    size_t n = strlen(text);
-    assert(n <= INT32_MAX);
-    return static_cast<int32_t>(n);
+    return reinterpret_cast<uintptr_t>(text) >= 65536;
 }
+
+// A C string argument, where no text counts as empty.
+struct Text {
+    const char* chars;
+    int32_t length;
+
+    explicit Text(const char* text) noexcept
+        : chars(IsText(text) ? text : ""), length(Length(chars))
+    {
+    }
+
+    static int32_t Length(const char* text) noexcept
+    {
+        size_t n = strlen(text);
+        assert(n <= INT32_MAX);
+        return static_cast<int32_t>(n);
+    }
+};
 
 // A negative count is a caller's error: it asserts, and counts as 0 in release.
 int32_t CheckedCount(int32_t n) noexcept
@@ -50,7 +64,11 @@ NSysStringData* NewData(int32_t count, const char* chars)
 
 constinit NSysStringEmptyBuffer g_nsysStringEmpty = {{-1, 0, 0}, 0};
 
-NSysString::NSysString(const char* text) : m_chars(NewData(TextLength(text), text)->Chars()) {}
+NSysString::NSysString(const char* text)
+{
+    Text t(text);
+    m_chars = NewData(t.length, t.chars)->Chars();
+}
 
 void NSysString::ReleaseData(NSysStringData* data) noexcept
 {
@@ -102,7 +120,8 @@ NSysString& NSysString::operator=(NSysString&& other) noexcept
 
 NSysString& NSysString::operator=(const char* text)
 {
-    AssignChars(TextLength(text), text);
+    Text t(text);
+    AssignChars(t.length, t.chars);
     return *this;
 }
 
@@ -217,7 +236,8 @@ void NSysString::AppendChars(int32_t count, const char* chars)
 
 NSysString& NSysString::operator+=(const char* text)
 {
-    AppendChars(TextLength(text), text);
+    Text t(text);
+    AppendChars(t.length, t.chars);
     return *this;
 }
 
@@ -253,12 +273,14 @@ NSysString operator+(const NSysString& a, const NSysString& b)
 
 NSysString operator+(const NSysString& a, const char* b)
 {
-    return NSysString::Concat(a.GetLength(), a.m_chars, TextLength(b), b);
+    Text t(b);
+    return NSysString::Concat(a.GetLength(), a.m_chars, t.length, t.chars);
 }
 
 NSysString operator+(const char* a, const NSysString& b)
 {
-    return NSysString::Concat(TextLength(a), a, b.GetLength(), b.m_chars);
+    Text t(a);
+    return NSysString::Concat(t.length, t.chars, b.GetLength(), b.m_chars);
 }
 
 NSysString NSysString::Left(int32_t n) const
@@ -327,8 +349,8 @@ int32_t NSysString::Find(const char* text, int32_t start) const noexcept
     int32_t length = GetLength();
     if (start < 0 || start > length)
         return -1;
-    const void* hit = memmem(m_chars + start, static_cast<size_t>(length - start), text,
-                             static_cast<size_t>(TextLength(text)));
+    Text t(text);
+    const void* hit = memmem(m_chars + start, static_cast<size_t>(length - start), t.chars, static_cast<size_t>(t.length));
     return hit ? static_cast<int32_t>(static_cast<const char*>(hit) - m_chars) : -1;
 }
 
@@ -380,14 +402,14 @@ bool operator==(const NSysString& a, const NSysString& b) noexcept
 
 bool operator==(const NSysString& a, const char* b) noexcept
 {
-    int32_t length = a.GetLength();
-    return length == TextLength(b) && memcmp(static_cast<const char*>(a), b, static_cast<size_t>(length)) == 0;
+    Text t(b);
+    return a.GetLength() == t.length && memcmp(static_cast<const char*>(a), t.chars, static_cast<size_t>(t.length)) == 0;
 }
 
 uint32_t NSysHashString(const char* text) noexcept
 {
     uint32_t h = 0;
-    if (reinterpret_cast<uintptr_t>(text) < 65536)
+    if (!IsText(text))
         return h;
     for (; *text; ++text)
         h = h * 33 + static_cast<uint32_t>(static_cast<int8_t>(*text));

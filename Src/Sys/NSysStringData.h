@@ -18,6 +18,10 @@ struct NSysStringData {
     {
         return reinterpret_cast<NSysStringData*>(chars) - 1;
     }
+    static const NSysStringData* FromChars(const char* chars) noexcept
+    {
+        return reinterpret_cast<const NSysStringData*>(chars) - 1;
+    }
 };
 
 // Header {-1, 0, 0} and its single 0 byte: what every empty string points at.
