@@ -4,10 +4,12 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <new>
 #include <type_traits>
 
 #include "Sys/NSysBlockPool.h"
+#include "Sys/NSysString.h"
 
 // How a map hashes and compares its keys. Arg is the type lookups take.
 template <typename K>
@@ -20,6 +22,15 @@ struct NSysMapKey<K> {
     using Arg = K;
     static size_t Hash(K key) noexcept { return static_cast<size_t>(static_cast<std::make_unsigned_t<K>>(key) >> 4); }
     static bool Equal(K a, K b) noexcept { return a == b; }
+};
+
+// Names: looked up by their characters, so a lookup builds no string;
+// compared byte by byte, so keys differing only in case are two keys.
+template <>
+struct NSysMapKey<NSysString> {
+    using Arg = const char*;
+    static size_t Hash(const char* key) noexcept { return NSysHashString(key); }
+    static bool Equal(const NSysString& a, const char* b) noexcept { return std::strcmp(a, b ? b : "") == 0; }
 };
 
 // A hash map with chained buckets. The bucket array is made on the first

@@ -5,6 +5,7 @@
 
 #include "Support/CountingElement.h"
 #include "Sys/NSysArray.h"
+#include "Sys/NSysString.h"
 
 namespace {
 
@@ -232,4 +233,31 @@ TEST_F(NSysArrayCounting, ArraysOfArraysMoveTheirInnerStorage)
         EXPECT_EQ(outer[i][0].Value(), i + 1);
     EXPECT_EQ(CountingElement::GetCounts().Live(), 19);
     outer.SetCapacity(0);
+}
+
+// LeakSanitizer checks that every string the array held was released.
+TEST(NSysArray, StringsAreMovedAndReleased)
+{
+    NSysArray<NSysString> a;
+    NSysString text;
+    for (int i = 0; i < 30; ++i) {
+        text.Format("path%d", i);
+        a.Add(text);
+    }
+    a.InsertAt(1, "inserted", 2);
+    a.InsertAt(40, "far");
+    a.RemoveAt(0, 5);
+    a.SetCapacity(20);
+    EXPECT_EQ(a[0], "path3");
+    EXPECT_EQ(a[19], "path22");
+    a.SetSize(25);
+    EXPECT_TRUE(a[24].IsEmpty());
+
+    NSysArray<NSysString> b;
+    b.InsertAt(3, "x");
+    EXPECT_TRUE(b[0].IsEmpty());
+    EXPECT_EQ(b[3], "x");
+    b = std::move(a);
+    EXPECT_EQ(b.GetSize(), 25);
+    EXPECT_EQ(a.GetSize(), 0);
 }

@@ -6,6 +6,7 @@
 
 #include "Support/CountingElement.h"
 #include "Sys/NSysMap.h"
+#include "Sys/NSysString.h"
 
 namespace {
 
@@ -167,4 +168,65 @@ TEST(NSysMap, DestroysItsValues)
         map[1] = CountingElement(1);
     }
     EXPECT_EQ(CountingElement::GetCounts().Live(), 0);
+}
+
+TEST(NSysMap, NamesAreHashedAndComparedWithCase)
+{
+    NSysMap<NSysString, int> map;
+    map["Door"] = 1;
+    map["door"] = 2;
+    map["DOOR"] = 3;
+    map[""] = 4;
+    EXPECT_EQ(map.GetCount(), 4);
+
+    int value = 0;
+    EXPECT_TRUE(map.Lookup("door", value));
+    EXPECT_EQ(value, 2);
+    EXPECT_TRUE(map.Lookup(NSysString("DOOR"), value));
+    EXPECT_EQ(value, 3);
+    EXPECT_FALSE(map.Lookup("dOOR", value));
+    EXPECT_FALSE(map.Lookup("Doo", value));
+    EXPECT_TRUE(map.Lookup(nullptr, value));
+    EXPECT_EQ(value, 4);
+
+    uint32_t bucket = 99;
+    map.GetAssocAt("ab", bucket);
+    EXPECT_EQ(bucket, 3299u % 17);
+
+    EXPECT_TRUE(map.RemoveKey("Door"));
+    EXPECT_FALSE(map.Lookup("Door", value));
+    EXPECT_EQ(map.GetCount(), 3);
+}
+
+TEST(NSysMap, NameKeysAreReleasedWithTheirEntries)
+{
+    NSysMap<NSysString, NSysString> map;
+    NSysString name;
+    for (int i = 0; i < 25; ++i) {
+        name.Format("Sample%02d", i);
+        map[name] = name + ".wav";
+    }
+    NSysString value;
+    EXPECT_TRUE(map.Lookup("Sample07", value));
+    EXPECT_EQ(value, "Sample07.wav");
+
+    std::vector<NSysString> keys;
+    NSysString key;
+    for (auto pos = map.GetStartPosition(); pos;) {
+        map.GetNextAssoc(pos, key, value);
+        EXPECT_EQ(value, key + ".wav");
+        keys.push_back(key);
+    }
+    ASSERT_EQ(keys.size(), 25u);
+    for (size_t i = 1; i < keys.size(); ++i) {
+        uint32_t before = 0, after = 0;
+        map.GetAssocAt(keys[i - 1], before);
+        map.GetAssocAt(keys[i], after);
+        EXPECT_LE(before, after);
+    }
+    for (const NSysString& k : keys)
+        EXPECT_TRUE(map.RemoveKey(k));
+    EXPECT_EQ(map.BlockCount(), 0);
+
+    map["again"] = "kept until the map goes";
 }
