@@ -11,16 +11,21 @@
 #include "Sys/NSysBlockPool.h"
 #include "Sys/NSysString.h"
 
-// How a map hashes and compares its keys. Arg is the type lookups take.
+// How a map hashes and compares its keys. Arg is the type lookups take; a
+// key's bucket is its hash modulo the bucket count.
 template <typename K>
 struct NSysMapKey;
 
 // Integer keys (ids, handles; pointers as uintptr_t): sequential ids share a
-// bucket sixteen at a time, as the key is shifted right by 4 before the modulo.
+// bucket sixteen at a time, as the key is shifted right by 4. The hash keeps
+// the low 32 bits of that; equality always compares the whole key.
 template <std::integral K>
 struct NSysMapKey<K> {
     using Arg = K;
-    static size_t Hash(K key) noexcept { return static_cast<size_t>(static_cast<std::make_unsigned_t<K>>(key) >> 4); }
+    static uint32_t Hash(K key) noexcept
+    {
+        return static_cast<uint32_t>(static_cast<std::make_unsigned_t<K>>(key) >> 4);
+    }
     static bool Equal(K a, K b) noexcept { return a == b; }
 };
 
@@ -29,7 +34,7 @@ struct NSysMapKey<K> {
 template <>
 struct NSysMapKey<NSysString> {
     using Arg = const char*;
-    static size_t Hash(const char* key) noexcept { return NSysHashString(key); }
+    static uint32_t Hash(const char* key) noexcept { return NSysHashString(key); }
     static bool Equal(const NSysString& a, const char* b) noexcept { return std::strcmp(a, b ? b : "") == 0; }
 };
 
@@ -45,8 +50,8 @@ class NSysMap {
 
 public:
     struct Assoc {
-        Assoc* next;     // in the same bucket
-        uint32_t bucket; // its own bucket, so iteration can go on to the next
+        Assoc* next;   // in the same bucket
+        uint32_t hash; // compared before the key; gives the bucket for iteration
         K key;
         V value;
     };
@@ -82,14 +87,9 @@ public:
     // Stores the key's bucket and returns its entry, or null.
     Assoc* GetAssocAt(KeyArg key, uint32_t& bucket) const noexcept
     {
-        bucket = BucketOf(key);
-        if (!m_buckets)
-            return nullptr;
-        for (Assoc* assoc = m_buckets[bucket]; assoc; assoc = assoc->next) {
-            if (Key::Equal(assoc->key, key))
-                return assoc;
-        }
-        return nullptr;
+        const uint32_t hash = Key::Hash(key);
+        bucket = BucketOf(hash);
+        return Find(key, hash, bucket);
     }
 
     bool Lookup(KeyArg key, V& value) const
@@ -105,12 +105,13 @@ public:
     // The value of key, added as V{} when the key is new.
     V& operator[](KeyArg key)
     {
-        uint32_t bucket;
-        if (Assoc* assoc = GetAssocAt(key, bucket))
+        const uint32_t hash = Key::Hash(key);
+        const uint32_t bucket = BucketOf(hash);
+        if (Assoc* assoc = Find(key, hash, bucket))
             return assoc->value;
         if (!m_buckets)
             m_buckets = new Assoc*[static_cast<size_t>(m_bucketCount)]();
-        auto* assoc = ::new (m_nodes.Alloc()) Assoc{m_buckets[bucket], bucket, K(key), V{}};
+        auto* assoc = ::new (m_nodes.Alloc()) Assoc{m_buckets[bucket], hash, K(key), V{}};
         m_buckets[bucket] = assoc;
         ++m_count;
         return assoc->value;
@@ -120,9 +121,10 @@ public:
     {
         if (!m_buckets)
             return false;
-        for (Assoc** link = &m_buckets[BucketOf(key)]; *link; link = &(*link)->next) {
+        const uint32_t hash = Key::Hash(key);
+        for (Assoc** link = &m_buckets[BucketOf(hash)]; *link; link = &(*link)->next) {
             Assoc* assoc = *link;
-            if (Key::Equal(assoc->key, key)) {
+            if (assoc->hash == hash && Key::Equal(assoc->key, key)) {
                 *link = assoc->next;
                 assoc->~Assoc();
                 m_nodes.Free(assoc);
@@ -160,14 +162,22 @@ public:
     {
         key = pos->key;
         value = pos->value;
-        pos = pos->next ? pos->next : FirstFrom(pos->bucket + 1);
+        pos = pos->next ? pos->next : FirstFrom(BucketOf(pos->hash) + 1);
     }
 
 private:
-    uint32_t BucketOf(KeyArg key) const noexcept
+    Assoc* Find(KeyArg key, uint32_t hash, uint32_t bucket) const noexcept
     {
-        return static_cast<uint32_t>(Key::Hash(key) % static_cast<uint32_t>(m_bucketCount));
+        if (!m_buckets)
+            return nullptr;
+        for (Assoc* assoc = m_buckets[bucket]; assoc; assoc = assoc->next) {
+            if (assoc->hash == hash && Key::Equal(assoc->key, key))
+                return assoc;
+        }
+        return nullptr;
     }
+
+    uint32_t BucketOf(uint32_t hash) const noexcept { return hash % static_cast<uint32_t>(m_bucketCount); }
 
     const Assoc* FirstFrom(uint32_t bucket) const noexcept
     {
