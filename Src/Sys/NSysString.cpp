@@ -6,7 +6,6 @@
 #include <new>
 
 #include "Plat/PlatCaseFold.h"
-#include "Sys/NSysStringPools.h"
 
 namespace {
 
@@ -68,12 +67,6 @@ NSysString::NSysString(const char* text)
 {
     Text t(text);
     m_chars = NewData(t.length, t.chars)->Chars();
-}
-
-void NSysString::ReleaseData(NSysStringData* data) noexcept
-{
-    if (data->references.fetch_sub(1, std::memory_order_acq_rel) <= 1)
-        NSysStringPools::Free(data);
 }
 
 void NSysString::Replace(NSysStringData* data) noexcept
@@ -238,12 +231,6 @@ NSysString& NSysString::operator+=(const char* text)
 {
     Text t(text);
     AppendChars(t.length, t.chars);
-    return *this;
-}
-
-NSysString& NSysString::operator+=(char c)
-{
-    AppendChars(1, &c);
     return *this;
 }
 

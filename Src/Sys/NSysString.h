@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdint>
 
-#include "Sys/NSysStringData.h"
+#include "Sys/NSysStringPools.h"
 
 // The engine's text: one pointer to NUL-terminated Windows-1252 bytes behind
 // an NSysStringData header. Copies share the buffer through its reference
@@ -55,7 +55,21 @@ public:
     void AssignChars(int32_t count, const char* chars);
     void AppendChars(int32_t count, const char* chars);
     NSysString& operator+=(const char* text);
-    NSysString& operator+=(char c);
+    // Inline for the common case of a private buffer with room; AppendChars
+    // does the rest.
+    NSysString& operator+=(char c)
+    {
+        NSysStringData* data = GetData();
+        int32_t length = data->length;
+        if (length < data->capacity && data->references.load(std::memory_order_acquire) == 1) {
+            m_chars[length] = c;
+            m_chars[length + 1] = 0;
+            data->length = length + 1;
+        } else {
+            AppendChars(1, &c);
+        }
+        return *this;
+    }
     NSysString& operator+=(const NSysString& other);
 
     friend NSysString operator+(const NSysString& a, const NSysString& b);
@@ -84,7 +98,13 @@ private:
     static char* EmptyChars() noexcept { return &g_nsysStringEmpty.terminator; }
     bool IsEmptyBuffer() const noexcept { return m_chars == EmptyChars(); }
     NSysStringData* GetData() const noexcept { return NSysStringData::FromChars(m_chars); }
-    static void ReleaseData(NSysStringData* data) noexcept;
+    // Drops one reference; the last one frees the buffer. Inline, as every
+    // destruction of a copy comes here.
+    static void ReleaseData(NSysStringData* data) noexcept
+    {
+        if (data->references.fetch_sub(1, std::memory_order_acq_rel) <= 1)
+            NSysStringPools::Free(data);
+    }
     // Points this string at a new buffer, releasing the old one afterwards.
     void Replace(NSysStringData* data) noexcept;
     // Sets the length of a private buffer and stores its terminator.

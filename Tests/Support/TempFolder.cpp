@@ -16,8 +16,11 @@ namespace fs = std::filesystem;
 TempFolder::TempFolder()
 {
     std::string name = "rufkin-";
+    // The test's name helps find a folder left by a crash; parameterised
+    // names hold '/'.
     if (const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info())
-        name += test->name();
+        for (const char c : std::string_view(test->name()))
+            name += ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) ? c : '_';
     std::string pattern = (fs::temp_directory_path() / (name + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data()))
         throw std::runtime_error("cannot create a temporary folder");
