@@ -44,12 +44,6 @@ void AppendPrintable(std::string& out, const char* text)
     }
 }
 
-void WriteToStderr(const std::string& text)
-{
-    // One write per line, so lines of different threads never interleave.
-    std::fwrite(text.data(), 1, text.size(), stderr);
-}
-
 } // namespace
 
 int NSysConsoleTerminalView::AnsiColor(uint32_t colour)
@@ -88,10 +82,17 @@ std::string NSysConsoleTerminalView::FormatTitle(const char* text)
 
 void NSysConsoleTerminalView::ShowLine(const char* text, uint32_t colour)
 {
-    WriteToStderr(FormatLine(text, colour));
+    Write(FormatLine(text, colour));
 }
 
 void NSysConsoleTerminalView::ShowStatus(const char* text)
 {
-    WriteToStderr(FormatTitle(text));
+    Write(FormatTitle(text));
+}
+
+void NSysConsoleTerminalView::Write(const std::string& text)
+{
+    // One write per line, so that nothing written beside it splits a line.
+    std::fwrite(text.data(), 1, text.size(), m_out);
+    std::fflush(m_out);
 }
