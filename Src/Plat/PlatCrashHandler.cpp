@@ -3,9 +3,11 @@
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <memory>
 
 #include <unistd.h>
 
+#include "Plat/PlatCrashAltStack.h"
 #include "Plat/PlatCrashFile.h"
 #include "Plat/PlatModuleSnapshot.h"
 
@@ -13,11 +15,6 @@ namespace {
 
 constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 constexpr size_t kSignalCount = sizeof kSignals / sizeof kSignals[0];
-
-// Generous: the sanitizers enlarge frames, and the stack walk and the
-// output buffer live on this stack.
-constexpr size_t kAltStackSize = 256 * 1024;
-alignas(16) char s_altStack[kAltStackSize];
 
 // Fixed storage, so the handler reads nothing that a later Install could
 // free under it.
@@ -31,9 +28,8 @@ std::atomic<bool (*)() noexcept> s_exitUnderWay{nullptr};
 std::atomic<int> s_logDescriptor{-1};
 std::atomic<bool> s_entered{false};
 
-bool s_installed = false;
 struct sigaction s_previous[kSignalCount];
-stack_t s_previousAltStack;
+std::unique_ptr<PlatCrashAltStack> s_altStack;
 
 void Copy(char* to, size_t capacity, const std::string& from)
 {
@@ -101,13 +97,11 @@ bool PlatCrashHandler::Install(const PlatCrashSettings& settings)
 
     PlatModuleSnapshot::Refresh();
     PlatCrashContext::PrimeStackWalk();
-    if (s_installed)
+    if (s_altStack)
         return true;
 
-    stack_t altStack{};
-    altStack.ss_sp = s_altStack;
-    altStack.ss_size = sizeof s_altStack;
-    if (sigaltstack(&altStack, &s_previousAltStack) != 0)
+    auto altStack = std::make_unique<PlatCrashAltStack>();
+    if (!altStack->Active())
         return false;
 
     struct sigaction action {};
@@ -122,27 +116,25 @@ bool PlatCrashHandler::Install(const PlatCrashSettings& settings)
         if (sigaction(kSignals[i], &action, &s_previous[i]) != 0) {
             while (i-- > 0)
                 sigaction(kSignals[i], &s_previous[i], nullptr);
-            sigaltstack(&s_previousAltStack, nullptr);
             return false;
         }
     }
-    s_installed = true;
+    s_altStack = std::move(altStack);
     return true;
 }
 
 void PlatCrashHandler::Uninstall()
 {
-    if (!s_installed)
+    if (!s_altStack)
         return;
     for (size_t i = 0; i < kSignalCount; ++i)
         sigaction(kSignals[i], &s_previous[i], nullptr);
-    sigaltstack(&s_previousAltStack, nullptr);
-    s_installed = false;
+    s_altStack.reset();
 }
 
 bool PlatCrashHandler::Installed() noexcept
 {
-    return s_installed;
+    return s_altStack != nullptr;
 }
 
 void PlatCrashHandler::SetLogDescriptor(int descriptor) noexcept

@@ -38,7 +38,9 @@ public:
 
     // Everything the handler needs is taken now: the settings, a module
     // snapshot (PlatModuleSnapshot::Refresh after each dlopen), a primed
-    // stack walk and the calling thread's alternate stack. Installing again
+    // stack walk and an alternate stack for the calling thread (other
+    // threads make their own PlatCrashAltStack). Call on the thread that
+    // will Uninstall. Installing again
     // replaces the settings; the dispositions kept for Uninstall stay the
     // ones found by the first installation.
     static bool Install(const PlatCrashSettings& settings);

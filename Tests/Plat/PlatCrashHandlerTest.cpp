@@ -4,12 +4,14 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <ucontext.h>
 #include <unistd.h>
 
+#include "Plat/PlatCrashAltStack.h"
 #include "Plat/PlatCrashHandler.h"
 #include "Plat/PlatModuleSnapshot.h"
 #include "Plat/PlatProgramPath.h"
@@ -66,7 +68,40 @@ bool ExitUnderWay() noexcept
     return s_exitUnderWay;
 }
 
-void Crash(const std::string& report, const std::string& log, bool exitUnderWay)
+void RaiseFault()
+{
+    // Raised rather than provoked: the sanitizers would catch a real fault
+    // before the handler.
+    raise(SIGSEGV);
+}
+
+void RaiseFaultOnThread()
+{
+    std::thread([] {
+        PlatCrashAltStack stack;
+        RaiseFault();
+    }).join();
+}
+
+// Never reached, but the compiler cannot know it.
+volatile int s_bottom = -1;
+
+[[gnu::noinline]] int Recurse(int depth)
+{
+    if (depth == s_bottom)
+        return 0;
+    volatile char frame[1024];
+    frame[0] = static_cast<char>(depth);
+    // Work after the call keeps it from becoming a loop.
+    return Recurse(depth + 1) + frame[0];
+}
+
+void OverflowStack()
+{
+    Recurse(0);
+}
+
+void Crash(const std::string& report, const std::string& log, bool exitUnderWay, void (*fault)() = RaiseFault)
 {
     s_exitUnderWay = exitUnderWay;
     PlatCrashSettings settings;
@@ -80,9 +115,7 @@ void Crash(const std::string& report, const std::string& log, bool exitUnderWay)
     if (!PlatCrashHandler::Install(settings))
         _exit(2);
     PlatCrashHandler::SetLogDescriptor(open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
-    // Raised rather than provoked: the sanitizers would catch a real fault
-    // before the handler.
-    raise(SIGSEGV);
+    fault();
     _exit(3);
 }
 
@@ -103,6 +136,16 @@ TEST(PlatCrashHandler, EachCrashAppendsAReportAndEndsWithStatusOne)
     // The stack runs through this test, so rows name this program.
     EXPECT_GE(Count(text, " " + PlatProgramPath::Get("") + "\n"), 2u) << text;
     EXPECT_EQ(ReadFile(log), "APP: *** Fatal Error ***\nAPP: *** Fatal Error ***\n");
+}
+
+TEST(PlatCrashHandler, ReportsFaultsOnOtherThreadsAndOverflowedStacks)
+{
+    ScopedTempFolder folder;
+    const std::string report = folder.File("probe.ERR");
+    for (void (*fault)() : {RaiseFaultOnThread, OverflowStack})
+        EXPECT_EXIT(Crash(report, folder.File("probe.log"), false, fault), testing::ExitedWithCode(1),
+                    "ACCESS_VIOLATION at address 0x");
+    EXPECT_EQ(Count(ReadFile(report), "Exception code: C0000005 ACCESS_VIOLATION\n"), 2u);
 }
 
 TEST(PlatCrashHandler, AFormatterThatWritesNothingSkipsItsOutput)
