@@ -39,6 +39,11 @@ void PlatMainWindow::Destroy()
     }
 }
 
+bool PlatMainWindow::Visible() const
+{
+    return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_SHOWN) != 0;
+}
+
 PlatRect PlatMainWindow::ClientRect() const
 {
     PlatRect rect;

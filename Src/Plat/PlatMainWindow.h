@@ -22,6 +22,9 @@ public:
     bool Exists() const noexcept { return m_window != nullptr; }
     SDL_Window* Handle() const noexcept { return m_window; }
 
+    // Whether the window is shown; false without a window.
+    bool Visible() const;
+
     // The client area in screen pixels; empty without a window.
     PlatRect ClientRect() const;
 

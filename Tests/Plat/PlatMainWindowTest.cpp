@@ -17,6 +17,7 @@ TEST(PlatMainWindow, CreatesAHiddenWindowAtItsClientRectangle)
     const PlatRect client{10, 20, 330, 260};
     ASSERT_TRUE(window.Create("Rufkin-Tam 0.1.0", client));
     EXPECT_TRUE(window.Exists());
+    EXPECT_FALSE(window.Visible());
     EXPECT_EQ(window.ClientRect(), client);
 
     // A second Create replaces the window.
