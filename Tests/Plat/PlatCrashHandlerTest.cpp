@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -15,7 +16,7 @@
 #include "Plat/PlatCrashHandler.h"
 #include "Plat/PlatModuleSnapshot.h"
 #include "Plat/PlatProgramPath.h"
-#include "Support/ScopedTempFolder.h"
+#include "Support/TempFolder.h"
 
 namespace {
 
@@ -123,9 +124,9 @@ void Crash(const std::string& report, const std::string& log, bool exitUnderWay,
 
 TEST(PlatCrashHandler, EachCrashAppendsAReportAndEndsWithStatusOne)
 {
-    ScopedTempFolder folder;
-    const std::string report = folder.File("probe.ERR");
-    const std::string log = folder.File("probe.log");
+    TempFolder folder;
+    const std::string report = folder.HostPath("probe.ERR");
+    const std::string log = folder.HostPath("probe.log");
     for (int run = 0; run < 2; ++run)
         EXPECT_EXIT(Crash(report, log, false), testing::ExitedWithCode(1), "ACCESS_VIOLATION at address 0x[0-9A-F]+");
 
@@ -140,19 +141,19 @@ TEST(PlatCrashHandler, EachCrashAppendsAReportAndEndsWithStatusOne)
 
 TEST(PlatCrashHandler, ReportsFaultsOnOtherThreadsAndOverflowedStacks)
 {
-    ScopedTempFolder folder;
-    const std::string report = folder.File("probe.ERR");
+    TempFolder folder;
+    const std::string report = folder.HostPath("probe.ERR");
     for (void (*fault)() : {RaiseFaultOnThread, OverflowStack})
-        EXPECT_EXIT(Crash(report, folder.File("probe.log"), false, fault), testing::ExitedWithCode(1),
+        EXPECT_EXIT(Crash(report, folder.HostPath("probe.log"), false, fault), testing::ExitedWithCode(1),
                     "ACCESS_VIOLATION at address 0x");
     EXPECT_EQ(Count(ReadFile(report), "Exception code: C0000005 ACCESS_VIOLATION\n"), 2u);
 }
 
 TEST(PlatCrashHandler, AFormatterThatWritesNothingSkipsItsOutput)
 {
-    ScopedTempFolder folder;
-    const std::string report = folder.File("probe.ERR");
-    EXPECT_EXIT(Crash(report, folder.File("probe.log"), true), testing::ExitedWithCode(1), "ACCESS_VIOLATION");
+    TempFolder folder;
+    const std::string report = folder.HostPath("probe.ERR");
+    EXPECT_EXIT(Crash(report, folder.HostPath("probe.log"), true), testing::ExitedWithCode(1), "ACCESS_VIOLATION");
     EXPECT_FALSE(std::filesystem::exists(report));
 }
 

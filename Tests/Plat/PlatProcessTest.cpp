@@ -11,7 +11,7 @@
 #include "Plat/PlatVideo.h"
 #include "Support/FakeMessageBox.h"
 #include "Support/FakeTerminator.h"
-#include "Support/ScopedTempFolder.h"
+#include "Support/TempFolder.h"
 
 TEST(PlatProgramPath, ReadsTheLinkElseFallsBackToArgv0)
 {
@@ -19,15 +19,15 @@ TEST(PlatProgramPath, ReadsTheLinkElseFallsBackToArgv0)
     EXPECT_TRUE(self.is_absolute());
     EXPECT_EQ(self.filename(), "Test_Plat");
 
-    ScopedTempFolder folder;
+    TempFolder folder;
     // Longer than the first read, so the read has to grow.
     const std::string target = "/" + std::string(700, 'd') + "/rufkin.d/rufkin";
-    const std::string link = folder.File("exe");
+    const std::string link = folder.HostPath("exe");
     std::filesystem::create_symlink(target, link);
     EXPECT_EQ(PlatProgramPath::FromLink(link.c_str(), "argv0"), target);
 
-    EXPECT_EQ(PlatProgramPath::FromLink(folder.File("none").c_str(), "./rufkin"), "./rufkin");
-    EXPECT_EQ(PlatProgramPath::FromLink(folder.File("none").c_str(), nullptr), "");
+    EXPECT_EQ(PlatProgramPath::FromLink(folder.HostPath("none").c_str(), "./rufkin"), "./rufkin");
+    EXPECT_EQ(PlatProgramPath::FromLink(folder.HostPath("none").c_str(), nullptr), "");
 }
 
 TEST(PlatTerminator, AReplacedHandlerSeesEachExit)
@@ -66,9 +66,9 @@ void EndWithHandler(const std::string& marker, bool immediate, int status)
 
 TEST(PlatTerminator, ByDefaultEndsTheProcessWithItsStatus)
 {
-    ScopedTempFolder folder;
-    const std::string orderly = folder.File("orderly");
-    const std::string immediate = folder.File("immediate");
+    TempFolder folder;
+    const std::string orderly = folder.HostPath("orderly");
+    const std::string immediate = folder.HostPath("immediate");
     EXPECT_EXIT(EndWithHandler(orderly, false, 0), testing::ExitedWithCode(0), "");
     EXPECT_EXIT(EndWithHandler(immediate, true, 1), testing::ExitedWithCode(1), "");
     // Only the orderly end runs the runtime's exit handlers.

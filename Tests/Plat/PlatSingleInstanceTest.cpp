@@ -7,11 +7,11 @@
 
 #include "Plat/PlatSingleInstance.h"
 #include "Support/ScopedEnvironment.h"
-#include "Support/ScopedTempFolder.h"
+#include "Support/TempFolder.h"
 
 TEST(PlatSingleInstance, TwoHoldersInOneProcessConflict)
 {
-    ScopedTempFolder folder;
+    TempFolder folder;
     ScopedEnvironment runtime("XDG_RUNTIME_DIR", folder.Path().c_str());
     PlatSingleInstance first;
     PlatSingleInstance second;
@@ -19,7 +19,7 @@ TEST(PlatSingleInstance, TwoHoldersInOneProcessConflict)
     EXPECT_TRUE(second.AnotherRunning("Rufkin-Tam"));
     EXPECT_FALSE(second.AnotherRunning("Other"));
 
-    const std::string path = folder.File("Rufkin-Tam_Map");
+    const std::string path = folder.HostPath("Rufkin-Tam_Map");
     struct stat status {};
     ASSERT_EQ(stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
@@ -55,17 +55,17 @@ TEST(PlatSingleInstance, LockPathFollowsTheEnvironment)
 
 TEST(PlatSingleInstance, AnUnopenableLockMeansNotRunning)
 {
-    ScopedTempFolder folder;
+    TempFolder folder;
     {
-        ScopedEnvironment runtime("XDG_RUNTIME_DIR", folder.File("missing").c_str());
+        ScopedEnvironment runtime("XDG_RUNTIME_DIR", folder.HostPath("missing").c_str());
         PlatSingleInstance holder;
         EXPECT_FALSE(holder.AnotherRunning("Rufkin-Tam"));
     }
     // A link in the lock's place is not followed, so its target is neither
     // created nor locked.
     ScopedEnvironment runtime("XDG_RUNTIME_DIR", folder.Path().c_str());
-    const std::string target = folder.File("target");
-    std::filesystem::create_symlink(target, folder.File("Rufkin-Tam_Map"));
+    const std::string target = folder.HostPath("target");
+    std::filesystem::create_symlink(target, folder.HostPath("Rufkin-Tam_Map"));
     PlatSingleInstance first;
     PlatSingleInstance second;
     EXPECT_FALSE(first.AnotherRunning("Rufkin-Tam"));
