@@ -1,21 +1,15 @@
 #include "Shell/CommandLineOptions.h"
 
 #include <charconv>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "Plat/PlatCaseFold.h"
 #include "Plat/PlatClock.h"
+#include "Shell/Singleton.h"
 #include "Sys/NSysLog.h"
 
 namespace {
-
-std::unique_ptr<CommandLineOptions>& TheOptions()
-{
-    static std::unique_ptr<CommandLineOptions> options;
-    return options;
-}
 
 bool IsDigit(char c)
 {
@@ -26,15 +20,12 @@ bool IsDigit(char c)
 
 CommandLineOptions& CommandLineOptions::Get()
 {
-    std::unique_ptr<CommandLineOptions>& options = TheOptions();
-    if (!options)
-        options = std::make_unique<CommandLineOptions>();
-    return *options;
+    return Singleton<CommandLineOptions>::Get();
 }
 
 void CommandLineOptions::Destroy()
 {
-    TheOptions().reset();
+    Singleton<CommandLineOptions>::Destroy();
 }
 
 // The platform tick count, not the engine's since-start clock, so that every
