@@ -86,19 +86,12 @@ public:
     Position GetTailPosition() const noexcept { return m_tail; }
 
     // Returns the element at pos and moves pos on to the next (or previous) node.
-    T& GetNext(Position& pos) const noexcept
-    {
-        Node* node = pos;
-        pos = node->next;
-        return node->element;
-    }
-    T& GetPrev(Position& pos) const noexcept
-    {
-        Node* node = pos;
-        pos = node->prev;
-        return node->element;
-    }
-    T& GetAt(Position pos) const noexcept { return pos->element; }
+    T& GetNext(Position& pos) noexcept { return std::exchange(pos, pos->next)->element; }
+    const T& GetNext(Position& pos) const noexcept { return std::exchange(pos, pos->next)->element; }
+    T& GetPrev(Position& pos) noexcept { return std::exchange(pos, pos->prev)->element; }
+    const T& GetPrev(Position& pos) const noexcept { return std::exchange(pos, pos->prev)->element; }
+    T& GetAt(Position pos) noexcept { return pos->element; }
+    const T& GetAt(Position pos) const noexcept { return pos->element; }
 
     // The first node after startAfter (from the head when null) holding value.
     Position Find(const T& value, Position startAfter = nullptr) const

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Support/CountingElement.h"
+#include "Sys/NSysAsan.h"
 #include "Sys/NSysList.h"
 
 namespace {
@@ -141,3 +142,19 @@ TEST(NSysList, DestroysItsElements)
     }
     EXPECT_EQ(CountingElement::GetCounts().Live(), 0);
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// A removed node goes back to its block poisoned, so a stale position is caught.
+TEST(NSysList, RemovedNodesArePoisoned)
+{
+    NSysList<int> list;
+    list.AddTail(1);
+    auto removed = list.AddTail(2);
+    auto spare = list.GetHeadPosition();
+    list.RemoveAt(removed);
+    EXPECT_TRUE(__asan_address_is_poisoned(removed));
+    EXPECT_FALSE(__asan_address_is_poisoned(spare));
+    EXPECT_EQ(list.AddHead(0), removed);
+    EXPECT_FALSE(__asan_address_is_poisoned(removed));
+}
+#endif
