@@ -31,9 +31,13 @@ NSysDataDriveCache& NSysDataDriveCache::GetDefault()
 
 NSysDataDrive* NSysDataDriveCache::GetDrive(NSysString& path, NSysString& member)
 {
+    const NSysString requested = path;
     member.Empty();
-    if (!m_map(path, member))
+    if (!m_map(path, member)) {
+        // The whole path names a member of the default pack.
+        member = requested;
         path = m_defaultPackName;
+    }
     // No pack name, no pack: the name alone would find the working folder.
     if (path.IsEmpty())
         return nullptr;

@@ -49,7 +49,8 @@ public:
     static bool SplitPath(NSysString& path, NSysString& member);
     void SetMapFunction(MapFunction function) noexcept { m_map = function; }
     MapFunction GetMapFunction() const noexcept { return m_map; }
-    // The pack used for paths that the mapping refuses; empty (none) at first.
+    // The pack in which paths that the mapping refuses are looked up, whole;
+    // empty (none) at first.
     void SetDefaultPackName(const char* name) { m_defaultPackName = name; }
 
 private:
