@@ -128,6 +128,9 @@ TEST_F(NSysDataDriveCacheTest, IdlePacksAreClosedWhenTheCacheIsFull)
         NSysString member;
         return cache.GetDrive(path, member);
     };
+    // Last use is the low 32 bits of the engine clock: idle times count
+    // across their wrap.
+    m_clock.Set(m_clock.Now() + (uint64_t(1) << 32) - 100);
     for (int i = 0; i < 20; ++i)
         ASSERT_NE(ask(i), nullptr);
     m_clock.Advance(300);
@@ -190,6 +193,14 @@ TEST_F(NSysDataDriveCacheTest, CreatingMakesThePackUnderTheMappedNameItself)
     EXPECT_EQ(ReadResource(cache, "T:\\other/second"), "");
     EXPECT_EQ(ReadResource(cache, "found/old"), "old");
     EXPECT_EQ(ReadResource(cache, "found/new"), "");
+}
+
+TEST(NSysDataDriveCacheDefault, DataFilesUseTheOneDefaultCache)
+{
+    NSysDataDriveCache other;
+    NSysDataFile file;
+    EXPECT_EQ(file.GetCache(), &NSysDataDriveCache::GetDefault());
+    EXPECT_NE(file.GetCache(), &other);
 }
 
 TEST(NSysPathList, KeepsEachFolderOnceWithATrailingBackslash)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Support/FakeClock.h"
 #include "Support/FileErrorCapture.h"
 #include "Support/TempFolder.h"
 #include "Sys/NSysDataDrive.h"
@@ -104,6 +105,16 @@ TEST_F(NSysDataDriveTest, TwoEntriesGiveTheGoldenPackAndReadBackInAnyCase)
     EXPECT_EQ(ReadEntry(drive, "A"), "abcde");
     EXPECT_EQ(ReadEntry(drive, "B"), "0123456789");
     EXPECT_EQ(ReadEntry(drive, "c"), "<missing>");
+}
+
+TEST_F(NSysDataDriveTest, WithoutATimeStampAnEntryGetsTheSystemTime)
+{
+    FakeClock clock(2500);
+    NSysDataDrive drive;
+    ASSERT_TRUE(drive.Create("T:\\Time.res"));
+    WriteEntry(drive, "e", "x");
+    ASSERT_NE(drive.FindEntry("e"), nullptr);
+    EXPECT_EQ(drive.FindEntry("e")->timeStamp, FakeClock::kFileTimeAtZero + 2500 * 10000);
 }
 
 TEST_F(NSysDataDriveTest, EntryNamesIgnoreCaseAndLongNamesAreRefused)
