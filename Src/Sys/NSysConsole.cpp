@@ -60,8 +60,9 @@ void NSysConsole::Start()
 void NSysConsole::ThreadMain()
 {
     ConsoleState& state = State();
-    state.ready.Set();
+    // Listening before "ready": text logged as soon as Start returns is shown.
     NSysAddLogListener(&NSysConsole::LogListener);
+    state.ready.Set();
     while (!state.stop.Wait(kStatusPeriodMs))
         RefreshStatus();
     state.ready.Set();
