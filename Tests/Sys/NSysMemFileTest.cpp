@@ -78,6 +78,8 @@ TEST(NSysMemFile, AFixedAttachedBufferReadsBackAndRefusesToGrow)
     for (int i = 0; i < 100; ++i)
         fixed[i] = uint8_t(i);
     NSysMemFile file;
+    // Attaching lets go of the file's own buffer.
+    EXPECT_EQ(file.Write("own", 3), 3u);
     file.Attach(fixed, 100, 0);
     uint8_t back[120] = {};
     EXPECT_EQ(file.Read(back, 120), 100u);

@@ -104,6 +104,15 @@ TEST_F(NSysStdioFileTest, WritesReadsAndSeeks)
     EXPECT_TRUE(m_file.GetFileName().IsEmpty());
 }
 
+TEST_F(NSysStdioFileTest, SetLengthCutsWhatWasWrittenBeforeIt)
+{
+    ASSERT_TRUE(m_file.Open("T:\\Cut.txt", 0x1001, nullptr));
+    m_file.WriteText("first line\n");
+    EXPECT_EQ(m_file.SetLength(5), 0);
+    m_file.Close();
+    EXPECT_EQ(m_folder.ReadFile("Cut.txt"), "first");
+}
+
 TEST_F(NSysStdioFileTest, ARecreatedFileIsWrittenWithLineFeedsOnly)
 {
     m_folder.WriteFile("Prefs.txt", "old contents that are longer");

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Plat/PlatRect.h"
+
+struct SDL_Window;
+
+// The program's one top-level window, made by SDL. Main thread only, with
+// video started (PlatVideo::Start).
+class PlatMainWindow {
+public:
+    PlatMainWindow() = default;
+    PlatMainWindow(const PlatMainWindow&) = delete;
+    PlatMainWindow& operator=(const PlatMainWindow&) = delete;
+    ~PlatMainWindow();
+
+    // Creates the window hidden, with `caption` (UTF-8), its client area at
+    // `client` in screen pixels. False when video is not started, the size
+    // is not positive or beyond an int, or SDL fails (ErrorNumber).
+    bool Create(const char* caption, const PlatRect& client);
+    void Destroy();
+
+    bool Exists() const noexcept { return m_window != nullptr; }
+    SDL_Window* Handle() const noexcept { return m_window; }
+
+    // Whether the window is shown; false without a window.
+    bool Visible() const;
+
+    // The client area in screen pixels; empty without a window.
+    PlatRect ClientRect() const;
+
+    // errno at the last failure, or -1 when it gave none.
+    int ErrorNumber() const noexcept { return m_errorNumber; }
+
+private:
+    SDL_Window* m_window = nullptr;
+    int m_errorNumber = -1;
+};
