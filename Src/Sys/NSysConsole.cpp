@@ -115,13 +115,13 @@ void NSysConsole::Show(bool visible)
     State().model.Show(visible);
 }
 
-void NSysConsole::SetRect(const NSysRect& rect)
+void NSysConsole::SetRect(const PlatRect& rect)
 {
     NSysCriticalSection::Guard hold(State().lock);
     State().model.SetRect(rect);
 }
 
-bool NSysConsole::GetRect(NSysRect* rect)
+bool NSysConsole::GetRect(PlatRect* rect)
 {
     NSysCriticalSection::Guard hold(State().lock);
     return State().model.GetRect(rect);

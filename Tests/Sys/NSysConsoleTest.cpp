@@ -90,10 +90,10 @@ TEST_F(NSysConsoleTest, HidesAndStopsAndStartsAgain)
     EXPECT_TRUE(NSysConsole::IsVisible());
     EXPECT_TRUE(view.Lines().empty());
 
-    NSysRect rect;
+    PlatRect rect;
     NSysConsole::SetRect({5, 6, 300, 200});
     ASSERT_TRUE(NSysConsole::GetRect(&rect));
-    EXPECT_EQ(rect, (NSysRect{5, 6, 300, 200}));
+    EXPECT_EQ(rect, (PlatRect{5, 6, 300, 200}));
     NSysConsole::Start(); // already running: nothing changes
 
     NSysConsole::Stop();
@@ -105,7 +105,7 @@ TEST_F(NSysConsoleTest, HidesAndStopsAndStartsAgain)
     NSysConsole::Start();
     EXPECT_FALSE(NSysConsole::IsVisible());
     ASSERT_TRUE(NSysConsole::GetRect(&rect));
-    EXPECT_EQ(rect, (NSysRect{0, 0, 414, 240}));
+    EXPECT_EQ(rect, (PlatRect{0, 0, 414, 240}));
     NSysConsole::Show(true);
     NSysLog("NORVO: again\n");
     EXPECT_EQ(view.Lines(), (std::vector<Line>{{"NORVO: again", 0xFF0000}}));

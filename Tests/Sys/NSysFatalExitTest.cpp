@@ -1,28 +1,23 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
+#include "Support/FakeTerminator.h"
 #include "Support/FatalExitCapture.h"
+#include "Support/LogCapture.h"
 #include "Sys/NSysFatalExit.h"
-#include "Sys/NSysLog.h"
 
 namespace {
 
-void LogToStderr(const char* text)
+TEST(NSysFatalExit, DefaultLogsTheTwoLinesWritesStderrAndEndsWithStatusOne)
 {
-    std::fputs(text, stderr);
-}
+    FakeTerminator terminator;
+    LogCapture log;
+    testing::internal::CaptureStderr();
+    NSysFatalExit("Disk %s 100% gone");
+    const std::string stderrText = testing::internal::GetCapturedStderr();
 
-TEST(NSysFatalExitDeathTest, DefaultLogsTheTwoLinesWritesStderrAndEndsWithStatusOne)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            NSysAddLogListener(LogToStderr);
-            NSysFatalExit("Disk %s 100% gone");
-        },
-        testing::ExitedWithCode(1),
-        "^APP: \\*\\*\\* Fatal Error \\*\\*\\*\nAPP: Disk %s 100% gone\nDisk %s 100% gone\n$");
+    EXPECT_EQ(log.Text(), "APP: *** Fatal Error ***\nAPP: Disk %s 100% gone\n");
+    EXPECT_EQ(stderrText, "Disk %s 100% gone\n");
+    EXPECT_EQ(terminator.Exits(), (std::vector<FakeTerminator::Exit>{{1, true}}));
 }
 
 TEST(NSysFatalExit, AReplacedHandlerGetsTheTextAndIsRestored)
