@@ -16,7 +16,7 @@ namespace {
 constexpr int32_t kStatusPeriodMs = 500;
 
 // Lock order: the log lock (held around listeners) before the console lock.
-// Nothing runs under the console lock that logs or calls back.
+// Under the console lock only the model and its view run; neither logs.
 struct ConsoleState {
     NSysCriticalSection lock;
     NSysConsoleView nullView;
@@ -52,7 +52,15 @@ void NSysConsole::Start()
         NSysCriticalSection::Guard hold(state.lock);
         state.model.Open();
     }
-    state.thread.Start(&NSysConsole::ThreadMain);
+    if (!state.thread.Start(&NSysConsole::ThreadMain)) {
+        // The program runs on without a console.
+        {
+            NSysCriticalSection::Guard hold(state.lock);
+            state.model.Close();
+        }
+        NSysLog("NORVO: App: Unable to start the console thread.\n");
+        return;
+    }
     state.ready.Wait(PlatEvent::kInfinite);
     state.running = true;
 }
