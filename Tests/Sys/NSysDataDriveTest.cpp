@@ -253,7 +253,7 @@ TEST_F(NSysDataDriveTest, CorruptPacksAreRefused)
     };
     const Case cases[] = {
         {"short header", good.substr(0, 7)},
-        {"bad magic", "DDRX" + good.substr(4)},
+        {"bad magic", with32(0, 0x58524444)}, // "DDRX"
         {"data end below the header", with32(4, 8)},
         {"data end beyond the file", with32(4, 400)},
         {"huge count", with32(8, 0x7FFFFFFF)},
@@ -315,7 +315,7 @@ TEST_F(NSysDataDriveTest, EntryFilesKeepTheirEntriesWhileTheDirectoryGrowsAndSor
     NSysDataFile reader;
     ASSERT_TRUE(drive.OpenEntry("zz", &reader));
     for (int i = 0; i < 150; ++i)
-        WriteEntry(drive, ("e" + std::to_string(i)).c_str(), std::to_string(i));
+        WriteEntry(drive, std::string(1, 'e').append(std::to_string(i)).c_str(), std::to_string(i));
     drive.Flush();
     EXPECT_EQ(ReadAll(reader), "last");
     EXPECT_EQ(ReadEntry(drive, "e149"), "149");
