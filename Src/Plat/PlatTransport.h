@@ -40,6 +40,8 @@ struct PlatSessionInfo {
     uint32_t limit = 0;
     uint32_t flags = 0;
 
+    // Open to a join: not closed to new players, not full.
+    bool IsAvailable() const noexcept;
     bool operator==(const PlatSessionInfo&) const = default;
 };
 
@@ -95,3 +97,8 @@ public:
     // The host's player id; NotConnected while no session is joined.
     virtual PlatTransportResult GetServerPlayer(int32_t& id) const = 0;
 };
+
+inline bool PlatSessionInfo::IsAvailable() const noexcept
+{
+    return !(flags & PlatTransport::kSessionClosed) && !(limit && players >= limit);
+}

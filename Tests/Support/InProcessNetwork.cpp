@@ -174,8 +174,7 @@ PlatTransportResult InProcessTransport::EnumSessions(uint32_t, uint32_t flags, s
         if (machine == this || machine->m_vanished || machine->m_star.GetRole() != PlatStarSession::Role::Host)
             continue;
         const PlatSessionInfo info = machine->m_star.Info();
-        const bool full = info.limit && info.players >= info.limit;
-        if (!(flags & kEnumAvailable) || (!(info.flags & kSessionClosed) && !full))
+        if (!(flags & kEnumAvailable) || info.IsAvailable())
             sessions.push_back(info);
     }
     return PlatTransportResult::Ok;
