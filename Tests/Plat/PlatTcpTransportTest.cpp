@@ -272,7 +272,7 @@ TEST_F(TcpStar, RawPeersAreRefusedStampedAndDroppedAlone)
     liar.Send({0x01, 0x00, 0x01, 0x00, 0x04});
     EXPECT_EQ(host.Await(4).back(), Msg::System(h, Type::PlayerDestroyed, l, "Liar"));
     EXPECT_EQ(bob.Await(3).back(), Msg::System(b, Type::PlayerDestroyed, l, "Liar"));
-    EXPECT_EQ(host.log->Errors(), 1);
+    EXPECT_TRUE(WaitFor([&] { return host.log->Errors() == 1; }));  // written just after the lock
     EXPECT_FALSE(liar.Next());
     ASSERT_EQ(bob->Send(b, 0, Bytes("still here")), Result::Ok);
     EXPECT_EQ(host.Await(5).back(), Msg::Data(b, 0, "still here"));
