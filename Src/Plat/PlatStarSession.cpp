@@ -5,6 +5,7 @@
 namespace {
 
 constexpr size_t kMaxPlayers = 64;  // the Accept frame counts players in a byte
+constexpr size_t kMaxInboxBytes = 32u << 20;
 
 PlatTransportResult ResultOf(PlatTransportFrame::Refusal refusal)
 {
@@ -175,9 +176,9 @@ void PlatStarSession::Route(int32_t from, PlatLinkId fromLink, const Frame& fram
         for (const auto& [link, peer] : m_peers)
             if (link != fromLink && peer.id)
                 m_links.Write(link, bytes);
-        Queue(from, frame.to, std::move(out.payload));
+        QueueData(fromLink, from, frame.to, std::move(out.payload));
     } else if (frame.to == m_ownId) {
-        Queue(from, frame.to, std::move(out.payload));
+        QueueData(fromLink, from, frame.to, std::move(out.payload));
     } else if (const PlatLinkId link = LinkOf(frame.to); link && link != fromLink) {
         Write(link, out);
     } else {
@@ -248,10 +249,12 @@ void PlatStarSession::OnClientFrame(PlatLinkId link, Peer& peer, Frame& frame)
             peer.name = m_players[m_hostId];
             m_role = Role::Client;
             m_joinOutcome = PlatTransportResult::Ok;
-        } else if (frame.kind == Frame::Kind::Refuse) {
+        } else if (frame.kind == Frame::Kind::Refuse || frame.kind == Frame::Kind::Leave) {
+            // A host leaving during the handshake is no fault of either side.
             m_links.Close(link);
             Reset();
-            m_joinOutcome = ResultOf(frame.refusal);
+            m_joinOutcome = frame.kind == Frame::Kind::Leave ? PlatTransportResult::Unavailable
+                                                              : ResultOf(frame.refusal);
         } else if (frame.kind != Frame::Kind::Heartbeat) {
             Log("NET ERROR: bad answer (frame kind " + std::to_string(int(frame.kind)) +
                 ") from the host; connection closed");
@@ -261,7 +264,7 @@ void PlatStarSession::OnClientFrame(PlatLinkId link, Peer& peer, Frame& frame)
     }
     switch (frame.kind) {
     case Frame::Kind::Data:
-        OnData(frame);
+        OnData(link, frame);
         return;
     case Frame::Kind::Heartbeat:
         return;
@@ -307,7 +310,7 @@ bool PlatStarSession::TakeAccept(const Frame& frame)
     return true;
 }
 
-void PlatStarSession::OnData(const Frame& frame)
+void PlatStarSession::OnData(PlatLinkId link, const Frame& frame)
 {
     // The host stamps senders; a client still takes only what is addressed to
     // it, from a player of the session.
@@ -317,7 +320,7 @@ void PlatStarSession::OnData(const Frame& frame)
             std::to_string(frame.to) + " (" + std::to_string(frame.payload.size()) + " bytes) dropped");
         return;
     }
-    Queue(frame.from, frame.to, frame.payload);
+    QueueData(link, frame.from, frame.to, frame.payload);
 }
 
 void PlatStarSession::EndAsClient(PlatSystemMessage::Type type, int32_t player)
@@ -475,6 +478,7 @@ PlatTransportResult PlatStarSession::Receive(int32_t& from, int32_t& to, std::sp
         return PlatTransportResult::BufferTooSmall;
     if (size)
         std::memcpy(buffer.data(), m.bytes.data(), size);
+    m_inboxBytes -= size;
     from = m.from;
     to = m.to;
     m_inbox.pop_front();
@@ -509,7 +513,20 @@ void PlatStarSession::Write(PlatLinkId link, const Frame& frame) { m_links.Write
 
 void PlatStarSession::Queue(int32_t from, int32_t to, std::vector<uint8_t> bytes)
 {
+    m_inboxBytes += bytes.size();
     m_inbox.push_back({from, to, std::move(bytes)});
+}
+
+void PlatStarSession::QueueData(PlatLinkId link, int32_t from, int32_t to, std::vector<uint8_t> bytes)
+{
+    // A peer that sends faster than the program reads would fill memory.
+    if (m_inboxBytes + bytes.size() > kMaxInboxBytes) {
+        Log("NET ERROR: " + std::to_string(m_inbox.size()) + " messages unread; player " + std::to_string(from) +
+            " sends too fast; connection closed");
+        Drop(link);
+        return;
+    }
+    Queue(from, to, std::move(bytes));
 }
 
 void PlatStarSession::QueueSystem(PlatSystemMessage::Type type, int32_t player, const std::string& name)
@@ -527,6 +544,7 @@ void PlatStarSession::Reset()
     m_peers.clear();
     m_players.clear();
     m_inbox.clear();
+    m_inboxBytes = 0;
 }
 
 void PlatStarSession::Log(std::string line) { m_log.push_back(std::move(line)); }

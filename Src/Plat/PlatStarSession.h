@@ -94,6 +94,7 @@ private:
 
     void Write(PlatLinkId link, const Frame& frame);
     void Queue(int32_t from, int32_t to, std::vector<uint8_t> bytes);
+    void QueueData(PlatLinkId link, int32_t from, int32_t to, std::vector<uint8_t> bytes);
     void QueueSystem(PlatSystemMessage::Type type, int32_t player, const std::string& name);
     void Reset();
 
@@ -103,7 +104,7 @@ private:
     void Route(int32_t from, PlatLinkId fromLink, const Frame& frame);
     void OnClientFrame(PlatLinkId link, Peer& peer, Frame& frame);
     bool TakeAccept(const Frame& frame);
-    void OnData(const Frame& frame);
+    void OnData(PlatLinkId link, const Frame& frame);
 
     // Ends a link the star gave up on (Malformed, silent, gone): the host
     // drops that player, a client loses the session or the join.
@@ -129,5 +130,6 @@ private:
     std::map<PlatLinkId, Peer> m_peers;
     std::map<int32_t, std::string> m_players;  // every player of the session, the local one too
     std::deque<Message> m_inbox;
+    size_t m_inboxBytes = 0;
     std::vector<std::string> m_log;
 };

@@ -174,6 +174,20 @@ TEST_F(Star, ABadFrameFromTheHostLosesTheSessionOnce)
     EXPECT_EQ(ann->Send(a, 0, Bytes("x")), Result::NotConnected);
 }
 
+TEST_F(Star, APlayerSendingFasterThanTheProgramReadsIsDropped)
+{
+    const std::vector<uint8_t> chunk(PlatTransport::kMaxMessage, 1);
+    size_t sent = 0;
+    while (sent < 600 && ann->Send(a, h, chunk) == Result::Ok)
+        ++sent;
+    ASSERT_LT(sent, 600u);  // dropped on the way, so its sends end
+    const std::vector<Msg> got = DrainMessages(*host);
+    ASSERT_GT(got.size(), 400u);  // tens of megabytes were taken first
+    EXPECT_EQ(got.back(), Msg::System(h, Type::PlayerDestroyed, a, "Ann"));
+    EXPECT_EQ(CountErrors(*host), 1);
+    EXPECT_EQ(DrainMessages(*ann), (std::vector{Msg::System(a, Type::SessionLost, -1, "")}));
+}
+
 TEST_F(Star, HeartbeatsKeepIdlePlayersAlive)
 {
     net.Advance(35000);
