@@ -82,7 +82,7 @@ void PlatStarSession::Accept(PlatLinkId link, uint32_t now)
     peer.lastHeard = peer.lastBeat = now;
 }
 
-void PlatStarSession::OnHostFrame(PlatLinkId link, Peer& peer, Frame& frame)
+void PlatStarSession::OnHostFrame(PlatLinkId link, Peer& peer, const Frame& frame)
 {
     if (peer.id == 0) {
         // Before the handshake only a greeting, a heartbeat or a goodbye.
@@ -241,7 +241,7 @@ std::optional<PlatTransportResult> PlatStarSession::JoinOutcome(int32_t& ownId) 
     return m_joinOutcome;
 }
 
-void PlatStarSession::OnClientFrame(PlatLinkId link, Peer& peer, Frame& frame)
+void PlatStarSession::OnClientFrame(PlatLinkId link, Peer& peer, const Frame& frame)
 {
     if (m_role == Role::Joining) {
         if (frame.kind == Frame::Kind::Accept && TakeAccept(frame)) {

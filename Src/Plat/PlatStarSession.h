@@ -98,11 +98,11 @@ private:
     void QueueSystem(PlatSystemMessage::Type type, int32_t player, const std::string& name);
     void Reset();
 
-    void OnHostFrame(PlatLinkId link, Peer& peer, Frame& frame);
+    void OnHostFrame(PlatLinkId link, Peer& peer, const Frame& frame);
     void OnHello(PlatLinkId link, Peer& peer, const Frame& frame);
     std::optional<Frame::Refusal> Judge(const Frame& hello) const;
     void Route(int32_t from, PlatLinkId fromLink, const Frame& frame);
-    void OnClientFrame(PlatLinkId link, Peer& peer, Frame& frame);
+    void OnClientFrame(PlatLinkId link, Peer& peer, const Frame& frame);
     bool TakeAccept(const Frame& frame);
     void OnData(PlatLinkId link, const Frame& frame);
 

@@ -140,12 +140,12 @@ PlatTransportResult PlatTcpTransport::Join(const PlatGuid& instance, const std::
         return result;
     }
     Wake();
+    // The star gives up on a silent host by its own clock; this bounds the
+    // wait in real time whatever that clock does.
     const auto deadline = Clock::now() + std::chrono::milliseconds(m_config.silenceMs);
     std::optional<PlatTransportResult> outcome;
-    while (!(outcome = m_star.JoinOutcome(ownId)) &&
-           m_changed.wait_until(guard.Lock(), deadline) != std::cv_status::timeout) {
-    }
-    if (!outcome && !(outcome = m_star.JoinOutcome(ownId))) {
+    m_changed.wait_until(guard.Lock(), deadline, [&] { return (outcome = m_star.JoinOutcome(ownId)).has_value(); });
+    if (!outcome) {
         m_star.Leave();
         Wake();
         return PlatTransportResult::TimedOut;
@@ -326,8 +326,10 @@ void PlatTcpTransport::Run()
             fds.push_back({m_discovery.Fd(), POLLIN, 0});
             fds.push_back({m_prober.Fd(), POLLIN, 0});
             for (const auto& [id, link] : m_links) {
+                // A closing link is only flushed: what its peer still sends is not read.
                 const bool pending = link.connecting || link.sent < link.out.size();
-                fds.push_back({link.socket.Fd(), static_cast<short>(POLLIN | (pending ? POLLOUT : 0)), 0});
+                const short events = static_cast<short>((link.closing ? 0 : POLLIN) | (pending ? POLLOUT : 0));
+                fds.push_back({link.socket.Fd(), events, 0});
                 ids.push_back(id);
             }
         }
