@@ -62,7 +62,7 @@ struct Machine {
     std::unique_ptr<PlatTcpTransport> transport;
     std::vector<Msg> received;
 
-    explicit Machine(uint16_t discoveryPort, uint32_t heartbeatMs = 20, uint32_t silenceMs = 400)
+    explicit Machine(uint16_t discoveryPort, uint32_t heartbeatMs = 20, uint32_t silenceMs = 1000)
     {
         PlatTransportConfig config;
         config.application = kApp;
