@@ -1,10 +1,10 @@
 #include "Shell/GameInstance.h"
 
 #include <cstring>
-#include <memory>
 
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
+#include "Shell/Singleton.h"
 #include "Sys/NSysException.h"
 #include "Sys/NSysFile.h"
 
@@ -12,12 +12,6 @@ namespace {
 
 // Mode, variant, difficulty and the four kinds, before the names.
 constexpr uint32_t kFixedSize = 28;
-
-std::unique_ptr<GameInstance>& TheInstance()
-{
-    static std::unique_ptr<GameInstance> instance;
-    return instance;
-}
 
 bool InRange(int32_t value, int32_t last) noexcept
 {
@@ -39,15 +33,12 @@ bool ReadExactly(NSysFile& stream, void* buffer, uint32_t count)
 
 GameInstance& GameInstance::Get()
 {
-    std::unique_ptr<GameInstance>& instance = TheInstance();
-    if (!instance)
-        instance = std::make_unique<GameInstance>();
-    return *instance;
+    return Singleton<GameInstance>::Get();
 }
 
 void GameInstance::Destroy()
 {
-    TheInstance().reset();
+    Singleton<GameInstance>::Destroy();
 }
 
 GameInstance::GameInstance()

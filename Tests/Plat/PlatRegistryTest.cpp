@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "Plat/PlatRegistry.h"
+#include "Support/ScopedEnvironment.h"
 #include "Support/TempFolder.h"
 
 namespace {
@@ -73,38 +71,19 @@ TEST_F(PlatRegistryTest, AbsentOrUnreadableFileHoldsNoValue)
     EXPECT_FALSE(PlatRegistry::ReadValue("", kKey, "Sound", value));
 }
 
-class PlatRegistryFileTest : public testing::Test {
-protected:
-    PlatRegistryFileTest()
-    {
-        for (const char* name : {"RUFKIN_REGISTRY", "XDG_CONFIG_HOME", "HOME"})
-            if (const char* text = std::getenv(name))
-                m_saved.emplace_back(name, text);
-    }
-    ~PlatRegistryFileTest() override
-    {
-        for (const char* name : {"RUFKIN_REGISTRY", "XDG_CONFIG_HOME", "HOME"})
-            unsetenv(name);
-        for (const auto& [name, text] : m_saved)
-            setenv(name.c_str(), text.c_str(), 1);
-    }
-
-    std::vector<std::pair<std::string, std::string>> m_saved;
-};
-
-TEST_F(PlatRegistryFileTest, EnvironmentNamesTheFile)
+TEST(PlatRegistryFile, EnvironmentNamesTheFile)
 {
-    setenv("HOME", "/home/kim", 1);
-    unsetenv("XDG_CONFIG_HOME");
-    unsetenv("RUFKIN_REGISTRY");
+    const ScopedEnvironment home("HOME", "/home/kim");
+    const ScopedEnvironment noConfig("XDG_CONFIG_HOME", nullptr);
+    const ScopedEnvironment noRegistry("RUFKIN_REGISTRY", nullptr);
     EXPECT_EQ(PlatRegistry::FilePath(), "/home/kim/.config/rufkin-tam/registry.ini");
-    setenv("XDG_CONFIG_HOME", "/cfg", 1);
-    EXPECT_EQ(PlatRegistry::FilePath(), "/cfg/rufkin-tam/registry.ini");
-    setenv("RUFKIN_REGISTRY", "own.ini", 1);
-    EXPECT_EQ(PlatRegistry::FilePath(), "own.ini");
-    unsetenv("RUFKIN_REGISTRY");
-    unsetenv("XDG_CONFIG_HOME");
-    unsetenv("HOME");
+    {
+        const ScopedEnvironment config("XDG_CONFIG_HOME", "/cfg");
+        EXPECT_EQ(PlatRegistry::FilePath(), "/cfg/rufkin-tam/registry.ini");
+        const ScopedEnvironment registry("RUFKIN_REGISTRY", "own.ini");
+        EXPECT_EQ(PlatRegistry::FilePath(), "own.ini");
+    }
+    const ScopedEnvironment noHome("HOME", nullptr);
     EXPECT_EQ(PlatRegistry::FilePath(), "");
 }
 
