@@ -20,7 +20,7 @@ FakeAnimation::FakeAnimation(const AnimationDescription& description)
         FrameData made{frame.dx, frame.dy, {}, frame.sound ? std::make_unique<FakeFrameSound>() : nullptr};
         m_frames.push_back(std::move(made));
         for (const IsoBox& box : frame.boxes)
-            SetBox(static_cast<int32_t>(m_frames.size()) - 1, box);
+            AddBox(m_frames.back().boxes, box);
     }
 }
 
@@ -53,6 +53,11 @@ void FakeAnimation::SetBox(int32_t frame, const IsoBox& box)
         boxes[size_t(i)] = box;
         return;
     }
+    AddBox(boxes, box);
+}
+
+void FakeAnimation::AddBox(std::vector<IsoBox>& boxes, const IsoBox& box)
+{
     const auto after = std::find_if(boxes.begin(), boxes.end(), [&](const IsoBox& b) {
         return static_cast<uint32_t>(b.key) > static_cast<uint32_t>(box.key);
     });

@@ -80,6 +80,8 @@ private:
     };
     // Checks the frame index: a caller outside the frames is a fault.
     const FrameData& Data(int32_t frame) const;
+    // Inserts after the boxes of the same or a lower key.
+    static void AddBox(std::vector<IsoBox>& boxes, const IsoBox& box);
 
     uint8_t m_fps;
     int32_t m_playMode;
