@@ -25,7 +25,13 @@ public:
         variantNone = 5,
     };
     enum Difficulty : int32_t { difficultyEasy = 0, difficultyAverage = 1, difficultyHard = 2 };
-    enum Kind : int32_t { kindSmartComputer = 0, kindMediumComputer = 1, kindEasyComputer = 2, kindHuman = 3, kindNone = 4 };
+    enum Kind : int32_t {
+        kindSmartComputer = 0,
+        kindMediumComputer = 1,
+        kindEasyComputer = 2,
+        kindHuman = 3,
+        kindNone = 4,
+    };
 
     static constexpr int32_t kSeats = 4;
     // The stream form stores a name's length in one byte.

@@ -56,6 +56,8 @@ public:
     NSysScriptValue* FindChild(const char* name) const;
     // The entry at index, null outside the table.
     NSysScriptValue* ChildAt(int32_t index) const;
+    // The entries of a table, for walking them in order; null for other types.
+    const Table* GetTable() const noexcept { return m_table.get(); }
     // The number of entries; 0 for a value that is not a table.
     int32_t GetCount() const noexcept { return m_table ? m_table->GetCount() : 0; }
     // Makes this a table (dropping other content) and appends an unnamed

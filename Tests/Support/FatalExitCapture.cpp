@@ -1,24 +1,34 @@
 #include "Support/FatalExitCapture.h"
 
+#include <mutex>
+
 namespace {
 
-FatalExitCapture* g_capture = nullptr;
+// Fatal exits may come from any thread.
+std::mutex g_mutex;
+std::vector<std::string> g_messages;
 
-}  // namespace
+} // namespace
 
 FatalExitCapture::FatalExitCapture() : m_previous(NSysSetFatalHandler(&FatalExitCapture::Record))
 {
-    g_capture = this;
+    std::lock_guard hold(g_mutex);
+    g_messages.clear();
 }
 
 FatalExitCapture::~FatalExitCapture()
 {
-    g_capture = nullptr;
     NSysSetFatalHandler(m_previous);
+}
+
+std::vector<std::string> FatalExitCapture::Messages() const
+{
+    std::lock_guard hold(g_mutex);
+    return g_messages;
 }
 
 void FatalExitCapture::Record(const char* text)
 {
-    if (g_capture != nullptr)
-        g_capture->m_messages.emplace_back(text != nullptr ? text : "");
+    std::lock_guard hold(g_mutex);
+    g_messages.emplace_back(text);
 }

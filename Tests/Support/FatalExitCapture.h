@@ -5,21 +5,19 @@
 
 #include "Sys/NSysFatalExit.h"
 
-// Installs a fatal handler that records each message and returns, so the code
-// under test goes on; the previous handler comes back when it goes. One
-// capture at a time.
+// Takes the place of the fatal-exit handler while it lives and records each
+// message; NSysFatalExit then returns to its caller. One at a time.
 class FatalExitCapture {
 public:
     FatalExitCapture();
+    ~FatalExitCapture();
     FatalExitCapture(const FatalExitCapture&) = delete;
     FatalExitCapture& operator=(const FatalExitCapture&) = delete;
-    ~FatalExitCapture();
 
-    const std::vector<std::string>& Messages() const noexcept { return m_messages; }
+    std::vector<std::string> Messages() const;
 
 private:
     static void Record(const char* text);
 
-    std::vector<std::string> m_messages;
     NSysFatalHandler m_previous;
 };
