@@ -25,6 +25,15 @@ void MakePack(const std::string& path, const char* entry, const std::string& byt
     ASSERT_TRUE(drive.Close());
 }
 
+// prefix, number, suffix ("P7.res"), built by appending.
+std::string Numbered(const char* prefix, int number, const char* suffix)
+{
+    std::string name(prefix);
+    name += std::to_string(number);
+    name += suffix;
+    return name;
+}
+
 std::string ReadResource(NSysDataDriveCache& cache, const char* path)
 {
     NSysDataFile file;
@@ -120,14 +129,17 @@ TEST_F(NSysDataDriveCacheTest, OnlyAFileThatIsNotAPackIsLogged)
 TEST_F(NSysDataDriveCacheTest, IdlePacksAreClosedWhenTheCacheIsFull)
 {
     for (int i = 0; i <= 20; ++i)
-        MakePack(m_folder.HostPath("P" + std::to_string(i) + ".res"), "e", "x");
+        MakePack(m_folder.HostPath(Numbered("P", i, ".res")), "e", "x");
     NSysDataDriveCache cache;
     cache.AddPath("T:\\");
     auto ask = [&](int i) {
-        NSysString path(("p" + std::to_string(i) + "/e").c_str());
+        NSysString path(Numbered("p", i, "/e").c_str());
         NSysString member;
         return cache.GetDrive(path, member);
     };
+    // Last use is the low 32 bits of the engine clock: idle times count
+    // across their wrap.
+    m_clock.Set(m_clock.Now() + (uint64_t(1) << 32) - 100);
     for (int i = 0; i < 20; ++i)
         ASSERT_NE(ask(i), nullptr);
     m_clock.Advance(300);
@@ -145,14 +157,14 @@ TEST_F(NSysDataDriveCacheTest, IdlePacksAreClosedWhenTheCacheIsFull)
 TEST_F(NSysDataDriveCacheTest, PacksWithOpenEntriesStayOpen)
 {
     for (int i = 0; i <= 20; ++i)
-        MakePack(m_folder.HostPath("P" + std::to_string(i) + ".res"), "e", "x");
+        MakePack(m_folder.HostPath(Numbered("P", i, ".res")), "e", "x");
     NSysDataDriveCache cache;
     cache.AddPath("T:\\");
     std::vector<std::unique_ptr<NSysDataFile>> files;
     for (int i = 0; i <= 20; ++i) {
         files.push_back(std::make_unique<NSysDataFile>());
         files.back()->SetCache(&cache);
-        ASSERT_TRUE(files.back()->Open(("P" + std::to_string(i) + "/e").c_str(), NSysFile::modeRead, nullptr));
+        ASSERT_TRUE(files.back()->Open(Numbered("P", i, "/e").c_str(), NSysFile::modeRead, nullptr));
         m_clock.Advance(1000);
     }
     EXPECT_EQ(cache.GetCount(), 21);
@@ -190,6 +202,14 @@ TEST_F(NSysDataDriveCacheTest, CreatingMakesThePackUnderTheMappedNameItself)
     EXPECT_EQ(ReadResource(cache, "T:\\other/second"), "");
     EXPECT_EQ(ReadResource(cache, "found/old"), "old");
     EXPECT_EQ(ReadResource(cache, "found/new"), "");
+}
+
+TEST(NSysDataDriveCacheDefault, DataFilesUseTheOneDefaultCache)
+{
+    NSysDataDriveCache other;
+    NSysDataFile file;
+    EXPECT_EQ(file.GetCache(), &NSysDataDriveCache::GetDefault());
+    EXPECT_NE(file.GetCache(), &other);
 }
 
 TEST(NSysPathList, KeepsEachFolderOnceWithATrailingBackslash)

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Support/FakeClock.h"
 #include "Support/FileErrorCapture.h"
 #include "Support/TempFolder.h"
 #include "Sys/NSysDataDrive.h"
@@ -104,6 +105,16 @@ TEST_F(NSysDataDriveTest, TwoEntriesGiveTheGoldenPackAndReadBackInAnyCase)
     EXPECT_EQ(ReadEntry(drive, "A"), "abcde");
     EXPECT_EQ(ReadEntry(drive, "B"), "0123456789");
     EXPECT_EQ(ReadEntry(drive, "c"), "<missing>");
+}
+
+TEST_F(NSysDataDriveTest, WithoutATimeStampAnEntryGetsTheSystemTime)
+{
+    FakeClock clock(2500);
+    NSysDataDrive drive;
+    ASSERT_TRUE(drive.Create("T:\\Time.res"));
+    WriteEntry(drive, "e", "x");
+    ASSERT_NE(drive.FindEntry("e"), nullptr);
+    EXPECT_EQ(drive.FindEntry("e")->timeStamp, FakeClock::kFileTimeAtZero + 2500 * 10000);
 }
 
 TEST_F(NSysDataDriveTest, EntryNamesIgnoreCaseAndLongNamesAreRefused)
@@ -242,7 +253,7 @@ TEST_F(NSysDataDriveTest, CorruptPacksAreRefused)
     };
     const Case cases[] = {
         {"short header", good.substr(0, 7)},
-        {"bad magic", "DDRX" + good.substr(4)},
+        {"bad magic", with32(0, 0x58524444)}, // "DDRX"
         {"data end below the header", with32(4, 8)},
         {"data end beyond the file", with32(4, 400)},
         {"huge count", with32(8, 0x7FFFFFFF)},
@@ -304,7 +315,7 @@ TEST_F(NSysDataDriveTest, EntryFilesKeepTheirEntriesWhileTheDirectoryGrowsAndSor
     NSysDataFile reader;
     ASSERT_TRUE(drive.OpenEntry("zz", &reader));
     for (int i = 0; i < 150; ++i)
-        WriteEntry(drive, ("e" + std::to_string(i)).c_str(), std::to_string(i));
+        WriteEntry(drive, std::string(1, 'e').append(std::to_string(i)).c_str(), std::to_string(i));
     drive.Flush();
     EXPECT_EQ(ReadAll(reader), "last");
     EXPECT_EQ(ReadEntry(drive, "e149"), "149");
