@@ -119,7 +119,7 @@ int32_t NSysScript::GetBinary(const char* section, const char* key, void* buffer
     const NSysScriptValue* entry = Find(section, key);
     if (!entry || entry->GetType() != NSysScriptValue::kBinary)
         return 0;
-    if (size <= 0)
+    if (size <= 0 || !buffer)
         return entry->GetLength();
     const int32_t count = std::min(size, entry->GetLength());
     if (count > 0)

@@ -37,7 +37,7 @@ public:
     NSysScriptValue* FindOrCreate(const char* section, const char* key);
     // The entry's integer when it is one, else defaultValue.
     int32_t GetInteger(const char* section, const char* key, int32_t defaultValue);
-    // Size 0: the stored length. Otherwise copies min(length, size) bytes
+    // Size 0 (or no buffer): the stored length. Otherwise copies min(length, size) bytes
     // into buffer and returns their count. 0 when the entry is missing or not binary.
     int32_t GetBinary(const char* section, const char* key, void* buffer, int32_t size);
     void SetInteger(const char* section, const char* key, int32_t value);

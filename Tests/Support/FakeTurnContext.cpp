@@ -11,7 +11,7 @@ FakeTurnBudget& FakeTurnContext::AddPlayer(int32_t seat, int32_t kind)
     setup.SetPlayerKind(seat, kind);
     std::unique_ptr<FakeTurnBudget>& player = m_players.at(static_cast<size_t>(seat));
     player = std::make_unique<FakeTurnBudget>();
-    player->brain = kind != GameInstance::kindHuman;
+    player->brain = kind >= GameInstance::kindSmartComputer && kind <= GameInstance::kindEasyComputer;
     return *player;
 }
 

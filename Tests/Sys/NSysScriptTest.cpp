@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include "Support/LogCapture.h"
@@ -11,6 +12,7 @@
 #include "Sys/NSysFile.h"
 #include "Sys/NSysScriptParser.h"
 #include "Sys/NSysScriptWriter.h"
+#include "Sys/NSysStdioFile.h"
 
 namespace {
 
@@ -76,32 +78,32 @@ TEST(NSysScript, Grammar)
          "I = 1\nS = \"s\"\nJ = 7\nR = \"rt\"\n", ""},
         {"a hash before another word", "# X = 1", "X = 1\n", ""},
         {"keywords are case-sensitive", "Enum = 1\n#Define D 2", "Enum = 1\n2\n",
-         "ERROR: Script : Unable to find identifier Define at line 2, column 9\n"
-         "ERROR: Script : Unable to find identifier D at line 2, column 11\n"},
+         "ERROR: Script Mem.txt: Unable to find identifier Define at line 2, column 9\n"
+         "ERROR: Script Mem.txt: Unable to find identifier D at line 2, column 11\n"},
         {"a table ends the document", "A = 1 } B = 2", "A = 1\n", ""},
         {"a table refers to itself", "S = { S }", "S = \n{\n}\n",
-         "ERROR: Script : Unable to find identifier S at line 1, column 9\n"},
+         "ERROR: Script Mem.txt: Unable to find identifier S at line 1, column 9\n"},
     });
 }
 
 TEST(NSysScript, ErrorMessages)
 {
     ExpectCases({
-        {"no value", "X = =", "X = 0\n", "ERROR: Script : Expecting a table at line 1, column 5\n"},
+        {"no value", "X = =", "X = 0\n", "ERROR: Script Mem.txt: Expecting a table at line 1, column 5\n"},
         {"odd hex", "B = [\"ABC\"]", "B = [\"ABC0\"]\n",
-         "ERROR: Script : Missing a hex digit at line 1, column 10\n"},
+         "ERROR: Script Mem.txt: Missing a hex digit at line 1, column 10\n"},
         {"no hex string", "B = [5]\nC = 1", "B = 0\n0\nC = 1\n",
-         "ERROR: Script : Expecting a hex string at line 1, column 6\n"
-         "ERROR: Script : Expecting a table at line 2, column 1\n"},
-        {"end of file after [", "B = [", "B = 0\n", "ERROR: Script : Expecting a closing ] at line 1, column 5\n"},
+         "ERROR: Script Mem.txt: Expecting a hex string at line 1, column 6\n"
+         "ERROR: Script Mem.txt: Expecting a table at line 2, column 1\n"},
+        {"end of file after [", "B = [", "B = 0\n", "ERROR: Script Mem.txt: Expecting a closing ] at line 1, column 5\n"},
         {"no ]", "B = [\"01\" C = 1", "B = [\"01\"]\n0\n1\n",
-         "ERROR: Script : Expecting a closing ] at line 1, column 11\n"
-         "ERROR: Script : Expecting a table at line 1, column 15\n"},
+         "ERROR: Script Mem.txt: Expecting a closing ] at line 1, column 11\n"
+         "ERROR: Script Mem.txt: Expecting a table at line 1, column 15\n"},
         {"unknown identifier", "A = 1\nB = Q\nC = 2", "A = 1\nC = 2\n",
-         "ERROR: Script : Unable to find identifier Q at line 2, column 5\n"},
+         "ERROR: Script Mem.txt: Unable to find identifier Q at line 2, column 5\n"},
         {"no semicolon", "enum E { A }\nB = 1", "A = 0\nB = 1\n",
-         "ERROR: Script : Expecting closing semicolon for enum E\n"},
-        {"end of file in enum", "enum E { A, B", "A = 0\nB = 1\n", "ERROR: Script : End of file found in enum E\n"},
+         "ERROR: Script Mem.txt: Expecting closing semicolon for enum E\n"},
+        {"end of file in enum", "enum E { A, B", "A = 0\nB = 1\n", "ERROR: Script Mem.txt: End of file found in enum E\n"},
         {"unfinished string", "S = \"ab\nT = 1", "S = \"ab\"\nT = 1\n", "Unfinished string.\n"},
     });
 }
@@ -110,7 +112,7 @@ TEST(NSysScript, HostileTextEndsCleanly)
 {
     std::string deep = "T = " + std::string(300, '{') + std::string(300, '}') + "\nY = 1";
     const Loaded nested = LoadText(deep);
-    EXPECT_EQ(nested.log, "ERROR: Script : Tables nested too deep at line 1, column 262\n");
+    EXPECT_EQ(nested.log, "ERROR: Script Mem.txt: Tables nested too deep at line 1, column 262\n");
     EXPECT_NE(nested.text.find("\nY = 1\n"), std::string::npos);
     EXPECT_EQ(std::count(nested.text.begin(), nested.text.end(), '{'), NSysScriptParser::kMaxTableDepth);
     EXPECT_EQ(nested.text.find(std::string(NSysScriptWriter::kMaxIndent + 1, ' ')), std::string::npos);
@@ -122,6 +124,17 @@ TEST(NSysScript, HostileTextEndsCleanly)
     for (const std::string& text : hostile) {
         SCOPED_TRACE(text.substr(0, 20));
         LoadText(text);
+    }
+
+    // Texts shuffled from the grammar's pieces.
+    const std::string pieces[] = {"{", "}", "#define ", "#include \"Missing\" ", "#", "enum ", "=", ",", ";", "|",
+                                  "+", "[", "]", "\"", "\\", "x", "X", "1", "-", ".", "\n", "\xFF", std::string(1, '\0')};
+    std::mt19937 random(7);
+    for (int text = 0; text < 300; ++text) {
+        std::string shuffled;
+        for (int piece = 0; piece < 40; ++piece)
+            shuffled += pieces[random() % std::size(pieces)];
+        LoadText(shuffled);
     }
 }
 
@@ -201,6 +214,14 @@ TEST_F(NSysScriptFiles, LoadByNameAndOverAnOpenFile)
     EXPECT_FALSE(script.Load("Q:\\Missing.ini"));
     ASSERT_TRUE(script.Load("Q:\\Settings.ini"));
 
+    script.SetFileClass(&NSysObject::s_classRecord);
+    EXPECT_EQ(script.OpenFile("Q:\\Settings.ini"), nullptr);
+    script.SetFileClass(&NSysStdioFile::s_classRecord);
+    NSysFile* stream = script.OpenFile("Q:\\Settings.ini");
+    ASSERT_NE(stream, nullptr);
+    EXPECT_STREQ(stream->GetClassName(), "NSysStdioFile");
+    delete stream;
+    script.SetFileClass(&NSysFile::s_classRecord);
     EXPECT_EQ(script.OpenFile("Q:\\Missing.ini"), nullptr);
     NSysFile* file = script.OpenFile("Q:\\settings.INI");
     ASSERT_NE(file, nullptr);

@@ -96,6 +96,17 @@ TEST(SharedRandomTest, UnumLogsEachResultOnceWithItsText)
     random.DrawTen(SharedRandom::LogText::unum);
     random.Draw(8, SharedRandom::LogText::unSmall);
     EXPECT_EQ(log.Text(), "UNUM: 3\nunSmall: 35\nUNUM: 6\nunSmall: 4\n");
+
+    // The wheel and the clue log their one draw, rejected tries unlogged.
+    random.SetState(0);
+    LogCapture more;
+    int32_t result = 0;
+    for (int i = 0; i < 10; ++i)
+        random.SpinWheel(SharedRandom::Wheel::fun, 0, machine, result);
+    const int32_t none[] = {-1};
+    random.RandomClue(none, none);
+    EXPECT_EQ(more.Text(), "UNUM: 3\nUNUM: 4\nUNUM: 10\nUNUM: 6\nUNUM: 9\nUNUM: 5\nUNUM: 10\nUNUM: 8\nUNUM: 9\n"
+                           "UNUM: 11\nUNUM: 0\n");  // the clue after two rejected tries
 }
 
 TEST(SharedRandomTest, RandomClueStrikesWithheldAndFoundClues)
