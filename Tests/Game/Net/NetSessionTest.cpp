@@ -135,8 +135,10 @@ protected:
         Host().setup.SetPlayerKind(3, GameInstance::kindMediumComputer);
         Open(0, {"Ann", "Bob", "Cid"});
         ASSERT_EQ(Client(2).session.OwnSlot(), NetSession::kNoSlot);
+        Host().setup.SetVariant(GameInstance::variantMultiTimed);
         Host().session.StartGame();
         PollAll();
+        ASSERT_EQ(TotalErrors(), 0);
         Forget();
     }
     // What the host's game does with the clients' events it accepts; returns
