@@ -42,3 +42,11 @@ int32_t InProcessNetGame::TotalErrors() const
         errors += m->log.Errors();
     return errors;
 }
+
+std::vector<int32_t> InProcessNetGame::Types(const std::vector<QueuedEvent>& events)
+{
+    std::vector<int32_t> types;
+    for (const QueuedEvent& q : events)
+        types.push_back(q.event.type);
+    return types;
+}

@@ -23,6 +23,11 @@ protected:
     // Events, notices, chat and logs of every machine dropped.
     void Forget();
     int32_t TotalErrors() const;
+    static std::vector<int32_t> Types(const std::vector<QueuedEvent>& events);
+    static bool Contains(const std::string& text, const std::string& part)
+    {
+        return text.find(part) != std::string::npos;
+    }
     InProcessTransport& TransportOf(NetMachine& m) { return static_cast<InProcessTransport&>(*m.transport); }
 
     InProcessNetwork net;

@@ -10,16 +10,6 @@
 
 namespace {
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::vector<int32_t> Types(const std::vector<QueuedEvent>& events)
-{
-    std::vector<int32_t> types;
-    for (const QueuedEvent& q : events)
-        types.push_back(q.event.type);
-    return types;
-}
-
 class NetSystemTest : public InProcessNetGame {
 protected:
     NetMachine& Host() { return *machines[0]; }

@@ -14,16 +14,6 @@ GameEvent Event(int32_t type, int32_t a = -1, int32_t b = -1, int32_t c = -1, in
     return GameEvent{type, a, b, c, d, -1};
 }
 
-std::vector<int32_t> Types(const std::vector<QueuedEvent>& events)
-{
-    std::vector<int32_t> types;
-    for (const QueuedEvent& q : events)
-        types.push_back(q.event.type);
-    return types;
-}
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 class NetSessionTest : public InProcessNetGame {
 protected:
     NetMachine& Host() { return *machines[0]; }
@@ -205,6 +195,143 @@ TEST_F(NetRelayTest, HostEventsReachEachClientOnce)
     }
     EXPECT_TRUE(host.TakeEvents().empty());
     EXPECT_EQ(TotalErrors(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NetSessionTest, ChatLinesGoToEveryoneAndTheSenderKeepsTheWholeLine)
+{
+    Open(0, {"Ann", "Bob", "Cid", "Dan"});
+    NetMachine &host = Host(), &ann = Client(0), &bob = Client(1), &dan = Client(3);
+    ann.setup.SetPlayerName(1, "Ann");
+    Forget();
+
+    ann.session.SendChat("hello");
+    const std::string longText(80, 'x');
+    ann.session.SendChat(longText.c_str());
+    PollAll();
+    const std::string longLine = "Ann:  " + longText;
+    EXPECT_EQ(ann.TakeChat(), (std::vector<std::string>{"Ann:  hello", longLine}));
+    for (NetMachine* m : {&host, &bob})
+        EXPECT_EQ(m->TakeChat(), (std::vector<std::string>{"Ann:  hello", longLine.substr(0, 99)}));
+
+    // Without a seat the line is "????"'s, and nobody else takes it.
+    dan.session.SendChat("psst");
+    PollAll();
+    EXPECT_EQ(dan.TakeChat(), std::vector<std::string>{"????:  psst"});
+    EXPECT_TRUE(host.TakeChat().empty());
+    EXPECT_EQ(host.log.Errors(), 1);
+    EXPECT_EQ(ann.log.Errors(), 1);
+
+    // Without a transport nothing happens at all.
+    NetMachine& alone = AddMachine();
+    alone.session.SendChat("anyone?");
+    EXPECT_TRUE(alone.TakeChat().empty());
+}
+
+TEST_F(NetSessionTest, EndTurnTakesTheSynchStreamAlong)
+{
+    Open(0, {"Ann", "Bob"});
+    NetMachine &host = Host(), &ann = Client(0), &bob = Client(1);
+    ASSERT_TRUE(bob.options.Parse("-nosynchmulti"));
+    Forget();
+
+    NSysMemFile stream;
+    const std::vector<uint8_t> bytes = {1, 2, 3, 4, 5};
+    stream.Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    ann.session.SetSynchStream(&stream);
+    ann.session.SendEvent(GameEvent{GameEvent::typeEndTurn});
+    EXPECT_EQ(stream.GetFileSize(), 0u) << "the stream is emptied once sent";
+    EXPECT_EQ(stream.GetPosition(), 0);
+    PollAll();
+    const std::vector<QueuedEvent> atHost = host.TakeEvents();
+    ASSERT_EQ(Types(atHost), std::vector<int32_t>{GameEvent::typeEndTurn});
+    ASSERT_EQ(atHost[0].synch.size(), 10240u);
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), atHost[0].synch.begin()));
+
+    // The relay carries the same bytes; a machine not synching ignores them.
+    host.session.Relay(atHost[0].event, atHost[0].origin, atHost[0].synch);
+    PollAll();
+    const std::vector<QueuedEvent> atBob = bob.TakeEvents();
+    ASSERT_EQ(Types(atBob), std::vector<int32_t>{GameEvent::typeEndTurn});
+    EXPECT_TRUE(atBob[0].synch.empty());
+
+    // A stream too large to travel is sent cut, and said so.
+    std::vector<uint8_t> huge(10300, 7);
+    stream.Write(huge.data(), static_cast<uint32_t>(huge.size()));
+    ann.session.SendEvent(GameEvent{GameEvent::typeEndTurn});
+    EXPECT_TRUE(Contains(ann.log.Text(), "Synch stream of 10300 bytes"));
+    PollAll();
+    const std::vector<QueuedEvent> cut = host.TakeEvents();
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_EQ(cut[0].synch.size(), 10240u);
+    EXPECT_EQ(TotalErrors(), 0);
+}
+
+TEST_F(NetSessionTest, WithoutAQueueMessagesWait)
+{
+    Open(0, {"Ann"});
+    NetMachine &host = Host(), &ann = Client(0);
+    Forget();
+    ann.session.SetEventQueue(nullptr);
+    host.session.SendEvent(GameEvent{27, 1, 2});
+    ann.session.Poll();
+    uint32_t waiting = 0;
+    ann.session.GetMessageCount(ann.session.GetOwnId(), waiting);
+    EXPECT_EQ(waiting, 1u);
+    ann.Attach();
+    ann.session.Poll();
+    EXPECT_EQ(Types(ann.TakeEvents()), std::vector<int32_t>{27});
+}
+
+TEST_F(NetSessionTest, NamesAndSendingWithoutPackets)
+{
+    Open(0, {""});
+    NetMachine &host = Host(), &nameless = Client(0);
+    Forget();
+    EXPECT_STREQ(host.session.GetPlayerName(host.session.GetOwnId()), "Hostess");
+    EXPECT_STREQ(host.session.GetPlayerName(9999), "");
+    EXPECT_STREQ(host.session.GetPlayerName(nameless.session.GetOwnId()), "");
+    EXPECT_EQ(host.log.Text(), "GetPlayerName() initial call failed\r\nPlayer has NULL for a name?\r\n");
+    EXPECT_STREQ(host.session.OwnName(), "Hostess");
+
+    host.log.Clear();
+    host.session.SendPacket(0, nullptr, 5);
+    EXPECT_EQ(host.log.Text(), "Got SendPacket with no packet!\n");
+
+    // With no session nothing is sent, whatever the type.
+    NetMachine& alone = AddMachine();
+    alone.session.SendToAll(GameEvent{24, 1, 2, 3, 4});
+    alone.session.SendToHost(GameEvent{24, 1, 2, 3, 4});
+    alone.session.StartGame();
+    EXPECT_EQ(alone.session.GetPhase(), NetSession::Phase::idle);
+}
+
+TEST_F(NetSessionTest, LeavingAGameKeepsItsSetupAndResetsTheSeats)
+{
+    Open(0, {"Ann"});
+    NetMachine& ann = Client(0);
+    Host().setup.SetVariant(GameInstance::variantStandard);
+    Host().session.StartGame();
+    PollAll();
+    ann.session.Leave();
+    EXPECT_EQ(ann.setup.GetGameMode(), GameInstance::modeNetwork);
+    EXPECT_EQ(ann.session.GetPhase(), NetSession::Phase::idle);
+    EXPECT_EQ(ann.session.OwnSlot(), NetSession::kNoSlot);
+    EXPECT_EQ(ann.session.GetHostId(), -1);
+    for (int32_t seat = 0; seat < 4; ++seat)
+        EXPECT_EQ(ann.session.GetSlot(seat).id, -1);
+    EXPECT_FALSE(ann.session.IsHost());
+}
+
+TEST(NetSessionTestNoNet, NoLobbyLaunchAndIpxStaysTheDefaultChoice)
+{
+    NetMachine m([] { return std::unique_ptr<PlatTransport>(); });
+    EXPECT_EQ(m.session.GetServiceProvider(), DPlayConnection::providerIpx);
+    EXPECT_FALSE(m.session.StartFromLobby());
+    EXPECT_FALSE(m.session.IsLobbyLaunched());
 }
 
 }  // namespace
