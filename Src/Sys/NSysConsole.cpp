@@ -16,7 +16,7 @@ namespace {
 constexpr int32_t kStatusPeriodMs = 500;
 
 // Lock order: the log lock (held around listeners) before the console lock.
-// Nothing runs under the console lock that logs or calls back.
+// Under the console lock only the model and its view run; neither logs.
 struct ConsoleState {
     NSysCriticalSection lock;
     NSysConsoleView nullView;
@@ -52,7 +52,15 @@ void NSysConsole::Start()
         NSysCriticalSection::Guard hold(state.lock);
         state.model.Open();
     }
-    state.thread.Start(&NSysConsole::ThreadMain);
+    if (!state.thread.Start(&NSysConsole::ThreadMain)) {
+        // The program runs on without a console.
+        {
+            NSysCriticalSection::Guard hold(state.lock);
+            state.model.Close();
+        }
+        NSysLog("NORVO: App: Unable to start the console thread.\n");
+        return;
+    }
     state.ready.Wait(PlatEvent::kInfinite);
     state.running = true;
 }
@@ -60,8 +68,9 @@ void NSysConsole::Start()
 void NSysConsole::ThreadMain()
 {
     ConsoleState& state = State();
-    state.ready.Set();
+    // Listening before "ready": text logged as soon as Start returns is shown.
     NSysAddLogListener(&NSysConsole::LogListener);
+    state.ready.Set();
     while (!state.stop.Wait(kStatusPeriodMs))
         RefreshStatus();
     state.ready.Set();
@@ -114,13 +123,13 @@ void NSysConsole::Show(bool visible)
     State().model.Show(visible);
 }
 
-void NSysConsole::SetRect(const NSysRect& rect)
+void NSysConsole::SetRect(const PlatRect& rect)
 {
     NSysCriticalSection::Guard hold(State().lock);
     State().model.SetRect(rect);
 }
 
-bool NSysConsole::GetRect(NSysRect* rect)
+bool NSysConsole::GetRect(PlatRect* rect)
 {
     NSysCriticalSection::Guard hold(State().lock);
     return State().model.GetRect(rect);

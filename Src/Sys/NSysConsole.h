@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Sys/NSysRect.h"
+#include "Plat/PlatRect.h"
 
 class NSysConsoleView;
 
@@ -24,8 +24,8 @@ public:
     static bool IsVisible();
     static void Show(bool visible);
     // The console's screen rectangle; GetRect is false while it is stopped.
-    static void SetRect(const NSysRect& rect);
-    static bool GetRect(NSysRect* rect);
+    static void SetRect(const PlatRect& rect);
+    static bool GetRect(PlatRect* rect);
 
     static void SetStatusCallback(StatusCallback callback);
     // Colour (0x00BBGGRR) of lines whose text before the first ':' is prefix.

@@ -90,13 +90,13 @@ void NSysConsoleModel::Show(bool visible)
         m_visible = visible;
 }
 
-void NSysConsoleModel::SetRect(const NSysRect& rect)
+void NSysConsoleModel::SetRect(const PlatRect& rect)
 {
     if (m_open)
         m_rect = rect;
 }
 
-bool NSysConsoleModel::GetRect(NSysRect* rect) const
+bool NSysConsoleModel::GetRect(PlatRect* rect) const
 {
     if (!m_open)
         return false;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Sys/NSysMap.h"
-#include "Sys/NSysRect.h"
+#include "Plat/PlatRect.h"
 #include "Sys/NSysString.h"
 
 class NSysConsoleView;
@@ -15,7 +15,7 @@ class NSysConsoleModel {
 public:
     static constexpr int32_t kLineBufferSize = 1024;
     static constexpr int32_t kMaxLines = 1000;
-    static constexpr NSysRect kDefaultRect = {0, 0, 414, 240};
+    static constexpr PlatRect kDefaultRect = {0, 0, 414, 240};
 
     struct Line {
         NSysString text;
@@ -52,8 +52,8 @@ public:
     void Show(bool visible);
     bool IsVisible() const { return m_open && m_visible; }
 
-    void SetRect(const NSysRect& rect);
-    bool GetRect(NSysRect* rect) const;
+    void SetRect(const PlatRect& rect);
+    bool GetRect(PlatRect* rect) const;
 
     // The latest lines, oldest first.
     int32_t GetLineCount() const { return m_lineCount; }
@@ -65,7 +65,7 @@ private:
     NSysConsoleView* m_view;
     bool m_open = false;
     bool m_visible = false;
-    NSysRect m_rect = kDefaultRect;
+    PlatRect m_rect = kDefaultRect;
     NSysString m_status;
     NSysMap<NSysString, uint32_t> m_colours;
     char m_lineBuffer[kLineBufferSize] = {};

@@ -2,8 +2,8 @@
 
 #include <atomic>
 #include <cstdio>
-#include <cstdlib>
 
+#include "Plat/PlatTerminator.h"
 #include "Sys/NSysLog.h"
 
 namespace {
@@ -13,8 +13,8 @@ void DefaultFatalHandler(const char* text)
     NSysLog("APP: *** Fatal Error ***\n");
     NSysLog("APP: %s\n", text);
     std::fprintf(stderr, "%s\n", text);
-    // Other threads may still run: static destructors must not.
-    std::_Exit(1);
+    // Other threads may still run, so static destructors must not.
+    PlatTerminator::ExitImmediately(1);
 }
 
 constinit std::atomic<NSysFatalHandler> g_handler{DefaultFatalHandler};

@@ -398,8 +398,15 @@ uint32_t NSysHashString(const char* text) noexcept
     uint32_t h = 0;
     if (!IsText(text))
         return h;
-    for (; *text; ++text)
-        h = h * 33 + static_cast<uint32_t>(static_cast<int8_t>(*text));
+    // Four bytes per step with the powers of 33 folded in: the same value as
+    // the byte-serial h = h * 33 + c, without one long chain of dependent steps.
+    const size_t length = std::strlen(text);
+    const auto c = [text](size_t i) { return static_cast<uint32_t>(static_cast<int8_t>(text[i])); };
+    size_t i = 0;
+    for (; i + 4 <= length; i += 4)
+        h = h * 1185921u + c(i) * 35937u + c(i + 1) * 1089u + c(i + 2) * 33u + c(i + 3);
+    for (; i < length; ++i)
+        h = h * 33 + c(i);
     return h;
 }
 

@@ -106,12 +106,12 @@ TEST_F(NSysConsoleModelTest, StatusShowsOnlyChangesAndNullIsEmpty)
 
 TEST_F(NSysConsoleModelTest, ClosedConsoleHasNoRectangleVisibilityOrText)
 {
-    NSysRect rect;
+    PlatRect rect;
     ASSERT_TRUE(model->GetRect(&rect));
-    EXPECT_EQ(rect, (NSysRect{0, 0, 414, 240}));
+    EXPECT_EQ(rect, (PlatRect{0, 0, 414, 240}));
     model->SetRect({10, 20, 300, 400});
     ASSERT_TRUE(model->GetRect(&rect));
-    EXPECT_EQ(rect, (NSysRect{10, 20, 300, 400}));
+    EXPECT_EQ(rect, (PlatRect{10, 20, 300, 400}));
 
     model->AppendText("APP: partial");
     model->Close();
@@ -125,7 +125,7 @@ TEST_F(NSysConsoleModelTest, ClosedConsoleHasNoRectangleVisibilityOrText)
     model->Open();
     EXPECT_FALSE(model->IsVisible());
     ASSERT_TRUE(model->GetRect(&rect));
-    EXPECT_EQ(rect, (NSysRect{0, 0, 414, 240}));
+    EXPECT_EQ(rect, (PlatRect{0, 0, 414, 240}));
     model->Show(true);
     model->AppendText("NORVO: fresh\n");
     EXPECT_EQ(view.Lines(), (std::vector<Line>{{"NORVO: fresh", 0xFF0000}}));

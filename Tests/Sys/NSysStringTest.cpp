@@ -319,6 +319,8 @@ TEST(NSysString, HashesBytesAsSignedValues)
     EXPECT_EQ(NSysHashString("ab"), 3299u);
     EXPECT_EQ(NSysHashString("\xE9"), static_cast<uint32_t>(-23));
     EXPECT_EQ(NSysHashString("a\xE9"), 97u * 33u - 23u);
+    // Long enough to wrap and to take the four-byte steps and the tail.
+    EXPECT_EQ(NSysHashString("Resource\\Park\xE9.img"), 308667014u);
     EXPECT_EQ(NSysHashStringValue(NSysString("ab")), 3299u);
 }
 
