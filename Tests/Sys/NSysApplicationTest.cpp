@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include <csignal>
+
 #include "Plat/PlatSingleInstance.h"
 #include "Plat/PlatTerminator.h"
 #include "Plat/PlatVideo.h"
@@ -123,8 +125,15 @@ TEST_F(NSysApplicationTest, RunStartsEachSystemInOrderAndExitTearsDownInReverse)
         EXPECT_EQ(self.MainWindow().Caption(), "Rufkin-Tam 1.0.0.1");
         EXPECT_EQ(self.MainWindow().ClientRect(), (PlatRect{0, 0, 640, 480}));
         EXPECT_EQ(NSysApplication::GetAliveCount(), 1);
+        EXPECT_FALSE(NSysApplication::ExitUnderWay());
     };
+    struct sigaction before {};
+    sigaction(SIGSEGV, nullptr, &before);
     app.Run();
+    // The crash handler gave back the disposition it replaced.
+    struct sigaction after {};
+    sigaction(SIGSEGV, nullptr, &after);
+    EXPECT_EQ(after.sa_sigaction, before.sa_sigaction);
 
     const std::vector<std::string> expected = {
         "factory.new",
