@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 
 #include "Support/LogCapture.h"
@@ -123,6 +124,17 @@ TEST(NSysScript, HostileTextEndsCleanly)
     for (const std::string& text : hostile) {
         SCOPED_TRACE(text.substr(0, 20));
         LoadText(text);
+    }
+
+    // Texts shuffled from the grammar's pieces.
+    const std::string pieces[] = {"{", "}", "#define ", "#include \"Missing\" ", "#", "enum ", "=", ",", ";", "|",
+                                  "+", "[", "]", "\"", "\\", "x", "X", "1", "-", ".", "\n", "\xFF", std::string(1, '\0')};
+    std::mt19937 random(7);
+    for (int text = 0; text < 300; ++text) {
+        std::string shuffled;
+        for (int piece = 0; piece < 40; ++piece)
+            shuffled += pieces[random() % std::size(pieces)];
+        LoadText(shuffled);
     }
 }
 
