@@ -1,5 +1,6 @@
 #include "Sys/NSysWindowRecord.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "Plat/PlatByteReader.h"
@@ -7,10 +8,13 @@
 
 bool NSysWindowRecord::Usable(int32_t screenWidth, int32_t screenHeight) const noexcept
 {
-    // A record of no size would pass the screen test and make every start
-    // fail at window creation, never to be rewritten.
-    return valid != 0 && rect.Width() > 0 && rect.Height() > 0 && rect.right > 0 && rect.bottom > 0 &&
-           rect.left < screenWidth && rect.top < screenHeight;
+    // A record of no size, or of a size no window can have, would pass the
+    // screen test and make every start fail at window creation, never to be
+    // rewritten.
+    constexpr int64_t kLargest = INT32_MAX;
+    return valid != 0 && rect.Width() > 0 && rect.Height() > 0 && rect.Width() <= kLargest &&
+           rect.Height() <= kLargest && rect.right > 0 && rect.bottom > 0 && rect.left < screenWidth &&
+           rect.top < screenHeight;
 }
 
 void NSysWindowRecord::Write(uint8_t (&bytes)[kSize]) const

@@ -246,6 +246,25 @@ TEST_F(NSysApplicationTest, StartFailuresAreFatal)
     }
 }
 
+TEST_F(NSysApplicationTest, WithoutVideoTheWindowCannotBeMade)
+{
+    PlatVideo::Stop();
+    {
+        ScopedEnvironment noVideo("SDL_VIDEODRIVER", "no-such-driver");
+        LogCapture log;
+        app.Run();
+        EXPECT_EQ(terminator.Exits(), (std::vector<FakeTerminator::Exit>{{1, false}}));
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text.rfind("Unable to register window class (error ", 0), 0u);
+        EXPECT_TRUE(boxes.Boxes()[0].text.ends_with(")."));
+        EXPECT_TRUE(log.Text().ends_with("APP: *** Fatal Error ***\nAPP: " + boxes.Boxes()[0].text + "\n"));
+        EXPECT_TRUE(FakeEngine::EventsStartingWith("memory.").empty());
+        // The screen falls back to 640 x 480.
+        EXPECT_EQ(app.WindowRecord(), (NSysWindowRecord{1, PlatRect{0, 0, 640, 480}}));
+    }
+    PlatVideo::Stop();
+}
+
 TEST_F(NSysApplicationTest, RunsWithoutInputAndWithSoundThatDoesNotOpen)
 {
     app.appInfo.SetInputSystemClass(nullptr);
@@ -433,6 +452,12 @@ TEST_F(NSysApplicationTest, LoadSettingsKeepsOnlyUsableRecords)
         {"bottom above top",
          [](NSysScript& s, const char* key) {
              const Bytes b = RecordBytes(1, 100, 300, 500, 200);
+             s.SetBinary("System", key, b.data(), 17);
+         },
+         false},
+        {"wider than any window",
+         [](NSysScript& s, const char* key) {
+             const Bytes b = RecordBytes(1, -2000000000, 0, 2000000000, 480);
              s.SetBinary("System", key, b.data(), 17);
          },
          false},
