@@ -1,10 +1,17 @@
 #include "Support/FakeEngine.h"
 
 #include <atomic>
+#include <mutex>
 
 #include "Plat/PlatMainWindow.h"
+#include "Support/FakeCursor.h"
+#include "Support/FakeFactory.h"
+#include "Support/FakeGuiManager.h"
+#include "Support/FakeInputSystem.h"
+#include "Support/FakePlainObject.h"
+#include "Support/FakeSoundSystem.h"
+#include "Support/FakeVideoSystem.h"
 #include "Sys/NSysEngineClasses.h"
-#include "Sys/NSysException.h"
 #include "Sys/NSysLog.h"
 
 namespace {
@@ -13,17 +20,6 @@ std::mutex g_mutex;
 std::vector<std::string> g_events;
 FakeEngineBehaviour g_behaviour;
 std::atomic<bool> g_recordingLog{false};
-
-// A device or interface: nothing but its existence.
-class FakeHandle : public NSysObject {
-public:
-    NSYS_DECLARE_CLASS(FakeHandle, NSysObject);
-};
-
-std::string WindowText(const PlatMainWindow* window)
-{
-    return window && window->Exists() ? "window" : "no window";
-}
 
 }  // namespace
 
@@ -102,139 +98,7 @@ const NSysClassInfo* FakeEngine::PlainClass()
     return &FakePlainObject::s_classRecord;
 }
 
-FakeVideoSystem::~FakeVideoSystem()
+std::string FakeEngine::WindowText(const PlatMainWindow* window)
 {
-    FakeEngine::Record(std::string(m_name) + ".delete");
-    delete m_interface;
-}
-
-bool FakeVideoSystem::Init()
-{
-    FakeEngine::Record(std::string(m_name) + ".Init");
-    return InitSucceeds();
-}
-
-NSysObject* FakeVideoSystem::CreateInterface(PlatMainWindow* window)
-{
-    FakeEngine::Record(std::string(m_name) + ".CreateInterface " + WindowText(window));
-    if (MakesInterface() && !m_interface)
-        m_interface = new FakeHandle;
-    return MakesInterface() ? m_interface : nullptr;
-}
-
-void FakeVideoSystem::DestroyInterface(NSysObject* videoInterface)
-{
-    FakeEngine::Record(std::string(m_name) + ".DestroyInterface");
-    if (FakeEngine::Behaviour().destroyInterfaceThrows)
-        throw new NSysException;
-    if (videoInterface == m_interface) {
-        delete m_interface;
-        m_interface = nullptr;
-    }
-}
-
-FakeCursor::~FakeCursor()
-{
-    FakeEngine::Record("cursor.delete");
-}
-
-void FakeCursor::Bind(NSysObject* videoInterface)
-{
-    FakeEngine::Record(videoInterface ? "cursor.Bind" : "cursor.Bind null");
-}
-
-void FakeCursor::ClearImage()
-{
-    FakeEngine::Record("cursor.ClearImage");
-}
-
-FakeInputSystem::~FakeInputSystem()
-{
-    FakeEngine::Record("input.delete");
-    delete m_mouse;
-    delete m_keyboard;
-}
-
-bool FakeInputSystem::Init()
-{
-    FakeEngine::Record("input.Init");
-    return true;
-}
-
-NSysObject* FakeInputSystem::CreateMouse(PlatMainWindow* window)
-{
-    FakeEngine::Record("input.CreateMouse " + WindowText(window));
-    const FakeEngineBehaviour& behaviour = FakeEngine::Behaviour();
-    if (behaviour.mouse && !m_mouse)
-        m_mouse = behaviour.threadedMouse ? static_cast<NSysObject*>(new FakeThreadedMouse) : new FakeHandle;
-    return m_mouse;
-}
-
-NSysObject* FakeInputSystem::CreateKeyboard(PlatMainWindow* window)
-{
-    FakeEngine::Record("input.CreateKeyboard " + WindowText(window));
-    if (FakeEngine::Behaviour().keyboard && !m_keyboard)
-        m_keyboard = new FakeHandle;
-    return m_keyboard;
-}
-
-bool FakeThreadedMouse::StartThread(Callback callback)
-{
-    FakeEngine::Record("mouse.StartThread");
-    callback();
-    return true;
-}
-
-void FakeThreadedMouse::ReadBuffered()
-{
-    FakeEngine::Record("mouse.ReadBuffered");
-}
-
-bool FakeSoundInterface::Open(int32_t rate, int32_t bits, bool stereo, int32_t channels)
-{
-    FakeEngine::Record("sound.Open " + std::to_string(rate) + " " + std::to_string(bits) + " " +
-                       std::to_string(stereo) + " " + std::to_string(channels));
-    return FakeEngine::Behaviour().soundOpen;
-}
-
-FakeSoundSystem::~FakeSoundSystem()
-{
-    FakeEngine::Record("sound.delete");
-    delete m_interface;
-}
-
-bool FakeSoundSystem::Init()
-{
-    FakeEngine::Record("sound.Init");
-    return true;
-}
-
-NSysObject* FakeSoundSystem::CreateInterface(PlatMainWindow* window)
-{
-    FakeEngine::Record("sound.CreateInterface " + WindowText(window));
-    if (!FakeEngine::Behaviour().soundInterface)
-        return nullptr;
-    if (!m_interface)
-        m_interface = new FakeSoundInterface;
-    return m_interface;
-}
-
-FakeGuiManager::FakeGuiManager()
-{
-    FakeEngine::Record("gui.new");
-}
-
-FakeGuiManager::~FakeGuiManager()
-{
-    FakeEngine::Record("gui.delete");
-}
-
-FakeFactory::FakeFactory()
-{
-    FakeEngine::Record("factory.new");
-}
-
-FakeFactory::~FakeFactory()
-{
-    FakeEngine::Record("factory.delete");
+    return window && window->Exists() ? "window" : "no window";
 }
