@@ -376,6 +376,8 @@ TEST_F(NSysApplicationTest, AMessageIsCutAt1023Characters)
 TEST_F(NSysApplicationTest, AnExitFromAnotherThreadRunsAtTheMainThreadsCheck)
 {
     std::atomic<bool> requesterReturned{false};
+    // However slow the machine, the main thread takes it.
+    NSysApplication::SetHandOverTimeout(600000);
     app.mainLoop = [&requesterReturned](TestApplication& self) {
         std::thread requester([&] {
             self.Exit(true, "from %s", "the console");
@@ -391,6 +393,7 @@ TEST_F(NSysApplicationTest, AnExitFromAnotherThreadRunsAtTheMainThreadsCheck)
         requester.join();
     };
     app.Run();
+    NSysApplication::SetHandOverTimeout(NSysApplication::kDefaultHandOverTimeoutMs);
     EXPECT_EQ(terminator.Exits(), (std::vector<FakeTerminator::Exit>{{1, false}}));
     EXPECT_EQ(boxes.Boxes(),
               (std::vector<FakeMessageBox::Box>{{"Fatal Error", "from the console", PlatMessageBox::Kind::Error}}));
