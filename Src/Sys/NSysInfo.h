@@ -36,8 +36,8 @@ public:
     NSysString m_name;
     // Rounded MHz; 0 when unmeasured.
     uint32_t m_speed = 0;
-    // The system: 1 for the NT line of the original platform, which every
-    // host here is.
+    // 1 for a system of the NT kind rather than Windows 95/98; every host
+    // here counts as one.
     int32_t m_nt = 1;
     int32_t m_majorVersion = 0;
     int32_t m_minorVersion = 0;

@@ -123,7 +123,7 @@ TEST(NSysInfo, LogsProcessorSpeedAndSystem)
     EXPECT_EQ(log.Text(), "NORVO: Intel Pentium II processor \n"
                           "NORVO: Vendor ID \"GenuineIntel\", Family 6, Model 5, Stepping 3, Features 00800011\n"
                           "NORVO: CPU speed: 233MHz\n"
-                          // The build number is cut to 16 bits, as the original's was.
+                          // The build number is cut to 16 bits.
                           "NORVO: Linux 6.1.4464 #1 SMP 100% Debian\n");
 }
 
