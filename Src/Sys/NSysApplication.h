@@ -183,7 +183,8 @@ private:
     void (*m_previousFatalHandler)(const char*) = nullptr;
 };
 
-// The program entry, called from main: records the program's path (procfs, else argv[0]) and version record, joins argv[1..]
-// with blanks as the command line and runs the current application. Returns
-// 1 when there is none, else 0 (reached only when the terminator returns).
+// The program entry, called from main: records the program's path (procfs,
+// else argv[0]) and version record, joins argv[1..] with blanks as the
+// command line and runs the current application. Returns 1 when there is
+// none, else 0 (reached only when the terminator returns).
 int NSysWinMain(int argc, char** argv, const NSysVersionRecord* version);
