@@ -4,10 +4,14 @@
 
 void FakeGameWorld::Record(const char* name, int32_t a, int32_t b, int32_t c)
 {
-    std::string line = std::string(name) + " " + std::to_string(a);
+    std::string line = name;
+    line += ' ';
+    line += std::to_string(a);
     for (int32_t value : {b, c}) {
-        if (value != INT32_MIN)
-            line += "," + std::to_string(value);
+        if (value != INT32_MIN) {
+            line += ',';
+            line += std::to_string(value);
+        }
     }
     calls.push_back(line);
 }
