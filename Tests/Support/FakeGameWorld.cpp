@@ -36,7 +36,7 @@ void FakeGameWorld::AddAreaSign(int32_t area, RufkinObject* object)
 }
 
 void FakeGameWorld::SetManhole(RufkinObject*) { calls.push_back("SetManhole"); }
-void FakeGameWorld::AddPoint(int32_t x, int32_t y, int32_t z) { Record("AddPoint", x, y, z); }
+void FakeGameWorld::AddGoToPoint(int32_t x, int32_t y, int32_t z) { Record("AddGoToPoint", x, y, z); }
 void FakeGameWorld::SetSuspectStartTile(RufkinObject*) { calls.push_back("SetSuspectStartTile"); }
 void FakeGameWorld::AddStartTile(RufkinObject*, int32_t list) { Record("AddStartTile", list); }
 void FakeGameWorld::AddTrapStartTile(RufkinObject*) { calls.push_back("AddTrapStartTile"); }
