@@ -124,7 +124,8 @@ TEST_F(LevelFileTest, ALevelSavedLoadsBackToEqualObjectsAndSavesAgainByteForByte
         ++n;
     }
     std::vector<int32_t> progress;
-    static std::vector<int32_t>* s_progress = &progress;
+    static std::vector<int32_t>* s_progress;
+    s_progress = &progress;
     world.SetProgressCallback([](int32_t index, int32_t count) { s_progress->push_back(index * 100 + count); });
 
     LevelPack first;
