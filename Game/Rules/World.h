@@ -146,7 +146,7 @@ public:
     bool HasAreaSign(const RufkinObject* object) const override;
     void AddAreaSign(int32_t area, RufkinObject* object) override;
     void SetManhole(RufkinObject* object) override { m_pManhole = object; }
-    void AddPoint(int32_t x, int32_t y, int32_t z) override;
+    void AddGoToPoint(int32_t x, int32_t y, int32_t z) override;
     void SetSuspectStartTile(RufkinObject* object) override { m_pSuspectStartTile = object; }
     void AddStartTile(RufkinObject* object, int32_t list) override;
     void AddTrapStartTile(RufkinObject* object) override { m_TrapStartTiles.push_back(object); }

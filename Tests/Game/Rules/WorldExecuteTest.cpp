@@ -27,7 +27,7 @@ protected:
         world().m_nCurrentArea = 3;
         m.seeding.areaSuspects[3] = 2;
         world().CreateSuspect(2);
-        world().AddPoint(64, 64, 0);
+        world().AddGoToPoint(64, 64, 0);
         dog = static_cast<FakeWorldDog*>(world().Dog());
         villain = new FakeWorldVillain;
         world().AddVillain(villain, villain);

@@ -129,7 +129,7 @@ TEST(World, ClearDeletesEveryObjectOnce)
     m.world->AddPickable(sign);
     m.world->SetManhole(sign);
     m.world->SetNoPathObject(sign);
-    m.world->AddPoint(1, 2, 0);
+    m.world->AddGoToPoint(1, 2, 0);
     // Seat 1 is out of the area; seat 2 believes it is elsewhere in the list.
     m.world->RemoveObject(m.world->FakePlayer(1)->GetIndex());
     m.world->FakePlayer(2)->SetIndex(0);
