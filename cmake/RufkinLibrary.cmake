@@ -11,9 +11,13 @@ function(rufkin_add_library name)
 endfunction()
 
 # rufkin_add_test_suite(Folder Library...)
-# One GoogleTest executable per test folder, its cases found by ctest.
+# One GoogleTest executable per test folder that holds sources, its cases found
+# by ctest.
 function(rufkin_add_test_suite folder)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
   string(REPLACE "/" "_" target "Test_${folder}")
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARGN} TestSupport GTest::gtest_main GTest::gmock)
