@@ -1,0 +1,7 @@
+#include "Rules/MultiStandardTurnEngine.h"
+
+void MultiStandardTurnEngine::CheckBudget()
+{
+    if (DecidesForCurrent())
+        StandardTurnEngine::CheckBudget();
+}

@@ -1,0 +1,10 @@
+#include "Rules/MultiTimedTurnEngine.h"
+
+#include "Rules/TurnBudget.h"
+
+void MultiTimedTurnEngine::CheckBudget()
+{
+    const TurnBudget* player = CurrentBudget();
+    if (player && DecidesForCurrent() && player->TimeLeft() < ActionTime())
+        SetState(stateBudgetSpent);
+}

@@ -1,0 +1,17 @@
+#include "Rules/TurnContext.h"
+
+#include "Rules/TurnBudget.h"
+#include "Shell/GameInstance.h"
+
+bool TurnContext::IsNetworkGame() const
+{
+    return Setup().GetGameMode() == GameInstance::modeNetwork;
+}
+
+bool TurnContext::DecidesFor(int32_t seat)
+{
+    if (!IsNetworkGame() || seat == OwnSeat())
+        return true;
+    const TurnBudget* player = PlayerAt(seat);
+    return IsHost() && player && player->HasBrain();
+}

@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Plat/PlatDiscoveryPacket.h"
+#include "Plat/PlatFrameStream.h"
+#include "Plat/PlatSocket.h"
+#include "Plat/PlatTcpTransport.h"
+#include "Plat/PlatTransportFrame.h"
+#include "Support/TransportMessage.h"
+
+// The TCP star and its discovery on 127.0.0.1 only, with ports the system
+// picks and intervals of tens of milliseconds. Every wait is bounded.
+
+namespace {
+
+using Msg = TransportMessage;
+using Type = PlatSystemMessage::Type;
+using Frame = PlatTransportFrame;
+using Result = PlatTransportResult;
+using namespace std::chrono_literals;
+
+const PlatGuid kApp = PlatGuid::FromFields(0xE379D568, 0xFE35, 0x11D2, {0xA3, 0xE7, 0x00, 0x10, 0x5A, 0xA8, 0x3B, 0xAF});
+constexpr auto kPatience = 5s;
+
+std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+bool WaitFor(const std::function<bool()>& done)
+{
+    for (const auto end = std::chrono::steady_clock::now() + kPatience; std::chrono::steady_clock::now() < end;) {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(2ms);
+    }
+    return done();
+}
+
+struct LogSink {
+    std::mutex mutex;
+    std::vector<std::string> lines;
+
+    int Errors()
+    {
+        std::lock_guard lock(mutex);
+        int n = 0;
+        for (const std::string& line : lines)
+            n += line.rfind("NET ERROR: ", 0) == 0;
+        return n;
+    }
+};
+
+// One machine of a test: its transport, its log and what it has received.
+struct Machine {
+    std::shared_ptr<LogSink> log = std::make_shared<LogSink>();
+    std::unique_ptr<PlatTcpTransport> transport;
+    std::vector<Msg> received;
+
+    explicit Machine(uint16_t discoveryPort, uint32_t heartbeatMs = 20, uint32_t silenceMs = 1000)
+    {
+        PlatTransportConfig config;
+        config.application = kApp;
+        config.discoveryPort = discoveryPort;
+        config.peers = {"127.0.0.1"};
+        config.broadcast = false;
+        config.bindAddress = "127.0.0.1";
+        config.heartbeatMs = heartbeatMs;
+        config.silenceMs = silenceMs;
+        config.log = [sink = log](const std::string& line) {
+            std::lock_guard lock(sink->mutex);
+            sink->lines.push_back(line);
+        };
+        transport = std::make_unique<PlatTcpTransport>(std::move(config));
+    }
+    PlatTcpTransport* operator->() { return transport.get(); }
+
+    // Waits until count messages have come in all told, and returns them.
+    const std::vector<Msg>& Await(size_t count)
+    {
+        WaitFor([&] {
+            for (Msg& m : DrainMessages(*transport))
+                received.push_back(std::move(m));
+            return received.size() >= count;
+        });
+        return received;
+    }
+    // Everything received, after a quiet spell long enough to see a stray message.
+    const std::vector<Msg>& Settled(std::chrono::milliseconds quiet)
+    {
+        std::this_thread::sleep_for(quiet);
+        return Await(0);
+    }
+    PlatGuid Find()
+    {
+        std::vector<PlatSessionInfo> found;
+        EXPECT_EQ(transport->EnumSessions(300, PlatTransport::kEnumAvailable, found), Result::Ok);
+        return found.empty() ? PlatGuid() : found[0].instance;
+    }
+};
+
+// A hand-driven peer that speaks raw frames to the host.
+class RawPeer {
+public:
+    explicit RawPeer(uint16_t port)
+    {
+        std::string error;
+        m_socket = PlatSocket::Connect(*PlatEndpoint::Parse("127.0.0.1", port), error);
+        EXPECT_TRUE(m_socket.IsOpen()) << error;
+    }
+    void Send(const std::vector<uint8_t>& bytes)
+    {
+        size_t at = 0;
+        WaitFor([&] {
+            size_t done = 0;
+            if (m_socket.Send(std::span(bytes).subspan(at), done) == PlatSocket::Io::Done)
+                at += done;
+            return at == bytes.size();
+        });
+    }
+    void Greet(const std::string& name, uint32_t version = Frame::kVersion)
+    {
+        Frame hello = Frame::Make(Frame::Kind::Hello);
+        hello.version = version;
+        hello.application = kApp;
+        hello.instance = m_instance;
+        hello.name = name;
+        std::vector<uint8_t> bytes = hello.Encode();
+        if (name.size() >= Frame::kNameField)  // a field without its NUL
+            std::copy(name.begin(), name.begin() + Frame::kNameField, bytes.end() - Frame::kNameField);
+        Send(bytes);
+    }
+    // The next frame other than a heartbeat, or nothing when the host closes.
+    std::optional<Frame> Next()
+    {
+        std::vector<uint8_t> body;
+        std::optional<Frame> frame;
+        bool ended = false;
+        WaitFor([&] {
+            while (m_stream.Next(body) == PlatFrameStream::Status::Frame) {
+                frame = Frame::Decode(body);
+                if (!frame || frame->kind != Frame::Kind::Heartbeat)
+                    return true;
+            }
+            uint8_t buffer[4096];
+            size_t done = 0;
+            const PlatSocket::Io io = m_socket.Receive(buffer, done);
+            m_stream.Append(std::span(buffer, done));
+            ended = io == PlatSocket::Io::Ended || io == PlatSocket::Io::Failed;
+            return ended;
+        });
+        return ended ? std::nullopt : frame;
+    }
+    void Kill() { m_socket.Close(); }
+
+    PlatGuid m_instance;
+
+private:
+    PlatSocket m_socket;
+    PlatFrameStream m_stream;
+};
+
+// A host and a joined client.
+struct TcpStar : ::testing::Test {
+    Machine host{0};
+    int32_t h = 0;
+    PlatGuid instance;
+
+    void SetUp() override
+    {
+        ASSERT_EQ(host->Host({"Park", 4, 0x2044}, "Hostess", h), Result::Ok);
+        ASSERT_NE(host->DiscoveryPort(), 0);
+        ASSERT_NE(host->ListenPort(), 0);
+    }
+    int32_t Join(Machine& m, const std::string& name)
+    {
+        instance = m.Find();
+        int32_t id = 0;
+        EXPECT_EQ(m->Join(instance, name, id), Result::Ok);
+        return id;
+    }
+};
+
+TEST_F(TcpStar, DiscoveryFindsTheSessionAndPlayersExchangeGuaranteedInOrder)
+{
+    Machine ann(host->DiscoveryPort()), bob(host->DiscoveryPort());
+    // An asynchronous listing returns the cache at once and probes behind.
+    std::vector<PlatSessionInfo> found;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(ann->EnumSessions(60000, PlatTransport::kEnumAsync, found), Result::Ok);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    ASSERT_TRUE(WaitFor([&] {
+        ann->EnumSessions(0, PlatTransport::kEnumAsync | PlatTransport::kEnumAvailable, found);
+        return !found.empty();
+    }));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].name, "Park");
+    EXPECT_EQ(found[0].players, 1u);
+    EXPECT_EQ(found[0].limit, 4u);
+
+    const int32_t a = Join(ann, "Ann");
+    const int32_t b = Join(bob, "Bob");
+    EXPECT_EQ(host.Await(2), (std::vector{Msg::System(h, Type::PlayerCreated, a, "Ann"),
+                                          Msg::System(h, Type::PlayerCreated, b, "Bob")}));
+    EXPECT_EQ(ann.Await(1), (std::vector{Msg::System(a, Type::PlayerCreated, b, "Bob")}));
+    int32_t server = 0;
+    ASSERT_EQ(bob->GetServerPlayer(server), Result::Ok);
+    EXPECT_EQ(server, h);
+    std::string name;
+    ASSERT_EQ(bob->GetPlayerName(a, name), Result::Ok);
+    EXPECT_EQ(name, "Ann");
+
+    std::vector<uint8_t> synch(10241);
+    for (size_t i = 0; i < synch.size(); ++i)
+        synch[i] = static_cast<uint8_t>(i * 7);
+    ASSERT_EQ(ann->Send(a, 0, Bytes("chat")), Result::Ok);
+    ASSERT_EQ(ann->Send(a, b, synch), Result::Ok);
+    // Order holds per sender; the host speaks once Ann's messages are through.
+    EXPECT_EQ(bob.Await(2), (std::vector{Msg::Data(a, 0, "chat"), Msg{a, b, synch}}));
+    EXPECT_EQ(host.Await(3).back(), Msg::Data(a, 0, "chat"));
+    ASSERT_EQ(host->Send(h, 0, Bytes("from host")), Result::Ok);
+    ASSERT_EQ(host->Send(a, b, Bytes("relayed")), Result::Ok);
+    EXPECT_EQ(bob.Await(4), (std::vector{Msg::Data(a, 0, "chat"), Msg{a, b, synch}, Msg::Data(h, 0, "from host"),
+                                         Msg::Data(a, b, "relayed")}));
+    EXPECT_EQ(ann.Settled(50ms), (std::vector{Msg::System(a, Type::PlayerCreated, b, "Bob"),
+                                              Msg::Data(h, 0, "from host")}));
+}
+
+TEST_F(TcpStar, RawPeersAreRefusedStampedAndDroppedAlone)
+{
+    Machine bob(host->DiscoveryPort());
+    const int32_t b = Join(bob, "Bob");
+    host.Await(1);
+
+    RawPeer stale(host->ListenPort());
+    stale.m_instance = instance;
+    stale.Greet("Old", Frame::kVersion + 1);
+    std::optional<Frame> answer = stale.Next();
+    ASSERT_TRUE(answer && answer->kind == Frame::Kind::Refuse);
+    EXPECT_EQ(answer->refusal, Frame::Refusal::Version);
+    EXPECT_FALSE(stale.Next());
+
+    RawPeer wordy(host->ListenPort());
+    wordy.m_instance = instance;
+    wordy.Greet(std::string(30, 'w'));
+    answer = wordy.Next();
+    ASSERT_TRUE(answer && answer->kind == Frame::Kind::Refuse);
+    EXPECT_EQ(answer->refusal, Frame::Refusal::Invalid);
+
+    RawPeer liar(host->ListenPort());
+    liar.m_instance = instance;
+    liar.Greet("Liar");
+    answer = liar.Next();
+    ASSERT_TRUE(answer && answer->kind == Frame::Kind::Accept);
+    const int32_t l = answer->ownId;
+    EXPECT_EQ(answer->hostId, h);
+    Frame lie = Frame::Make(Frame::Kind::Data);
+    lie.from = b;
+    lie.payload = Bytes("I am Bob");
+    liar.Send(lie.Encode());
+    EXPECT_EQ(host.Await(3), (std::vector{Msg::System(h, Type::PlayerCreated, b, "Bob"),
+                                          Msg::System(h, Type::PlayerCreated, l, "Liar"),
+                                          Msg::Data(l, 0, "I am Bob")}));
+    EXPECT_EQ(bob.Await(2), (std::vector{Msg::System(b, Type::PlayerCreated, l, "Liar"), Msg::Data(l, 0, "I am Bob")}));
+
+    // A frame over the cap ends the liar's connection, and only his.
+    liar.Send({0x01, 0x00, 0x01, 0x00, 0x04});
+    EXPECT_EQ(host.Await(4).back(), Msg::System(h, Type::PlayerDestroyed, l, "Liar"));
+    EXPECT_EQ(bob.Await(3).back(), Msg::System(b, Type::PlayerDestroyed, l, "Liar"));
+    EXPECT_TRUE(WaitFor([&] { return host.log->Errors() == 1; }));  // written just after the lock
+    EXPECT_FALSE(liar.Next());
+    ASSERT_EQ(bob->Send(b, 0, Bytes("still here")), Result::Ok);
+    EXPECT_EQ(host.Await(5).back(), Msg::Data(b, 0, "still here"));
+}
+
+TEST_F(TcpStar, AKilledClientIsDestroyedOnTheHostAtOnce)
+{
+    Machine finder(host->DiscoveryPort());
+    RawPeer peer(host->ListenPort());
+    peer.m_instance = finder.Find();
+    peer.Greet("Gone");
+    const std::optional<Frame> accept = peer.Next();
+    ASSERT_TRUE(accept && accept->kind == Frame::Kind::Accept);
+    peer.Kill();
+    EXPECT_EQ(host.Await(2), (std::vector{Msg::System(h, Type::PlayerCreated, accept->ownId, "Gone"),
+                                          Msg::System(h, Type::PlayerDestroyed, accept->ownId, "Gone")}));
+}
+
+TEST_F(TcpStar, AnOrderlyHostLeaveGivesClientsOnlyTheHostDestroyed)
+{
+    Machine ann(host->DiscoveryPort());
+    const int32_t a = Join(ann, "Ann");
+    ASSERT_EQ(host->Send(h, a, Bytes("bye")), Result::Ok);
+    ASSERT_EQ(host->Leave(), Result::Ok);
+    EXPECT_EQ(host->ListenPort(), 0);
+    EXPECT_EQ(ann.Settled(1200ms), (std::vector{Msg::Data(h, a, "bye"), Msg::System(a, Type::PlayerDestroyed, h, "Hostess")}));
+    EXPECT_EQ(ann->Send(a, 0, Bytes("x")), Result::NotConnected);
+}
+
+TEST(TcpTransport, ASilentHostIsLostOnlyAsSessionLost)
+{
+    // This host never beats, so its client hears nothing once joined.
+    Machine host(0, 1000000, 60000);
+    int32_t h = 0;
+    ASSERT_EQ(host->Host({"Quiet", 2, 0}, "Hostess", h), Result::Ok);
+    Machine ann(host->DiscoveryPort(), 20, 300);
+    int32_t a = 0;
+    ASSERT_EQ(ann->Join(ann.Find(), "Ann", a), Result::Ok);
+    EXPECT_EQ(ann.Await(1), (std::vector{Msg::System(a, Type::SessionLost, -1, "")}));
+    EXPECT_EQ(ann.Settled(900ms).size(), 1u);
+}
+
+TEST_F(TcpStar, AClosedSessionRefusesJoinsAndDiscoveryNoiseIsLoggedOnce)
+{
+    Machine ann(host->DiscoveryPort());
+    instance = ann.Find();
+    ASSERT_EQ(host->SetSessionDesc({"Park", 4, 0x2044 | PlatTransport::kSessionClosed}), Result::Ok);
+    int32_t id = 0;
+    EXPECT_EQ(ann->Join(instance, "Ann", id), Result::Closed);
+    std::vector<PlatSessionInfo> found;
+    ASSERT_EQ(ann->EnumSessions(300, PlatTransport::kEnumAvailable, found), Result::Ok);
+    EXPECT_TRUE(found.empty());
+    ASSERT_EQ(ann->EnumSessions(300, 0, found), Result::Ok);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].flags, 0x2045u);
+
+    std::string error;
+    const PlatSocket noisy = PlatSocket::BindDatagram(*PlatEndpoint::Parse("127.0.0.1", 0), error);
+    const PlatEndpoint to = *PlatEndpoint::Parse("127.0.0.1", host->DiscoveryPort());
+    ASSERT_TRUE(noisy.SendTo(to, Bytes("garbage")));
+    ASSERT_TRUE(noisy.SendTo(to, Bytes("more garbage")));
+    EXPECT_TRUE(WaitFor([&] { return host.log->Errors() == 1; }));
+    std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(host.log->Errors(), 1);
+}
+
+TEST(TcpTransport, JoinFailsCleanlyForUnknownOrVanishedSessions)
+{
+    Machine ann(1);  // nobody answers here
+    int32_t id = 0;
+    EXPECT_EQ(ann->Join(PlatGuid::Random(), "Ann", id), Result::UnknownSession);
+    std::vector<PlatSessionInfo> found;
+    EXPECT_EQ(ann->EnumSessions(100, 0, found), Result::Ok);
+    EXPECT_TRUE(found.empty());
+    EXPECT_EQ(ann->Leave(), Result::NotConnected);
+}
+
+}  // namespace
