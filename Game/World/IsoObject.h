@@ -4,7 +4,7 @@
 
 #include "Sys/NSysKeyList.h"
 #include "Sys/NSysObject.h"
-#include "Sys/NSysRect.h"
+#include "Plat/PlatRect.h"
 #include "World/IsoBox.h"
 
 class IsoFrames;
@@ -89,7 +89,7 @@ public:
     IsoFrames* GetAnimation() const noexcept { return m_animation; }
 
     const IsoBox& GetBox() const noexcept { return m_box; }
-    const NSysRect& GetScreenRect() const noexcept { return m_screenRect; }
+    const PlatRect& GetScreenRect() const noexcept { return m_screenRect; }
     NSysKeyList& GetProperties() noexcept { return m_properties; }
     const NSysKeyList& GetProperties() const noexcept { return m_properties; }
 
@@ -123,7 +123,7 @@ private:
     IsoBox m_box;
     int8_t m_direction = 1;
     bool m_animated = false;
-    NSysRect m_screenRect;
+    PlatRect m_screenRect;
     IsoFrames* m_animation = nullptr;
     IsoObject* m_next = nullptr;
     IsoObject* m_previous = nullptr;

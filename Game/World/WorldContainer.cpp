@@ -68,7 +68,7 @@ bool Finish(NSysDataFile& file, bool written, const char* name)
 }
 
 // Screen rectangles meet when they overlap or touch, edges inclusive.
-bool RectsMeet(const NSysRect& a, const NSysRect& b) noexcept
+bool RectsMeet(const PlatRect& a, const PlatRect& b) noexcept
 {
     return a.right >= b.left && a.bottom >= b.top && b.right >= a.left && b.bottom >= a.top;
 }
@@ -407,7 +407,7 @@ void WorldContainer::EmptyDrawList() noexcept
     m_drawTail = nullptr;
 }
 
-int32_t WorldContainer::CollectInRect(const NSysRect& rect, bool sorted)
+int32_t WorldContainer::CollectInRect(const PlatRect& rect, bool sorted)
 {
     EmptyDrawList();
     for (IsoObject* object : m_objects) {

@@ -5,7 +5,7 @@
 
 #include "Sys/NSysArray.h"
 #include "Sys/NSysKeyList.h"
-#include "Sys/NSysRect.h"
+#include "Plat/PlatRect.h"
 #include "Sys/NSysString.h"
 
 struct NSysClassInfo;
@@ -56,7 +56,7 @@ public:
     virtual bool SaveLevel(NSysDataDrive* pack);
     // Rebuilds the draw list from the objects whose screen rectangles meet
     // rect (edges inclusive); answers the number of objects in the world.
-    virtual int32_t CollectInRect(const NSysRect& rect, bool sorted);
+    virtual int32_t CollectInRect(const PlatRect& rect, bool sorted);
     virtual void InsertDrawOrder(IsoObject* object, bool sorted);
     // Reorders the draw list so that overlapping objects draw back to front.
     virtual void CorrectDrawOrder();

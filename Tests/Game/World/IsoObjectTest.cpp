@@ -124,7 +124,7 @@ TEST_F(IsoObjectTest, ScreenRectanglesOfBothForms)
 {
     IsoObject* animated = Make({Animation(0, IsoFrames::playLoop, 1)});
     animated->SetPosition(100, 50, 4);
-    EXPECT_EQ(animated->GetScreenRect(), (NSysRect{30, 46, 70, 76}));
+    EXPECT_EQ(animated->GetScreenRect(), (PlatRect{30, 46, 70, 76}));
     // (x + y) / 2 truncates toward zero: (-3 + 0) / 2 is -1.
     animated->SetPosition(-3, 0, 0);
     EXPECT_EQ(animated->GetScreenRect().top, -1 - 25);
@@ -133,7 +133,7 @@ TEST_F(IsoObjectTest, ScreenRectanglesOfBothForms)
     box->SetSize(32, 16, 8);
     box->SetPosition(100, 50, 4);
     EXPECT_EQ(box->GetBox(), (IsoBox{0, 0, 0, 0, 32, 16, 8}));
-    EXPECT_EQ(box->GetScreenRect(), (NSysRect{34, 79, 82, 95}));
+    EXPECT_EQ(box->GetScreenRect(), (PlatRect{34, 79, 82, 95}));
     // Box-form objects have no frames to step.
     EXPECT_EQ(box->NextFrame(), -1);
     EXPECT_EQ(box->SetFrame(0), -1);
