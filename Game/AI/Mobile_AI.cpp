@@ -268,12 +268,15 @@ void Mobile_AI::Step()
     StepVelocity(GetFacing(), state == motionWalk ? m_walkSpeed : m_runSpeed, world->GetFrameMs(), dx, dy);
     int64_t nx = int64_t{GetX()} + dx;
     int64_t ny = int64_t{GetY()} + dy;
-    // A step that reaches or passes the waypoint ends on it; the rest of the
-    // step is not carried on.
+    // A step that reaches or passes the waypoint ends on it. The part of the
+    // step cut off there is carried into the next frame, so that turning at
+    // waypoints costs no speed.
     const int32_t facing = GetFacing();
     if (HasWaypoint() && facing >= 1 && facing <= 8 && HasReached(facing, nx, ny, pixelX(), pixelY())) {
+        const int64_t step = std::max(Abs(dx), Abs(dy));
         nx = pixelX();
         ny = pixelY();
+        m_stepRemainder += static_cast<double>(step - std::max(Abs(nx - GetX()), Abs(ny - GetY())));
     }
     MoveTo(Saturate(nx), Saturate(ny), 0);
 }

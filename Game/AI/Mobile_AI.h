@@ -71,7 +71,8 @@ public:
     // The displacement of a frame of elapsedMs at speed in facing. Whole
     // pixels move; the fraction carries into the next frame, so a character
     // keeps its speed at any frame rate. Outside network games each axis
-    // moves at most kMaxStep, and the excess is dropped.
+    // moves at most kMaxStep, and the excess is dropped. A facing outside 1-8
+    // moves nothing and carries nothing.
     void StepVelocity(int32_t facing, float speed, int32_t elapsedMs, int32_t& dx, int32_t& dy);
 
     const Point& GetFinalPoint() const noexcept { return m_finalPoint; }
@@ -138,6 +139,7 @@ private:
     int32_t m_lastX = -1;
     int32_t m_lastY = -1;
     int32_t m_lastArea = 14;
-    // The fraction of a pixel that the walk has yet to move, 0 to below 1.
+    // What the walk has yet to move: the fraction of a pixel that frames
+    // left over, and the part of a step cut off by landing on a waypoint.
     double m_stepRemainder = 0;
 };

@@ -30,6 +30,9 @@ void CharacterFixture::Enter(Mobile_AI* character, int32_t x, int32_t y)
     handle->Release();
     world.AddObject(character);
     character->SetPosition(x, y, 0);
+    // Attaching selects animation 0, which characters lack: stand idle first,
+    // as the character classes do, so the frame's floor box blocks.
+    character->PlayMotion(0);
     character->OnAddedToWorld();
 }
 

@@ -21,8 +21,8 @@ protected:
 
     static TypeDescription CharacterType();
 
-    // Gives the character the type, puts it in the world at (x, y) and lets
-    // it take its place on the walk grid.
+    // Gives the character the type, puts it in the world at (x, y), plays its
+    // idle animation and lets it take its place on the walk grid.
     template <typename T>
     T* Add(T* character, int32_t x, int32_t y)
     {
