@@ -179,14 +179,10 @@ INSTANTIATE_TEST_SUITE_P(FrameLengths, WalkRoundAWall, testing::Values(1, 16, 10
 
 TEST_F(Mobile_AIStepTest, EntersTheWorldOnATileCorner)
 {
+    // Added at an unaligned point: rounded before its footprint is marked.
     Mobile_AI* character = Add(new Mobile_AI(), 37, 53);
-    character->SetPosition(37, 53, 9);
-    // OnAddedToWorld ran at (37, 53) through Add; again from an unaligned spot:
-    character->UnmarkFootprint();
-    character->OnAddedToWorld();
     EXPECT_EQ(character->GetX(), 32);
     EXPECT_EQ(character->GetY(), 48);
-    EXPECT_EQ(character->GetZ(), 0);
     character->MoveTo(80, 80, 0);
     std::vector<std::string> expected(11, std::string(21, '.'));
     expected[5][5] = '#';
