@@ -1,7 +1,8 @@
 // PathFinder::Search on a 128 x 128 walk grid with a 1 x 1 footprint, against
 // an 8-neighbour breadth-first flood of the same grid from the same start,
 // timed in the same iterations; the counter "ratio" is search time over flood
-// time.
+// time. For scale, the largest search once more in the literal form with
+// linear lists.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "AI/PathPointList.h"
+#include "Support/LinearPathFinder.h"
 #include "World/PathFinder.h"
 #include "World/WalkGrid.h"
 
@@ -107,20 +109,19 @@ int32_t Flood(const Scene& scene, std::vector<uint8_t>& seen, std::deque<std::pa
     return reached;
 }
 
-void Run(benchmark::State& state, void (*build)(Scene&))
+template <typename Search>
+void Time(benchmark::State& state, void (*build)(Scene&), Search search)
 {
     Scene scene;
     build(scene);
     PathPointList path;
     std::vector<uint8_t> seen;
     std::deque<std::pair<int32_t, int32_t>> queue;
-    PathFinder& finder = PathFinder::Get();
     double searchSeconds = 0;
     double floodSeconds = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        finder.Setup({}, "Bench", scene.startX, scene.startY, scene.goalX, scene.goalY, &scene.grid);
-        benchmark::DoNotOptimize(finder.Search(path, nullptr, nullptr));
+        benchmark::DoNotOptimize(search(scene, path));
         const auto t1 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(Flood(scene, seen, queue));
         const auto t2 = std::chrono::steady_clock::now();
@@ -132,6 +133,24 @@ void Run(benchmark::State& state, void (*build)(Scene&))
     state.counters["ratio"] = searchSeconds / floodSeconds;
     state.counters["points"] = path.GetCount();
     state.counters["flooded"] = Flood(scene, seen, queue);
+}
+
+bool Search(const Scene& scene, PathPointList& path)
+{
+    PathFinder& finder = PathFinder::Get();
+    finder.Setup({}, "Bench", scene.startX, scene.startY, scene.goalX, scene.goalY, &scene.grid);
+    return finder.Search(path, nullptr, nullptr);
+}
+
+bool LinearSearch(const Scene& scene, PathPointList& path)
+{
+    LinearPathFinder finder({}, "Bench", scene.startX, scene.startY, scene.goalX, scene.goalY, scene.grid);
+    return finder.Search(path, nullptr, nullptr);
+}
+
+void Run(benchmark::State& state, void (*build)(Scene&))
+{
+    Time(state, build, Search);
 }
 
 void OpenGroundSearch(benchmark::State& state)
@@ -149,9 +168,15 @@ void CombSearch(benchmark::State& state)
     Run(state, Comb);
 }
 
+void CombLinearSearch(benchmark::State& state)
+{
+    Time(state, Comb, LinearSearch);
+}
+
 } // namespace
 
 BENCHMARK(OpenGroundSearch)->UseManualTime();
 BENCHMARK(WalledGoalSearch)->UseManualTime();
 BENCHMARK(CombSearch)->UseManualTime();
+BENCHMARK(CombLinearSearch)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
