@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 // The next park areas that a computer player must cross on its way to a goal
@@ -13,7 +14,11 @@ public:
     // False when five areas are stored; the route is then unchanged.
     bool Add(int32_t area) noexcept;
     // kNoArea outside 0 to count - 1.
-    int32_t At(int32_t i) const noexcept { return i >= 0 && i < m_count ? m_areas[i] : kNoArea; }
+    // (The bound against kMaxAreas also lets the optimiser see the index in range.)
+    int32_t At(int32_t i) const noexcept
+    {
+        return i >= 0 && i < m_count && i < kMaxAreas ? m_areas[static_cast<size_t>(i)] : kNoArea;
+    }
     int32_t GetCount() const noexcept { return m_count; }
 
 private:

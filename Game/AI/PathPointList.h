@@ -35,7 +35,8 @@ private:
         int32_t z = 0;
     };
 
-    bool Contains(int32_t i) const noexcept { return i >= 0 && i < m_count; }
+    // The bound against kMaxPoints also lets the optimiser see the index in range.
+    bool Contains(int32_t i) const noexcept { return i >= 0 && i < m_count && i < kMaxPoints; }
 
     int32_t m_count = 0;
     int32_t m_ready = 0;
