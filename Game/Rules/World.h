@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "Plat/PlatRect.h"
@@ -146,7 +147,7 @@ public:
     bool HasAreaSign(const RufkinObject* object) const override;
     void AddAreaSign(int32_t area, RufkinObject* object) override;
     void SetManhole(RufkinObject* object) override { m_pManhole = object; }
-    void AddPoint(int32_t x, int32_t y, int32_t z) override;
+    void AddGoToPoint(int32_t x, int32_t y, int32_t z) override;
     void SetSuspectStartTile(RufkinObject* object) override { m_pSuspectStartTile = object; }
     void AddStartTile(RufkinObject* object, int32_t list) override;
     void AddTrapStartTile(RufkinObject* object) override { m_TrapStartTiles.push_back(object); }
@@ -292,6 +293,13 @@ private:
     const QueuedEvent* m_pRelayPending = nullptr;
     // CollectVisible's choice: which objects InsertDrawOrder takes.
     enum class Collect { all, floors, others };
+    struct SortKey {
+        std::tuple<int32_t, int32_t, int32_t> key;
+        IsoObject* object;
+    };
     Collect m_collect = Collect::all;
     std::vector<IsoObject*> m_collected;
+    std::vector<SortKey> m_sortKeys;
+    // The draw list is in key order but for the correction's own moves.
+    bool m_drawListSorted = false;
 };

@@ -44,7 +44,7 @@ void World::AddAreaSign(int32_t area, RufkinObject* object)
     m_AreaSigns.push_back({area, object});
 }
 
-void World::AddPoint(int32_t x, int32_t y, int32_t z)
+void World::AddGoToPoint(int32_t x, int32_t y, int32_t z)
 {
     m_GoToPoints.push_back({x, y, z});
 }

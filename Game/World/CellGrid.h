@@ -38,7 +38,5 @@ private:
     int32_t m_height = 0;
     int32_t m_originX = 0;
     int32_t m_originY = 0;
-    // Bounds of what the grid holds: left, top, right, bottom.
-    int32_t m_bounds[4] = {16000, 16000, -16000, -16000};
     int32_t m_margin = 0;
 };

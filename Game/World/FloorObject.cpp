@@ -23,7 +23,7 @@ void FloorObject::ApplyCode(const NSysKeyListEntry& entry)
         return;
     const int32_t key = entry.key;
     if (key == 403) {
-        world->AddPoint(GetX(), GetY(), 0);
+        world->AddGoToPoint(GetX(), GetY(), 0);
     } else if (key == 404) {
         world->SetSuspectStartTile(this);
     } else if (key == 405) {

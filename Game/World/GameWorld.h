@@ -26,7 +26,7 @@ public:
     virtual void AddAreaSign(int32_t area, RufkinObject* object) = 0;
     virtual void SetManhole(RufkinObject* object) = 0;
     // A go-to point (property 403).
-    virtual void AddPoint(int32_t x, int32_t y, int32_t z) = 0;
+    virtual void AddGoToPoint(int32_t x, int32_t y, int32_t z) = 0;
     virtual void SetSuspectStartTile(RufkinObject* object) = 0;
     // list 9 is the generic start tiles, 0-8 the entry tiles of that area.
     virtual void AddStartTile(RufkinObject* object, int32_t list) = 0;

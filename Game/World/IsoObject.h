@@ -32,6 +32,19 @@ public:
     static constexpr int32_t kCurrent = -1;
     static constexpr int32_t kUnchanged = -2;
 
+    // The first box of the current frame in world pixels, ends inclusive:
+    // the world fills it for each draw-order correction, so that the pairwise
+    // comparisons read plain fields.
+    struct ReferenceBox {
+        bool valid = false;
+        int32_t x0 = 0;
+        int32_t y0 = 0;
+        int32_t z0 = 0;
+        int32_t x1 = 0;
+        int32_t y1 = 0;
+        int32_t z1 = 0;
+    };
+
     IsoObject() = default;
     IsoObject(const IsoObject&) = delete;
     IsoObject& operator=(const IsoObject&) = delete;
@@ -100,6 +113,7 @@ public:
     void SetNext(IsoObject* object) noexcept { m_next = object; }
     void SetPrevious(IsoObject* object) noexcept { m_previous = object; }
     void SetRememberedPrevious(IsoObject* object) noexcept { m_rememberedPrevious = object; }
+    ReferenceBox& GetReferenceBox() noexcept { return m_referenceBox; }
 
 private:
     // The frame that a step by the play mode reaches, forward or backward;
@@ -128,4 +142,5 @@ private:
     IsoObject* m_next = nullptr;
     IsoObject* m_previous = nullptr;
     IsoObject* m_rememberedPrevious = nullptr;
+    ReferenceBox m_referenceBox;
 };

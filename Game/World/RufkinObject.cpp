@@ -270,19 +270,19 @@ void RufkinObject::MoveTo(int32_t x, int32_t y, int32_t z)
     MarkFootprint();
 }
 
-int32_t RufkinObject::TileX()
+int32_t RufkinObject::TileX() const
 {
     const WalkGrid* grid = GetWalkGrid();
     return GetX() / kTile - (grid ? grid->GetOriginX() : 0);
 }
 
-int32_t RufkinObject::TileY()
+int32_t RufkinObject::TileY() const
 {
     const WalkGrid* grid = GetWalkGrid();
     return GetY() / kTile - (grid ? grid->GetOriginY() : 0);
 }
 
-bool RufkinObject::IsFootprintBlocked(int32_t tx, int32_t ty)
+bool RufkinObject::IsFootprintBlocked(int32_t tx, int32_t ty) const
 {
     const WalkGrid* grid = GetWalkGrid();
     if (!grid)

@@ -65,11 +65,11 @@ public:
     // Moves the object and its footprint.
     void MoveTo(int32_t x, int32_t y, int32_t z);
     // The object's tile relative to the walk grid.
-    int32_t TileX();
-    int32_t TileY();
+    int32_t TileX() const;
+    int32_t TileY() const;
     // True when the footprint placed at grid tile (tx, ty) leaves the grid or
     // covers a blocked tile.
-    bool IsFootprintBlocked(int32_t tx, int32_t ty);
+    bool IsFootprintBlocked(int32_t tx, int32_t ty) const;
     void ComputeFootprint();
     // Puts the blocking bits on the tiles under the marked box, taking back
     // the object's previous mark first; UnmarkFootprint takes back exactly

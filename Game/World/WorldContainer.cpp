@@ -83,21 +83,18 @@ bool SortsBefore(const IsoObject* a, const IsoObject* b) noexcept
     return a->GetZ() < b->GetZ();
 }
 
-// The first box of an object's current frame in world pixels, ends inclusive.
-struct ReferenceBox {
-    int32_t x0, y0, z0, x1, y1, z1;
-};
-
-// False for objects that take no part in the correction: no animations, no
-// current animation, or a frame without boxes.
-bool GetReferenceBox(const IsoObject* object, ReferenceBox& out)
+// Fills the object's reference box; not valid for objects that take no part
+// in the correction: no animations, no current animation, or a frame without
+// boxes.
+void FillReferenceBox(IsoObject* object)
 {
+    IsoObject::ReferenceBox& out = object->GetReferenceBox();
     const IsoFrames* animation = object->GetAnimation();
-    if (!object->IsAnimated() || !animation)
-        return false;
     const int32_t frame = object->GetFrame();
-    if (frame >= animation->GetFrameCount() || animation->GetBoxCount(frame) == 0)
-        return false;
+    out.valid = object->IsAnimated() && animation && frame < animation->GetFrameCount() &&
+                animation->GetBoxCount(frame) > 0;
+    if (!out.valid)
+        return;
     const IsoBox& box = animation->GetBox(frame, 0);
     out.x0 = box.x + object->GetX();
     out.y0 = box.y + object->GetY();
@@ -105,7 +102,6 @@ bool GetReferenceBox(const IsoObject* object, ReferenceBox& out)
     out.x1 = out.x0 + box.sizeX - 1;
     out.y1 = out.y0 + box.sizeY - 1;
     out.z1 = out.z0 + box.sizeZ - 1;
-    return true;
 }
 
 } // namespace
@@ -477,16 +473,16 @@ void WorldContainer::MoveBefore(IsoObject* anchor, IsoObject* moved)
 // that level boxes can make, so a frame always ends.
 void WorldContainer::CorrectDrawOrder()
 {
+    for (IsoObject* object = m_drawHead; object; object = object->GetNext())
+        FillReferenceBox(object);
     int64_t budget = int64_t{m_drawCount} * m_drawCount;
     for (IsoObject* p = m_drawHead; p; p = p->GetNext()) {
-        ReferenceBox pb;
-        if (!GetReferenceBox(p, pb))
+        if (!p->GetReferenceBox().valid)
             continue;
         for (IsoObject* q = p->GetNext(); q; q = q->GetNext()) {
-            ReferenceBox qb;
-            if (!RectsMeet(p->GetScreenRect(), q->GetScreenRect()) || !GetReferenceBox(q, qb))
-                continue;
-            if (qb.z0 >= pb.z1 || qb.y0 >= pb.y1)
+            const IsoObject::ReferenceBox& pb = p->GetReferenceBox();
+            const IsoObject::ReferenceBox& qb = q->GetReferenceBox();
+            if (!qb.valid || qb.z0 >= pb.z1 || qb.y0 >= pb.y1 || !RectsMeet(p->GetScreenRect(), q->GetScreenRect()))
                 continue;
             const bool behind = qb.z1 <= pb.z0 ? qb.x0 < pb.x1 : qb.x1 < pb.x1;
             if (!behind || q->GetRememberedPrevious() == p->GetPrevious())
@@ -498,7 +494,6 @@ void WorldContainer::CorrectDrawOrder()
             MoveBefore(p, q);
             // The walk goes on from the moved object, which meets p again.
             p = q;
-            pb = qb;
         }
     }
 }

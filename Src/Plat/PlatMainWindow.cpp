@@ -44,6 +44,11 @@ bool PlatMainWindow::Visible() const
     return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_SHOWN) != 0;
 }
 
+std::string PlatMainWindow::Caption() const
+{
+    return m_window ? SDL_GetWindowTitle(m_window) : "";
+}
+
 PlatRect PlatMainWindow::ClientRect() const
 {
     PlatRect rect;

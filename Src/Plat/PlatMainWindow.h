@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Plat/PlatRect.h"
 
 struct SDL_Window;
@@ -24,6 +26,9 @@ public:
 
     // Whether the window is shown; false without a window.
     bool Visible() const;
+
+    // The caption (UTF-8); empty without a window.
+    std::string Caption() const;
 
     // The client area in screen pixels; empty without a window.
     PlatRect ClientRect() const;

@@ -4,10 +4,14 @@
 
 void FakeGameWorld::Record(const char* name, int32_t a, int32_t b, int32_t c)
 {
-    std::string line = std::string(name) + " " + std::to_string(a);
+    std::string line = name;
+    line += ' ';
+    line += std::to_string(a);
     for (int32_t value : {b, c}) {
-        if (value != INT32_MIN)
-            line += "," + std::to_string(value);
+        if (value != INT32_MIN) {
+            line += ',';
+            line += std::to_string(value);
+        }
     }
     calls.push_back(line);
 }
@@ -32,7 +36,7 @@ void FakeGameWorld::AddAreaSign(int32_t area, RufkinObject* object)
 }
 
 void FakeGameWorld::SetManhole(RufkinObject*) { calls.push_back("SetManhole"); }
-void FakeGameWorld::AddPoint(int32_t x, int32_t y, int32_t z) { Record("AddPoint", x, y, z); }
+void FakeGameWorld::AddGoToPoint(int32_t x, int32_t y, int32_t z) { Record("AddGoToPoint", x, y, z); }
 void FakeGameWorld::SetSuspectStartTile(RufkinObject*) { calls.push_back("SetSuspectStartTile"); }
 void FakeGameWorld::AddStartTile(RufkinObject*, int32_t list) { Record("AddStartTile", list); }
 void FakeGameWorld::AddTrapStartTile(RufkinObject*) { calls.push_back("AddTrapStartTile"); }

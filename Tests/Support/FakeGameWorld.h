@@ -12,7 +12,7 @@ class RufkinObject;
 
 // A world container that is its own game controller: it answers the chase
 // flag, a walk grid of its own, the area name and the current player, and
-// records what level objects tell it, one line per call ("AddPoint 16,32,0").
+// records what level objects tell it, one line per call ("AddGoToPoint 16,32,0").
 class FakeGameWorld : public WorldContainer, public GameWorld {
 public:
     explicit FakeGameWorld(ObjectTypeSource* source = nullptr) : WorldContainer(source) {}
@@ -29,7 +29,7 @@ public:
     bool HasAreaSign(const RufkinObject* object) const override;
     void AddAreaSign(int32_t area, RufkinObject* object) override;
     void SetManhole(RufkinObject* object) override;
-    void AddPoint(int32_t x, int32_t y, int32_t z) override;
+    void AddGoToPoint(int32_t x, int32_t y, int32_t z) override;
     void SetSuspectStartTile(RufkinObject* object) override;
     void AddStartTile(RufkinObject* object, int32_t list) override;
     void AddTrapStartTile(RufkinObject* object) override;

@@ -58,6 +58,7 @@ public:
     using World::m_pNoPathObject;
     using World::m_Players;
     using World::m_ptCameraFixed;
+    using World::m_rcVisible;
     using World::m_RedHerrings;
     using World::m_TrapComponents;
     using World::m_uEndTurnWaitStart;

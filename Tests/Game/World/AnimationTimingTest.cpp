@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Rules/SharedRandom.h"
 #include "Support/FakeClock.h"
 #include "Support/FakeWorldServices.h"
 #include "Support/LogCapture.h"
@@ -182,6 +183,7 @@ TEST_F(AnimationTimingTest, VoiceSamplesComeFromThePresentationGenerator)
     EXPECT_EQ(herring->GetId(), -1);
     EXPECT_EQ(piece->GetId(), -1);
     g_next = 0;
+    const uint32_t shared = SharedRandom::Get().State();
     const NSysRandSource previous = NSysSetRandSource(Scripted);
     std::vector<int32_t> samples;
     for (int32_t i = 0; i < 4; ++i)
@@ -190,6 +192,14 @@ TEST_F(AnimationTimingTest, VoiceSamplesComeFromThePresentationGenerator)
         samples.push_back(piece->PickVoiceSample());
     NSysSetRandSource(previous);
     EXPECT_EQ(samples, (std::vector<int32_t>{265, 266, 267, 266, 262, 263, 264, 263}));
+
+    // Drawn from the built-in sequence, they stay in range and leave the
+    // shared game generator alone.
+    for (int32_t i = 0; i < 50; ++i) {
+        const int32_t voice = herring->PickVoiceSample();
+        EXPECT_TRUE(voice >= 265 && voice <= 267) << voice;
+    }
+    EXPECT_EQ(SharedRandom::Get().State(), shared);
 }
 
 } // namespace

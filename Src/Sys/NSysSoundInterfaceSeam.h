@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+// The sound interface as the application frame opens it.
+class NSysSoundInterfaceSeam {
+public:
+    virtual ~NSysSoundInterfaceSeam() = default;
+
+    // False when the output cannot be opened; the program then runs silent.
+    virtual bool Open(int32_t rate, int32_t bits, bool stereo, int32_t channels) = 0;
+};

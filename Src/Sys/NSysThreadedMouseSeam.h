@@ -1,0 +1,14 @@
+#pragma once
+
+// A mouse that runs an input thread of its own, which calls back on every
+// notification so the pointer moves at the mouse's rate, not the frame rate.
+class NSysThreadedMouseSeam {
+public:
+    using Callback = void (*)();
+
+    virtual ~NSysThreadedMouseSeam() = default;
+
+    virtual bool StartThread(Callback callback) = 0;
+    // Takes the device's buffered records (the callback does it first).
+    virtual void ReadBuffered() = 0;
+};
