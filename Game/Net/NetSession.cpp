@@ -228,9 +228,10 @@ void NetSession::TakeEvent(const GameEvent& event, int32_t from, std::span<const
     case GameEvent::typePlayerDropped:
         if (seat == kNoSlot || event.a != seat)
             return Refuse(from, bytes, "a drop for another seat");
-        // The seat is the sender's no longer: nothing more counts from it,
-        // and its leaving the session later finds no seat to drop again.
-        ClearSlotId(seat);
+        // In a game the seat is the sender's no longer: nothing more counts
+        // from it, and its leaving the session later finds no seat to drop.
+        if (m_phase == Phase::game)
+            ClearSlotId(seat);
         break;
     case NetPacket::typeClaim:
     case NetPacket::typeHello:

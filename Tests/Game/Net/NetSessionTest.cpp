@@ -184,6 +184,9 @@ TEST_F(NetRelayTest, PlayerTimeAndDropsStayWithTheHost)
 TEST_F(NetRelayTest, HostEventsReachEachClientOnce)
 {
     NetMachine &host = Host(), &ann = Client(0), &bob = Client(1), &cid = Client(2);
+    // Types that have no packet of their own are never sent.
+    for (int32_t type : {16, 18, 44, 13, 14, 46})
+        host.session.SendEvent(Event(type, 1, 2));
     host.session.SendEvent(Event(27, 5, 6));
     PollAll();
     for (NetMachine* m : {&ann, &bob, &cid}) {
