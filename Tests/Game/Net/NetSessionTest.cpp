@@ -338,3 +338,38 @@ TEST(NetSessionTestNoNet, NoLobbyLaunchAndIpxStaysTheDefaultChoice)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NetSessionTest, SeatRecordsMoveAndTheHostsOwnEventsQueueLocally)
+{
+    Open(0, {"Ann"});
+    NetMachine &host = Host(), &ann = Client(0);
+    Forget();
+    const int32_t annId = ann.session.GetOwnId();
+    host.session.MoveSlot(1, 3);
+    EXPECT_EQ(host.session.GetSlot(3).id, annId);
+    EXPECT_STREQ(host.session.GetSlot(3).name, "Ann");
+    EXPECT_EQ(host.session.GetSlot(1).id, -1);
+    EXPECT_STREQ(host.session.GetSlot(1).name, "");
+    host.session.MoveSlot(0, 2);
+    host.session.SetOwnSlot(2);
+    EXPECT_EQ(host.session.GetHostSlot(), 2);
+    host.session.MoveSlot(7, 0);  // outside the seats: nothing
+    EXPECT_EQ(host.session.GetSlot(0).id, -1);
+
+    host.session.ClearSlotId(3);
+    EXPECT_EQ(host.session.GetSlot(3).id, -1);
+    EXPECT_STREQ(host.session.GetSlot(3).name, "Ann");
+
+    host.session.QueueEvent(GameEvent::typeReady);
+    const std::vector<QueuedEvent> events = host.TakeEvents();
+    ASSERT_EQ(Types(events), std::vector<int32_t>{GameEvent::typeReady});
+    EXPECT_TRUE(events[0].origin.local);
+    EXPECT_EQ(events[0].event.a, -1);
+    EXPECT_EQ(events[0].event.e, -1);
+    PollAll();
+    EXPECT_TRUE(ann.TakeEvents().empty()) << "queued, not sent";
+}
+
+}  // namespace
