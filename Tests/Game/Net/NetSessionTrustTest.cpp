@@ -133,9 +133,11 @@ TEST_F(NetTrustTest, PacketsFromTheWrongSenderAreDropped)
         {"hello in another name", ann, host, Event(10, 4, 4, Id(host)), {host}},
         {"move sent to all", ann, kAll, Event(24, 1, 2, 3, 4), {host, bob, cid}},
         {"client's setup", ann, kAll, NetPacket::EncodeGameSetup({1, 5, 1, 0}), {host, bob, cid}},
-        {"client's slot info", ann, bob, NetPacket::EncodeSlotInfo({1, 3, Id(ann), "Ann"}), {bob}},
-        {"client's host left", ann, bob, Event(17), {bob}},
-        {"client's player left", ann, bob, Event(19, 2), {bob}},
+        // A client's packet for another client goes no further than the host's
+        // transport, which refuses it; no session ever sees it.
+        {"client's slot info", ann, bob, NetPacket::EncodeSlotInfo({1, 3, Id(ann), "Ann"}), {}},
+        {"client's host left", ann, bob, Event(17), {}},
+        {"client's player left", ann, bob, Event(19, 2), {}},
         {"ready to a client", host, bob, Event(6), {bob}},
         {"drop to a client", host, bob, Event(7, 2), {bob}},
         {"claim to a client", host, bob, Event(9, 0, 0, Id(host)), {bob}},
