@@ -279,9 +279,8 @@ private:
     bool DropPlayer(int32_t seat);
     // The current player walks to (x, y); false when no path exists.
     bool WalkCurrentPlayerTo(int32_t x, int32_t y);
-    // Makes object the pending pick and walks to it; with no path the
-    // arrival runs at once.
-    bool PickAndWalk(RufkinObject* object);
+    // The current player walks to the pending pick; with no path the arrival
+    // runs at once.
     void WalkToPick(RufkinObject* object);
     void DogFollowsCurrentPlayer();
     WorldSuspect* AreaSuspect() const;
