@@ -298,6 +298,8 @@ private:
     Collect m_collect = Collect::all;
     std::vector<IsoObject*> m_collected;
     std::vector<SortKey> m_sortKeys;
-    // The draw list is in key order but for the correction's own moves.
+    // The draw list is in key order but for the correction's own moves, and
+    // holds that many animated objects.
     bool m_drawListSorted = false;
+    int32_t m_drawListAnimated = 0;
 };
