@@ -82,6 +82,7 @@ void World::InsertDrawOrder(IsoObject* object, bool sorted)
     if ((type && type->GetCategory() == kHiddenCategory) || floor != (m_collect == Collect::floors))
         return;
     m_collected.push_back(object);
+    m_drawListAnimated += object->IsAnimated() ? 1 : 0;
 }
 
 // The container's query gathers the objects in the rectangle; one stable sort
@@ -90,6 +91,7 @@ void World::InsertDrawOrder(IsoObject* object, bool sorted)
 int32_t World::CollectVisible(const PlatRect& rect, bool sorted, bool floors)
 {
     m_collected.clear();
+    m_drawListAnimated = 0;
     m_collect = floors ? Collect::floors : Collect::others;
     CollectInRect(rect, false);
     m_collect = Collect::all;
@@ -119,6 +121,9 @@ int32_t World::CollectVisible(const PlatRect& rect, bool sorted, bool floors)
 // starts at or beyond q's far y edge, all the rest do, and the scan of q ends.
 void World::FixDrawOrder()
 {
+    // Only two animated objects can trade places.
+    if (m_drawListSorted && m_drawListAnimated < 2)
+        return;
     int32_t moves = 0;
     int32_t budget = 0;
     for (IsoObject* o = GetDrawHead(); o; o = o->GetNext())
