@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "SamplePark/SampleArea.h"
+#include "SamplePark/SamplePark.h"
+#include "SamplePark/SampleTypes.h"
+#include "SamplePark/TypeCatalog.h"
+#include "Support/LogCapture.h"
+#include "Support/TempFolder.h"
+#include "World/IsoObject.h"
+#include "World/WorldContainer.h"
+
+namespace {
+
+// Every file of the park, by its path inside it, with its bytes.
+std::vector<std::pair<std::string, std::string>> Files(const TempFolder& folder)
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string relative = std::filesystem::relative(entry.path(), folder.Path()).string();
+        files.emplace_back(relative, folder.ReadFile(relative));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool Contains(const std::vector<int32_t>& list, int32_t value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+}  // namespace
+
+TEST(SampleParkTest, WritesAParkThatReadsBackWithoutAnErrorLine)
+{
+    TempFolder folder;
+    LogCapture log;
+    ASSERT_TRUE(SamplePark::Write(folder.Path()));
+    EXPECT_EQ(SamplePark::Validate(folder.Path()), std::vector<std::string>{});
+    EXPECT_EQ(log.Text().find("ERROR"), std::string::npos) << log.Text();
+    EXPECT_EQ(folder.List("Levels"),
+              (std::vector<std::string>{"BumperCars.lvl", "FerrisWheel.lvl", "Funhouse.lvl", "LogFlume.lvl",
+                                        "MerryGoRound.lvl", "Midway.lvl", "MiniWorld.lvl", "PirateShip.lvl",
+                                        "RollerCoaster.lvl"}));
+}
+
+TEST(SampleParkTest, TheSameGeneratorWritesTheSameBytes)
+{
+    TempFolder first;
+    TempFolder second;
+    ASSERT_TRUE(SamplePark::Write(first.Path()));
+    ASSERT_TRUE(SamplePark::Write(second.Path()));
+    const auto files = Files(first);
+    EXPECT_EQ(files.size(), 11u);
+    EXPECT_EQ(files, Files(second));
+}
+
+// The check finds what the game would refuse: a missing area, a level that
+// lacks trap component start tiles, a damaged message table or registry file.
+TEST(SampleParkTest, ValidationNamesWhatIsMissing)
+{
+    struct Case {
+        const char* name;
+        void (*damage)(const TempFolder& folder);
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"missing area", [](const TempFolder& f) { std::filesystem::remove(f.HostPath("Levels/Midway.lvl")); },
+         "Midway.lvl: does not open"},
+        {"level of another area",
+         [](const TempFolder& f) {
+             std::filesystem::copy_file(f.HostPath("Levels/Funhouse.lvl"), f.HostPath("Levels/Midway.lvl"),
+                                        std::filesystem::copy_options::overwrite_existing);
+         },
+         "Midway.lvl: manholes: 1"},
+        {"message table cut short", [](const TempFolder& f) { f.WriteFile("ErrorStrings.ini", "Strings = {}\n"); },
+         "the message table holds 0 messages"},
+        {"registry without folders", [](const TempFolder& f) { f.WriteFile("registry.ini", ""); },
+         "the registry value Resource is missing"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        ASSERT_TRUE(SamplePark::Write(folder.Path()));
+        c.damage(folder);
+        LogCapture log;
+        const std::vector<std::string> problems = SamplePark::Validate(folder.Path());
+        EXPECT_TRUE(std::find(problems.begin(), problems.end(), c.problem) != problems.end())
+            << c.name << ": " << ::testing::PrintToString(problems);
+    }
+}
+
+// The seeding needs ten trap component start tiles in an area: a level with
+// nine is refused.
+TEST(SampleParkTest, TooFewTrapStartTilesAreFound)
+{
+    TempFolder folder;
+    ASSERT_TRUE(SamplePark::Write(folder.Path()));
+    RegisterWorldObjectClasses();
+    TypeCatalog catalog;
+    SampleTypes::AddTo(catalog);
+    WorldContainer world(&catalog);
+    ASSERT_TRUE(SampleArea::Build(4, world, catalog));
+    int32_t kept = 0;
+    for (int32_t i = world.GetObjectCount() - 1; i >= 0; --i) {
+        IsoObject* object = world.GetObject(i);
+        if (object->GetProperties().Find(500) && ++kept > 9) {
+            world.RemoveObject(i);
+            delete object;
+        }
+    }
+    ASSERT_TRUE(SamplePark::WriteWorld(world, SamplePark::LevelPath(folder.Path(), 4)));
+    EXPECT_EQ(SamplePark::Validate(folder.Path()),
+              std::vector<std::string>{"BumperCars.lvl: trap component start tiles: 9"});
+}
+
+// Signs and manholes join the areas exactly as the park's map says: every
+// sign has one back, and the manholes pair 0 with 8 and 2 with 6.
+TEST(SampleParkTest, SignsAndManholesFollowTheParkMap)
+{
+    for (int32_t area = 0; area < SampleArea::kAreas; ++area) {
+        for (int32_t destination : SampleArea::SignDestinations(area))
+            EXPECT_TRUE(Contains(SampleArea::SignDestinations(destination), area)) << area << " " << destination;
+        if (SampleArea::HasManhole(area)) {
+            const int32_t other = SampleArea::Neighbours(area).back();
+            EXPECT_TRUE(SampleArea::HasManhole(other));
+            EXPECT_EQ(SampleArea::Neighbours(other).back(), area);
+        }
+    }
+    std::vector<int32_t> manholes;
+    for (int32_t area = 0; area < SampleArea::kAreas; ++area)
+        if (SampleArea::HasManhole(area))
+            manholes.push_back(area);
+    EXPECT_EQ(manholes, (std::vector<int32_t>{0, 2, 6, 8}));
+}
