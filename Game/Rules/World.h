@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "AI/CharacterWorld.h"
 #include "Plat/PlatRect.h"
 #include "Rules/GameEvent.h"
 #include "Rules/GameEventCheck.h"
@@ -100,6 +101,10 @@ public:
     // player owns it and no chase runs.
     WorldDog* Dog();
     WorldVillain* Villain() const noexcept { return m_pVillain; }
+    // The pixel point of the walk-grid tile nearest to the pixel point (x, y)
+    // on which object's footprint fits, searched in growing squares; the
+    // point's own tile, logged, when no tile of the grid is free.
+    CharacterWorld::PixelPoint NearestFreeTile(const RufkinObject& object, int32_t x, int32_t y) const;
     void SetMoveLock(bool lock) noexcept { m_bMoveLock = lock; }
     bool IsMoveLocked() const noexcept { return m_bMoveLock; }
     int32_t SpinFunWheel();
