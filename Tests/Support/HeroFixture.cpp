@@ -2,6 +2,7 @@
 
 #include "World/IsoFrames.h"
 #include "World/RufkinObject.h"
+#include "World/WalkGrid.h"
 
 namespace {
 
@@ -42,4 +43,19 @@ void HeroFixture::Tick(RufkinObject& character)
 {
     clock.Advance(kFrameMs);
     character.Update();
+}
+
+HeroFixture::Tile HeroFixture::TileOf(const RufkinObject& object)
+{
+    return {object.TileX(), object.TileY()};
+}
+
+void HeroFixture::Block(Tile tile)
+{
+    world.walkGrid.AddBits(tile.x, tile.y, WalkGrid::kBlockAlways);
+}
+
+void HeroFixture::Unblock(Tile tile)
+{
+    world.walkGrid.RemoveBits(tile.x, tile.y, WalkGrid::kBlockAlways);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,7 +18,23 @@ class RufkinObject;
 // (draws 0 unless a test pushes others).
 class HeroFixture : public CharacterFixture {
 protected:
+    // A walk-grid tile.
+    struct Tile {
+        int32_t x;
+        int32_t y;
+        bool operator==(const Tile&) const = default;
+        friend std::ostream& operator<<(std::ostream& out, const Tile& tile)
+        {
+            return out << "(" << tile.x << "," << tile.y << ")";
+        }
+    };
+
     HeroFixture();
+
+    static Tile TileOf(const RufkinObject& object);
+    // Puts a holder of the always-blocking bit on a tile, or takes it off.
+    void Block(Tile tile);
+    void Unblock(Tile tile);
 
     struct Range {
         uint16_t first;

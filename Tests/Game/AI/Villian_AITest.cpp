@@ -13,17 +13,6 @@ namespace {
 
 constexpr int32_t kTile = WalkGrid::kTileSize;
 
-struct Tile {
-    int32_t x;
-    int32_t y;
-    bool operator==(const Tile&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Tile& tile)
-{
-    return out << "(" << tile.x << "," << tile.y << ")";
-}
-
 size_t Count(const std::string& text, const std::string& part)
 {
     size_t count = 0;
@@ -43,9 +32,6 @@ protected:
         world.playerAreas[0] = 3;
     }
 
-    Tile TileOf(const RufkinObject& object) const { return {object.TileX(), object.TileY()}; }
-    void Block(Tile tile) { world.walkGrid.AddBits(tile.x, tile.y, WalkGrid::kBlockAlways); }
-    void Unblock(Tile tile) { world.walkGrid.RemoveBits(tile.x, tile.y, WalkGrid::kBlockAlways); }
     // A player character at a tile, the current one.
     Mobile_AI* AddPlayer(Tile tile)
     {
