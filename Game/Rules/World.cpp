@@ -53,6 +53,9 @@ World::World(const GameServices& services, ObjectTypeSource* source) : WorldCont
 World::~World()
 {
     Clear();
+    // The session outlives the game: it must not keep pointers into it.
+    m_services.session.SetEventQueue(nullptr);
+    m_services.session.SetSynchStream(nullptr);
 }
 
 void World::ResetMembers()

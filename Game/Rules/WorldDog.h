@@ -1,9 +1,13 @@
 #pragma once
 
+#include "AI/DogLink.h"
+
 class RufkinObject;
 
 // The dog as the game controller drives it; its object is in the container.
-class WorldDog {
+// It is also what walking characters tell the dog, so that the controller's
+// Dog serves both.
+class WorldDog : public DogLink {
 public:
     virtual ~WorldDog() = default;
 

@@ -11,7 +11,8 @@
 
 // The suspect, dog and villain as their own objects, recording their orders
 // in calls: "WalkTo 40,50", "ClearPendingWalk", "SetMotionState 2 1",
-// "StartGoToPoint 1"; "SetFollowTarget" with the target in followTarget;
+// "StartGoToPoint 1"; "SetFollowTarget" with the target in followTarget,
+// "OnWalkPlanned";
 // "SetVisible 1", "SetCurrentAction 6", "ReturnHome".
 class FakeWorldSuspect : public RufkinObject, public WorldSuspect {
 public:
@@ -37,6 +38,9 @@ public:
 
 class FakeWorldDog : public RufkinObject, public WorldDog {
 public:
+    void OnWalkPlanned(int32_t, int32_t, Mobile_AI*) override { calls.push_back("OnWalkPlanned"); }
+    bool IsGoingToPoint() const override { return false; }
+    void ClearGoingToPoint() override {}
     RufkinObject* Object() override { return this; }
     void SetFollowTarget(RufkinObject* target) override
     {
