@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "AI/DogLink.h"
 #include "AI/GridTiles.h"
 #include "AI/LastFrameWatch.h"
 #include "AI/Mobile_AI.h"
@@ -13,7 +12,7 @@
 // distance ahead, with start and stop animations around its walks; takes its
 // places at the manhole and speaks its own voice lines. It marks nothing in
 // the walk grid, and it is visible exactly while it follows someone.
-class Rufkin_AI : public Mobile_AI, public WorldDog, public DogLink {
+class Rufkin_AI : public Mobile_AI, public WorldDog {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(Rufkin_AI, Mobile_AI);
 
@@ -42,7 +41,7 @@ public:
     RufkinObject* Object() override { return this; }
     void SetFollowTarget(RufkinObject* target) override;
 
-    // What walking characters tell the dog.
+    // What walking characters tell the dog (through WorldDog's DogLink).
     void OnWalkPlanned(int32_t tileX, int32_t tileY, Mobile_AI* mover) override;
     bool IsGoingToPoint() const override { return m_goingToPoint != 0; }
     void ClearGoingToPoint() override { m_goingToPoint = 0; }

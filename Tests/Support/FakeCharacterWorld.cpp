@@ -1,6 +1,5 @@
 #include "Support/FakeCharacterWorld.h"
 
-#include "AI/DogLink.h"
 #include "Rules/WorldDog.h"
 #include "Sys/NSysLog.h"
 
@@ -44,7 +43,7 @@ DogLink* FakeCharacterWorld::Dog()
 void FakeCharacterWorld::SetDog(WorldDog* object)
 {
     worldDog = object;
-    dog = dynamic_cast<DogLink*>(object);
+    dog = object;
     dogMade = true;
 }
 
