@@ -63,7 +63,7 @@ public:
     void ManholeApproachPoint(Point& point);
     void ManholeExitPoint(Point& point);
     // The wave index of one of the dog's lines for a voice kind.
-    static int32_t VoiceSample(int32_t kind);
+    int32_t VoiceSample(int32_t kind) const;
 
     RufkinObject* GetFollowTarget() const noexcept { return m_pFollowTarget; }
     bool IsFollowing() const noexcept { return m_following != 0; }

@@ -326,10 +326,24 @@ TEST_F(DogTest, VoiceLinesByKind)
     };
     for (const Case& c : cases) {
         rand.Push(c.draw);
-        EXPECT_EQ(Rufkin_AI::VoiceSample(c.kind), c.wave) << c.kind;
+        EXPECT_EQ(dog->VoiceSample(c.kind), c.wave) << c.kind;
     }
     // Every call draws once, single lines too.
     EXPECT_EQ(rand.Draws(), static_cast<int32_t>(std::size(cases)));
+}
+
+TEST_F(DogTest, ArrivingAtAPointEndsTheGoingAndHoldsTheFollowing)
+{
+    FollowThenOwnerAt(12, 0);
+    dog->SetGoingToPoint();
+    Frame(5000);
+    EXPECT_EQ(dog->GetLastPathTry(), 0u);
+    dog->SetFinalPoint({2 * kTile, 20 * kTile, 0});
+    dog->DoneMoving();
+    EXPECT_FALSE(dog->IsGoingToPoint());
+    EXPECT_EQ(TileOf(*dog), (Tile{2, 20}));
+    Frame(5100);
+    EXPECT_EQ(dog->GetLastPathTry(), 5100u);
 }
 
 TEST_F(DogTest, ManholePlacesAndAnimations)
