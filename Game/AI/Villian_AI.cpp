@@ -64,12 +64,6 @@ void Villian_AI::OnFrameChanged()
     m_actionEnd.OnFrameChanged(*this);
 }
 
-void Villian_AI::BeginAction(int32_t action)
-{
-    m_currentAction = action;
-    m_actionEnd.Arm();
-}
-
 void Villian_AI::Update()
 {
     if (!IsVisible())
@@ -80,7 +74,7 @@ void Villian_AI::Update()
         if (!m_actionList.IsEmpty()) {
             const int32_t next = m_actionList[0];
             m_actionList.RemoveAt(0);
-            BeginAction(next);
+            SetCurrentAction(next);
             break;
         }
         if (GetMotionState() != motionIdle)

@@ -40,7 +40,12 @@ public:
     // The villain as the game controller drives it.
     RufkinObject* Object() override { return this; }
     void SetVisible(bool visible) override { RufkinObject::SetVisible(visible); }
-    void SetCurrentAction(int32_t action) override { m_currentAction = action; }
+    // The action's end is awaited from here, whatever its animation showed.
+    void SetCurrentAction(int32_t action) override
+    {
+        m_currentAction = action;
+        m_actionEnd.Arm();
+    }
     // Jumps back to the return point and stands; visibility stays.
     void ReturnHome() override;
 
@@ -61,8 +66,6 @@ public:
 private:
     // The motion state that actions 1-5 play.
     static int32_t ActionMotion(int32_t action) noexcept;
-    // Starts an action; its end is awaited from here.
-    void BeginAction(int32_t action);
     void OfferPhantomHelp(CharacterWorld& world);
     // Tiles and pixels by this villain's walk grid.
     GridTiles Tiles() const;

@@ -106,6 +106,7 @@ TEST_F(VillainTest, ThePhantomAppearsStandsTwoCyclesVanishesAndHides)
 {
     RufkinObject object;
     object.SetPosition(10 * kTile, 5 * kTile, 0);
+    const std::vector<int32_t> before = Cells();
     villain->AppearAt(&object);
     // Facing 5: appear 114, idle 5, vanish 122; two frames each, one a frame.
     std::vector<int32_t> shown;
@@ -120,6 +121,21 @@ TEST_F(VillainTest, ThePhantomAppearsStandsTwoCyclesVanishesAndHides)
     EXPECT_EQ(villain->GetMotionState(), Base_AI::motionIdle);
     Tick(*villain);
     EXPECT_FALSE(villain->IsVisible());
+    EXPECT_EQ(villain->GetCurrentAction(), Villian_AI::actionNone);
+    EXPECT_EQ(Cells(), before);
+}
+
+TEST_F(VillainTest, AStandSetFromOutsidePlaysAWholeCycle)
+{
+    villain->SetVisible(true);
+    // Idle, showing its last frame.
+    villain->SetFrame(1);
+    villain->SetCurrentAction(Villian_AI::actionStand);
+    villain->Update();
+    EXPECT_EQ(villain->GetCurrentAction(), Villian_AI::actionStand);
+    Tick(*villain);
+    EXPECT_EQ(villain->GetCurrentAction(), Villian_AI::actionStand);
+    Tick(*villain);
     EXPECT_EQ(villain->GetCurrentAction(), Villian_AI::actionNone);
 }
 
