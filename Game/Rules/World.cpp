@@ -72,6 +72,7 @@ void World::ResetMembers()
     m_nManholeArea = kNoArea;
     m_nPickClue = kNoClue;
     m_nDogOwner = 3;
+    m_CharacterMemory = {};
     m_bMoveLock = false;
     m_CellGrid.FreeCells();
     m_WalkGrid.Clear();

@@ -83,6 +83,20 @@ TEST_F(NearestFreeTile, PointsOffTheGridAndEmptyGridsEnd)
     EXPECT_EQ(log.Text(), "No free tile near 100,37 -- using the point itself\n");
 }
 
+TEST(WorldCharacterMemory, EachGameStartsAfreshAndALoadForgetsTheLastGame)
+{
+    TestMachine first;
+    TestMachine second;
+    first.world->Memory() = {3, 5, 9};
+    EXPECT_EQ(second.world->Memory().lastPhantomArea, CharacterWorld::kNoArea);
+    EXPECT_EQ(second.world->Memory().villainCircuitLeg, 0);
+    EXPECT_EQ(second.world->Memory().dogFollowDistance, 8u);
+    first.world->ResetForLoad();
+    EXPECT_EQ(first.world->Memory().lastPhantomArea, CharacterWorld::kNoArea);
+    EXPECT_EQ(first.world->Memory().villainCircuitLeg, 0);
+    EXPECT_EQ(first.world->Memory().dogFollowDistance, 8u);
+}
+
 TEST(WorldClasses, TheVillainAndTheDogAreMadeByTheirLevelClassNames)
 {
     World::RegisterObjectClasses();
