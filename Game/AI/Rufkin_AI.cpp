@@ -244,7 +244,7 @@ void Rufkin_AI::ManholeExitPoint(Point& point)
     ManholePoint(44, 0, point);
 }
 
-int32_t Rufkin_AI::VoiceSample(int32_t kind) const
+int32_t Rufkin_AI::VoiceSample(int32_t kind)
 {
     const Voice voice = kind >= 0 && kind < static_cast<int32_t>(kVoices.size()) ? kVoices[static_cast<size_t>(kind)]
                                                                                   : kOtherVoice;

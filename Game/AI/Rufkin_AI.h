@@ -45,7 +45,7 @@ public:
     void OnWalkPlanned(int32_t tileX, int32_t tileY, Mobile_AI* mover) override;
     bool IsGoingToPoint() const override { return m_goingToPoint != 0; }
     void ClearGoingToPoint() override { m_goingToPoint = 0; }
-    void SetGoingToPoint() noexcept { m_goingToPoint = 1; }
+    void SetGoingToPoint(bool going) noexcept { m_goingToPoint = going ? 1 : 0; }
 
     void SetFollowTile(int32_t tileX, int32_t tileY) noexcept
     {
@@ -63,7 +63,7 @@ public:
     void ManholeApproachPoint(Point& point);
     void ManholeExitPoint(Point& point);
     // The wave index of one of the dog's lines for a voice kind.
-    int32_t VoiceSample(int32_t kind) const;
+    int32_t VoiceSample(int32_t kind);
 
     RufkinObject* GetFollowTarget() const noexcept { return m_pFollowTarget; }
     bool IsFollowing() const noexcept { return m_following != 0; }

@@ -335,7 +335,7 @@ TEST_F(DogTest, VoiceLinesByKind)
 TEST_F(DogTest, ArrivingAtAPointEndsTheGoingAndHoldsTheFollowing)
 {
     FollowThenOwnerAt(12, 0);
-    dog->SetGoingToPoint();
+    dog->SetGoingToPoint(true);
     Frame(5000);
     EXPECT_EQ(dog->GetLastPathTry(), 0u);
     dog->SetFinalPoint({2 * kTile, 20 * kTile, 0});
