@@ -11,10 +11,7 @@
 
 namespace {
 
-struct Offset {
-    int32_t dx;
-    int32_t dy;
-};
+using Offset = BesideTiles::Offset;
 // Where the phantom shows up around an object's tile, in order of preference.
 constexpr std::array<Offset, 8> kAroundObject{{
     {1, 1}, {-1, 1}, {1, -1}, {0, -1}, {-1, 0}, {1, 0}, {0, 1}, {-1, -1},
