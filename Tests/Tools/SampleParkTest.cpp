@@ -9,7 +9,12 @@
 #include "SamplePark/SamplePark.h"
 #include "SamplePark/SampleTypes.h"
 #include "SamplePark/TypeCatalog.h"
+#include "Plat/PlatHostPath.h"
+#include "Shell/Directories.h"
+#include "Shell/ErrorStringTable.h"
 #include "Support/LogCapture.h"
+#include "Support/ParkFolder.h"
+#include "Sys/NSysDataDrive.h"
 #include "Support/TempFolder.h"
 #include "World/IsoObject.h"
 #include "World/WorldContainer.h"
@@ -137,4 +142,29 @@ TEST(SampleParkTest, SignsAndManholesFollowTheParkMap)
         if (SampleArea::HasManhole(area))
             manholes.push_back(area);
     EXPECT_EQ(manholes, (std::vector<int32_t>{0, 2, 6, 8}));
+}
+
+// Installed, the park is where the game looks: its registry file names the
+// folders, and the levels and messages lie under the working folder.
+TEST(SampleParkTest, TheGameFindsTheInstalledPark)
+{
+    ParkFolder park;
+    Directories directories;
+    directories.ReadPaths();
+    for (const NSysString& folder : {directories.GetResourceDir(), directories.GetSoundDir(), directories.GetUIDir(),
+                                     directories.GetVideoDir(), directories.GetSaveGamesDir()}) {
+        std::string host;
+        EXPECT_EQ(PlatHostPath::Resolve(folder, host), 0) << static_cast<const char*>(folder);
+    }
+    for (int32_t area = 0; area < SampleArea::kAreas; ++area) {
+        NSysDataDrive pack;
+        NSysString path = directories.GetLevelsDir();
+        path += SampleArea::LevelFileName(area);
+        EXPECT_TRUE(pack.Open(path, 0)) << static_cast<const char*>(path);
+    }
+    ErrorStringTable messages;
+    ASSERT_TRUE(messages.Load("ErrorStrings.ini"));
+    EXPECT_EQ(messages.GetCount(), 8);
+    EXPECT_STREQ(messages.Format(7, {30}),
+                 "The park holds an object that does not exist (30). Please install Rufkin-Tam again.");
 }

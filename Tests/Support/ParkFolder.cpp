@@ -1,0 +1,22 @@
+#include "Support/ParkFolder.h"
+
+#include <gtest/gtest.h>
+
+#include "SamplePark/SamplePark.h"
+#include "SamplePark/SampleTypes.h"
+
+ParkFolder::ParkFolder()
+    : m_previous(std::filesystem::current_path()),
+      m_registry("RUFKIN_REGISTRY", m_folder.HostPath(SamplePark::kRegistryFile).c_str())
+{
+    EXPECT_TRUE(SamplePark::Write(m_folder.Path()));
+    std::filesystem::current_path(m_folder.Path());
+    RegisterWorldObjectClasses();
+    SampleTypes::AddTo(m_types);
+}
+
+ParkFolder::~ParkFolder()
+{
+    std::error_code error;
+    std::filesystem::current_path(m_previous, error);
+}
