@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Plat/PlatRect.h"
+#include "Rules/SharedRandom.h"
+
+class TurnDisplay;
+
+// What the game controller asks of the in-game interface: the dialogs, the
+// chat area, the wheel question dialog, the bottom bar, the playfield window
+// and the help topics. The UI manager implements it.
+class GameUi {
+public:
+    virtual ~GameUi() = default;
+
+    // A dialog is current in the UI manager.
+    virtual bool DialogCurrent() const = 0;
+    virtual void HideCurrentDialog() = 0;
+    // A line in the chat area (dialog 4940).
+    virtual void AddChatLine(const char* text) = 0;
+    // The wheel question dialog (3900) starts its spin of that wheel and is shown.
+    virtual void StartWheelSpin(SharedRandom::Wheel wheel) = 0;
+    // Clears the bottom bar's hint-shown flag.
+    virtual void ClearHintFreeze() = 0;
+    virtual TurnDisplay& Bar() = 0;
+    // The playfield window (6000) in screen pixels.
+    virtual PlatRect ViewRect() const = 0;
+    // The help dialog (4700) and the topics it showed in this game.
+    virtual bool WasHelpTopicShown(int32_t topic) const = 0;
+    virtual void ShowHelpTopic(int32_t topic) = 0;
+};

@@ -1,0 +1,317 @@
+#include "Rules/World.h"
+
+#include <algorithm>
+#include <array>
+
+#include "Rules/GameApp.h"
+#include "Rules/GameSession.h"
+#include "Rules/GameSettings.h"
+#include "Rules/GameSound.h"
+#include "Rules/GameUi.h"
+#include "Rules/TurnEngine.h"
+#include "Rules/WorldDog.h"
+#include "Rules/WorldOverlay.h"
+#include "Rules/WorldPlayer.h"
+#include "Rules/WorldSeeding.h"
+#include "Rules/WorldSuspect.h"
+#include "Rules/WorldVillain.h"
+#include "Shell/CommandLineOptions.h"
+#include "Shell/GameInstance.h"
+#include "Sys/NSysLog.h"
+#include "World/FloorObject.h"
+#include "World/InteractiveObject.h"
+#include "World/RedHerring.h"
+#include "World/RufkinObject.h"
+#include "World/StationaryObject.h"
+#include "World/TrapComponent.h"
+
+namespace {
+
+constexpr std::array<const char*, World::kAreas> kAreaNames = {
+    "FunHouse", "MidWay", "LogFlume", "FerrisWheel", "BumperCars", "PirateShip", "RollerCoaster", "MerryGoRound", "MiniWorld",
+};
+
+// The resource group of the menus, unloaded once a game is set up.
+constexpr int32_t kMenuResourceGroup = 0;
+constexpr int32_t kAreaSignCapacity = 4;
+
+} // namespace
+
+const char* World::AreaName(int32_t area) noexcept
+{
+    return area >= 0 && area < kAreas ? kAreaNames[static_cast<size_t>(area)] : nullptr;
+}
+
+World::World(const GameServices& services, ObjectTypeSource* source) : WorldContainer(source), m_services(services)
+{
+    ResetMembers();
+    NSysLog("Synching multiplayer games is set to %d\n", Synching() ? 1 : 0);
+}
+
+World::~World()
+{
+    Clear();
+}
+
+void World::ResetMembers()
+{
+    m_bForceBudgetSpent = false;
+    m_SynchStream.SetLength(0);
+    m_SynchStream.Seek(0, NSysFile::begin);
+    m_bEndTurnPacketIn = false;
+    m_uEndTurnWaitStart = 0;
+    m_bLocalReadyToEnd = false;
+    m_bSynchDone = false;
+    m_nFunWheelResult = 0;
+    m_nChaosWheelResult = 0;
+    m_nManholeArea = kNoArea;
+    m_nPickClue = kNoClue;
+    m_nDogOwner = 3;
+    m_bMoveLock = false;
+    m_CellGrid.FreeCells();
+    m_WalkGrid.Clear();
+    m_bAreaLoaded = false;
+    m_EventQueue.Clear();
+    m_nFrameMs = kFirstFrameMs;
+    m_uLastFrameTime = 0;
+    m_bHaveFrameTime = false;
+    m_nReadyCount = 0;
+    m_ReadySeats = 0;
+    m_Players.fill(nullptr);
+    m_Suspects.fill(nullptr);
+    m_GoToPoints.clear();
+    m_pDog = nullptr;
+    m_pVillain = nullptr;
+    m_pChase = m_services.makeChase();
+    m_bChaseRunning = false;
+    m_bCameraFollowsPlayer = true;
+    m_ptChaseStart = {};
+    m_pNoPathObject = nullptr;
+    m_nNoPathFrames = 0;
+    m_Pickables.clear();
+    m_nPickKind = kNoPick;
+    m_nNextArea = kNoArea;
+    m_pManhole = nullptr;
+    m_bSuspectReached = false;
+    m_InteractiveObjects.clear();
+    m_InteractiveObjects.reserve(kMaxInteractiveObjects);
+    m_nPickIndex = -1;
+    m_pPickedObject = nullptr;
+    m_StartTiles.clear();
+    for (std::vector<RufkinObject*>& tiles : m_EntryTiles)
+        tiles.clear();
+    m_pSuspectStartTile = nullptr;
+    m_TrapStartTiles.clear();
+    m_RedHerringStartTiles.clear();
+    m_TrapComponents.clear();
+    m_RedHerrings.clear();
+    m_AreaSigns.clear();
+    m_AreaSigns.reserve(kAreaSignCapacity);
+    m_nPendingArea = kNoArea;
+    m_bGameOver = false;
+    m_bDialogOpen = false;
+    m_bMPWindowOpen = false;
+    // The playfield window is read again at the next draw.
+    m_bViewRectDirty = true;
+    m_rcVisible = {};
+    m_ptCameraFixed = {};
+    m_nCurrentArea = kNoArea;
+    m_pOverlay = m_services.makeOverlay();
+    m_pTurnEngine.reset();
+    m_pRelayPending = nullptr;
+    m_services.session.SetEventQueue(&m_EventQueue);
+    m_services.session.SetSynchStream(&m_SynchStream);
+}
+
+void World::TakeOut(RufkinObject* object)
+{
+    if (!object)
+        return;
+    const int32_t index = object->GetIndex();
+    if (index >= 0 && index < GetObjectCount() && GetObject(index) == object) {
+        RemoveObject(index);
+        return;
+    }
+    for (int32_t i = 0; i < GetObjectCount(); ++i) {
+        if (GetObject(i) == object) {
+            RemoveObject(i);
+            return;
+        }
+    }
+}
+
+// Every character is taken out of the container by identity before the
+// sweep, so that none is deleted twice whatever area it believes it is in.
+void World::DeleteCharacters()
+{
+    std::vector<RufkinObject*> characters;
+    for (WorldPlayer* player : m_Players) {
+        if (player)
+            characters.push_back(player->Object());
+    }
+    for (WorldSuspect* suspect : m_Suspects) {
+        if (suspect)
+            characters.push_back(suspect->Object());
+    }
+    if (m_pDog)
+        characters.push_back(m_pDog->Object());
+    if (m_pVillain)
+        characters.push_back(m_pVillain->Object());
+    for (RufkinObject* object : characters)
+        TakeOut(object);
+    m_Players.fill(nullptr);
+    m_Suspects.fill(nullptr);
+    m_pDog = nullptr;
+    m_pVillain = nullptr;
+    for (RufkinObject* object : characters)
+        delete object;
+}
+
+void World::Clear()
+{
+    DeleteCharacters();
+    m_GoToPoints.clear();
+    DeleteAllObjects();
+    // Nothing may point into the deleted objects.
+    m_Pickables.clear();
+    m_InteractiveObjects.clear();
+    m_TrapComponents.clear();
+    m_RedHerrings.clear();
+    m_StartTiles.clear();
+    for (std::vector<RufkinObject*>& tiles : m_EntryTiles)
+        tiles.clear();
+    m_TrapStartTiles.clear();
+    m_RedHerringStartTiles.clear();
+    m_AreaSigns.clear();
+    m_pManhole = nullptr;
+    m_pSuspectStartTile = nullptr;
+    m_pNoPathObject = nullptr;
+    m_pPickedObject = nullptr;
+    m_nPickIndex = -1;
+    m_nPickKind = kNoPick;
+    m_pChase.reset();
+    m_pOverlay.reset();
+    m_pTurnEngine.reset();
+}
+
+void World::ResetForLoad()
+{
+    Clear();
+    ResetMembers();
+}
+
+void World::SetNameAndClasses(const char* name)
+{
+    SetName(name);
+    RegisterObjectClasses();
+}
+
+void World::RegisterObjectClasses()
+{
+    RegisterObjectClass("ClassTypeFloor", &FloorObject::s_classRecord);
+    RegisterObjectClass("ClassTypeStationaryObject", &StationaryObject::s_classRecord);
+    RegisterObjectClass("ClassTypeInteractiveObject", &InteractiveObject::s_classRecord);
+    RegisterObjectClass("ClassTypeAnimatedObject", &RufkinObject::s_classRecord);
+    RegisterObjectClass("ClassTypePickup", &TrapComponent::s_classRecord);
+    RegisterObjectClass("ClassTypeNonPickup", &RedHerring::s_classRecord);
+}
+
+int32_t World::SeedGame()
+{
+    m_services.seeding.Seed();
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        if (m_services.setup.GetPlayerKind(seat) != GameInstance::kindNone)
+            return m_services.seeding.PlayerArea(seat);
+    }
+    return kNoArea;
+}
+
+void World::NewGame()
+{
+    GameInstance& setup = m_services.setup;
+    if (IsNetworkGame())
+        m_services.settings.SwitchOffHelpHints();
+    const int32_t startArea = SeedGame();
+
+    m_pTurnEngine = TurnEngine::Create(setup.GetVariant(), *this);
+    if (!m_pTurnEngine)
+        NSysLog("ERROR: World: no turn engine for variant %d; the game has no current player.\n", setup.GetVariant());
+    NSysLog("\nStarting Turn Engine.\n");
+    if (m_pTurnEngine)
+        m_pTurnEngine->Start();
+
+    m_nNextArea = startArea;
+    setup.SetState(GameInstance::stateGame);
+
+    NSysLog("\nCreating Players.\n");
+    bool first = true;
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        if (setup.GetPlayerKind(seat) == GameInstance::kindNone)
+            continue;
+        WorldPlayer* player = CreatePlayer(seat);
+        if (player && first && player->HasBrain()) {
+            player->MarkExplored(startArea);
+            const char* name = AreaName(startArea);
+            NSysLog("*** Setting explored area to %s\n", name ? name : "");
+        }
+        first = false;
+        if (player)
+            TakeOut(player->Object());
+    }
+
+    NSysLog("Creating Suspects.\n");
+    for (int32_t id = 0; id < kSuspects; ++id) {
+        if (WorldSuspect* suspect = CreateSuspect(id))
+            TakeOut(suspect->Object());
+    }
+
+    m_services.sound.StopAllChannels();
+    m_services.app.UnloadResourceGroup(kMenuResourceGroup);
+}
+
+int32_t World::CurrentPlayerIndex() const
+{
+    return m_pTurnEngine ? m_pTurnEngine->CurrentPlayer() : kNoPlayer;
+}
+
+WorldPlayer* World::CurrentPlayer() const
+{
+    const int32_t seat = CurrentPlayerIndex();
+    return seat >= 0 && seat < kSeats ? m_Players[static_cast<size_t>(seat)] : nullptr;
+}
+
+WorldSuspect* World::Suspect(int32_t id) const
+{
+    return id >= 0 && id < kSuspects ? m_Suspects[static_cast<size_t>(id)] : nullptr;
+}
+
+WorldDog* World::Dog()
+{
+    if (!m_pDog)
+        m_pDog = CreateDog();
+    if (!m_pDog || m_bChaseRunning) {
+        if (m_pDog)
+            m_pDog->SetFollowTarget(nullptr);
+        return m_pDog;
+    }
+    WorldPlayer* player = CurrentPlayer();
+    RufkinObject* object = player ? player->Object() : nullptr;
+    if (object && object->GetOwner() == this && CurrentPlayerIndex() == m_nDogOwner)
+        m_pDog->SetFollowTarget(object);
+    return m_pDog;
+}
+
+int32_t World::SpinFunWheel()
+{
+    return Random().SpinWheel(SharedRandom::Wheel::fun, CurrentPlayerIndex(), *this, m_nFunWheelResult);
+}
+
+int32_t World::SpinChaosWheel()
+{
+    return Random().SpinWheel(SharedRandom::Wheel::chaos, CurrentPlayerIndex(), *this, m_nChaosWheelResult);
+}
+
+bool World::Synching() const
+{
+    return m_services.options.GetSynchMulti();
+}

@@ -1,0 +1,297 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "Plat/PlatRect.h"
+#include "Rules/GameEvent.h"
+#include "Rules/GameEventCheck.h"
+#include "Rules/GameEventQueue.h"
+#include "Rules/GameServices.h"
+#include "Rules/TurnContext.h"
+#include "Rules/WorldChase.h"
+#include "Sys/NSysMemFile.h"
+#include "World/CellGrid.h"
+#include "World/GameWorld.h"
+#include "World/WalkGrid.h"
+#include "World/WorldContainer.h"
+
+class RufkinObject;
+class TurnEngine;
+class WorldDog;
+class WorldOverlay;
+class WorldPlayer;
+class WorldSuspect;
+class WorldVillain;
+
+// The one game controller of a running game: the current area's objects (as
+// the world container), the players, suspects, dog and villain, the turn
+// engine, the game events with their queue, the pending pick, the chase, the
+// camera and the rules' bookkeeping. Operations of later work (the turn
+// phases, clicks and picks, areas) are pure virtual until that work writes
+// them here.
+//
+// Everything machine-wide comes through the services given at construction,
+// so that several machines' controllers can run in one process.
+class World : public WorldContainer, public GameWorld, public TurnContext {
+public:
+    static constexpr int32_t kSeats = 4;
+    static constexpr int32_t kSuspects = 6;
+    static constexpr int32_t kNoPlayer = 4;
+    static constexpr int32_t kAreas = 9;
+    static constexpr int32_t kNoArea = 14;
+    static constexpr int32_t kNoClue = 18;
+    static constexpr int32_t kNoPick = 21;
+    static constexpr int32_t kMaxInteractiveObjects = 25;
+    // The first frame's time, and the view of an overlay without a size.
+    static constexpr int32_t kFirstFrameMs = 5;
+    static constexpr int32_t kDefaultViewWidth = 640;
+    static constexpr int32_t kDefaultViewHeight = 424;
+    // Frames for which "badpathcenter" follows an unreachable object.
+    static constexpr int32_t kNoPathFrames = 300;
+    // The type category that the draw collection leaves out.
+    static constexpr int16_t kHiddenCategory = 5;
+
+    struct Point2 {
+        int32_t x = 0;
+        int32_t y = 0;
+    };
+    struct Point3 {
+        int32_t x = 0;
+        int32_t y = 0;
+        int32_t z = 0;
+    };
+    struct AreaSign {
+        int32_t area = 0;
+        RufkinObject* sign = nullptr;
+    };
+
+    // The name of area 0-8, null for any other id.
+    static const char* AreaName(int32_t area) noexcept;
+
+    World(const GameServices& services, ObjectTypeSource* source = nullptr);
+    ~World() override;
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Deletes the game's characters, the area's objects, chase, overlay and
+    // turn engine, and forgets every level object.
+    virtual void Clear();
+    // Before a saved game is loaded: Clear, then every member as at
+    // construction but the playfield link.
+    void ResetForLoad();
+    void SetNameAndClasses(const char* name);
+    static void RegisterObjectClasses();
+
+    void NewGame();
+    // Seeds the game; the start area of the first taken seat, 14 when none.
+    int32_t SeedGame();
+    // The frame's update; false once the game is over.
+    bool Update();
+    void Draw();
+
+    int32_t CurrentPlayerIndex() const;
+    WorldPlayer* CurrentPlayer() const;
+    WorldSuspect* Suspect(int32_t id) const;
+    // The dog, made on first use; it follows the current player when that
+    // player owns it and no chase runs.
+    WorldDog* Dog();
+    WorldVillain* Villain() const noexcept { return m_pVillain; }
+    void SetMoveLock(bool lock) noexcept { m_bMoveLock = lock; }
+    bool IsMoveLocked() const noexcept { return m_bMoveLock; }
+    int32_t SpinFunWheel();
+    int32_t SpinChaosWheel();
+
+    // The draw list.
+    void InsertDrawOrder(IsoObject* object, bool sorted) override;
+    void WorldToScreen(const IsoObject* object, int32_t width, int32_t height, int32_t& screenX,
+                       int32_t& screenY) override;
+    Point2 ScreenOriginFor(const IsoObject* object, int32_t width, int32_t height) const;
+    int32_t CollectVisible(const PlatRect& rect, bool sorted, bool floors);
+    void FixDrawOrder();
+
+    // Game events.
+    void PostEvent(const GameEvent& event, bool runLocally);
+    // True when it stopped at a held event.
+    bool ProcessEvents();
+    void ExecuteSessionEvent(const GameEvent& event);
+    void ExecuteEvent(const GameEvent& event);
+    GameEventQueue& EventQueue() noexcept { return m_EventQueue; }
+
+    // Operations of later work.
+    virtual void RunTurnPhase() = 0;
+    virtual void SynchEndTurn(bool runPhase) = 0;
+    virtual bool AIPickCheck(RufkinObject* object) = 0;
+    virtual void HandleWalkDoneEvent() = 0;
+    virtual void HandleSuspectPick(bool remote) = 0;
+    virtual RufkinObject* AreaSignFor(int32_t area) = 0;
+    // Made once and put in the container; later calls put it in again.
+    virtual WorldPlayer* CreatePlayer(int32_t seat) = 0;
+    virtual WorldSuspect* CreateSuspect(int32_t id) = 0;
+    virtual WorldDog* CreateDog() = 0;
+
+    // The world container's game controller.
+    GameWorld* GetGameWorld() override { return this; }
+
+    // What level objects tell the game controller.
+    bool IsChaseRunning() const override { return m_bChaseRunning; }
+    WalkGrid* GetWalkGrid() override { return &m_WalkGrid; }
+    const char* GetAreaName() const override { return AreaName(m_nCurrentArea); }
+    RufkinObject* GetCurrentPlayerObject() override;
+    void AddPickable(RufkinObject* object) override;
+    void AddInteractiveObject(RufkinObject* object) override;
+    bool HasAreaSign(const RufkinObject* object) const override;
+    void AddAreaSign(int32_t area, RufkinObject* object) override;
+    void SetManhole(RufkinObject* object) override { m_pManhole = object; }
+    void AddGoToPoint(int32_t x, int32_t y, int32_t z) override;
+    void SetSuspectStartTile(RufkinObject* object) override { m_pSuspectStartTile = object; }
+    void AddStartTile(RufkinObject* object, int32_t list) override;
+    void AddTrapStartTile(RufkinObject* object) override { m_TrapStartTiles.push_back(object); }
+    void AddRedHerringStartTile(RufkinObject* object) override { m_RedHerringStartTiles.push_back(object); }
+    void SetChaseStart(int32_t x, int32_t y) override { m_ptChaseStart = {x, y}; }
+    void SetChasePointA(int32_t x, int32_t y) override;
+    void SetChasePointB(int32_t x, int32_t y) override;
+    void AddChaseExit(int32_t area, int32_t x, int32_t y) override;
+    void SetChaseSlotObject(RufkinObject* object, int32_t index) override;
+    void SetNoPathObject(RufkinObject* object) override { m_pNoPathObject = object; }
+    void ClearPendingPick() override;
+
+    // The turn engines' view of the game.
+    TurnBudget* PlayerAt(int32_t seat) override;
+    bool DialogCurrent() const override;
+    bool ChaseRunning() const override { return m_bChaseRunning; }
+    bool PickPending() const override { return m_nPickKind != kNoPick; }
+    void ClearPick() override { ClearPendingPick(); }
+    TurnDisplay& Display() override;
+    bool IsHost() const override;
+    int32_t OwnSeat() const override;
+    void PostPlayerTime(int32_t ms) override;
+    void PostWheelResult(SharedRandom::Wheel wheel, int32_t segment) override;
+    const GameInstance& Setup() const override { return m_services.setup; }
+    const CommandLineOptions& Options() const override { return m_services.options; }
+    SharedRandom& Random() override { return m_services.random; }
+
+    // Read access for the game's other classes and for tests.
+    TurnEngine* Engine() const noexcept { return m_pTurnEngine.get(); }
+    WorldChase* Chase() const noexcept { return m_pChase.get(); }
+    WorldOverlay* Overlay() const noexcept { return m_pOverlay.get(); }
+    const PlatRect& VisibleRect() const noexcept { return m_rcVisible; }
+    const PlatRect& ViewRect() const noexcept { return m_rcView; }
+    int32_t FrameMs() const noexcept { return m_nFrameMs; }
+    bool IsGameOver() const noexcept { return m_bGameOver; }
+    bool Synching() const;
+    NSysMemFile& SynchStream() noexcept { return m_SynchStream; }
+
+protected:
+    // The bookkeeping of the running game, shared with the later parts of
+    // the controller. Initial values as a new game starts.
+    bool m_bForceBudgetSpent = false;
+    NSysMemFile m_SynchStream{1024};
+    bool m_bEndTurnPacketIn = false;
+    uint32_t m_uEndTurnWaitStart = 0;
+    bool m_bLocalReadyToEnd = false;
+    bool m_bSynchDone = false;
+    int32_t m_nFunWheelResult = 0;
+    int32_t m_nChaosWheelResult = 0;
+    int32_t m_nManholeArea = kNoArea;
+    int32_t m_nPickClue = kNoClue;
+    int32_t m_nDogOwner = 3;
+    bool m_bMoveLock = false;
+    CellGrid m_CellGrid;
+    WalkGrid m_WalkGrid;
+    bool m_bAreaLoaded = false;
+    GameEventQueue m_EventQueue;
+    int32_t m_nFrameMs = kFirstFrameMs;
+    uint32_t m_uLastFrameTime = 0;
+    bool m_bHaveFrameTime = false;
+    int8_t m_nReadyCount = 0;
+    // The seats whose ready arrived in this wait, one bit each.
+    uint8_t m_ReadySeats = 0;
+    std::array<WorldPlayer*, kSeats> m_Players{};
+    std::array<WorldSuspect*, kSuspects> m_Suspects{};
+    std::vector<Point3> m_GoToPoints;
+    WorldDog* m_pDog = nullptr;
+    WorldVillain* m_pVillain = nullptr;
+    std::unique_ptr<WorldChase> m_pChase;
+    bool m_bChaseRunning = false;
+    bool m_bCameraFollowsPlayer = true;
+    Point2 m_ptChaseStart;
+    RufkinObject* m_pNoPathObject = nullptr;
+    int32_t m_nNoPathFrames = 0;
+    std::vector<RufkinObject*> m_Pickables;
+    int32_t m_nPickKind = kNoPick;
+    int32_t m_nNextArea = kNoArea;
+    RufkinObject* m_pManhole = nullptr;
+    bool m_bSuspectReached = false;
+    std::vector<RufkinObject*> m_InteractiveObjects;
+    int32_t m_nPickIndex = -1;
+    RufkinObject* m_pPickedObject = nullptr;
+    std::vector<RufkinObject*> m_StartTiles;
+    std::array<std::vector<RufkinObject*>, kAreas> m_EntryTiles;
+    RufkinObject* m_pSuspectStartTile = nullptr;
+    std::vector<RufkinObject*> m_TrapStartTiles;
+    std::vector<RufkinObject*> m_RedHerringStartTiles;
+    std::vector<RufkinObject*> m_TrapComponents;
+    std::vector<RufkinObject*> m_RedHerrings;
+    std::vector<AreaSign> m_AreaSigns;
+    int32_t m_nPendingArea = kNoArea;
+    bool m_bGameOver = false;
+    bool m_bDialogOpen = false;
+    bool m_bMPWindowOpen = false;
+    bool m_bViewRectDirty = true;
+    PlatRect m_rcView;
+    PlatRect m_rcVisible;
+    Point2 m_ptCameraFixed;
+    int32_t m_nCurrentArea = kNoArea;
+    std::unique_ptr<WorldOverlay> m_pOverlay;
+    std::unique_ptr<TurnEngine> m_pTurnEngine;
+
+private:
+    // Every member to its value at construction; the playfield link stays.
+    void ResetMembers();
+    // Takes the object out of the container when it is there (by identity,
+    // whatever its records say).
+    void TakeOut(RufkinObject* object);
+    void DeleteCharacters();
+
+    void UpdateCursor();
+    void UpdateCamera();
+    // The scroll position that keeps object centred in a view of that size,
+    // raised by the current player's height.
+    void FollowWith(const RufkinObject* object, int32_t width, int32_t height);
+
+    // The checks of a queued event and its run; relays an accepted client
+    // event when this machine hosts.
+    void RunQueued(QueuedEvent& queued);
+    void Dispatch(const GameEvent& event);
+    // The executor accepted the event being run: the host passes a client's
+    // event on now, before its effects post events of their own.
+    void AcceptEvent();
+    EventCheckFacts CheckFacts() const;
+    bool IsHeld(const GameEvent& event) const;
+    void CountReady(int32_t seat);
+    void PostAllReadyWhenComplete();
+    // The steps for a seat whose player left; false for a seat without one.
+    bool DropPlayer(int32_t seat);
+    // The current player walks to (x, y); false when no path exists.
+    bool WalkCurrentPlayerTo(int32_t x, int32_t y);
+    // Makes object the pending pick and walks to it; with no path the
+    // arrival runs at once.
+    bool PickAndWalk(RufkinObject* object);
+    void WalkToPick(RufkinObject* object);
+    void DogFollowsCurrentPlayer();
+    WorldSuspect* AreaSuspect() const;
+    void ExecuteIndexedPick(const GameEvent& event, const std::vector<RufkinObject*>& list, const char* what);
+    void ExecuteEndTurn();
+    void ExecutePhantomResult(const GameEvent& event);
+
+    GameServices m_services;
+    const QueuedEvent* m_pRelayPending = nullptr;
+    // CollectVisible's choice: which objects InsertDrawOrder takes.
+    enum class Collect { all, floors, others };
+    Collect m_collect = Collect::all;
+    std::vector<IsoObject*> m_collected;
+};

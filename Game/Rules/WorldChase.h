@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+class RufkinObject;
+
+// The villain chase sequence.
+class WorldChase {
+public:
+    struct Point {
+        int32_t x = 0;
+        int32_t y = 0;
+    };
+
+    virtual ~WorldChase() = default;
+
+    virtual void Update() = 0;
+    // The world point that the camera centres during the chase.
+    virtual Point CentrePoint() const = 0;
+    // What level objects set up.
+    virtual void SetChasePointA(int32_t x, int32_t y) = 0;
+    virtual void SetChasePointB(int32_t x, int32_t y) = 0;
+    virtual void AddExit(int32_t area, int32_t x, int32_t y) = 0;
+    virtual void SetSlotObject(RufkinObject* object, int32_t index) = 0;
+};

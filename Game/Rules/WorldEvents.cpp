@@ -1,0 +1,481 @@
+#include "Rules/GameSession.h"
+#include "Rules/GameUi.h"
+#include "Rules/TurnDisplay.h"
+#include "Rules/TurnEngine.h"
+#include "Rules/World.h"
+#include "Rules/WorldDog.h"
+#include "Rules/WorldPlayer.h"
+#include "Rules/WorldSeeding.h"
+#include "Rules/WorldSuspect.h"
+#include "Rules/WorldVillain.h"
+#include "Shell/GameInstance.h"
+#include "Sys/NSysLog.h"
+#include "Sys/NSysStopwatch.h"
+#include "World/RufkinObject.h"
+
+// The game events: posting, the queue with its hold rules, the checks of
+// every queued event, and what each type does.
+
+namespace {
+
+constexpr int32_t kHintSnackSpent = 34;
+
+bool IsPick(int32_t type) noexcept
+{
+    switch (type) {
+    case GameEvent::typeObjectPick:
+    case GameEvent::typeManholePick:
+    case GameEvent::typeTrapPick:
+    case GameEvent::typeRedHerringPick:
+    case GameEvent::typeSuspectPick:
+    case GameEvent::typeEndTurn:
+    case GameEvent::typeDropTrapComponent:
+    case GameEvent::typeAreaSignPick:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Types whose executor decides on its own checks whether it accepts them.
+bool AcceptsWhereItRuns(int32_t type) noexcept
+{
+    return type == GameEvent::typeObjectPick || type == GameEvent::typeTrapPick ||
+           type == GameEvent::typeRedHerringPick;
+}
+
+} // namespace
+
+void World::PostEvent(const GameEvent& event, bool runLocally)
+{
+    if (IsNetworkGame())
+        m_services.session.SendEvent(event);
+    if (runLocally)
+        Dispatch(event);
+}
+
+bool World::ProcessEvents()
+{
+    if (m_services.ui.DialogCurrent())
+        return false;
+    if (IsNetworkGame())
+        m_services.session.Poll();
+    // The head is read again on every pass: what runs may append events, or
+    // run the turn phases and load areas.
+    while (!m_EventQueue.IsEmpty()) {
+        if (IsHeld(m_EventQueue.Head().event))
+            return true;
+        QueuedEvent queued = m_EventQueue.TakeHead();
+        RunQueued(queued);
+    }
+    return false;
+}
+
+bool World::IsHeld(const GameEvent& event) const
+{
+    const WorldPlayer* player = CurrentPlayer();
+    const bool walking = player && player->MotionState() == WorldPlayer::kWalking;
+    // A computer player's next move waits until it stands.
+    if (event.type == GameEvent::typePlayerGotoPoint && walking && player->HasBrain())
+        return true;
+    // A pick waits for the walk to the pick before it; with synching, the
+    // owner's end of turn goes ahead.
+    if (IsPick(event.type) && walking && PickPending() && !(event.type == GameEvent::typeEndTurn && Synching()))
+        return true;
+    // Nothing runs between the owner's end of turn and the synch it starts.
+    return Synching() && m_bEndTurnPacketIn;
+}
+
+EventCheckFacts World::CheckFacts() const
+{
+    EventCheckFacts facts;
+    facts.host = m_services.session.IsHost();
+    facts.ownSeat = m_services.session.OwnSlot();
+    facts.currentSeat = CurrentPlayerIndex();
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        facts.seatKinds[static_cast<size_t>(seat)] = m_services.setup.GetPlayerKind(seat);
+        facts.seatHasPlayer[static_cast<size_t>(seat)] = m_Players[static_cast<size_t>(seat)] != nullptr;
+    }
+    facts.walkGrid = &m_WalkGrid;
+    facts.goToPointCount = static_cast<int32_t>(m_GoToPoints.size());
+    facts.manhole = m_pManhole != nullptr;
+    facts.areaSuspect = AreaSuspect() != nullptr;
+    return facts;
+}
+
+void World::RunQueued(QueuedEvent& queued)
+{
+    const EventCheckFacts facts = CheckFacts();
+    const EventVerdict verdict = GameEventCheck::Check(queued.event, queued.origin, facts);
+    if (verdict.kind != EventVerdict::run) {
+        GameEventCheck::LogRefusal(queued.event, queued.origin, facts, verdict);
+        return;
+    }
+    if (queued.event.type == GameEvent::typeReady) {
+        CountReady(queued.origin.local ? facts.ownSeat : queued.origin.seat);
+        return;
+    }
+    if (queued.event.type == GameEvent::typeEndTurn && Synching()) {
+        // Taken now, so that a later packet cannot replace a stream that was
+        // not yet applied.
+        m_SynchStream.SetLength(0);
+        m_SynchStream.Seek(0, NSysFile::begin);
+        if (!queued.synch.empty())
+            m_SynchStream.Write(queued.synch.data(), static_cast<uint32_t>(queued.synch.size()));
+    }
+    const bool relay = facts.host && !queued.origin.local && GameEvent::IsRelayed(queued.event.type);
+    m_pRelayPending = relay ? &queued : nullptr;
+    Dispatch(queued.event);
+    m_pRelayPending = nullptr;
+}
+
+void World::Dispatch(const GameEvent& event)
+{
+    if (!AcceptsWhereItRuns(event.type))
+        AcceptEvent();
+    if (event.type >= GameEvent::kFirstGameType)
+        ExecuteEvent(event);
+    else
+        ExecuteSessionEvent(event);
+}
+
+void World::AcceptEvent()
+{
+    const QueuedEvent* queued = m_pRelayPending;
+    m_pRelayPending = nullptr;
+    if (queued)
+        m_services.session.Relay(queued->event, queued->origin, queued->synch);
+}
+
+void World::CountReady(int32_t seat)
+{
+    // Only the host waits for the machines.
+    if (!m_services.session.IsHost() || seat < 0 || seat >= kSeats ||
+        m_services.setup.GetPlayerKind(seat) != GameInstance::kindHuman)
+        return;
+    m_ReadySeats |= static_cast<uint8_t>(1u << seat);
+    PostAllReadyWhenComplete();
+}
+
+// Every human seat reports once per wait; a seat that reports twice counts
+// once, and a dropped seat is no longer waited for.
+void World::PostAllReadyWhenComplete()
+{
+    int32_t reported = 0;
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        const bool human = m_services.setup.GetPlayerKind(seat) == GameInstance::kindHuman;
+        const bool ready = (m_ReadySeats >> seat) & 1u;
+        if (human && !ready)
+            return;
+        reported += ready ? 1 : 0;
+    }
+    m_nReadyCount = static_cast<int8_t>(reported);
+    if (reported == 0)
+        return;
+    m_ReadySeats = 0;
+    m_nReadyCount = 0;
+    PostEvent({GameEvent::typeAllReady}, true);
+}
+
+void World::ExecuteSessionEvent(const GameEvent& event)
+{
+    switch (event.type) {
+    case GameEvent::typeReady:
+        CountReady(m_services.session.OwnSlot());
+        break;
+    case GameEvent::typePlayerDropped:
+        // The host alone decides a drop and tells every client once.
+        if (DropPlayer(event.a))
+            PostEvent({GameEvent::typePlayerLeft, event.a}, false);
+        break;
+    default:
+        break;
+    }
+}
+
+bool World::DropPlayer(int32_t seat)
+{
+    GameInstance& setup = m_services.setup;
+    if (seat < 0 || seat >= kSeats || setup.GetPlayerKind(seat) == GameInstance::kindNone)
+        return false;
+    TurnEngine* engine = m_pTurnEngine.get();
+    if (seat == CurrentPlayerIndex()) {
+        if (engine) {
+            engine->SetState(TurnEngine::stateTurnEnd);
+            engine->SetTurnEndAnnounced(true);
+        }
+        m_bEndTurnPacketIn = true;
+        m_bSynchDone = true;
+        m_bLocalReadyToEnd = true;
+    } else if (engine && engine->State() == TurnEngine::statePaused) {
+        engine->Resume();
+    }
+    setup.SetPlayerKind(seat, GameInstance::kindNone);
+    m_services.session.ClearSlotId(seat);
+    NSysString line;
+    line.Format("%s HAS BEEN DROPPED", static_cast<const char*>(setup.GetPlayerName(seat)));
+    m_services.ui.AddChatLine(line);
+    setup.SetPlayerName(seat, "");
+    // A wait for the machines that lacked only this player is over.
+    if (setup.GetGameMode() == GameInstance::modeNetwork && m_services.session.IsHost()) {
+        m_ReadySeats &= static_cast<uint8_t>(~(1u << seat));
+        PostAllReadyWhenComplete();
+    }
+    return true;
+}
+
+bool World::WalkCurrentPlayerTo(int32_t x, int32_t y)
+{
+    WorldPlayer* player = CurrentPlayer();
+    if (!player || !player->WalkTo(x, y))
+        return false;
+    if (player->MotionState() != WorldPlayer::kWalking)
+        player->SetMotionState(WorldPlayer::kWalking, false);
+    return true;
+}
+
+// "No path" is a walk that could not be planned: the arrival runs at once,
+// so that the pick's effect is not lost on this machine.
+void World::WalkToPick(RufkinObject* object)
+{
+    if (!WalkCurrentPlayerTo(object->GetX(), object->GetY()))
+        HandleWalkDoneEvent();
+}
+
+void World::DogFollowsCurrentPlayer()
+{
+    WorldPlayer* player = CurrentPlayer();
+    if (m_pDog && player)
+        m_pDog->SetFollowTarget(player->Object());
+}
+
+WorldSuspect* World::AreaSuspect() const
+{
+    return Suspect(m_services.seeding.AreaSuspect(m_nCurrentArea));
+}
+
+void World::ExecuteIndexedPick(const GameEvent& event, const std::vector<RufkinObject*>& list, const char* what)
+{
+    const int32_t index = event.a;
+    const int32_t count = static_cast<int32_t>(list.size());
+    RufkinObject* object = index >= 0 && index < count ? list[static_cast<size_t>(index)] : nullptr;
+    const bool isObjectPick = event.type == GameEvent::typeObjectPick;
+    if (isObjectPick && index >= kMaxInteractiveObjects)
+        object = nullptr;
+    bool accepted = false;
+    if (!object)
+        NSysLog("NET ERROR: got %s pick for index %d, which doesn't exist\n", what, index);
+    else if (!AIPickCheck(object))
+        NSysLog("NET ERROR: got %s pick for index %d, which AIPickCheck fails for\n", what, index);
+    else
+        accepted = true;
+    if (!accepted) {
+        if (event.type == GameEvent::typeRedHerringPick && m_pTurnEngine)
+            m_pTurnEngine->ChargeRedHerring();
+        return;
+    }
+    AcceptEvent();
+    if (isObjectPick)
+        m_nPickClue = event.b;
+    WalkToPick(object);
+}
+
+void World::ExecuteEvent(const GameEvent& event)
+{
+    TurnEngine* engine = m_pTurnEngine.get();
+    WorldPlayer* player = CurrentPlayer();
+    switch (event.type) {
+    case GameEvent::typeAllReady:
+        if (engine)
+            engine->Resume();
+        break;
+    case GameEvent::typeGameStopped:
+        m_services.ui.HideCurrentDialog();
+        m_services.session.ResetSlots();
+        m_services.setup.Reset();
+        m_services.setup.SetStartOrLoad(false);
+        m_bGameOver = true;
+        if (engine)
+            engine->Resume();
+        break;
+    case GameEvent::typeHostLeft:
+    case GameEvent::typeSessionLost:
+        m_services.ui.AddChatLine(event.type == GameEvent::typeHostLeft ? "HOST HAS LEFT GAME" : "SESSION LOST");
+        m_EventQueue.Append({GameEvent::typeGameStopped}, EventOrigin::Local());
+        break;
+    case GameEvent::typePlayerLeft:
+        DropPlayer(event.a);
+        break;
+    case GameEvent::typePlayerGotoPoint:
+        WalkCurrentPlayerTo(event.c, event.d);
+        break;
+    case GameEvent::typeSusGotoPoint:
+        if (WorldSuspect* suspect = AreaSuspect()) {
+            RufkinObject* object = suspect->Object();
+            object->MoveTo(event.c, event.d, object->GetZ());
+            if (!suspect->WalkTo(event.a, event.b)) {
+                NSysLog("SUSPECT COULD NOT FIND PATH\n");
+            } else {
+                suspect->ClearPendingWalk();
+                suspect->SetMotionState(WorldPlayer::kWalking, true);
+            }
+        } else {
+            NSysLog("Got sus_goto_point without a suspect\n");
+        }
+        break;
+    case GameEvent::typeSusStartGotoPoint:
+        if (WorldSuspect* suspect = AreaSuspect())
+            suspect->StartGoToPoint(event.a);
+        else
+            NSysLog("Got sus_start_goto_point without a suspect\n");
+        break;
+    case GameEvent::typeObjectPick:
+        ExecuteIndexedPick(event, m_InteractiveObjects, "object");
+        break;
+    case GameEvent::typePlayerTime:
+        if (player)
+            player->SetTimeLeft(event.a);
+        break;
+    case GameEvent::typeAssignChaosSpin:
+        NSysLog("Got assign chaos spin packet for player %d\n", event.a);
+        if (WorldPlayer* target = static_cast<WorldPlayer*>(PlayerAt(event.a)))
+            target->FinishChaosSpin();
+        break;
+    case GameEvent::typeFunWheelResult:
+        m_nFunWheelResult = event.a;
+        m_services.ui.StartWheelSpin(SharedRandom::Wheel::fun);
+        DogFollowsCurrentPlayer();
+        break;
+    case GameEvent::typeChaosWheelResult:
+        if (event.a == 1) {
+            NSysLog("USING SNACK TO AVOID WHEEL\n");
+            if (player)
+                player->AddSnacks(-1);
+            m_services.ui.Bar().ShowHint(kHintSnackSpent);
+        } else {
+            m_nChaosWheelResult = event.b;
+            NSysLog("SPINNING CHAOS WHEEL\n");
+            m_services.ui.StartWheelSpin(SharedRandom::Wheel::chaos);
+            DogFollowsCurrentPlayer();
+        }
+        break;
+    case GameEvent::typeSetSnacks:
+        if (WorldPlayer* target = static_cast<WorldPlayer*>(PlayerAt(event.b)))
+            target->SetSnacks(event.a);
+        break;
+    case GameEvent::typeManholePick: {
+        if (event.b == 1)
+            m_bForceBudgetSpent = true;
+        m_nManholeArea = event.a;
+        const char* name = AreaName(event.a);
+        NSysLog("Got manhole pick event -- setting manhole area to go to to %s\n", name ? name : "");
+        if (player)
+            player->GoToManhole();
+        break;
+    }
+    case GameEvent::typeTrapPick:
+        ExecuteIndexedPick(event, m_TrapComponents, "trap");
+        break;
+    case GameEvent::typeRedHerringPick:
+        ExecuteIndexedPick(event, m_RedHerrings, "red herring");
+        break;
+    case GameEvent::typeSuspectPick:
+        NSysLog("Got suspect pick packet at %d,%d\n", event.a, event.b);
+        if (WorldSuspect* suspect = AreaSuspect()) {
+            RufkinObject* object = suspect->Object();
+            object->MoveTo(event.a, event.b, object->GetZ());
+            HandleSuspectPick(true);
+        }
+        break;
+    case GameEvent::typeDynamicAreaSeed:
+        NSysLog("Got dynamic area seed packet for area %d, player %d, seedindex %d, seedtype %d, clue %d\n", event.d,
+                event.e, event.a, event.b, event.c);
+        m_services.seeding.SetSpot(event.d, event.e, event.a, event.b, event.c);
+        break;
+    case GameEvent::typeMpWindowOpen:
+        if (event.a == 0 && player)
+            player->SetTimeLeft(event.b);
+        m_bMPWindowOpen = event.a != 0;
+        NSysLog("Got MP packet for multiplayer window open with data %d\n", event.a);
+        break;
+    case GameEvent::typeEndTurn:
+        ExecuteEndTurn();
+        break;
+    case GameEvent::typeDropTrapComponent:
+        if (player)
+            player->DropTrapComponent(event.a, true);
+        break;
+    case GameEvent::typeAreaSignPick: {
+        if (event.b == 1)
+            m_bForceBudgetSpent = true;
+        RufkinObject* sign = AreaSignFor(event.a);
+        if (sign && AIPickCheck(sign))
+            WalkToPick(sign);
+        break;
+    }
+    case GameEvent::typeAskCurrentSuspect:
+        if (player)
+            player->AskCurrentSuspect(event.b);
+        break;
+    case GameEvent::typePhantomResult:
+        ExecutePhantomResult(event);
+        break;
+    default:
+        break;
+    }
+}
+
+// The turn owner ended its turn; this machine follows.
+void World::ExecuteEndTurn()
+{
+    TurnEngine* engine = m_pTurnEngine.get();
+    WorldPlayer* player = CurrentPlayer();
+    if (player && player->GoalState() == WorldPlayer::kGoalGetCaught) {
+        NSysLog("Was in process of GET_CAUGHT when got end_turn message\n");
+        if (m_pVillain)
+            m_pVillain->ReturnHome();
+        m_bChaseRunning = false;
+        player->SetMotionState(WorldPlayer::kStanding, true);
+        player->SetGoalState(WorldPlayer::kGoalNone);
+        if (engine)
+            engine->LoseNextTurn();
+    }
+    if (engine)
+        engine->SetTurnEndAnnounced(true);
+    if (!Synching())
+        return;
+    m_bEndTurnPacketIn = true;
+    if (m_bLocalReadyToEnd) {
+        NSysLog("SynchEndTurn because got packet & local was already ready\n");
+        SynchEndTurn(true);
+    } else {
+        NSysLog("Got end turn packet, but we're not ready yet\n");
+        m_uEndTurnWaitStart = m_services.stopwatch.Elapsed();
+        m_bSynchDone = false;
+    }
+}
+
+void World::ExecutePhantomResult(const GameEvent& event)
+{
+    WorldPlayer* player = CurrentPlayer();
+    m_services.ui.ClearHintFreeze();
+    if (m_pTurnEngine)
+        m_pTurnEngine->SetState(TurnEngine::stateChase);
+    if (!player)
+        return;
+    player->EnterChase();
+    m_bChaseRunning = true;
+    const int32_t seat = CurrentPlayerIndex();
+    if (event.a == 1) {
+        NSysLog("Packet that current player (%d) got away from phantom and went to %d\n", seat, event.b);
+        player->SetGoalState(WorldPlayer::kGoalGotAway);
+        player->SetExitArea(event.b);
+    } else {
+        NSysLog("Packet that current player (%d) got caught by phantom\n", seat);
+        player->SetGoalState(WorldPlayer::kGoalGetCaught);
+        if (m_pVillain) {
+            m_pVillain->SetVisible(true);
+            m_pVillain->SetCurrentAction(WorldVillain::kActionCatch);
+        }
+    }
+}

@@ -1,0 +1,114 @@
+#include "Rules/GameApp.h"
+#include "Rules/GameSession.h"
+#include "Rules/GameUi.h"
+#include "Rules/World.h"
+#include "Rules/WorldOverlay.h"
+#include "Rules/WorldPlayer.h"
+#include "Shell/CommandLineOptions.h"
+#include "Sys/NSysGetTime.h"
+#include "World/RufkinObject.h"
+
+// The frame's update: frame time, events, cursor, turn phases, objects and
+// the camera.
+
+bool World::Update()
+{
+    if (m_bGameOver)
+        return false;
+    if (m_services.app.MoviePlaying())
+        return true;
+
+    const auto now = static_cast<uint32_t>(NSysGetTime());
+    // Unsigned difference: right across the clock's wrap.
+    m_nFrameMs = m_bHaveFrameTime ? static_cast<int32_t>(now - m_uLastFrameTime) : kFirstFrameMs;
+    m_uLastFrameTime = now;
+    m_bHaveFrameTime = true;
+
+    if (IsNetworkGame()) {
+        ProcessEvents();
+        // A stopped game runs nothing more on the reset setup; the next
+        // update reports the end.
+        if (m_bGameOver)
+            return true;
+    }
+    UpdateCursor();
+    RunTurnPhase();
+    // By index, the count read again each time: an object's update may add
+    // objects (the dog).
+    for (int32_t i = 0; i < GetObjectCount(); ++i) {
+        if (auto* object = dynamic_cast<RufkinObject*>(GetObject(i)))
+            object->Update();
+    }
+    UpdateCamera();
+    return true;
+}
+
+void World::UpdateCursor()
+{
+    if (m_services.ui.DialogCurrent() || m_bChaseRunning)
+        return;
+    if (IsNetworkGame()) {
+        m_services.app.ShowCursor(m_services.session.OwnSlot() == CurrentPlayerIndex());
+        return;
+    }
+    const WorldPlayer* player = CurrentPlayer();
+    m_services.app.ShowCursor(player && !player->HasBrain());
+}
+
+void World::FollowWith(const RufkinObject* object, int32_t width, int32_t height)
+{
+    const Point2 origin = ScreenOriginFor(object, width, height);
+    const WorldPlayer* player = CurrentPlayer();
+    m_rcVisible.left = origin.x;
+    m_rcVisible.top = origin.y - (player ? player->HeightOffset() : 0);
+}
+
+void World::UpdateCamera()
+{
+    const PlatRect overlay = m_pOverlay ? m_pOverlay->Rect() : PlatRect{};
+    auto width = static_cast<int32_t>(overlay.Width());
+    auto height = static_cast<int32_t>(overlay.Height());
+    WorldPlayer* player = CurrentPlayer();
+    const RufkinObject* playerObject = player ? player->Object() : nullptr;
+
+    if (!m_bChaseRunning) {
+        if (!m_bCameraFollowsPlayer) {
+            // The fixed point is a scroll position, not a centre.
+            m_rcVisible.left = m_ptCameraFixed.x;
+            m_rcVisible.top = m_ptCameraFixed.y;
+        } else {
+            if (width <= 0 || height <= 0) {
+                width = kDefaultViewWidth;
+                height = kDefaultViewHeight;
+            }
+            const RufkinObject* followed = playerObject;
+            if (m_services.options.GetBadPathCenter() && m_pNoPathObject) {
+                followed = m_pNoPathObject;
+                if (++m_nNoPathFrames >= kNoPathFrames) {
+                    m_pNoPathObject = nullptr;
+                    m_nNoPathFrames = 0;
+                }
+            }
+            if (followed)
+                FollowWith(followed, width, height);
+        }
+    } else {
+        if (m_pChase)
+            m_pChase->Update();
+        if (m_bCameraFollowsPlayer) {
+            if (playerObject)
+                FollowWith(playerObject, width, height);
+        } else {
+            const int32_t goal = player ? player->GoalState() : WorldPlayer::kGoalNone;
+            Point2 centre = m_ptCameraFixed;
+            if (goal != WorldPlayer::kGoalGotAway && goal != WorldPlayer::kGoalGetCaught && m_pChase) {
+                const WorldChase::Point point = m_pChase->CentrePoint();
+                centre = {point.x, point.y};
+            }
+            m_rcVisible.left = centre.x - centre.y - width / 2;
+            m_rcVisible.top = (centre.x + centre.y) / 2 - height / 2;
+        }
+    }
+    m_rcVisible.right = static_cast<int32_t>(m_rcVisible.left + m_rcView.Width());
+    m_rcVisible.bottom = static_cast<int32_t>(m_rcVisible.top + m_rcView.Height());
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+class RufkinObject;
+
+// The villain as the game controller drives it; its object is in the container.
+class WorldVillain {
+public:
+    // The villain's catching action.
+    static constexpr int32_t kActionCatch = 6;
+
+    virtual ~WorldVillain() = default;
+
+    virtual RufkinObject* Object() = 0;
+    virtual void SetVisible(bool visible) = 0;
+    virtual void SetCurrentAction(int32_t action) = 0;
+    // Back to its place before the chase.
+    virtual void ReturnHome() = 0;
+};

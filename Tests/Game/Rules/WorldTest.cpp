@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <typeinfo>
+
+#include "Rules/ExploreTurnEngine.h"
+#include "Rules/MultiStandardTurnEngine.h"
+#include "Rules/MultiTimedTurnEngine.h"
+#include "Rules/StandardTurnEngine.h"
+#include "Rules/TimedTurnsEngine.h"
+#include "Rules/World.h"
+#include "Support/FakeClock.h"
+#include "Support/FakeWorldCharacters.h"
+#include "Support/FakeWorldPlayer.h"
+#include "Support/LogCapture.h"
+#include "Support/TestMachine.h"
+
+namespace {
+
+constexpr int32_t kHuman = GameInstance::kindHuman;
+constexpr int32_t kComputer = GameInstance::kindSmartComputer;
+constexpr int32_t kNone = GameInstance::kindNone;
+
+TEST(World, ConstructionLogsTheSynchSwitchAndLinksTheSession)
+{
+    LogCapture log;
+    TestMachine m;
+    EXPECT_EQ(log.Text(), "Synching multiplayer games is set to 1\n");
+    EXPECT_EQ(m.session.queue, &m.world->EventQueue());
+    EXPECT_EQ(m.session.synchStream, &m.world->SynchStream());
+    EXPECT_EQ(m.world->CurrentPlayerIndex(), World::kNoPlayer);
+    EXPECT_EQ(m.world->CurrentPlayer(), nullptr);
+    EXPECT_EQ(m.world->Suspect(6), nullptr);
+    EXPECT_EQ(World::AreaName(0), std::string("FunHouse"));
+    EXPECT_EQ(World::AreaName(8), std::string("MiniWorld"));
+    EXPECT_EQ(World::AreaName(9), nullptr);
+    EXPECT_EQ(World::AreaName(-1), nullptr);
+}
+
+struct VariantCase {
+    int32_t variant;
+    const std::type_info* engine;
+};
+
+TEST(World, NewGameMakesTheVariantsEngine)
+{
+    const VariantCase cases[] = {
+        {GameInstance::variantStandard, &typeid(StandardTurnEngine)},
+        {GameInstance::variantExplore, &typeid(ExploreTurnEngine)},
+        {GameInstance::variantTimedTurns, &typeid(TimedTurnsEngine)},
+        {GameInstance::variantMultiStandard, &typeid(MultiStandardTurnEngine)},
+        {GameInstance::variantMultiTimed, &typeid(MultiTimedTurnEngine)},
+        {GameInstance::variantNone, nullptr},
+        {-1, nullptr},
+    };
+    for (const VariantCase& c : cases) {
+        TestMachine m;
+        m.setup.SetGameMode(GameInstance::modeSinglePlayer);
+        m.setup.SetVariant(c.variant);
+        m.setup.SetPlayerKind(1, kHuman);
+        LogCapture log;
+        m.world->NewGame();
+        if (c.engine) {
+            ASSERT_NE(m.world->Engine(), nullptr) << c.variant;
+            EXPECT_EQ(typeid(*m.world->Engine()), *c.engine) << c.variant;
+            EXPECT_EQ(m.world->CurrentPlayerIndex(), 1) << c.variant;
+        } else {
+            EXPECT_EQ(m.world->Engine(), nullptr) << c.variant;
+            EXPECT_EQ(m.world->CurrentPlayerIndex(), World::kNoPlayer);
+            EXPECT_NE(log.Text().find("ERROR: World: no turn engine for variant " + std::to_string(c.variant)),
+                      std::string::npos);
+        }
+    }
+}
+
+TEST(World, NewGameCreatesPlayersAndSuspectsAndSetsThemAside)
+{
+    for (const int32_t firstKind : {kHuman, kComputer}) {
+        TestMachine m;
+        m.setup.SetGameMode(GameInstance::modeNetwork);
+        m.session.host = true;
+        m.setup.SetVariant(GameInstance::variantMultiStandard);
+        m.setup.SetPlayerKind(1, firstKind);
+        m.setup.SetPlayerKind(3, kComputer);
+        m.seeding.playerAreas = {0, 5, 2, 7};
+        LogCapture log;
+        m.world->NewGame();
+
+        const bool computerFirst = firstKind == kComputer;
+        EXPECT_EQ(log.Text(), std::string("\nStarting Turn Engine.\n\nCreating Players.\n") +
+                                  (computerFirst ? "*** Setting explored area to PirateShip\n" : "") +
+                                  "Creating Suspects.\n");
+        EXPECT_EQ(m.world->calls,
+                  (std::vector<std::string>{"CreatePlayer 1", "CreatePlayer 3", "CreateSuspect 0", "CreateSuspect 1",
+                                            "CreateSuspect 2", "CreateSuspect 3", "CreateSuspect 4",
+                                            "CreateSuspect 5"}));
+        EXPECT_EQ(m.world->GetObjectCount(), 0);
+        EXPECT_EQ(m.world->FakePlayer(1)->explored, computerFirst ? std::set<int32_t>{5} : std::set<int32_t>{});
+        EXPECT_TRUE(m.world->FakePlayer(3)->explored.empty());
+        EXPECT_NE(m.world->FakeSuspect(5), nullptr);
+        EXPECT_EQ(m.seeding.calls, std::vector<std::string>{"Seed"});
+        EXPECT_EQ(m.world->m_nNextArea, 5);
+        EXPECT_EQ(m.setup.GetState(), GameInstance::stateGame);
+        EXPECT_FALSE(m.settings.helpHints);
+        EXPECT_EQ(m.sound.stops, 1);
+        EXPECT_EQ(m.app.calls, std::vector<std::string>{"UnloadResourceGroup 0"});
+    }
+}
+
+TEST(World, SeedGameWithoutPlayersHasNoStartArea)
+{
+    TestMachine m;
+    EXPECT_EQ(m.world->SeedGame(), World::kNoArea);
+}
+
+// Every character is taken out by identity, whatever its own records say,
+// so none is deleted twice (the sanitizer watches).
+TEST(World, ClearDeletesEveryObjectOnce)
+{
+    TestMachine m;
+    m.SetSeats(kHuman, kComputer, kHuman);
+    m.world->CreateSuspect(2);
+    m.world->Dog();
+    auto* villain = new FakeWorldVillain;
+    m.world->AddVillain(villain, villain);
+    auto* sign = new RufkinObject;
+    m.world->AddObject(sign);
+    m.world->AddAreaSign(4, sign);
+    m.world->AddPickable(sign);
+    m.world->SetManhole(sign);
+    m.world->SetNoPathObject(sign);
+    m.world->AddGoToPoint(1, 2, 0);
+    // Seat 1 is out of the area; seat 2 believes it is elsewhere in the list.
+    m.world->RemoveObject(m.world->FakePlayer(1)->GetIndex());
+    m.world->FakePlayer(2)->SetIndex(0);
+
+    m.world->Clear();
+    EXPECT_EQ(m.world->GetObjectCount(), 0);
+    EXPECT_EQ(m.world->CurrentPlayer(), nullptr);
+    EXPECT_EQ(m.world->Villain(), nullptr);
+    EXPECT_FALSE(m.world->HasAreaSign(sign));
+    EXPECT_EQ(m.world->AreaSignFor(4), nullptr);
+    EXPECT_EQ(m.world->m_pManhole, nullptr);
+    EXPECT_EQ(m.world->m_pNoPathObject, nullptr);
+    EXPECT_TRUE(m.world->m_GoToPoints.empty());
+    EXPECT_EQ(m.world->Engine(), nullptr);
+    EXPECT_EQ(m.world->Chase(), nullptr);
+}
+
+TEST(World, ResetForLoadKeepsThePlayfieldLinkAndRenewsTheRest)
+{
+    TestMachine m;
+    m.SetSeats(kHuman, kHuman);
+    m.StartEngine(GameInstance::variantStandard);
+    m.world->Draw();
+    m.ui.viewRect = {10, 20, 330, 260};
+    m.world->m_nPickClue = 3;
+    m.world->EventQueue().Append({GameEvent::typePlayerTime, 1}, EventOrigin::Local());
+    m.session.queue = nullptr;
+
+    m.world->ResetForLoad();
+    EXPECT_EQ(m.world->m_nPickClue, World::kNoClue);
+    EXPECT_TRUE(m.world->EventQueue().IsEmpty());
+    EXPECT_EQ(m.session.queue, &m.world->EventQueue());
+    ASSERT_NE(m.world->Chase(), nullptr);
+    ASSERT_NE(m.world->Overlay(), nullptr);
+    m.world->Draw();
+    EXPECT_EQ(m.world->ViewRect(), (PlatRect{10, 20, 330, 260}));
+    EXPECT_EQ(m.overlay->rect, (PlatRect{10, 20, 330, 260}));
+}
+
+// A single-player game with a human at seat 0 and a computer at seat 1,
+// seat 0 to play at (160, 80), and a 640 x 424 playfield read.
+class WorldUpdate : public ::testing::Test {
+protected:
+    WorldUpdate()
+    {
+        m.setup.SetGameMode(GameInstance::modeSinglePlayer);
+        m.SetSeats(kHuman, kComputer);
+        m.StartEngine(GameInstance::variantStandard);
+        m.world->FakePlayer(0)->SetPosition(160, 80, 0);
+        m.world->Draw();
+        m.app.calls.clear();
+    }
+
+    FakeClock clock{1000};
+    TestMachine m;
+};
+
+TEST_F(WorldUpdate, FrameTimeStartsAtFiveAndSurvivesTheWrap)
+{
+    EXPECT_TRUE(m.world->Update());
+    EXPECT_EQ(m.world->FrameMs(), 5);
+    clock.Advance(16);
+    m.world->Update();
+    EXPECT_EQ(m.world->FrameMs(), 16);
+    clock.Advance(0xFFFFFFF0u);
+    m.world->Update();
+    clock.Advance(40);
+    m.world->Update();
+    EXPECT_EQ(m.world->FrameMs(), 40);
+}
+
+TEST_F(WorldUpdate, AMoviePlayingStopsTheFrame)
+{
+    m.app.moviePlaying = true;
+    EXPECT_TRUE(m.world->Update());
+    EXPECT_TRUE(m.world->calls.empty());
+    EXPECT_TRUE(m.app.calls.empty());
+}
+
+TEST_F(WorldUpdate, CursorForAHumanOrOnTheTurnOwnersMachine)
+{
+    m.world->Update();
+    m.world->Engine()->SetPlayer(1);
+    m.world->Update();
+    m.ui.dialogCurrent = true;
+    m.world->Update();
+    m.ui.dialogCurrent = false;
+    m.world->m_bChaseRunning = true;
+    m.world->Update();
+    EXPECT_EQ(m.app.calls, (std::vector<std::string>{"ShowCursor 1", "ShowCursor 0"}));
+
+    m.world->m_bChaseRunning = false;
+    m.app.calls.clear();
+    m.MakeNetworkGame(false, 1);
+    m.world->Update();
+    m.world->Engine()->SetPlayer(0);
+    m.world->Update();
+    EXPECT_EQ(m.app.calls, (std::vector<std::string>{"ShowCursor 1", "ShowCursor 0"}));
+    EXPECT_EQ(m.session.polls, 2);
+    EXPECT_EQ(m.world->calls, (std::vector<std::string>(6, "RunTurnPhase")));
+}
+
+TEST_F(WorldUpdate, CameraOnTheFixedPoint)
+{
+    m.world->m_bCameraFollowsPlayer = false;
+    m.world->m_ptCameraFixed = {100, -50};
+    m.world->Update();
+    EXPECT_EQ(m.world->VisibleRect(), (PlatRect{100, -50, 740, 374}));
+}
+
+TEST_F(WorldUpdate, CameraFollowsThePlayerRaisedByItsHeight)
+{
+    m.ui.viewRect = {0, 0, 800, 600};
+    m.world->ResetForLoad();
+    m.SetSeats(kHuman, kComputer);
+    m.StartEngine(GameInstance::variantStandard);
+    m.world->FakePlayer(0)->SetPosition(160, 80, 0);
+    m.world->FakePlayer(0)->heightOffset = 10;
+    m.world->Draw();
+    m.overlay->rect = {};
+    m.world->Update();
+    // An overlay without a size counts as 640 x 424; the visible part keeps
+    // the playfield's size.
+    EXPECT_EQ(m.world->VisibleRect(), (PlatRect{-240, -102, 560, 498}));
+}
+
+TEST_F(WorldUpdate, BadPathCentreFollowsAnUnreachableObjectForThreeHundredFrames)
+{
+    ASSERT_TRUE(m.options.Parse("-badpathcenter"));
+    auto* unreachable = new RufkinObject;
+    m.world->AddObject(unreachable);
+    unreachable->SetPosition(0, 0, 0);
+    m.world->SetNoPathObject(unreachable);
+    for (int32_t frame = 1; frame <= World::kNoPathFrames; ++frame) {
+        m.world->Update();
+        ASSERT_EQ(m.world->VisibleRect().left, -320) << frame;
+    }
+    m.world->Update();
+    EXPECT_EQ(m.world->VisibleRect().left, -240);
+
+    // Without the switch the player is followed at once.
+    m.options = CommandLineOptions();
+    m.world->SetNoPathObject(unreachable);
+    m.world->Update();
+    EXPECT_EQ(m.world->VisibleRect().left, -240);
+}
+
+TEST_F(WorldUpdate, ChaseCameraCentresItsPoint)
+{
+    m.world->m_bChaseRunning = true;
+    m.world->m_bCameraFollowsPlayer = false;
+    m.world->m_ptCameraFixed = {100, 40};
+    m.chase->centre = {-35, 10};
+
+    m.world->Update();
+    // (-45, -12): the halves truncate toward zero.
+    EXPECT_EQ(m.world->VisibleRect(), (PlatRect{-365, -224, 275, 200}));
+    for (const int32_t goal : {WorldPlayer::kGoalGetCaught, WorldPlayer::kGoalGotAway}) {
+        m.world->FakePlayer(0)->goalState = goal;
+        m.world->Update();
+        EXPECT_EQ(m.world->VisibleRect(), (PlatRect{-260, -142, 380, 282})) << goal;
+    }
+    EXPECT_EQ(m.chase->calls, std::vector<std::string>(3, "Update"));
+
+    m.world->m_bCameraFollowsPlayer = true;
+    m.world->Update();
+    EXPECT_EQ(m.world->VisibleRect().left, -240);
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Rules/GameSound.h"
+
+// Silent sound: no channel is free; stops counts StopAllChannels.
+class FakeGameSound : public GameSound {
+public:
+    bool IsEnabled() override { return false; }
+    int32_t GetFreeChannel() override { return -1; }
+    void SetListener(int32_t, int32_t) override {}
+    int32_t GetPositionalVolume(int32_t volume, int32_t, int32_t) override { return volume; }
+    bool Load(FrameSound*) override { return false; }
+    void Play(int32_t, FrameSound*, int32_t) override {}
+    void StopAllChannels() override { ++stops; }
+
+    int32_t stops = 0;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Rules/GameUi.h"
+#include "Support/FakeTurnDisplay.h"
+
+// The in-game interface in plain members. Records, in order: "HideCurrentDialog",
+// "StartWheelSpin fun" (or "chaos"), "ClearHintFreeze", "ShowHelpTopic 3".
+// Chat lines go to chat; the bottom bar is a FakeTurnDisplay.
+class FakeGameUi : public GameUi {
+public:
+    bool DialogCurrent() const override { return dialogCurrent; }
+    void HideCurrentDialog() override
+    {
+        dialogCurrent = false;
+        calls.push_back("HideCurrentDialog");
+    }
+    void AddChatLine(const char* text) override { chat.emplace_back(text); }
+    void StartWheelSpin(SharedRandom::Wheel wheel) override
+    {
+        calls.push_back(wheel == SharedRandom::Wheel::fun ? "StartWheelSpin fun" : "StartWheelSpin chaos");
+    }
+    void ClearHintFreeze() override { calls.push_back("ClearHintFreeze"); }
+    TurnDisplay& Bar() override { return bar; }
+    PlatRect ViewRect() const override { return viewRect; }
+    bool WasHelpTopicShown(int32_t topic) const override { return topicsShown.count(topic) != 0; }
+    void ShowHelpTopic(int32_t topic) override
+    {
+        topicsShown.insert(topic);
+        calls.push_back("ShowHelpTopic " + std::to_string(topic));
+    }
+
+    bool dialogCurrent = false;
+    PlatRect viewRect{0, 0, 640, 424};
+    FakeTurnDisplay bar;
+    std::set<int32_t> topicsShown;
+    std::vector<std::string> chat;
+    std::vector<std::string> calls;
+};

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Rules/WorldPlayer.h"
+#include "Support/FakeTurnBudget.h"
+#include "World/RufkinObject.h"
+
+// A player character that is its own object, its budget a FakeTurnBudget
+// (which records the budget's calls). WalkTo answers pathFound and, when
+// found, records the goal; the other operations store and record, in order:
+// "WalkTo 40,50", "SetMotionState 2 0" (state, restart), "SetGoalState 19",
+// "SetExitArea 3", "FinishChaosSpin", "AddSnacks -1", "SetSnacks 4",
+// "GoToManhole", "DropTrapComponent 2 1" (slot, remote),
+// "AskCurrentSuspect 5", "EnterChase", "MarkExplored 3".
+class FakeWorldPlayer : public RufkinObject, public WorldPlayer {
+public:
+    explicit FakeWorldPlayer(int32_t seatIndex, bool hasBrain = false) : seat(seatIndex) { budget.brain = hasBrain; }
+
+    int8_t MovePoints() const override { return budget.MovePoints(); }
+    void SetMovePoints(int8_t points, bool show) override { budget.SetMovePoints(points, show); }
+    int32_t TimeLeft() const override { return budget.TimeLeft(); }
+    void SetTimeLeft(int32_t ms) override { budget.SetTimeLeft(ms); }
+    int32_t Snacks() const override { return budget.snacks; }
+    bool HasBrain() const override { return budget.HasBrain(); }
+    void SetLostTurn(bool lost) override { budget.SetLostTurn(lost); }
+
+    RufkinObject* Object() override { return this; }
+    bool WalkTo(int32_t x, int32_t y) override;
+    int32_t MotionState() const override { return motionState; }
+    void SetMotionState(int32_t state, bool restart) override;
+    int32_t GoalState() const override { return goalState; }
+    void SetGoalState(int32_t goal) override;
+    void SetExitArea(int32_t area) override;
+    void FinishChaosSpin() override { calls.push_back("FinishChaosSpin"); }
+    void AddSnacks(int32_t delta) override;
+    void SetSnacks(int32_t count) override;
+    void GoToManhole() override { calls.push_back("GoToManhole"); }
+    void DropTrapComponent(int32_t slot, bool remote) override;
+    void AskCurrentSuspect(int32_t suspect) override;
+    void EnterChase() override { calls.push_back("EnterChase"); }
+    void MarkExplored(int32_t area) override;
+    int32_t HeightOffset() const override { return heightOffset; }
+
+    int32_t seat;
+    FakeTurnBudget budget;
+    bool pathFound = true;
+    int32_t motionState = kStanding;
+    int32_t goalState = kGoalNone;
+    int32_t exitArea = -1;
+    int32_t heightOffset = 0;
+    std::set<int32_t> explored;
+    std::vector<std::string> calls;
+
+private:
+    void Record(const char* name, int32_t value) { calls.push_back(std::string(name) + " " + std::to_string(value)); }
+};

@@ -1,0 +1,57 @@
+#include "Support/TestMachine.h"
+
+#include "Rules/TurnEngine.h"
+
+TestMachine::TestMachine()
+{
+    world = std::make_unique<TestWorld>(Services());
+}
+
+GameServices TestMachine::Services()
+{
+    return {setup,
+            options,
+            random,
+            ui,
+            settings,
+            app,
+            sound,
+            session,
+            stopwatch,
+            seeding,
+            [this] {
+                auto made = std::make_unique<FakeWorldChase>();
+                chase = made.get();
+                return std::unique_ptr<WorldChase>(std::move(made));
+            },
+            [this] {
+                auto made = std::make_unique<FakeWorldOverlay>();
+                overlay = made.get();
+                return std::unique_ptr<WorldOverlay>(std::move(made));
+            }};
+}
+
+void TestMachine::SetSeats(int32_t kind0, int32_t kind1, int32_t kind2, int32_t kind3)
+{
+    const int32_t kinds[] = {kind0, kind1, kind2, kind3};
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        setup.SetPlayerKind(seat, kinds[seat]);
+        setup.SetPlayerName(seat, ("P" + std::to_string(seat)).c_str());
+        if (kinds[seat] != GameInstance::kindNone)
+            world->CreatePlayer(seat);
+    }
+    world->calls.clear();
+}
+
+void TestMachine::MakeNetworkGame(bool host, int32_t ownSeat)
+{
+    setup.SetGameMode(GameInstance::modeNetwork);
+    session.host = host;
+    session.ownSlot = ownSeat;
+}
+
+void TestMachine::StartEngine(int32_t variant)
+{
+    setup.SetVariant(variant);
+    world->StartEngine();
+}

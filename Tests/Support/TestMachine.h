@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Rules/GameServices.h"
+#include "Rules/SharedRandom.h"
+#include "Shell/CommandLineOptions.h"
+#include "Shell/GameInstance.h"
+#include "Support/FakeGameApp.h"
+#include "Support/FakeGameSession.h"
+#include "Support/FakeGameSettings.h"
+#include "Support/FakeGameSound.h"
+#include "Support/FakeGameUi.h"
+#include "Support/FakeWorldParts.h"
+#include "Support/TestWorld.h"
+#include "Sys/NSysStopwatch.h"
+
+// One machine of a game: its own setup record, options, generator, fakes of
+// every service and a TestWorld over them. chase and overlay are the latest
+// that the world made.
+class TestMachine {
+public:
+    TestMachine();
+    TestMachine(const TestMachine&) = delete;
+    TestMachine& operator=(const TestMachine&) = delete;
+
+    // Seats of those kinds (4: none); the world gets a player at each taken seat.
+    void SetSeats(int32_t kind0, int32_t kind1, int32_t kind2 = GameInstance::kindNone,
+                  int32_t kind3 = GameInstance::kindNone);
+    // A network game seen from this machine at its own seat.
+    void MakeNetworkGame(bool host, int32_t ownSeat);
+    // Starts the game's turn engine of that variant (no NewGame: no seeding).
+    void StartEngine(int32_t variant);
+    GameServices Services();
+
+    GameInstance setup;
+    CommandLineOptions options;
+    SharedRandom random{options};
+    FakeGameUi ui;
+    FakeGameSettings settings;
+    FakeGameApp app;
+    FakeGameSound sound;
+    FakeGameSession session;
+    NSysStopwatch stopwatch;
+    FakeWorldSeeding seeding;
+    FakeWorldChase* chase = nullptr;
+    FakeWorldOverlay* overlay = nullptr;
+    std::unique_ptr<TestWorld> world;
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Rules/World.h"
+
+class FakeWorldPlayer;
+class FakeWorldSuspect;
+
+// A World whose operations of later work are recorders, in calls:
+// "RunTurnPhase", "SynchEndTurn 1", "AIPickCheck", "HandleWalkDoneEvent",
+// "HandleSuspectPick 1", "CreatePlayer 2", "CreateSuspect 5", "CreateDog".
+// AIPickCheck answers pickCheckPasses and, passing, makes the object the
+// pending pick of kind 0; the arrival clears it. The characters it makes are
+// fakes put in the container. The bookkeeping is open to tests.
+class TestWorld : public World {
+public:
+    using World::World;
+
+    void RunTurnPhase() override { calls.push_back("RunTurnPhase"); }
+    void SynchEndTurn(bool runPhase) override { calls.push_back("SynchEndTurn " + std::to_string(runPhase)); }
+    bool AIPickCheck(RufkinObject* object) override;
+    void HandleWalkDoneEvent() override;
+    void HandleSuspectPick(bool remote) override { calls.push_back("HandleSuspectPick " + std::to_string(remote)); }
+    RufkinObject* AreaSignFor(int32_t area) override;
+    WorldPlayer* CreatePlayer(int32_t seat) override;
+    WorldSuspect* CreateSuspect(int32_t id) override;
+    WorldDog* CreateDog() override;
+
+    FakeWorldPlayer* FakePlayer(int32_t seat) const;
+    FakeWorldSuspect* FakeSuspect(int32_t id) const;
+    // The turn engine of the setup's variant, started.
+    void StartEngine();
+    // Gives the world a villain of its own, in the container.
+    void AddVillain(WorldVillain* villain, RufkinObject* object);
+
+    using World::m_bChaseRunning;
+    using World::m_bCameraFollowsPlayer;
+    using World::m_bEndTurnPacketIn;
+    using World::m_bForceBudgetSpent;
+    using World::m_bLocalReadyToEnd;
+    using World::m_bMPWindowOpen;
+    using World::m_bSynchDone;
+    using World::m_GoToPoints;
+    using World::m_InteractiveObjects;
+    using World::m_nChaosWheelResult;
+    using World::m_nCurrentArea;
+    using World::m_nDogOwner;
+    using World::m_nFunWheelResult;
+    using World::m_nManholeArea;
+    using World::m_nNextArea;
+    using World::m_nPickClue;
+    using World::m_nPickKind;
+    using World::m_nReadyCount;
+    using World::m_pManhole;
+    using World::m_pNoPathObject;
+    using World::m_Players;
+    using World::m_ptCameraFixed;
+    using World::m_rcVisible;
+    using World::m_RedHerrings;
+    using World::m_TrapComponents;
+    using World::m_uEndTurnWaitStart;
+    using World::m_WalkGrid;
+
+    bool pickCheckPasses = true;
+    std::vector<std::string> calls;
+};
