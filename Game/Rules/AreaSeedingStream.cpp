@@ -263,7 +263,7 @@ bool AreaSeeding::ReadSynch(NSysFile& file, int32_t seat)
     if (IsSeat(seat) ? !IsArea(area) : area != kNoArea)
         return false;
 
-    if (World* world = WorldOf(seat))
+    if (World* world = MutableWorld(seat))
         *world = lists;
     for (int32_t i = 0; i < kAreas; ++i) {
         std::vector<uint8_t>& own = m_abComponentVisible[static_cast<size_t>(i)];
