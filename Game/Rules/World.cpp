@@ -51,6 +51,9 @@ World::World(const GameServices& services, ObjectTypeSource* source)
 World::~World()
 {
     Clear();
+    // The session outlives the game: it must not keep pointers into it.
+    m_services.session.SetEventQueue(nullptr);
+    m_services.session.SetSynchStream(nullptr);
 }
 
 void World::ResetMembers()

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <span>
+#include <tuple>
 #include <vector>
 
 #include "AI/CharacterWorld.h"
@@ -411,9 +411,8 @@ private:
     bool DropPlayer(int32_t seat);
     // The current player walks to (x, y); false when no path exists.
     bool WalkCurrentPlayerTo(int32_t x, int32_t y);
-    // Makes object the pending pick and walks to it; with no path the
-    // arrival runs at once.
-    bool PickAndWalk(RufkinObject* object);
+    // The current player walks to the pending pick; with no path the arrival
+    // runs at once.
     void WalkToPick(RufkinObject* object);
     void DogFollowsCurrentPlayer();
     WorldSuspect* AreaSuspect() const;
@@ -425,6 +424,15 @@ private:
     const QueuedEvent* m_pRelayPending = nullptr;
     // CollectVisible's choice: which objects InsertDrawOrder takes.
     enum class Collect { all, floors, others };
+    struct SortKey {
+        std::tuple<int32_t, int32_t, int32_t> key;
+        IsoObject* object;
+    };
     Collect m_collect = Collect::all;
     std::vector<IsoObject*> m_collected;
+    std::vector<SortKey> m_sortKeys;
+    // The draw list is in key order but for the correction's own moves, and
+    // holds that many animated objects.
+    bool m_drawListSorted = false;
+    int32_t m_drawListAnimated = 0;
 };

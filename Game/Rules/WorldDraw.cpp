@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstddef>
 #include <tuple>
 
 #include "Rules/GameUi.h"
@@ -73,13 +74,15 @@ void World::InsertDrawOrder(IsoObject* object, bool sorted)
 {
     if (m_collect == Collect::all) {
         WorldContainer::InsertDrawOrder(object, sorted);
+        m_drawListSorted = m_drawListSorted && sorted;
         return;
     }
-    const bool floor = dynamic_cast<FloorObject*>(object) != nullptr;
+    const bool floor = object->IsDerivedFrom(&FloorObject::s_classRecord);
     const ObjectType* type = object->GetType();
     if ((type && type->GetCategory() == kHiddenCategory) || floor != (m_collect == Collect::floors))
         return;
     m_collected.push_back(object);
+    m_drawListAnimated += object->IsAnimated() ? 1 : 0;
 }
 
 // The container's query gathers the objects in the rectangle; one stable sort
@@ -88,15 +91,22 @@ void World::InsertDrawOrder(IsoObject* object, bool sorted)
 int32_t World::CollectVisible(const PlatRect& rect, bool sorted, bool floors)
 {
     m_collected.clear();
+    m_drawListAnimated = 0;
     m_collect = floors ? Collect::floors : Collect::others;
     CollectInRect(rect, false);
     m_collect = Collect::all;
     if (sorted) {
-        std::stable_sort(m_collected.begin(), m_collected.end(),
-                         [](const IsoObject* a, const IsoObject* b) { return DrawKey(a) < DrawKey(b); });
+        m_sortKeys.clear();
+        for (IsoObject* object : m_collected)
+            m_sortKeys.push_back({DrawKey(object), object});
+        std::stable_sort(m_sortKeys.begin(), m_sortKeys.end(),
+                         [](const SortKey& a, const SortKey& b) { return a.key < b.key; });
+        for (size_t i = 0; i < m_sortKeys.size(); ++i)
+            m_collected[i] = m_sortKeys[i].object;
     }
     for (IsoObject* object : m_collected)
         WorldContainer::InsertDrawOrder(object, false);
+    m_drawListSorted = sorted;
     return static_cast<int32_t>(m_collected.size());
 }
 
@@ -105,8 +115,15 @@ int32_t World::CollectVisible(const PlatRect& rect, bool sorted, bool floors)
 // Remembered links stop a pair from trading back; a pass makes at most as
 // many moves as the list has objects, so boxes that interpenetrate in a cycle
 // cannot keep a frame from ending.
+//
+// A move takes an object from after the examined one, so the objects after
+// the examined one keep the sorted order: in a sorted list, once one of them
+// starts at or beyond q's far y edge, all the rest do, and the scan of q ends.
 void World::FixDrawOrder()
 {
+    // Only two animated objects can trade places.
+    if (m_drawListSorted && m_drawListAnimated < 2)
+        return;
     int32_t moves = 0;
     int32_t budget = 0;
     for (IsoObject* o = GetDrawHead(); o; o = o->GetNext())
@@ -115,9 +132,12 @@ void World::FixDrawOrder()
         if (!q->IsAnimated())
             continue;
         for (IsoObject* p = q->GetNext(); p; p = p->GetNext()) {
+            const Extent qe = ExtentOf(q);
+            if (m_drawListSorted && p->GetBox().y + p->GetY() >= qe.y1)
+                break;
             if (!p->IsAnimated() || !RectsMeet(q->GetScreenRect(), p->GetScreenRect()))
                 continue;
-            if (!LiesBehind(ExtentOf(q), ExtentOf(p)) || p->GetRememberedPrevious() == q->GetPrevious())
+            if (!LiesBehind(qe, ExtentOf(p)) || p->GetRememberedPrevious() == q->GetPrevious())
                 continue;
             if (moves++ >= budget)
                 return;

@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "Rules/GameSession.h"
 #include "Rules/GameUi.h"
 #include "Rules/TurnDisplay.h"
@@ -160,16 +162,13 @@ void World::CountReady(int32_t seat)
 // once, and a dropped seat is no longer waited for.
 void World::PostAllReadyWhenComplete()
 {
-    int32_t reported = 0;
+    bool complete = true;
     for (int32_t seat = 0; seat < kSeats; ++seat) {
         const bool human = m_services.setup.GetPlayerKind(seat) == GameInstance::kindHuman;
-        const bool ready = (m_ReadySeats >> seat) & 1u;
-        if (human && !ready)
-            return;
-        reported += ready ? 1 : 0;
+        complete = complete && (!human || ((m_ReadySeats >> seat) & 1u) != 0);
     }
-    m_nReadyCount = static_cast<int8_t>(reported);
-    if (reported == 0)
+    m_nReadyCount = static_cast<int8_t>(std::popcount(m_ReadySeats));
+    if (!complete || m_nReadyCount == 0)
         return;
     m_ReadySeats = 0;
     m_nReadyCount = 0;

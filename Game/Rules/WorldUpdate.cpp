@@ -36,8 +36,9 @@ bool World::Update()
     // By index, the count read again each time: an object's update may add
     // objects (the dog).
     for (int32_t i = 0; i < GetObjectCount(); ++i) {
-        if (auto* object = dynamic_cast<RufkinObject*>(GetObject(i)))
-            object->Update();
+        IsoObject* object = GetObject(i);
+        if (object->IsDerivedFrom(&RufkinObject::s_classRecord))
+            static_cast<RufkinObject*>(object)->Update();
     }
     UpdateCamera();
     return true;

@@ -179,8 +179,12 @@ void PlatStarSession::Route(int32_t from, PlatLinkId fromLink, const Frame& fram
         QueueData(fromLink, from, frame.to, std::move(out.payload));
     } else if (frame.to == m_ownId) {
         QueueData(fromLink, from, frame.to, std::move(out.payload));
-    } else if (const PlatLinkId link = LinkOf(frame.to); link && link != fromLink) {
-        Write(link, out);
+    } else if (LinkOf(frame.to)) {
+        // Clients speak to the host or to all. A message for one other client
+        // comes only from the host, relaying in a client's name after its own
+        // checks, so a client may not reach another one past those checks.
+        Log("NET ERROR: message from player " + std::to_string(from) + " to player " + std::to_string(frame.to) +
+            " (" + std::to_string(frame.payload.size()) + " bytes) is not the host's to send; dropped");
     } else {
         Log("NET ERROR: message from player " + std::to_string(from) + " to unknown player " +
             std::to_string(frame.to) + " (" + std::to_string(frame.payload.size()) + " bytes) dropped");

@@ -87,7 +87,6 @@ TEST_F(Star, HostAssignsDistinctIdsAndEveryoneKnowsNamesAndTheServerPlayer)
 TEST_F(Star, HostRoutesToAllAndToOnePlayerWithTheSenderStamped)
 {
     ASSERT_EQ(ann->Send(a, 0, Bytes("all")), Result::Ok);
-    ASSERT_EQ(ann->Send(a, b, Bytes("to bob")), Result::Ok);
     ASSERT_EQ(ann->Send(a, h, Bytes("to host")), Result::Ok);
     ASSERT_EQ(host->Send(h, 0, Bytes("from host")), Result::Ok);
     // The host passes Ann's message on in her name, as a relay does.
@@ -95,8 +94,17 @@ TEST_F(Star, HostRoutesToAllAndToOnePlayerWithTheSenderStamped)
 
     EXPECT_EQ(DrainMessages(*host), (std::vector{Msg::Data(a, 0, "all"), Msg::Data(a, h, "to host")}));
     EXPECT_EQ(DrainMessages(*ann), (std::vector{Msg::Data(h, 0, "from host")}));
-    EXPECT_EQ(DrainMessages(*bob), (std::vector{Msg::Data(a, 0, "all"), Msg::Data(a, b, "to bob"),
-                                                Msg::Data(h, 0, "from host"), Msg::Data(a, b, "relayed")}));
+    EXPECT_EQ(DrainMessages(*bob), (std::vector{Msg::Data(a, 0, "all"), Msg::Data(h, 0, "from host"),
+                                                Msg::Data(a, b, "relayed")}));
+}
+
+TEST_F(Star, AClientCannotReachAnotherClientPastTheHost)
+{
+    // Bob could not tell such a message from the host's relay in Ann's name.
+    ASSERT_EQ(ann->Send(a, b, Bytes("to bob")), Result::Ok);
+    ASSERT_EQ(ann->Send(a, 0, Bytes("after")), Result::Ok);
+    EXPECT_EQ(DrainMessages(*bob), (std::vector{Msg::Data(a, 0, "after")}));
+    EXPECT_EQ(CountErrors(*host), 1);
 }
 
 TEST_F(Star, SendsOutsideTheirDomainAreRefused)

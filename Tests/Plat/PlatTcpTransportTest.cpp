@@ -219,14 +219,15 @@ TEST_F(TcpStar, DiscoveryFindsTheSessionAndPlayersExchangeGuaranteedInOrder)
     for (size_t i = 0; i < synch.size(); ++i)
         synch[i] = static_cast<uint8_t>(i * 7);
     ASSERT_EQ(ann->Send(a, 0, Bytes("chat")), Result::Ok);
-    ASSERT_EQ(ann->Send(a, b, synch), Result::Ok);
+    ASSERT_EQ(ann->Send(a, h, synch), Result::Ok);
     // Order holds per sender; the host speaks once Ann's messages are through.
-    EXPECT_EQ(bob.Await(2), (std::vector{Msg::Data(a, 0, "chat"), Msg{a, b, synch}}));
-    EXPECT_EQ(host.Await(3).back(), Msg::Data(a, 0, "chat"));
+    const std::vector<Msg> atHost = host.Await(4);
+    ASSERT_EQ(atHost.size(), 4u);
+    EXPECT_EQ(atHost[2], Msg::Data(a, 0, "chat"));
+    EXPECT_EQ(atHost[3], (Msg{a, h, synch}));
     ASSERT_EQ(host->Send(h, 0, Bytes("from host")), Result::Ok);
-    ASSERT_EQ(host->Send(a, b, Bytes("relayed")), Result::Ok);
-    EXPECT_EQ(bob.Await(4), (std::vector{Msg::Data(a, 0, "chat"), Msg{a, b, synch}, Msg::Data(h, 0, "from host"),
-                                         Msg::Data(a, b, "relayed")}));
+    ASSERT_EQ(host->Send(a, b, synch), Result::Ok);
+    EXPECT_EQ(bob.Await(3), (std::vector{Msg::Data(a, 0, "chat"), Msg::Data(h, 0, "from host"), Msg{a, b, synch}}));
     EXPECT_EQ(ann.Settled(50ms), (std::vector{Msg::System(a, Type::PlayerCreated, b, "Bob"),
                                               Msg::Data(h, 0, "from host")}));
 }

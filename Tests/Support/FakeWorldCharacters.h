@@ -12,10 +12,10 @@
 
 // The suspect, dog and villain as their own objects, recording their orders
 // in calls: "WalkTo 40,50", "ClearPendingWalk", "SetMotionState 2 1",
-// "StartGoToPoint 1"; "SetFollowTarget" with the target in followTarget;
-// "SetVisible 1", "SetCurrentAction 6", "ReturnHome"; the suspect's
-// "StopIdleTalk" (voice line n is sample 200 + n); the dog, a mover of its
-// own, "SetGoal -1", "SetGoingToManhole 1", "SetFollowTile 3,4",
+// "StartGoToPoint 1"; "SetFollowTarget" with the target in followTarget,
+// "OnWalkPlanned"; "SetVisible 1", "SetCurrentAction 6", "ReturnHome"; the
+// suspect's "StopIdleTalk" (voice line n is sample 200 + n); the dog, a
+// mover of its own, "SetGoal -1", "SetGoingToManhole 1", "SetFollowTile 3,4",
 // "PlanPathToFollowTile" (voice line n is sample 300 + n).
 class FakeWorldSuspect : public RufkinObject, public WorldSuspect {
 public:
@@ -60,7 +60,7 @@ public:
         calls.push_back("SetFollowTile " + std::to_string(tileX) + "," + std::to_string(tileY));
     }
     void PlanPathToFollowTile() override { calls.push_back("PlanPathToFollowTile"); }
-    void OnWalkPlanned(int32_t, int32_t, Mobile_AI*) override {}
+    void OnWalkPlanned(int32_t, int32_t, Mobile_AI*) override { calls.push_back("OnWalkPlanned"); }
     bool IsGoingToPoint() const override { return goingToPoint; }
     void ClearGoingToPoint() override { goingToPoint = false; }
 

@@ -35,7 +35,8 @@ void TestMachine::SetSeats(int32_t kind0, int32_t kind1, int32_t kind2, int32_t 
     const int32_t kinds[] = {kind0, kind1, kind2, kind3};
     for (int32_t seat = 0; seat < 4; ++seat) {
         setup.SetPlayerKind(seat, kinds[seat]);
-        setup.SetPlayerName(seat, ("P" + std::to_string(seat)).c_str());
+        const char name[] = {'P', static_cast<char>('0' + seat), '\0'};
+        setup.SetPlayerName(seat, name);
         if (kinds[seat] != GameInstance::kindNone)
             world->CreatePlayer(seat);
     }

@@ -194,6 +194,7 @@ TEST_F(NetworkGame, AllReadyOnceWhenEveryHumanReported)
         }
         m.world->ProcessEvents();
         EXPECT_EQ(Count(m.session.sent, GameEvent::typeAllReady), 0) << humans;
+        EXPECT_EQ(m.world->m_nReadyCount, humans - 1);
         EXPECT_EQ(m.world->Engine()->State(), TurnEngine::statePaused);
 
         m.world->PostEvent({GameEvent::typeReady}, true);

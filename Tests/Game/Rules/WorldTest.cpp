@@ -14,6 +14,9 @@
 #include "Support/FakeWorldPlayer.h"
 #include "Support/LogCapture.h"
 #include "Support/TestMachine.h"
+#include "World/FloorObject.h"
+#include "World/RedHerring.h"
+#include "World/TrapComponent.h"
 
 namespace {
 
@@ -302,6 +305,77 @@ TEST_F(WorldUpdate, ChaseCameraCentresItsPoint)
     m.world->m_bCameraFollowsPlayer = true;
     m.world->Update();
     EXPECT_EQ(m.world->VisibleRect().left, -240);
+}
+
+} // namespace
+
+namespace {
+
+TEST(World, LevelObjectsEnterTheirLists)
+{
+    TestMachine m;
+    m.world->SetNameAndClasses("Rufkin");
+    EXPECT_EQ(std::string(m.world->GetName()), "Rufkin");
+    EXPECT_EQ(WorldContainer::FindObjectClass("ClassTypeFloor"), &FloorObject::s_classRecord);
+    EXPECT_EQ(WorldContainer::FindObjectClass("ClassTypeAnimatedObject"), &RufkinObject::s_classRecord);
+    EXPECT_EQ(WorldContainer::FindObjectClass("ClassTypeNonPickup"), &RedHerring::s_classRecord);
+    EXPECT_EQ(WorldContainer::FindObjectClass("ClassTypePickup"), &TrapComponent::s_classRecord);
+
+    std::vector<std::unique_ptr<RufkinObject>> objects;
+    for (int32_t i = 0; i < World::kMaxInteractiveObjects + 1; ++i) {
+        objects.push_back(std::make_unique<RufkinObject>());
+        m.world->AddInteractiveObject(objects.back().get());
+    }
+    EXPECT_EQ(m.world->m_InteractiveObjects.size(), size_t(World::kMaxInteractiveObjects));
+    m.world->AddPickable(objects[0].get());
+    m.world->AddPickable(objects[0].get());
+    m.world->AddAreaSign(6, objects[1].get());
+    EXPECT_TRUE(m.world->HasAreaSign(objects[1].get()));
+    EXPECT_FALSE(m.world->HasAreaSign(objects[0].get()));
+    EXPECT_EQ(m.world->AreaSignFor(6), objects[1].get());
+
+    m.world->SetChasePointA(1, 2);
+    m.world->SetChasePointB(3, 4);
+    m.world->AddChaseExit(5, 6, 7);
+    m.world->SetChaseSlotObject(objects[2].get(), 16);
+    EXPECT_EQ(m.chase->calls,
+              (std::vector<std::string>{"SetChasePointA 1,2", "SetChasePointB 3,4", "AddExit 5 6,7", "SetSlotObject 16"}));
+    m.world->ClearPendingPick();
+    EXPECT_FALSE(m.world->PickPending());
+    // The objects are the test's own: the world forgets them first.
+    m.world->Clear();
+}
+
+TEST(World, TheDecidingMachineSendsItsWheelResult)
+{
+    TestMachine m;
+    m.MakeNetworkGame(true, 0);
+    m.SetSeats(kHuman, kHuman);
+    m.StartEngine(GameInstance::variantMultiStandard);
+    const int32_t segment = m.world->SpinFunWheel();
+    EXPECT_EQ(m.world->m_nFunWheelResult, segment);
+    ASSERT_EQ(m.session.sent.size(), 1u);
+    EXPECT_EQ(m.session.sent[0].type, GameEvent::typeFunWheelResult);
+    EXPECT_EQ(m.session.sent[0].a, segment);
+    EXPECT_TRUE(m.ui.calls.empty()) << "sent, not run here";
+
+    // The client draws too, and keeps what it last received.
+    TestMachine c;
+    c.MakeNetworkGame(false, 1);
+    c.SetSeats(kHuman, kHuman);
+    c.StartEngine(GameInstance::variantMultiStandard);
+    c.world->m_nChaosWheelResult = 4;
+    EXPECT_EQ(c.world->SpinChaosWheel(), 4);
+    EXPECT_NE(c.random.State(), 0u);
+    EXPECT_TRUE(c.session.sent.empty());
+}
+
+TEST(World, TheSessionForgetsAWorldThatIsGone)
+{
+    TestMachine m;
+    m.world.reset();
+    EXPECT_EQ(m.session.queue, nullptr);
+    EXPECT_EQ(m.session.synchStream, nullptr);
 }
 
 } // namespace
