@@ -21,6 +21,7 @@ class FakeWorldSuspect : public RufkinObject, public WorldSuspect {
 public:
     explicit FakeWorldSuspect(int32_t suspectId) : id(suspectId) {}
 
+    bool IsSuspect() const override { return true; }
     RufkinObject* Object() override { return this; }
     bool WalkTo(int32_t x, int32_t y) override
     {
