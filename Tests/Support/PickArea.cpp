@@ -125,6 +125,7 @@ PickArea::PickArea(bool withManhole)
         manhole = Put(new StationaryObject, "Manhole", manholeX, kRow);
     animated = Put(new RufkinObject, "Swing", next(), kRow);
     world().calls.clear();
+    m.ui.bar.calls.clear();
 }
 
 World::Point2 PickArea::Aim(int32_t x, int32_t y, int32_t z)

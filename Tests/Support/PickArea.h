@@ -24,7 +24,7 @@
 // a pickable animated object, each with a 32-pixel cube box, set apart along
 // the world's x axis. The player stands at (16, 16).
 class PickArea : public ::testing::Test {
-protected:
+public:
     static constexpr int32_t kBox = 32;
 
     explicit PickArea(bool withManhole = true);
@@ -63,6 +63,6 @@ private:
 
 // The same area without a manhole.
 class ManholelessPickArea : public PickArea {
-protected:
+public:
     ManholelessPickArea() : PickArea(false) {}
 };
