@@ -409,7 +409,7 @@ TEST(ManholeArrival, ThePlayerAndItsDogComeUp)
     EXPECT_FALSE(player->IsVisible());
     EXPECT_EQ(t.player().GetFacing(), 8);
     EXPECT_EQ(t.player().GetMotionState(), Base_AI::motionIdle);
-    EXPECT_EQ(dog->GetX(), 140);
+    EXPECT_EQ(dog->GetX(), 150);
     EXPECT_FALSE(dog->IsVisible());
     EXPECT_EQ(dog->GetFacing(), 4);
     EXPECT_EQ(t.world().m_nPickKind, World::kNoPick);

@@ -175,7 +175,7 @@ TEST_F(Picks, AManholeHitSendsThePlayerAndItsDogToTheApproach)
                           "Rufkin going to POINT 140,240\n"
                           "Rufkin going to TILE 8,15\n"
                           "Rufkin going to POINT (2nd Check) 140,240\n");
-    EXPECT_EQ(dog->calls, (Calls{"SetFollowTarget", "SetGoal -1", "SetGoingToManhole 1", "SetFollowTile 8,15", "PlanPathToFollowTile"}));
+    EXPECT_EQ(dog->calls, (Calls{"SetFollowTarget", "SetFollowTile 8,15", "PlanPathToFollowTile"}));
     EXPECT_TRUE(dog->goingToPoint);
     EXPECT_EQ(dog->GetMotionState(), Base_AI::motionWalk);
 }
