@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "Rules/AreaNeighbours.h"
+#include "Rules/AreaSeeding.h"
+#include "Rules/SeededSpotList.h"
+#include "Rules/SharedRandom.h"
+#include "Shell/CommandLineOptions.h"
 #include "SamplePark/SampleArea.h"
 #include "SamplePark/SamplePark.h"
 #include "SamplePark/SampleTypes.h"
@@ -132,9 +137,9 @@ TEST(SampleParkTest, SignsAndManholesFollowTheParkMap)
         for (int32_t destination : SampleArea::SignDestinations(area))
             EXPECT_TRUE(Contains(SampleArea::SignDestinations(destination), area)) << area << " " << destination;
         if (SampleArea::HasManhole(area)) {
-            const int32_t other = SampleArea::Neighbours(area).back();
+            const int32_t other = AreaNeighbours(area).Neighbours().back();
             EXPECT_TRUE(SampleArea::HasManhole(other));
-            EXPECT_EQ(SampleArea::Neighbours(other).back(), area);
+            EXPECT_EQ(AreaNeighbours(other).Neighbours().back(), area);
         }
     }
     std::vector<int32_t> manholes;
@@ -167,4 +172,28 @@ TEST(SampleParkTest, TheGameFindsTheInstalledPark)
     EXPECT_EQ(messages.GetCount(), 8);
     EXPECT_STREQ(messages.Format(7, {30}),
                  "The park holds an object that does not exist (30). Please install Rufkin-Tam again.");
+}
+
+// Every area holds what the seeding of any difficulty puts there with four
+// players: start tiles for its trap components and red herrings, and an
+// interactive object for every seeded spot.
+TEST(SampleParkTest, EveryAreaHoldsWhatTheSeedingPutsThere)
+{
+    CommandLineOptions options;
+    SharedRandom random(options);
+    AreaSeeding seeding(random, options);
+    size_t mostComponents = 0;
+    for (int32_t difficulty = 0; difficulty <= 2; ++difficulty) {
+        for (uint32_t seed = 1; seed <= 50; ++seed) {
+            random.SetState(seed);
+            seeding.Seed({difficulty, {0, 0, 0, 0}});
+            for (int32_t area = 0; area < SampleArea::kAreas; ++area) {
+                mostComponents = std::max(mostComponents, seeding.Components(area).size());
+                EXPECT_LE(seeding.Components(area).size(), size_t(SampleArea::kTrapStartTiles));
+                EXPECT_LE(seeding.RedHerrings(area).size(), size_t(SampleArea::kRedHerringStartTiles));
+            }
+        }
+    }
+    EXPECT_GE(mostComponents, 9u);
+    EXPECT_EQ(SeededSpotList::kSpots, SampleArea::kInteractiveObjects);
 }

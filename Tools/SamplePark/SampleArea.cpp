@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "Rules/AreaNeighbours.h"
+#include "Rules/World.h"
 #include "SamplePark/SampleTypes.h"
 #include "Sys/NSysLog.h"
 #include "World/IsoObject.h"
@@ -18,24 +20,10 @@ struct Tile {
     int32_t y;
 };
 
-struct AreaData {
-    const char* levelFile;
-    const char* worldName;
-    std::vector<int32_t> neighbours;
-    bool manhole;
-};
-
-const std::array<AreaData, SampleArea::kAreas> kAreaData = {{
-    {"Funhouse.lvl", "FunHouse", {1, 3, 8}, true},
-    {"Midway.lvl", "MidWay", {0, 4, 2}, false},
-    {"LogFlume.lvl", "LogFlume", {1, 5, 6}, true},
-    {"FerrisWheel.lvl", "FerrisWheel", {0, 4, 6}, false},
-    {"BumperCars.lvl", "BumperCars", {1, 3, 5, 7}, false},
-    {"PirateShip.lvl", "PirateShip", {2, 4, 8}, false},
-    {"RollerCoaster.lvl", "RollerCoaster", {3, 7, 2}, true},
-    {"MerryGoRound.lvl", "MerryGoRound", {4, 6, 8}, false},
-    {"MiniWorld.lvl", "MiniWorld", {5, 7, 0}, true},
-}};
+// Until the game names its level files, the park does (the area table's).
+constexpr std::array<const char*, SampleArea::kAreas> kLevelFiles = {
+    "Funhouse.lvl",   "Midway.lvl",        "LogFlume.lvl",     "FerrisWheel.lvl", "BumperCars.lvl",
+    "PirateShip.lvl", "RollerCoaster.lvl", "MerryGoRound.lvl", "MiniWorld.lvl"};
 
 // Property codes of level objects.
 constexpr uint16_t kChasePoint = 200;
@@ -101,25 +89,22 @@ private:
 
 }  // namespace
 
-const std::vector<int32_t>& SampleArea::Neighbours(int32_t area) { return kAreaData.at(size_t(area)).neighbours; }
-
-bool SampleArea::HasManhole(int32_t area) { return kAreaData.at(size_t(area)).manhole; }
+bool SampleArea::HasManhole(int32_t area) { return AreaNeighbours(area).HasManhole(); }
 
 std::vector<int32_t> SampleArea::SignDestinations(int32_t area)
 {
-    std::vector<int32_t> destinations = Neighbours(area);
-    if (HasManhole(area))
+    const AreaNeighbours neighbours(area);
+    std::vector<int32_t> destinations = neighbours.Neighbours();
+    if (neighbours.HasManhole())
         destinations.pop_back();
     return destinations;
 }
 
-const char* SampleArea::LevelFileName(int32_t area) { return kAreaData.at(size_t(area)).levelFile; }
-
-const char* SampleArea::WorldName(int32_t area) { return kAreaData.at(size_t(area)).worldName; }
+const char* SampleArea::LevelFileName(int32_t area) { return kLevelFiles.at(size_t(area)); }
 
 bool SampleArea::Build(int32_t area, WorldContainer& world, ObjectTypeSource& source)
 {
-    world.SetName(WorldName(area));
+    world.SetName(World::AreaName(area));
     Placer placer(world, source);
     placer.Place(SampleTypes::kFloor, {0, 0}, {});
 

@@ -31,16 +31,14 @@ public:
     static constexpr int32_t kRedHerringStartTiles = 4;
     static constexpr int32_t kChaseTiles = 16;
 
-    // The areas next to area, in the park map's order; in a manhole area the
-    // last one is reached through the manhole, the others by signs.
-    static const std::vector<int32_t>& Neighbours(int32_t area);
+    // The park's map is the game's own (AreaNeighbours): in a manhole area the
+    // last neighbour is reached through the manhole, the others by signs.
     static bool HasManhole(int32_t area);
     // The neighbours that an area sign leads to.
     static std::vector<int32_t> SignDestinations(int32_t area);
 
-    // The level pack's file name and the level's world name.
+    // The level pack's file name.
     static const char* LevelFileName(int32_t area);
-    static const char* WorldName(int32_t area);
 
     // Places the area's objects into an empty world, their types from source
     // (the park's types, SampleTypes); false when one cannot be made.
