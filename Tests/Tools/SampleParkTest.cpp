@@ -5,22 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "Plat/PlatHostPath.h"
 #include "Rules/AreaNeighbours.h"
 #include "Rules/AreaSeeding.h"
 #include "Rules/SeededSpotList.h"
 #include "Rules/SharedRandom.h"
-#include "Shell/CommandLineOptions.h"
 #include "SamplePark/SampleArea.h"
 #include "SamplePark/SamplePark.h"
 #include "SamplePark/SampleTypes.h"
-#include "SamplePark/TypeCatalog.h"
-#include "Plat/PlatHostPath.h"
+#include "Shell/CommandLineOptions.h"
 #include "Shell/Directories.h"
 #include "Shell/ErrorStringTable.h"
 #include "Support/LogCapture.h"
 #include "Support/ParkFolder.h"
-#include "Sys/NSysDataDrive.h"
 #include "Support/TempFolder.h"
+#include "Support/TypeCatalog.h"
+#include "Sys/NSysDataDrive.h"
 #include "World/IsoObject.h"
 #include "World/WorldContainer.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "SamplePark/TypeCatalog.h"
+#include "Support/TypeCatalog.h"
 
 // The object types of the sample park, described for the in-memory type
 // catalog: the level objects that the area levels place, the trap components

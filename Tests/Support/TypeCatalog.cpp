@@ -1,4 +1,4 @@
-#include "SamplePark/TypeCatalog.h"
+#include "Support/TypeCatalog.h"
 
 #include <algorithm>
 #include <cassert>
