@@ -118,6 +118,12 @@ public:
     // player owns it and no chase runs.
     WorldDog* Dog() override;
     WorldVillain* Villain() const noexcept { return m_pVillain; }
+    // The pixel point of the walk-grid tile nearest to the pixel point (x, y)
+    // on which object's footprint fits, searched in growing squares; the
+    // point's own tile, logged, when no tile of the grid is free.
+    CharacterWorld::PixelPoint NearestFreeTile(const RufkinObject& object, int32_t x, int32_t y) const;
+    // What the villain and the dog keep for this game.
+    CharacterWorld::GameMemory& Memory() noexcept { return m_CharacterMemory; }
     void SetMoveLock(bool lock) noexcept { m_bMoveLock = lock; }
     bool IsMoveLocked() const noexcept { return m_bMoveLock; }
     int32_t SpinFunWheel();
@@ -301,6 +307,7 @@ protected:
     int32_t m_nManholeArea = kNoArea;
     int32_t m_nPickClue = kNoClue;
     int32_t m_nDogOwner = 3;
+    CharacterWorld::GameMemory m_CharacterMemory;
     bool m_bMoveLock = false;
     CellGrid m_CellGrid;
     WalkGrid m_WalkGrid;
