@@ -39,31 +39,32 @@ public:
     // The dog as the game controller drives it. A target outside any world
     // freezes the dog until it returns.
     RufkinObject* Object() override { return this; }
+    Mobile_AI* Mobile() override { return this; }
     void SetFollowTarget(RufkinObject* target) override;
 
     // What walking characters tell the dog (through WorldDog's DogLink).
     void OnWalkPlanned(int32_t tileX, int32_t tileY, Mobile_AI* mover) override;
     bool IsGoingToPoint() const override { return m_goingToPoint != 0; }
     void ClearGoingToPoint() override { m_goingToPoint = 0; }
-    void SetGoingToPoint(bool going) noexcept { m_goingToPoint = going ? 1 : 0; }
+    void SetGoingToPoint(bool going) noexcept override { m_goingToPoint = going ? 1 : 0; }
 
-    void SetFollowTile(int32_t tileX, int32_t tileY) noexcept
+    void SetFollowTile(int32_t tileX, int32_t tileY) noexcept override
     {
         m_followTileX = tileX;
         m_followTileY = tileY;
     }
     // Plans a path to the follow tile, lifting the manhole off the grid for a
     // second search; true when one was found. The caller starts the walk.
-    bool PlanPathToFollowTile();
+    bool PlanPathToFollowTile() override;
     // The tile beside the grid tile (x, y) for the follow target's facing, or
     // the nearest free one.
     void FreeTileBeside(int32_t x, int32_t y, int32_t& outX, int32_t& outY);
     // The dog's places beside the manhole; without one the point is left
     // unchanged. The approach also sets the manhole animations.
-    void ManholeApproachPoint(Point& point);
-    void ManholeExitPoint(Point& point);
+    void ManholeApproachPoint(Point& point) override;
+    void ManholeExitPoint(Point& point) override;
     // The wave index of one of the dog's lines for a voice kind.
-    int32_t VoiceSample(int32_t kind);
+    int32_t VoiceSample(int32_t kind) override;
 
     RufkinObject* GetFollowTarget() const noexcept { return m_pFollowTarget; }
     bool IsFollowing() const noexcept { return m_following != 0; }
@@ -71,8 +72,8 @@ public:
     uint32_t GetLastPathTry() const noexcept { return m_lastPathTry; }
     int32_t GetFollowTileX() const noexcept { return m_followTileX; }
     int32_t GetFollowTileY() const noexcept { return m_followTileY; }
-    int32_t GetManholeDownAnimation() const noexcept { return m_manholeDown; }
-    int32_t GetManholeUpAnimation() const noexcept { return m_manholeUp; }
+    int32_t GetManholeDownAnimation() const noexcept override { return m_manholeDown; }
+    int32_t GetManholeUpAnimation() const noexcept override { return m_manholeUp; }
 
 private:
     GridTiles Tiles() const;
