@@ -212,7 +212,7 @@ public:
     void QueuePlayerVoice(int32_t line, uint8_t skip);
     void QueueDogVoice(int32_t line);
     // The dog, when the current player owns it, walks to the manhole with it.
-    void SendDogToManhole(const RufkinObject& manhole);
+    void SendDogToManhole();
 
     // What the players and suspects read and set of the running game.
     const GameServices& Services() const noexcept { return m_services; }

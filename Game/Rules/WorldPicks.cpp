@@ -269,10 +269,10 @@ void World::SendToManhole(const Point3& target)
     NSysLog("Player going to POINT %d,%d\n", target.x, target.y);
     NSysLog("Player going to TILE  %d,%d\n", target.x / WalkGrid::kTileSize - m_WalkGrid.GetOriginX(),
             target.y / WalkGrid::kTileSize - m_WalkGrid.GetOriginY());
-    SendDogToManhole(manhole);
+    SendDogToManhole();
 }
 
-void World::SendDogToManhole(const RufkinObject& manhole)
+void World::SendDogToManhole()
 {
     if (CurrentPlayerIndex() != m_nDogOwner)
         return;
