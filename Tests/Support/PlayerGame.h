@@ -1,7 +1,5 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,9 +13,10 @@
 // A seeded game on one machine with real players: Start gives the seats
 // their kinds, seeds the park, starts the turn engine of the variant and
 // seats a Player_AI at each taken seat (seat s at (64 + 96 s, 160)); the
-// current area is the first player's.
-class PlayerGame : public ::testing::Test {
-protected:
+// current area is the first player's. Fixtures derive from it beside
+// ::testing::Test; a table of machines makes one for each row.
+class PlayerGame {
+public:
     void Start(std::vector<int32_t> kinds, int32_t variant = GameInstance::variantStandard);
     Player_AI* Player(int32_t seat) const { return players.at(static_cast<size_t>(seat)); }
     // The events this machine sent, as "type a b c d".

@@ -12,7 +12,7 @@
 
 namespace {
 
-class PlayerAITest : public PlayerGame {};
+class PlayerAITest : public ::testing::Test, public PlayerGame {};
 
 TEST_F(PlayerAITest, SnacksStayWithinZeroToSixAndShow)
 {

@@ -6,7 +6,7 @@
 
 namespace {
 
-class PlayerTrapTest : public PlayerGame {};
+class PlayerTrapTest : public ::testing::Test, public PlayerGame {};
 
 TEST_F(PlayerTrapTest, SlotsTakeRarePiecesFirstAndRefuseTheRest)
 {
