@@ -270,15 +270,16 @@ bool Player_AI::Load(NSysFile& file)
     AIActionQueue queue;
     if (m_memory) {
         std::vector<uint8_t> bytes;
-        PieceFile::Read(file, SuspectMemory::kSize, bytes);
+        const bool read = PieceFile::Read(file, SuspectMemory::kSize, bytes);
         PlatByteReader in(bytes);
-        if (!memory.Read(in))
+        if (!read || !memory.Read(in))
             return refuse("Couldn't LOAD SuspectType array!\n");
         if (!queue.Load(file))
             return refuse(nullptr);
     }
     std::vector<uint8_t> bytes;
-    PieceFile::Read(file, kFieldsSize, bytes);
+    if (!PieceFile::Read(file, kFieldsSize, bytes))
+        return refuse("Couldn't LOAD Player_AI data!\n");
     PlatByteReader fields(bytes);
     state.movePoints = fields.I8();
     state.timeLeft = fields.I32();
@@ -289,7 +290,8 @@ bool Player_AI::Load(NSysFile& file)
         return refuse("Couldn't LOAD Player_AI data!\n");
     if (!ReadLists(file, state))
         return refuse(nullptr);
-    PieceFile::Read(file, kTailSize + 2 * sizeof(int32_t), bytes);
+    if (!PieceFile::Read(file, kTailSize + 2 * sizeof(int32_t), bytes))
+        return refuse("Couldn't LOAD Player_AI data!\n");
     PlatByteReader tail(bytes);
     const bool good = state.ReadTail(tail);
     const int32_t x = tail.I32();
@@ -341,7 +343,8 @@ bool Player_AI::ReadSynch(NSysFile& file)
     if (!ReadClues(file, state))
         return Refuse("Couldn't LOAD Player_AI synch clue table!\n");
     std::vector<uint8_t> bytes;
-    PieceFile::Read(file, kSynchFieldsSize, bytes);
+    if (!PieceFile::Read(file, kSynchFieldsSize, bytes))
+        return Refuse("Couldn't LOAD Player_AI synch data!\n");
     PlatByteReader fields(bytes);
     state.movePoints = fields.I8();
     state.timeLeft = fields.I32();
@@ -353,7 +356,8 @@ bool Player_AI::ReadSynch(NSysFile& file)
         return Refuse("Couldn't LOAD Player_AI synch data!\n");
     if (!ReadLists(file, state))
         return false;
-    PieceFile::Read(file, kTailSize + 5 * sizeof(int32_t), bytes);
+    if (!PieceFile::Read(file, kTailSize + 5 * sizeof(int32_t), bytes))
+        return Refuse("Couldn't LOAD Player_AI synch data!\n");
     PlatByteReader tail(bytes);
     const bool good = state.ReadTail(tail);
     const int32_t lastX = tail.I32();
