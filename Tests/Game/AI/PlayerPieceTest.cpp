@@ -15,13 +15,9 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes Contents(NSysMemFile& file)
+Bytes Contents(const NSysMemFile& file)
 {
-    Bytes bytes(static_cast<size_t>(file.GetLength()));
-    file.Seek(0, NSysFile::begin);
-    if (!bytes.empty())
-        file.Read(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    return bytes;
+    return Bytes(file.GetData(), file.GetData() + file.GetFileSize());
 }
 
 Bytes Saved(Player_AI& player)

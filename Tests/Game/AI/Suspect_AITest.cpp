@@ -20,13 +20,9 @@ std::vector<int32_t> Cards(const NSysArray<int32_t>& deck)
     return {deck.begin(), deck.end()};
 }
 
-Bytes Contents(NSysMemFile& file)
+Bytes Contents(const NSysMemFile& file)
 {
-    Bytes bytes(static_cast<size_t>(file.GetLength()));
-    file.Seek(0, NSysFile::begin);
-    if (!bytes.empty())
-        file.Read(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    return bytes;
+    return Bytes(file.GetData(), file.GetData() + file.GetFileSize());
 }
 
 Bytes Saved(const Suspect_AI& suspect)
