@@ -11,6 +11,7 @@
 #include "Support/LogCapture.h"
 #include "Support/PlayerGame.h"
 #include "Support/ScriptedRand.h"
+#include "World/StationaryObject.h"
 
 namespace {
 
@@ -311,6 +312,53 @@ TEST_F(PlayerArrivalTest, AStandingSuspectFidgetsAndMuttersWhenItMayAct)
         suspect.Update();
         EXPECT_EQ(suspect.GetVoice(), Suspect_AI::kNoVoice);
     }
+}
+
+} // namespace
+
+namespace {
+
+class PlayerManholeTest : public ::testing::Test, public PlayerGame {
+protected:
+    StationaryObject* AddManhole(int32_t x, int32_t y)
+    {
+        catalog.Add({"Manhole", "ClassTypeStationaryObject", 0, {}, {{800, 1}}});
+        auto* manhole = new StationaryObject();
+        ObjectTypeHandle* handle = catalog.GetBaseObject("Manhole");
+        manhole->AttachBaseObject(handle);
+        handle->Release();
+        world.AddObject(manhole);
+        manhole->SetPosition(x, y, 0);
+        manhole->ApplyProperties();
+        manhole->OnAddedToWorld();
+        return manhole;
+    }
+};
+
+TEST_F(PlayerManholeTest, APlayerWalksToTheManholeOrLooksForAnotherArea)
+{
+    Start({GameInstance::kindEasyComputer});
+    Player_AI& player = *Player(0);
+    player.GoToManhole();
+    EXPECT_EQ(player.GoalState(), 4);
+
+    player.SetGoalState(5);
+    StationaryObject& manhole = *AddManhole(480, 160);
+    LogCapture log;
+    player.GoToManhole();
+    const WorldPlayer::ManholeApproach approach = player.ManholeApproachPoint(manhole);
+    EXPECT_EQ(world.m_nPickKind, World::kPickManhole);
+    EXPECT_TRUE(player.IsPointPending());
+    EXPECT_EQ(player.GetFinalPoint().x, approach.x);
+    EXPECT_EQ(player.GetFinalPoint().y, approach.y);
+    EXPECT_EQ(player.GetMotionState(), Base_AI::motionWalk);
+    EXPECT_NE(log.Text().find("Picked Manhole\nPlayer going to POINT " + std::to_string(approach.x) + "," +
+                              std::to_string(approach.y) + "\nPlayer going to TILE  "),
+              std::string::npos);
+    // While the pick is pending, nothing again.
+    LogCapture again;
+    player.GoToManhole();
+    EXPECT_EQ(again.Text().find("Picked Manhole"), std::string::npos);
 }
 
 } // namespace
