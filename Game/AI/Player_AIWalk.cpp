@@ -128,7 +128,7 @@ void Player_AI::GoToManhole()
         return;
     if (!world->IsNetworkGame() && (IsWalking() || world->GetPickKind() == World::kPickManhole))
         return;
-    RufkinObject* manhole = world->AreaManhole();
+    RufkinObject* manhole = world->Manhole();
     if (!manhole) {
         m_goal = kGoalRandomNeighbour;
         return;

@@ -219,7 +219,6 @@ public:
     void SetDialogOpen(bool open) noexcept { m_bDialogOpen = open; }
     void SetChaseRunning(bool running) noexcept { m_bChaseRunning = running; }
     int32_t DogOwner() const noexcept { return m_nDogOwner; }
-    RufkinObject* AreaManhole() const noexcept { return m_pManhole; }
     const std::vector<Point3>& GoToPoints() const noexcept { return m_GoToPoints; }
     const std::vector<RufkinObject*>& InteractiveObjects() const noexcept { return m_InteractiveObjects; }
     int32_t PlayingSound() const noexcept { return m_nPlayingSound; }
