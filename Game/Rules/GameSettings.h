@@ -14,6 +14,8 @@ public:
     virtual void SetWalkingOption(int32_t option) = 0;
     virtual bool Shadows() const = 0;
     virtual bool Shading() const = 0;
+    // Switches the playfield's shading off and on again (the chase's show).
+    virtual void SetShading(bool on) = 0;
     // Redraws the "SEED" readout when it is on screen.
     virtual void RefreshSeedReadout() = 0;
 };

@@ -15,6 +15,10 @@ public:
     virtual void PlaySample(int32_t sample) = 0;
     // Stops the sound that an object is making.
     virtual void StopTransient(RufkinObject* source) = 0;
+    // Plays sample once on a free channel; the channel, -1 when none.
+    virtual int32_t PlayTransient(int32_t sample) = 0;
+    virtual bool IsTransientPlaying(int32_t sample) = 0;
+    virtual void SetChannelVolume(int32_t channel, int32_t volume) = 0;
 
 protected:
     ~GameSound() = default;

@@ -14,6 +14,7 @@ public:
     void SetWalkingOption(int32_t option) override { walkingOption = option; }
     bool Shadows() const override { return shadows; }
     bool Shading() const override { return shading; }
+    void SetShading(bool on) override { shading = on; }
     void RefreshSeedReadout() override { ++seedRefreshes; }
 
     bool helpHints = true;

@@ -110,3 +110,16 @@ void FakeWorldPlayer::SendMoveTo(int32_t x, int32_t y)
 {
     calls.push_back("SendMoveTo " + std::to_string(x) + "," + std::to_string(y));
 }
+
+void FakeWorldPlayer::RememberChaseEntry()
+{
+    chaseEntryX = GetX();
+    chaseEntryY = GetY();
+    calls.push_back("RememberChaseEntry");
+}
+
+void FakeWorldPlayer::ReturnFromChase()
+{
+    MoveTo(chaseEntryX, chaseEntryY, GetZ());
+    calls.push_back("ReturnFromChase");
+}
