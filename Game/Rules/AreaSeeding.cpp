@@ -51,7 +51,7 @@ void AreaSeeding::Reset()
     m_withheld.clear();
 }
 
-AreaSeeding::World* AreaSeeding::WorldOf(int32_t seat)
+AreaSeeding::World* AreaSeeding::MutableWorld(int32_t seat)
 {
     return IsSeat(seat) ? m_worlds[static_cast<size_t>(seat)].get() : nullptr;
 }
@@ -63,7 +63,7 @@ const AreaSeeding::World* AreaSeeding::WorldOf(int32_t seat) const
 
 SeededSpotList* AreaSeeding::WorldList(int32_t seat, int32_t area)
 {
-    World* world = WorldOf(seat);
+    World* world = MutableWorld(seat);
     return world && IsArea(area) ? &(*world)[static_cast<size_t>(area)] : nullptr;
 }
 

@@ -153,7 +153,7 @@ private:
     static bool IsArea(int32_t area) noexcept { return area >= 0 && area < kAreas; }
     static bool IsSeat(int32_t seat) noexcept { return seat >= 0 && seat < kSeats; }
     static bool IsSpotIndex(int32_t k) noexcept { return k >= 0 && k < SeededSpotList::kSpots; }
-    World* WorldOf(int32_t seat);
+    World* MutableWorld(int32_t seat);
     SeededSpotList* WorldList(int32_t seat, int32_t area);
     const SeededSpotList* WorldList(int32_t seat, int32_t area) const;
     bool IsComponent(int32_t area, int32_t j, const char* what) const;

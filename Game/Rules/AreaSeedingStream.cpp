@@ -85,9 +85,12 @@ bool AreaSeeding::Save(NSysFile& file, const Seats& seats) const
     head.I32(m_culprit);
     PlatByteWriter master;
     WriteWorld(master, &m_master);
-    if (!WriteBytes(file, head) || !WriteBytes(file, master)) {
-        NSysLog("Could not SAVE SeededSpot data.\n");
+    if (!WriteBytes(file, head)) {
         NSysLog("Could not SAVE AreaSeeding data.\n");
+        return false;
+    }
+    if (!WriteBytes(file, master)) {
+        NSysLog("Could not SAVE SeededSpot data.\n");
         return false;
     }
     for (int32_t seat = 0; seat < kSeats; ++seat) {
@@ -263,7 +266,7 @@ bool AreaSeeding::ReadSynch(NSysFile& file, int32_t seat)
     if (IsSeat(seat) ? !IsArea(area) : area != kNoArea)
         return false;
 
-    if (World* world = WorldOf(seat))
+    if (World* world = MutableWorld(seat))
         *world = lists;
     for (int32_t i = 0; i < kAreas; ++i) {
         std::vector<uint8_t>& own = m_abComponentVisible[static_cast<size_t>(i)];
