@@ -10,7 +10,7 @@
 
 // The in-game interface in plain members. Records, in order: "HideCurrentDialog",
 // "StartWheelSpin fun" (or "chaos"), "ClearHintFreeze", "ShowHelpTopic 3",
-// "DestroyLeftWindow", "ShowAskSuspect 1 4" (seat, suspect),
+// "DestroyLeftWindow" (when one was left), "ShowAskSuspect 1 4" (seat, suspect),
 // "ShowWheelQuestion 1", "ShowLostTurn", "ShowChaseText 2",
 // "CloseChaseTextIfCurrent". Chat lines go to chat; the bottom bar is a
 // FakeTurnDisplay. The question and wheel dialogs become the current
@@ -45,7 +45,12 @@ public:
     }
 
     bool IsHelpShown() const override { return helpShown; }
-    void DestroyLeftWindow() override { calls.push_back("DestroyLeftWindow"); }
+    void DestroyLeftWindow() override
+    {
+        if (leftWindow)
+            calls.push_back("DestroyLeftWindow");
+        leftWindow = false;
+    }
     void ShowAskSuspect(int32_t seat, int32_t suspect) override
     {
         dialogCurrent = !answerAtOnce;
@@ -79,6 +84,8 @@ public:
 
     bool dialogCurrent = false;
     bool answerAtOnce = false;
+    // A wheel dialog left its window for destruction.
+    bool leftWindow = false;
     bool helpShown = false;
     bool lostTurnShown = false;
     bool chaseTextShown = false;
