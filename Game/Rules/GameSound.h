@@ -15,10 +15,9 @@ public:
     virtual void PlaySample(int32_t sample) = 0;
     // Stops the sound that an object is making.
     virtual void StopTransient(RufkinObject* source) = 0;
-    // Plays sample once on a free channel; the channel, -1 when none.
-    virtual int32_t PlayTransient(int32_t sample) = 0;
-    virtual bool IsTransientPlaying(int32_t sample) = 0;
-    virtual void SetChannelVolume(int32_t channel, int32_t volume) = 0;
+    // A voice line played once at a world point, heard from the listener.
+    virtual void PlayTransient(int32_t wave, bool attenuate, int32_t x, int32_t y) = 0;
+    virtual bool IsTransientPlaying(int32_t wave) = 0;
 
 protected:
     ~GameSound() = default;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int32_t kFullVolume = 127;
-
 bool AtLastFrame(const RufkinObject& object)
 {
     const IsoFrames* frames = object.GetAnimation();
@@ -113,9 +111,8 @@ void World::RunActionQueue()
                 DropHead();
                 continue;
             }
-            const int32_t channel = sound.PlayTransient(head.sound);
-            if (channel >= 0)
-                sound.SetChannelVolume(channel, kFullVolume);
+            // At full volume wherever the listener is.
+            sound.PlayTransient(head.sound, false, 0, 0);
             m_nPlayingSound = head.sound;
             DropHead();
             return;

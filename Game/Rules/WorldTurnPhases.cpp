@@ -61,7 +61,7 @@ void World::RunTurnPhase()
             RunActionQueue();
         return;
     }
-    if (player && player->IsArriving())
+    if (player && player->GetArrivalFlag())
         return;
 
     if (m_bSuspectReached) {
@@ -198,7 +198,7 @@ void World::RunTurnStart(TurnEngine& engine, WorldPlayer& player)
             return;
         m_bChaosDialogShown = false;
         ui.DestroyLeftWindow();
-    } else if (player.HasChaosSpinPending()) {
+    } else if (player.IsChaosSpinPending()) {
         player.ClearChaosSpinPending();
         if (!player.HasBrain()) {
             m_bChaosDialogShown = true;

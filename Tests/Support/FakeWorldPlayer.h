@@ -75,13 +75,17 @@ public:
     void EndChase() override { calls.push_back("EndChase"); }
     void ResetBrain() override { calls.push_back("ResetBrain"); }
     void StartTurnClock() override { calls.push_back("StartTurnClock"); }
-    bool IsArriving() const override { return arriving; }
+    bool GetArrivalFlag() const override { return arriving; }
     bool HasLostTurn() const override { return budget.lostTurn; }
-    bool HasChaosSpinPending() const override { return chaosSpinPending; }
+    bool IsChaosSpinPending() const override { return chaosSpinPending; }
     void ClearChaosSpinPending() override { chaosSpinPending = false; }
     bool SpendsSnackOnChaos() override { return spendsSnackOnChaos; }
     bool WantsFunWheel() override { return wantsFunWheel; }
-    void RollPhantom() override { calls.push_back("RollPhantom"); }
+    bool RollPhantom() override
+    {
+        calls.push_back("RollPhantom");
+        return false;
+    }
     void AssignChaosSpin() override { calls.push_back("AssignChaosSpin"); }
     void RestartIdleTimer() override { calls.push_back("RestartIdleTimer"); }
     void RememberChaseEntry() override;

@@ -31,6 +31,15 @@ AnimationDescription Animation(uint16_t id, int32_t frames)
     return animation;
 }
 
+// The waves that the sound played, in order.
+std::vector<int32_t> Played(const FakeGameSound& sound)
+{
+    std::vector<int32_t> waves;
+    for (const std::string& transient : sound.transients)
+        waves.push_back(std::stoi(transient));
+    return waves;
+}
+
 QueuedAction Sound(int32_t sample, uint8_t skip = 0)
 {
     return {QueuedAction::typeSound, nullptr, QueuedAction::kNoAnimation, sample, skip};
@@ -87,12 +96,12 @@ TEST_F(ActionQueue, AVoiceWaitsForThePreviousVoice)
 {
     Queue({Sound(200), Sound(201)});
     m.world->RunActionQueue();
+    m.sound.playing.insert(200);
     m.world->RunActionQueue();
-    EXPECT_EQ(m.sound.transients, std::vector<int32_t>{200});
-    EXPECT_EQ(m.sound.volumes[FakeGameSound::kChannel], 127);
-    m.sound.Finish(200);
+    EXPECT_EQ(m.sound.transients, std::vector<std::string>{"200 0 0,0 heard from "}) << "at full volume";
+    m.sound.playing.erase(200);
     m.world->RunActionQueue();
-    EXPECT_EQ(m.sound.transients, (std::vector<int32_t>{200, 201}));
+    EXPECT_EQ(Played(m.sound), (std::vector<int32_t>{200, 201}));
 }
 
 TEST_F(ActionQueue, HideShowAndNothingRunInTheFrameThatReachesThem)
@@ -148,18 +157,19 @@ TEST_F(ActionQueue, ASkippedVoiceWhileHelpShowsLetsTheNextRecordRun)
     Queue({Sound(200, 1), Step(QueuedAction::typeHide, door), Sound(201, 0)});
     m.world->RunActionQueue();
     EXPECT_FALSE(door->IsVisible());
-    EXPECT_EQ(m.sound.transients, std::vector<int32_t>{201}) << "only the skip byte drops a voice";
+    EXPECT_EQ(Played(m.sound), std::vector<int32_t>{201}) << "only the skip byte drops a voice";
 }
 
 TEST_F(ActionQueue, BusyUntilTheLastSoundEnds)
 {
     Queue({Sound(200)});
     m.world->RunActionQueue();
+    m.sound.playing.insert(200);
     EXPECT_TRUE(m.world->m_ActionQueue.empty());
     EXPECT_TRUE(m.world->IsActionQueueBusy());
     m.world->RunActionQueue();
     EXPECT_TRUE(m.world->IsActionQueueBusy());
-    m.sound.Finish(200);
+    m.sound.playing.erase(200);
     m.world->RunActionQueue();
     EXPECT_FALSE(m.world->IsActionQueueBusy());
 }

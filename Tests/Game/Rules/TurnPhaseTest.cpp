@@ -49,8 +49,8 @@ protected:
     TurnEngine& Engine() { return *m.world->Engine(); }
     int32_t State() { return Engine().State(); }
 
-    // One frame of the phases; the queue's sounds end as soon as they start.
-    // A visible computer player runs the queue in its own update, as the
+    // One frame of the phases; the queue's sounds end as soon as they start
+    // (the fake sound plays nothing). A visible computer player runs the queue in its own update, as the
     // player class does.
     void Frame()
     {
@@ -58,8 +58,6 @@ protected:
         const WorldPlayer* player = m.world->CurrentPlayer();
         if (player && player->HasBrain() && m.world->IsActionQueueBusy())
             m.world->RunActionQueue();
-        for (const int32_t sample : m.sound.transients)
-            m.sound.Finish(sample);
     }
 
     // Frames until the state is reached (at most 20).
@@ -112,7 +110,9 @@ TEST_F(TurnPhases, AStandardGameOfTwoSeatsHandsOverThreeTimes)
     EXPECT_EQ(Count(text, "Truly ending turn\n"), 3);
     EXPECT_EQ(Count(text, "CHECKING FOR VILLIAN\n"), 3);
     EXPECT_EQ(Count(text, "ASKING PLAYER TO ASSIGN WHEEL OF CHAOS\n"), 1);
-    EXPECT_EQ(std::count(m.sound.transients.begin(), m.sound.transients.end(), kVoiceTurnStart), 3);
+    EXPECT_EQ(std::count_if(m.sound.transients.begin(), m.sound.transients.end(),
+                            [](const std::string& wave) { return std::stoi(wave) == kVoiceTurnStart; }),
+              3);
     EXPECT_EQ(m.world->calls, (std::vector<std::string>{"ChangeArea 3", "SetUpArea", "CreateDog", "UnloadArea",
                                                         "SetLoadScreen 1",
                                                         "ChangeArea 5", "ClearLoadScreen", "SetUpArea", "UnloadArea",
