@@ -263,7 +263,7 @@ void ChaseSequence::UpdateShow()
         return;
     if (!m_showStarted) {
         m_showStarted = true;
-        m_world.m_services.settings.SetShading(false);
+        m_world.m_services.settings.SetChaseLighting(false);
         BeginShowTile(0);
         return;
     }
@@ -343,7 +343,7 @@ void ChaseSequence::ReturnStepped()
 
 void ChaseSequence::FinishOutcome(WorldPlayer* player)
 {
-    m_world.m_services.settings.SetShading(true);
+    m_world.m_services.settings.SetChaseLighting(true);
     ReturnStepped();
     if (player)
         player->StartTurnClock();

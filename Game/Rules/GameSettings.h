@@ -14,8 +14,9 @@ public:
     virtual void SetWalkingOption(int32_t option) = 0;
     virtual bool Shadows() const = 0;
     virtual bool Shading() const = 0;
-    // Switches the playfield's shading off and on again (the chase's show).
-    virtual void SetShading(bool on) = 0;
+    // The shade map's chase lighting, off while the chase's tiles light up;
+    // the player's shading preference stays as it is.
+    virtual void SetChaseLighting(bool on) = 0;
     // Redraws the "SEED" readout when it is on screen.
     virtual void RefreshSeedReadout() = 0;
 };

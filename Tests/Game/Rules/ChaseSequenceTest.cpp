@@ -171,7 +171,7 @@ TEST_F(Chase, TheShowLightsEachTileAndPutsThemBack)
         EXPECT_EQ(tiles[static_cast<size_t>(i)]->GetX(), 10 * i);
         EXPECT_EQ(tiles[static_cast<size_t>(i)]->GetY(), 0);
     }
-    EXPECT_FALSE(m.settings.shading) << "back on after the outcome only";
+    EXPECT_FALSE(m.settings.chaseLighting) << "back on after the outcome only";
     EXPECT_FALSE(chase.IsShowing());
     EXPECT_EQ(m.ui.calls, (std::vector<std::string>{"HideCurrentDialog", "ShowChaseText 0", "CloseChaseTextIfCurrent",
                                                     "ShowChaseText 2", "CloseChaseTextIfCurrent", "ShowChaseText 3",
@@ -217,7 +217,7 @@ TEST_F(Chase, FiveRightClicksGetAway)
     EXPECT_EQ(chase.TilesStepped(), 0);
     for (int32_t i = 0; i < ChaseSequence::kSlots; ++i)
         EXPECT_EQ(tiles[static_cast<size_t>(i)]->GetX(), 10 * i) << "stepped tiles go back";
-    EXPECT_TRUE(m.settings.shading);
+    EXPECT_TRUE(m.settings.chaseLighting);
 }
 
 TEST_F(Chase, NoClicksIsCaughtAfterMoreThanTwentySeconds)
