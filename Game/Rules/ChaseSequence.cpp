@@ -1,5 +1,7 @@
 #include "Rules/ChaseSequence.h"
 
+#include "AI/Mobile_AI.h"
+
 #include "Rules/GameApp.h"
 #include "Rules/GameSession.h"
 #include "Rules/GameSettings.h"
@@ -147,12 +149,16 @@ void ChaseSequence::Start(int32_t x, int32_t y)
 
     const bool enough = DrawTiles();
 
-    player->RememberChaseEntry();
+    // Both keep where they stood as their return point: the player goes back
+    // there after a getaway, the villain home.
     RufkinObject* playerObject = player->Object();
+    player->Mobile()->SetReturnPoint(playerObject->GetX(), playerObject->GetY());
     playerObject->MoveTo(x + kPlayerDx, y + kStageDy, playerObject->GetZ());
     WorldVillain* villain = m_world.Villain();
     if (villain) {
         RufkinObject* villainObject = villain->Object();
+        if (auto* mover = dynamic_cast<Mobile_AI*>(villainObject))
+            mover->SetReturnPoint(villainObject->GetX(), villainObject->GetY());
         villainObject->MoveTo(x + kVillainDx, y + kStageDy, villainObject->GetZ());
         villain->SetCurrentAction(kVillainChaseCircuit);
     }
@@ -387,7 +393,7 @@ void ChaseSequence::UpdateGotAway()
     m_getawayTextClosed = false;
     WorldPlayer* player = m_world.CurrentPlayer();
     if (player) {
-        player->ReturnFromChase();
+        player->ReturnToChaseStart();
         player->SetGoalState(WorldPlayer::kGoalGotAway);
     }
     if (WorldVillain* villain = m_world.Villain())

@@ -111,7 +111,6 @@ public:
     // A computer player gives another player a chaos spin.
     virtual void AssignChaosSpin() = 0;
     virtual void RestartIdleTimer() = 0;
-    // The chase stage: the place before it, and the way back there standing.
-    virtual void RememberChaseEntry() = 0;
-    virtual void ReturnFromChase() = 0;
+    // Back to where the chase found it (its return point), standing.
+    virtual void ReturnToChaseStart() = 0;
 };

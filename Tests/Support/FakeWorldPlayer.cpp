@@ -111,15 +111,8 @@ void FakeWorldPlayer::SendMoveTo(int32_t x, int32_t y)
     calls.push_back("SendMoveTo " + std::to_string(x) + "," + std::to_string(y));
 }
 
-void FakeWorldPlayer::RememberChaseEntry()
+void FakeWorldPlayer::ReturnToChaseStart()
 {
-    chaseEntryX = GetX();
-    chaseEntryY = GetY();
-    calls.push_back("RememberChaseEntry");
-}
-
-void FakeWorldPlayer::ReturnFromChase()
-{
-    MoveTo(chaseEntryX, chaseEntryY, GetZ());
-    calls.push_back("ReturnFromChase");
+    MoveTo(GetReturnX(), GetReturnY(), 0);
+    calls.push_back("ReturnToChaseStart");
 }

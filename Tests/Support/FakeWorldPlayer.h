@@ -19,8 +19,8 @@
 // "AddClueHotspot 3 4" (spot, area), "AddSnackHotspot 3 4",
 // "AddTrapComponent 5", "SetGoingToManhole 10,20", "SetCameByManhole 1",
 // "SendMoveTo 10,20", "StopTurnClock", "EndChase", "ResetBrain",
-// "StartTurnClock", "RollPhantom", "AssignChaosSpin", "RestartIdleTimer", "RememberChaseEntry",
-// "ReturnFromChase" (back to the remembered place).
+// "StartTurnClock", "RollPhantom", "AssignChaosSpin", "RestartIdleTimer",
+// "ReturnToChaseStart" (moved to its return point).
 // The character is a mover of its own (its motion state apart from the
 // fake's); voice line n is sample 100 + n; snacks are refused at maxSnacks,
 // components once three are held.
@@ -88,8 +88,7 @@ public:
     }
     void AssignChaosSpin() override { calls.push_back("AssignChaosSpin"); }
     void RestartIdleTimer() override { calls.push_back("RestartIdleTimer"); }
-    void RememberChaseEntry() override;
-    void ReturnFromChase() override;
+    void ReturnToChaseStart() override;
 
     int32_t seat;
     FakeTurnBudget budget;
@@ -112,8 +111,6 @@ public:
     bool chaosSpinPending = false;
     bool spendsSnackOnChaos = false;
     bool wantsFunWheel = false;
-    int32_t chaseEntryX = 0;
-    int32_t chaseEntryY = 0;
     std::vector<std::string> calls;
 
 private:

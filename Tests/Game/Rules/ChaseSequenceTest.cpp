@@ -202,8 +202,8 @@ TEST_F(Chase, ClickBoundaries)
 
 TEST_F(Chase, FiveRightClicksGetAway)
 {
+    player->SetPosition(70, 80, 0);
     RunToAnswer();
-    player->SetPosition(0, 0, 0);
     for (int32_t i = 0; i < 5; ++i)
         ClickTile(i);
     EXPECT_EQ(chase.GetState(), ChaseSequence::stateGotAway);
@@ -211,7 +211,9 @@ TEST_F(Chase, FiveRightClicksGetAway)
     FinishOutcome();
     EXPECT_EQ(chase.GetState(), ChaseSequence::stateIdle);
     EXPECT_EQ(player->goalState, WorldPlayer::kGoalGotAway);
-    EXPECT_TRUE(Contains(player->calls, "ReturnFromChase"));
+    EXPECT_TRUE(Contains(player->calls, "ReturnToChaseStart"));
+    EXPECT_EQ(player->GetX(), 70) << "where the chase found it";
+    EXPECT_EQ(player->GetY(), 80);
     EXPECT_EQ(player->calls.back(), "StartTurnClock");
     EXPECT_EQ(villain->calls.back(), "ReturnHome");
     EXPECT_EQ(chase.TilesStepped(), 0);
