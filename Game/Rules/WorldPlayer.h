@@ -5,6 +5,7 @@
 
 #include "Rules/TurnBudget.h"
 
+class Brain;
 class Mobile_AI;
 class RufkinObject;
 
@@ -68,8 +69,9 @@ public:
     // Spots where a dynamic seed was placed for the player.
     virtual void AddClueHotspot(int32_t spot, int32_t area) = 0;
     virtual void AddSnackHotspot(int32_t spot, int32_t area) = 0;
-    // The trap slots: false when the component could not be taken.
-    virtual bool AddTrapComponent(int32_t id) = 0;
+    // The trap slots: false when the component could not be taken. index is
+    // the component's place in the area, where a drop puts it back.
+    virtual bool AddTrapComponent(int32_t id, int32_t index) = 0;
     // A rare piece with both of its common pieces.
     virtual bool HasCompleteTrap() const = 0;
     virtual bool HasRarePiece() const = 0;
@@ -101,15 +103,14 @@ public:
     // Another player gave it a chaos spin; the turn start reads and clears it.
     virtual bool IsChaosSpinPending() const = 0;
     virtual void ClearChaosSpinPending() = 0;
-    // A computer player's brain: spend a snack to avoid the chaos wheel; spin
-    // the fun wheel for a snack.
-    virtual bool SpendsSnackOnChaos() = 0;
-    virtual bool WantsFunWheel() = 0;
+    // A computer player's brain; null for a human (and on a network client).
+    virtual Brain* GetBrain() const = 0;
     // The single-player villain check at the start of a turn; true when the
     // phantom shows.
     virtual bool RollPhantom() = 0;
     // A computer player gives another player a chaos spin.
     virtual void AssignChaosSpin() = 0;
+    // The idle voice counts its time afresh.
     virtual void RestartIdleTimer() = 0;
     // Back to where the chase found it (its return point), standing.
     virtual void ReturnToChaseStart() = 0;

@@ -10,12 +10,13 @@
 
 // The in-game interface in plain members. Records, in order: "HideCurrentDialog",
 // "StartWheelSpin fun" (or "chaos"), "ClearHintFreeze", "ShowHelpTopic 3",
-// "DestroyLeftWindow" (when one was left), "ShowAskSuspect 1 4" (seat, suspect),
-// "ShowWheelQuestion 1", "ShowLostTurn", "ShowChaseText 2",
-// "CloseChaseTextIfCurrent". Chat lines go to chat; the bottom bar is a
-// FakeTurnDisplay. The question and wheel dialogs become the current
-// dialog, as a player would see them, unless answerAtOnce: then the player
-// has answered "no" at once. The help dialog is current while helpShown.
+// "PlaySuccessMovies 2", "PlayBungledMovie 2", "DestroyLeftWindow" (when one
+// was left), "ShowAskSuspect 1 4" (seat, suspect), "ShowWheelQuestion 1",
+// "ShowLostTurn", "ShowChaseText 2", "CloseChaseTextIfCurrent". Chat lines go
+// to chat; the bottom bar is a FakeTurnDisplay. The question and wheel
+// dialogs become the current dialog, as a player would see them, unless
+// answerAtOnce: then the player has answered "no" at once. The help dialog
+// is current while helpShown.
 class FakeGameUi : public GameUi {
 public:
     bool DialogCurrent() const override { return dialogCurrent; }
@@ -39,6 +40,8 @@ public:
         calls.push_back("ShowHelpTopic " + std::to_string(topic));
     }
 
+    void PlaySuccessMovies(int32_t suspect) override { calls.push_back("PlaySuccessMovies " + std::to_string(suspect)); }
+    void PlayBungledMovie(int32_t suspect) override { calls.push_back("PlayBungledMovie " + std::to_string(suspect)); }
     void ShowMessage(const char* text, int32_t ms) override
     {
         messages.push_back(std::string(text) + " " + std::to_string(ms));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Rules/WorldPlayer.h"
+#include "Support/FakeBrain.h"
 #include "Support/FakeTurnBudget.h"
 #include "AI/Mobile_AI.h"
 
@@ -59,7 +60,7 @@ public:
     std::vector<int32_t> FoundClues() const override { return {found.begin(), found.end()}; }
     void AddClueHotspot(int32_t spot, int32_t area) override;
     void AddSnackHotspot(int32_t spot, int32_t area) override;
-    bool AddTrapComponent(int32_t id) override;
+    bool AddTrapComponent(int32_t id, int32_t index) override;
     bool HasCompleteTrap() const override { return completeTrap; }
     bool HasRarePiece() const override;
     int32_t ComponentInSlot(int32_t index) const override;
@@ -79,8 +80,8 @@ public:
     bool HasLostTurn() const override { return budget.lostTurn; }
     bool IsChaosSpinPending() const override { return chaosSpinPending; }
     void ClearChaosSpinPending() override { chaosSpinPending = false; }
-    bool SpendsSnackOnChaos() override { return spendsSnackOnChaos; }
-    bool WantsFunWheel() override { return wantsFunWheel; }
+    // The brain's answers are fakeBrain's.
+    Brain* GetBrain() const override { return budget.brain ? &fakeBrain : nullptr; }
     bool RollPhantom() override
     {
         calls.push_back("RollPhantom");
@@ -109,8 +110,7 @@ public:
     bool cameByManhole = false;
     bool arriving = false;
     bool chaosSpinPending = false;
-    bool spendsSnackOnChaos = false;
-    bool wantsFunWheel = false;
+    mutable FakeBrain fakeBrain;
     std::vector<std::string> calls;
 
 private:
