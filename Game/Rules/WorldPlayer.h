@@ -5,6 +5,7 @@
 
 #include "Rules/TurnBudget.h"
 
+class Brain;
 class Mobile_AI;
 class RufkinObject;
 
@@ -93,4 +94,24 @@ public:
     virtual void EndChase() = 0;
     // Clears a computer player's queue of actions.
     virtual void ResetBrain() = 0;
+
+    // The turn phases and the chase.
+    virtual void StartTurnClock() = 0;
+    // The player walks to a remembered hotspot.
+    virtual bool GetArrivalFlag() const = 0;
+    virtual bool HasLostTurn() const = 0;
+    // Another player gave it a chaos spin; the turn start reads and clears it.
+    virtual bool IsChaosSpinPending() const = 0;
+    virtual void ClearChaosSpinPending() = 0;
+    // A computer player's brain; null for a human (and on a network client).
+    virtual Brain* GetBrain() const = 0;
+    // The single-player villain check at the start of a turn; true when the
+    // phantom shows.
+    virtual bool RollPhantom() = 0;
+    // A computer player gives another player a chaos spin.
+    virtual void AssignChaosSpin() = 0;
+    // The idle voice counts its time afresh.
+    virtual void RestartIdleTimer() = 0;
+    // Back to where the chase found it (its return point), standing.
+    virtual void ReturnToChaseStart() = 0;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Rules/WorldPlayer.h"
+#include "Support/FakeBrain.h"
 #include "Support/FakeTurnBudget.h"
 #include "AI/Mobile_AI.h"
 
@@ -18,7 +19,9 @@
 // "AskCurrentSuspect 5", "EnterChase", "MarkExplored 3", "AddClue 7",
 // "AddClueHotspot 3 4" (spot, area), "AddSnackHotspot 3 4",
 // "AddTrapComponent 5", "SetGoingToManhole 10,20", "SetCameByManhole 1",
-// "SendMoveTo 10,20", "StopTurnClock", "EndChase", "ResetBrain".
+// "SendMoveTo 10,20", "StopTurnClock", "EndChase", "ResetBrain",
+// "StartTurnClock", "RollPhantom", "AssignChaosSpin", "RestartIdleTimer",
+// "ReturnToChaseStart" (moved to its return point).
 // The character is a mover of its own (its motion state apart from the
 // fake's); voice line n is sample 100 + n; snacks are refused at maxSnacks,
 // components once three are held.
@@ -72,6 +75,21 @@ public:
     void StopTurnClock() override { calls.push_back("StopTurnClock"); }
     void EndChase() override { calls.push_back("EndChase"); }
     void ResetBrain() override { calls.push_back("ResetBrain"); }
+    void StartTurnClock() override { calls.push_back("StartTurnClock"); }
+    bool GetArrivalFlag() const override { return arriving; }
+    bool HasLostTurn() const override { return budget.lostTurn; }
+    bool IsChaosSpinPending() const override { return chaosSpinPending; }
+    void ClearChaosSpinPending() override { chaosSpinPending = false; }
+    // The brain's answers are fakeBrain's.
+    Brain* GetBrain() const override { return budget.brain ? &fakeBrain : nullptr; }
+    bool RollPhantom() override
+    {
+        calls.push_back("RollPhantom");
+        return false;
+    }
+    void AssignChaosSpin() override { calls.push_back("AssignChaosSpin"); }
+    void RestartIdleTimer() override { calls.push_back("RestartIdleTimer"); }
+    void ReturnToChaseStart() override;
 
     int32_t seat;
     FakeTurnBudget budget;
@@ -90,6 +108,9 @@ public:
     ManholeApproach approach{100, 200, 30, 31};
     ManholeExit exit{120, 220, false};
     bool cameByManhole = false;
+    bool arriving = false;
+    bool chaosSpinPending = false;
+    mutable FakeBrain fakeBrain;
     std::vector<std::string> calls;
 
 private:
