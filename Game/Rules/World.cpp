@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "AI/Rufkin_AI.h"
+#include "AI/Villian_AI.h"
 #include "Rules/GameApp.h"
 #include "Rules/GameSession.h"
 #include "Rules/GameSettings.h"
@@ -70,6 +72,7 @@ void World::ResetMembers()
     m_nManholeArea = kNoArea;
     m_nPickClue = kNoClue;
     m_nDogOwner = 3;
+    m_CharacterMemory = {};
     m_bMoveLock = false;
     m_CellGrid.FreeCells();
     m_WalkGrid.Clear();
@@ -221,6 +224,8 @@ void World::RegisterObjectClasses()
     RegisterObjectClass("ClassTypeAnimatedObject", &RufkinObject::s_classRecord);
     RegisterObjectClass("ClassTypePickup", &TrapComponent::s_classRecord);
     RegisterObjectClass("ClassTypeNonPickup", &RedHerring::s_classRecord);
+    RegisterObjectClass("ClassTypeVillian", &Villian_AI::s_classRecord);
+    RegisterObjectClass("ClassTypeRufkin", &Rufkin_AI::s_classRecord);
 }
 
 int32_t World::SeedGame()
