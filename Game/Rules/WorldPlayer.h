@@ -6,7 +6,9 @@
 #include "Rules/TurnBudget.h"
 
 class Mobile_AI;
+class NSysFile;
 class RufkinObject;
+class TurnEngine;
 
 // A player character as the game controller drives it; the player class
 // implements it. The character object is owned by the game controller.
@@ -92,4 +94,26 @@ public:
     virtual void EndChase() = 0;
     // Clears a computer player's queue of actions.
     virtual void ResetBrain() = 0;
+
+    // Made by the game controller: the character (seat) it plays, and its
+    // brain by the seat's kind (0-2 a computer's, any other none).
+    virtual void SetSlot(int32_t slot) = 0;
+    virtual void CreateBrain(int32_t kind) = 0;
+    // A computer player's brain decides with the game's turn engine.
+    virtual void SetBrainEngine(TurnEngine* engine) = 0;
+    // The area the player was last placed in (14: none yet).
+    virtual int32_t RouteArea() const = 0;
+    virtual void SetRouteArea(int32_t area) = 0;
+    // A chaos spin given to the player waits for its turn (0 or 1).
+    virtual int8_t ChaosSpinPending() const = 0;
+    virtual void SetChaosSpinPending(int8_t pending) = 0;
+
+    // The player's piece of a saved game and of the synch stream. A read
+    // checks the whole piece before anything changes: false, with the player
+    // unchanged, for a short piece or a value out of range. A player that is
+    // in no world reads and writes alike, so a load can check a file first.
+    virtual bool Save(NSysFile& file) = 0;
+    virtual bool Load(NSysFile& file) = 0;
+    virtual bool WriteSynch(NSysFile& file) = 0;
+    virtual bool ReadSynch(NSysFile& file) = 0;
 };

@@ -6,7 +6,8 @@
 #include "Rules/GameSound.h"
 
 // Silent sound: no channel is free; stops counts StopAllChannels, samples
-// and transientStops keep the samples played and the sounds stopped.
+// and transientStops keep the samples played and the sounds stopped, tracks
+// the CD tracks.
 class FakeGameSound : public GameSound {
 public:
     bool IsEnabled() override { return false; }
@@ -18,8 +19,13 @@ public:
     void StopAllChannels() override { ++stops; }
     void PlaySample(int32_t sample) override { samples.push_back(sample); }
     void StopTransient(RufkinObject* source) override { transientStops.push_back(source); }
+    void PlayCdTrack(int32_t track) override { tracks.push_back(track); }
+    void StopAll() override { ++managerStops; }
 
     int32_t stops = 0;
     std::vector<int32_t> samples;
     std::vector<RufkinObject*> transientStops;
+    // The CD tracks played, and the sound manager's StopAll calls.
+    std::vector<int32_t> tracks;
+    int32_t managerStops = 0;
 };

@@ -9,7 +9,7 @@
 #include "Support/FakeTurnDisplay.h"
 
 // The in-game interface in plain members. Records, in order: "HideCurrentDialog",
-// "StartWheelSpin fun" (or "chaos"), "ClearHintFreeze", "ShowHelpTopic 3".
+// "StartWheelSpin fun" (or "chaos"), "ClearHintFreeze", "ShowHelpTopic 3", "ShowLoadScreen 2", "RedrawBottomBar".
 // Chat lines go to chat; the bottom bar is a FakeTurnDisplay.
 class FakeGameUi : public GameUi {
 public:
@@ -34,6 +34,8 @@ public:
         calls.push_back("ShowHelpTopic " + std::to_string(topic));
     }
 
+    void ShowLoadScreen(int32_t seat) override { calls.push_back("ShowLoadScreen " + std::to_string(seat)); }
+    void RedrawBottomBar() override { calls.push_back("RedrawBottomBar"); }
     void ShowMessage(const char* text, int32_t ms) override
     {
         messages.push_back(std::string(text) + " " + std::to_string(ms));

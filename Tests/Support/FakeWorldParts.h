@@ -41,6 +41,7 @@ public:
     {
         calls.push_back("SetSlotObject " + std::to_string(index));
     }
+    void ForgetArea() override { calls.push_back("ForgetArea"); }
 
     Point centre;
     std::vector<std::string> calls;

@@ -10,19 +10,15 @@ class FakeWorldPlayer;
 class FakeWorldSuspect;
 
 // A World whose operations of later work are recorders, in calls:
-// "RunTurnPhase", "SynchEndTurn 1", "CreatePlayer 2", "CreateSuspect 5",
-// "CreateDog". The characters it makes are fakes put in the container. The
-// bookkeeping is open to tests.
+// "RunTurnPhase", "SynchEndTurn 1". Its characters are the fakes that its
+// type source's base objects make (see CharacterTypes). The bookkeeping is
+// open to tests.
 class TestWorld : public World {
 public:
     using World::World;
 
     void RunTurnPhase() override { calls.push_back("RunTurnPhase"); }
     void SynchEndTurn(bool runPhase) override { calls.push_back("SynchEndTurn " + std::to_string(runPhase)); }
-    RufkinObject* AreaSignFor(int32_t area) override;
-    WorldPlayer* CreatePlayer(int32_t seat) override;
-    WorldSuspect* CreateSuspect(int32_t id) override;
-    WorldDog* CreateDog() override;
 
     FakeWorldPlayer* FakePlayer(int32_t seat) const;
     FakeWorldSuspect* FakeSuspect(int32_t id) const;
