@@ -105,7 +105,7 @@ void World::PlacePlayers()
             point = {mobile.GetLastX(), mobile.GetLastY()};
             NSysLog("Placing player at their last location: %d,%d\n", point.x, point.y);
         } else {
-            point = PointFromArea(*player, player->RouteArea());
+            point = PointFromArea(*player, player->GetRouteArea());
         }
         player->Object()->MoveTo(point.x, point.y, 0);
         if (seat == current)
@@ -142,10 +142,7 @@ void World::PlaceAreaSuspect()
     suspect->SetMotionState(WorldPlayer::kStanding, true);
     if (std::find(m_Pickables.begin(), m_Pickables.end(), &object) == m_Pickables.end())
         m_Pickables.push_back(&object);
-    std::vector<WorldSuspect::GoToPoint> points;
-    for (const Point3& p : m_GoToPoints)
-        points.push_back({p.x, p.y, p.z});
-    suspect->StartRoutine(points);
+    suspect->StartRoutine();
 }
 
 void World::PlaceTrapComponents()

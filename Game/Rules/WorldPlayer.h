@@ -95,18 +95,19 @@ public:
     // Clears a computer player's queue of actions.
     virtual void ResetBrain() = 0;
 
-    // Made by the game controller: the character (seat) it plays, and its
-    // brain by the seat's kind (0-2 a computer's, any other none).
-    virtual void SetSlot(int32_t slot) = 0;
+    // Made by the game controller: the character (seat) it plays (the
+    // previous one is returned), and its brain by the seat's kind (0-2 a
+    // computer's, any other none).
+    virtual int32_t SetSlot(int32_t slot) = 0;
     virtual void CreateBrain(int32_t kind) = 0;
     // A computer player's brain decides with the game's turn engine.
     virtual void SetBrainEngine(TurnEngine* engine) = 0;
     // The area the player was last placed in (14: none yet).
-    virtual int32_t RouteArea() const = 0;
+    virtual int32_t GetRouteArea() const = 0;
     virtual void SetRouteArea(int32_t area) = 0;
-    // A chaos spin given to the player waits for its turn (0 or 1).
-    virtual int8_t ChaosSpinPending() const = 0;
-    virtual void SetChaosSpinPending(int8_t pending) = 0;
+    // A chaos spin given to the player waits for its turn.
+    virtual bool IsChaosSpinPending() const = 0;
+    virtual void ClearChaosSpinPending() = 0;
 
     // The player's piece of a saved game and of the synch stream. A read
     // checks the whole piece before anything changes: false, with the player

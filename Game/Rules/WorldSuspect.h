@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 class NSysFile;
 class RufkinObject;
@@ -23,22 +22,17 @@ public:
     // The sample of one of its voice lines.
     virtual int32_t PickVoiceSample(int32_t line) = 0;
 
-    struct GoToPoint {
-        int32_t x = 0;
-        int32_t y = 0;
-        int32_t z = 0;
-    };
     // Made by the game controller: which suspect (0-5) it is and the area
     // it walks in.
     virtual void SetSuspectId(int32_t id) = 0;
     virtual void SetHomeArea(int32_t area) = 0;
-    // Placed in its area: the area's go-to points, then its walking routine.
-    virtual void StartRoutine(std::span<const GoToPoint> goToPoints) = 0;
+    // Placed in its area: it walks among the area's go-to points.
+    virtual void StartRoutine() = 0;
 
     // The suspect's piece of a saved game and of the synch stream; reads as
     // the player's do (whole piece checked first, usable in no world).
-    virtual bool Save(NSysFile& file) = 0;
+    virtual bool Save(NSysFile& file) const = 0;
     virtual bool Load(NSysFile& file) = 0;
-    virtual bool WriteSynch(NSysFile& file) = 0;
+    virtual bool WriteSynch(NSysFile& file) const = 0;
     virtual bool ReadSynch(NSysFile& file) = 0;
 };

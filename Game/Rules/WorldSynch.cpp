@@ -61,7 +61,7 @@ bool World::WriteSynchPieces(NSysFile& file, int32_t seat)
     }
     return SavedPiece::Run(kSaveTail, [&] {
         for (WorldPlayer* existing : m_Players) {
-            if (existing && !SavedPiece::WriteI8(file, existing->ChaosSpinPending()))
+            if (existing && !SavedPiece::WriteI8(file, existing->IsChaosSpinPending() ? 1 : 0))
                 return false;
         }
         return SavedPiece::WriteU32(file, static_cast<uint32_t>(m_nPendingArea));
@@ -105,11 +105,11 @@ bool World::ReadSynchPieces(NSysFile& file, int32_t seat)
     for (int32_t i = 0; i < kSeats; ++i) {
         WorldPlayer* existing = m_Players[static_cast<size_t>(i)];
         const int8_t received = chaos[static_cast<size_t>(i)];
-        if (!existing || received == existing->ChaosSpinPending())
+        if (!existing || received == (existing->IsChaosSpinPending() ? 1 : 0))
             continue;
         NSysLog("SYNCH: Chaos wheel spin for player %d was out of synch -- now is %d\n", i, received);
         if (received == 0)
-            existing->SetChaosSpinPending(0);
+            existing->ClearChaosSpinPending();
     }
     m_nPendingArea = static_cast<int32_t>(pendingArea);
     return true;

@@ -18,8 +18,8 @@
 // mover of its own, "SetFollowTile 3,4", "PlanPathToFollowTile" (voice line
 // n is sample 300 + n, manhole animations 40 down and 41 up). All are
 // registered classes that the game controller makes from base objects; the
-// suspect's "StartRoutine 3" keeps the go-to points, and its pieces hold its
-// id, home area and position behind a tag.
+// suspect records "StartRoutine", and its pieces hold its id, home area and
+// position behind a tag.
 class FakeWorldSuspect : public RufkinObject, public WorldSuspect {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(FakeWorldSuspect, RufkinObject);
@@ -43,19 +43,14 @@ public:
     int32_t PickVoiceSample(int32_t line) override { return 200 + line; }
     void SetSuspectId(int32_t suspectId) override { id = suspectId; }
     void SetHomeArea(int32_t area) override { homeArea = area; }
-    void StartRoutine(std::span<const GoToPoint> points) override
-    {
-        goToPoints.assign(points.begin(), points.end());
-        calls.push_back("StartRoutine " + std::to_string(points.size()));
-    }
-    bool Save(NSysFile& file) override { return WritePiece(file); }
+    void StartRoutine() override { calls.push_back("StartRoutine"); }
+    bool Save(NSysFile& file) const override { return WritePiece(file); }
     bool Load(NSysFile& file) override { return ReadPiece(file); }
-    bool WriteSynch(NSysFile& file) override { return WritePiece(file); }
+    bool WriteSynch(NSysFile& file) const override { return WritePiece(file); }
     bool ReadSynch(NSysFile& file) override { return ReadPiece(file); }
 
     int32_t id;
     int32_t homeArea = 14;
-    std::vector<GoToPoint> goToPoints;
     bool pathFound = true;
     std::vector<std::string> calls;
 

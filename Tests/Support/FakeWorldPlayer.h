@@ -77,13 +77,18 @@ public:
     void StopTurnClock() override { calls.push_back("StopTurnClock"); }
     void EndChase() override { calls.push_back("EndChase"); }
     void ResetBrain() override { calls.push_back("ResetBrain"); }
-    void SetSlot(int32_t index) override { seat = slot = index; }
+    int32_t SetSlot(int32_t index) override
+    {
+        const int32_t previous = slot;
+        seat = slot = index;
+        return previous;
+    }
     void CreateBrain(int32_t kind) override;
     void SetBrainEngine(TurnEngine* engine) override;
-    int32_t RouteArea() const override { return routeArea; }
+    int32_t GetRouteArea() const override { return routeArea; }
     void SetRouteArea(int32_t area) override { routeArea = area; }
-    int8_t ChaosSpinPending() const override { return chaosSpinPending; }
-    void SetChaosSpinPending(int8_t pending) override { chaosSpinPending = pending; }
+    bool IsChaosSpinPending() const override { return chaosSpinPending != 0; }
+    void ClearChaosSpinPending() override { chaosSpinPending = 0; }
     bool Save(NSysFile& file) override { return WritePiece(file); }
     bool Load(NSysFile& file) override { return ReadPiece(file); }
     bool WriteSynch(NSysFile& file) override { return WritePiece(file); }

@@ -163,7 +163,8 @@ TEST_F(Areas, ChangeAreaLoadsTheLevelItsDynamicObjectsAndCharacters)
         EXPECT_EQ(herring.GetY(), kRedHerringStartY + 16);
     }
     if (suspect >= 0 && suspect < 6) {
-        EXPECT_EQ(m.world->FakeSuspect(suspect)->goToPoints.size(), 3u);
+        EXPECT_EQ(m.world->FakeSuspect(suspect)->calls.back(), "StartRoutine");
+        EXPECT_EQ(m.world->m_GoToPoints.size(), 3u);
         EXPECT_EQ(m.world->FakeSuspect(suspect)->GetX(), 32);
     }
     EXPECT_EQ(m.world->AreaSignFor(signArea)->GetX(), kSignPoint[0]);
