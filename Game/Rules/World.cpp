@@ -261,7 +261,7 @@ void World::NewGame()
         if (player && first && player->HasBrain()) {
             player->MarkExplored(startArea);
             const char* name = AreaName(startArea);
-            NSysLog("*** Setting explored area to %s\n", name ? name : "");
+            NSysLog("*** Setting explored area to %s\n", name ? name : "(none)");
         }
         first = false;
         if (player)

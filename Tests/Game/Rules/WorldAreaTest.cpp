@@ -351,4 +351,53 @@ TEST_F(Areas, UnloadKeepsTheCharactersAndForgetsEverythingElse)
     EXPECT_TRUE(InContainer(m.world->FakePlayer(0)));
 }
 
+TEST(AreaCharacters, MadeOnceFromTheirBaseObjectsAndPutInAgain)
+{
+    TestMachine m;
+    m.setup.SetPlayerKind(2, GameInstance::kindEasyComputer);
+    WorldPlayer* player = m.world->CreatePlayer(2);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(m.world->CreatePlayer(2), player);
+    EXPECT_EQ(m.world->GetObjectCount(), 1) << "once in the container";
+    EXPECT_EQ(player->Slot(), 2);
+    EXPECT_EQ(m.world->FakePlayer(2)->brainKind, GameInstance::kindEasyComputer);
+    EXPECT_EQ(m.world->CreatePlayer(4), nullptr);
+    EXPECT_EQ(m.world->CreateSuspect(6), nullptr);
+
+    // A suspect made with no area loaded walks in the area it was seeded in.
+    m.setup.SetPlayerKind(0, kHuman);
+    m.world->SeedGame();
+    WorldSuspect* suspect = m.world->CreateSuspect(3);
+    ASSERT_NE(suspect, nullptr);
+    EXPECT_EQ(m.world->FakeSuspect(3)->homeArea, m.world->Seeding().AreaOfSuspect(3));
+    WorldVillain* villain = m.world->CreateVillain();
+    EXPECT_EQ(m.world->CreateVillain(), villain);
+    EXPECT_EQ(m.world->GetObjectCount(), 3);
+    EXPECT_EQ(m.app.calls, (std::vector<std::string>{"SetResourceGroup 0", "SetResourceGroup 2",
+                                                     "SetResourceGroup 3"}));
+
+    // A base object of another class makes no character.
+    TestMachine other;
+    TypeDescription wrong{AreaTables::PlayerFile(1), "ClassTypeAnimatedObject", 0, {}, {}};
+    TypeCatalog catalog;
+    catalog.Add(wrong);
+    World::RegisterObjectClasses();
+    TestWorld world(other.Services(), &catalog);
+    LogCapture log;
+    EXPECT_EQ(world.CreatePlayer(1), nullptr);
+    EXPECT_EQ(world.GetObjectCount(), 0);
+    EXPECT_NE(log.Text().find("makes no character"), std::string::npos);
+}
+
+TEST(AreaCharacters, OnANetworkClientComputerSeatsHaveNoBrain)
+{
+    for (const bool host : {true, false}) {
+        TestMachine m;
+        m.MakeNetworkGame(host, host ? 0 : 1);
+        m.SetSeats(kHuman, kHuman, GameInstance::kindSmartComputer);
+        EXPECT_EQ(m.world->FakePlayer(2)->brainKind, host ? GameInstance::kindSmartComputer : kHuman);
+        EXPECT_EQ(m.world->FakePlayer(2)->HasBrain(), host);
+    }
+}
+
 } // namespace
