@@ -63,14 +63,16 @@ protected:
         otherArea = (area + 3) % 9;
     }
 
+    // The level of levelArea, with entry tiles from entryArea (fromArea
+    // unless given).
     void WriteLevel(int32_t levelArea, const Extras& extras = nullptr, int32_t trapStarts = 16,
-                    int32_t redHerringStarts = 10)
+                    int32_t redHerringStarts = 10, int32_t entryArea = -1)
     {
         LevelBuilder level(m.catalog);
         for (const auto& tile : kStartTiles)
             level.Mark(LevelBuilder::kStartTile, tile[0], tile[1]);
         for (const auto& tile : kEntryTiles)
-            level.EntryTile(fromArea, tile[0], tile[1]);
+            level.EntryTile(entryArea < 0 ? fromArea : entryArea, tile[0], tile[1]);
         level.Sign(signArea, kSignPoint[0], kSignPoint[1]);
         level.Mark(LevelBuilder::kSuspectStart, 32, 192);
         for (int32_t k = 0; k < trapStarts; ++k)
@@ -398,6 +400,44 @@ TEST(AreaCharacters, OnANetworkClientComputerSeatsHaveNoBrain)
         EXPECT_EQ(m.world->FakePlayer(2)->brainKind, host ? GameInstance::kindSmartComputer : kHuman);
         EXPECT_EQ(m.world->FakePlayer(2)->HasBrain(), host);
     }
+}
+
+// The turn phases' part played by hand: through a sign into the next area,
+// back by the manhole and through the sign again.
+TEST_F(Areas, ATripThroughASignAndAManholeAndBack)
+{
+    StartGame();
+    const int32_t home = area;
+    const int32_t next = fromArea;
+    WriteLevel(home);
+    WriteLevel(next, nullptr, 16, 10, home);
+    FakeWorldPlayer& player = *m.world->FakePlayer(0);
+    const auto enter = [&](int32_t to) {
+        ASSERT_TRUE(m.world->UnloadArea());
+        m.world->Seeding().MovePlayer(0, to);
+        ASSERT_TRUE(m.world->ChangeArea(to));
+        m.world->SetUpArea();
+        EXPECT_TRUE(InContainer(&player));
+        EXPECT_EQ(player.routeArea, to);
+    };
+
+    ASSERT_TRUE(m.world->ChangeArea(home));
+    m.world->SetUpArea();
+    EXPECT_EQ(player.GetX(), kStartTiles[0][0]);
+    enter(next);
+    EXPECT_EQ(player.GetX(), kEntryTiles[0][0]) << "by the sign onto the entry tile from home";
+    EXPECT_EQ(player.GetY(), kEntryTiles[0][1]);
+
+    player.cameByManhole = true;
+    player.SetPosition(192, 208, 0);
+    enter(home);
+    EXPECT_EQ(player.GetX(), 192) << "the manhole's arrival places it";
+
+    player.cameByManhole = false;
+    enter(next);
+    EXPECT_EQ(player.GetX(), kEntryTiles[0][0]);
+    EXPECT_EQ(m.sound.tracks, (std::vector<int32_t>{AreaTables::CdTrack(home), AreaTables::CdTrack(next),
+                                                    AreaTables::CdTrack(home), AreaTables::CdTrack(next)}));
 }
 
 } // namespace
