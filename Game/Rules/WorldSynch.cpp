@@ -10,7 +10,7 @@
 namespace {
 
 // The end_turn packet carries this much of the stream.
-constexpr int32_t kPacketSynchBytes = 10240;
+constexpr uint32_t kPacketSynchBytes = 10240;
 
 constexpr const char* kSavePlayer = "Couldn't SAVE Player_AI data!\n";
 constexpr const char* kSaveSeeding = "Couldn't SAVE AreaSeeding data!\n";
@@ -27,7 +27,6 @@ bool World::MultiplayerSave()
 {
     NSysMemFile& file = m_SynchStream;
     file.Seek(0, NSysFile::end);
-    const int32_t start = file.GetPosition();
     const int32_t seat = CurrentPlayer() ? CurrentPlayerIndex() : kNoPlayer;
     NSysLog("Saved MultiplayerSave with idum of %d\n", static_cast<int32_t>(m_services.random.State()));
     if (seat == kNoPlayer)
@@ -36,9 +35,9 @@ bool World::MultiplayerSave()
         NSysLog("Saving out MultiplayerSave for player %d\n", seat);
     if (!WriteSynchPieces(file, seat))
         return false;
-    if (file.GetPosition() - start > kPacketSynchBytes)
-        NSysLog("ERROR: synch stream of %d bytes does not fit the end_turn packet's %d\n",
-                file.GetPosition() - start, kPacketSynchBytes);
+    if (file.GetFileSize() > kPacketSynchBytes)
+        NSysLog("ERROR: synch stream of %u bytes does not fit the end_turn packet's %u\n", file.GetFileSize(),
+                kPacketSynchBytes);
     ClearPendingPick();
     return true;
 }

@@ -154,4 +154,23 @@ TEST_F(Synch, ABadStreamIsIgnoredWholeWithOneLine)
     }
 }
 
+TEST_F(Synch, AStreamTooLongForThePacketIsLogged)
+{
+    const Bytes stream = Own(owner);
+    NSysMemFile& file = owner.world->SynchStream();
+    const Bytes filler(10240, 0);
+    const auto fitting = static_cast<uint32_t>(10240 - stream.size());
+    file.Write(filler.data(), fitting);
+    LogCapture fits;
+    ASSERT_TRUE(owner.world->MultiplayerSave());
+    EXPECT_EQ(fits.Text().find("ERROR"), std::string::npos);
+    file.SetLength(0);
+    file.Seek(0, NSysFile::begin);
+    file.Write(filler.data(), fitting + 1);
+    LogCapture over;
+    ASSERT_TRUE(owner.world->MultiplayerSave());
+    EXPECT_NE(over.Text().find("ERROR: synch stream of 10241 bytes does not fit the end_turn packet's 10240\n"),
+              std::string::npos);
+}
+
 } // namespace
