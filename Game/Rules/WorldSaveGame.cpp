@@ -4,6 +4,7 @@
 #include "Rules/GameApp.h"
 #include "Rules/GameSettings.h"
 #include "Rules/GameUi.h"
+#include "Rules/PieceCheckContext.h"
 #include "Rules/SavedGameFile.h"
 #include "Rules/SavedPiece.h"
 #include "Rules/TurnDisplay.h"
@@ -155,7 +156,8 @@ bool World::CheckSavedGame(NSysFile& file)
             return false;
     }
     return SavedPiece::Run(kLoadEngine, [&] {
-        const std::unique_ptr<TurnEngine> engine = TurnEngine::Create(setup.GetVariant(), *this);
+        PieceCheckContext context(setup, m_services.options, m_services.random);
+        const std::unique_ptr<TurnEngine> engine = TurnEngine::Create(setup.GetVariant(), context);
         if (!engine || !engine->Load(file))
             return false;
         // The game goes on with the engine's player, in its seeded area.

@@ -183,6 +183,7 @@ TEST_F(SavedGames, ADamagedFileIsRefusedWithItsLineAndChangesNothing)
     TestMachine running;
     StartGame(running, GameInstance::variantTimedTurns, 3, GameInstance::modeHotSeat, 99);
     const std::string before = SaveNow(running);
+    const std::vector<std::string> barCalls = running.ui.bar.calls;
     for (const Damage& damage : cases) {
         SCOPED_TRACE(damage.name);
         m_folder.WriteFile("Saves/Game2.ssg", damage.bytes);
@@ -192,6 +193,7 @@ TEST_F(SavedGames, ADamagedFileIsRefusedWithItsLineAndChangesNothing)
         EXPECT_TRUE(text.ends_with(damage.line)) << text;
         EXPECT_EQ(text.find("Couldn't LOAD"), text.rfind("Couldn't LOAD")) << "one line";
         EXPECT_EQ(SaveNow(running), before);
+        EXPECT_EQ(running.ui.bar.calls, barCalls) << "the bottom bar is not touched";
     }
     m_folder.WriteFile("Saves/Game2.ssg", good + "trailing bytes");
     EXPECT_TRUE(running.world->LoadGame(2)) << "trailing bytes are ignored";
