@@ -155,18 +155,25 @@ public:
     // Areas. The level file of area 0-8, "This is an invalid area name." for
     // any other.
     static const char* AreaFileName(int32_t area) noexcept;
+    // The turn phases drive areas and the synch stream through the virtual
+    // operations below; tests of the phases record them instead.
+    //
     // Opens the area's level pack and loads it; a pack that cannot be opened
     // or loaded is a fatal exit. True on success.
-    bool ChangeArea(int32_t area);
+    virtual bool ChangeArea(int32_t area);
     bool LoadArea(NSysDataDrive* pack);
     // After a load: grids, lists, placing, music.
-    void SetUpArea();
+    virtual void SetUpArea();
     // Takes the characters out (they survive), deletes the area's objects and
     // frees its resource groups; every step runs, false when a group unload
     // failed.
-    bool UnloadArea();
-    // Run around every area load (the load screen); null for none.
+    virtual bool UnloadArea();
+    // Run around the next area load only; null for none.
     void SetAreaLoadCallbacks(std::function<void()> before, std::function<void()> after);
+    // The next load shows the loading screen with seat's picture, and hides
+    // it when done; ClearLoadScreen drops a screen that no load used.
+    virtual void SetLoadScreen(int32_t seat);
+    virtual void ClearLoadScreen();
     bool IsAreaLoaded() const noexcept { return m_bAreaLoaded; }
     int32_t CurrentArea() const noexcept { return m_nCurrentArea; }
 
@@ -206,8 +213,8 @@ public:
     bool LoadGame(int32_t slot);
     // The end-of-turn synch stream: written by the turn owner, applied all or
     // nothing elsewhere (a bad stream keeps this machine as it was).
-    bool MultiplayerSave();
-    bool MultiplayerLoad();
+    virtual bool MultiplayerSave();
+    virtual bool MultiplayerLoad();
 
     // Clicks and picks. A click on the playfield (left button released) at a
     // screen point.

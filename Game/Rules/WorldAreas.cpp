@@ -260,6 +260,19 @@ bool World::UnloadArea()
     return unloaded;
 }
 
+void World::SetLoadScreen(int32_t seat)
+{
+    SetLoadScreenSeat(seat);
+    SetAreaLoadCallbacks([this] { ShowAreaLoadScreen(); }, [this] { HideAreaLoadScreen(); });
+}
+
+void World::ClearLoadScreen()
+{
+    m_pfnBeforeAreaLoad = nullptr;
+    m_pfnAfterAreaLoad = nullptr;
+    m_nLoadScreenSeat = kNoPlayer;
+}
+
 void World::ShowAreaLoadScreen()
 {
     m_services.ui.ShowLoadScreen(m_nLoadScreenSeat);

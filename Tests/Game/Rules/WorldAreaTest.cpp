@@ -440,4 +440,25 @@ TEST_F(Areas, ATripThroughASignAndAManholeAndBack)
                                                     AreaTables::CdTrack(home), AreaTables::CdTrack(next)}));
 }
 
+TEST_F(Areas, TheLoadScreenShowsAroundOneLoad)
+{
+    StartGame();
+    WriteLevel(area);
+    m.world->SetLoadScreen(1);
+    m.ui.calls.clear();
+    m.app.calls.clear();
+    ASSERT_TRUE(m.world->ChangeArea(area));
+    EXPECT_EQ(m.ui.calls, (std::vector<std::string>{"ShowLoadScreen 1", "HideCurrentDialog", "RedrawBottomBar"}));
+    EXPECT_EQ(m.app.calls.at(0), "PresentFrame") << "shown before the level loads";
+    EXPECT_EQ(m.app.calls.at(1), "SetResourceGroup 1");
+
+    // The screen was for that load; one set and dropped shows nowhere.
+    ASSERT_TRUE(m.world->UnloadArea());
+    m.world->SetLoadScreen(2);
+    m.world->ClearLoadScreen();
+    m.ui.calls.clear();
+    ASSERT_TRUE(m.world->ChangeArea(area));
+    EXPECT_EQ(m.ui.calls, std::vector<std::string>{"RedrawBottomBar"});
+}
+
 } // namespace
