@@ -10,6 +10,7 @@ public:
     virtual ~GameApp() = default;
 
     virtual void ShowCursor(bool show) = 0;
+    virtual bool CursorShown() const = 0;
     virtual bool MoviePlaying() const = 0;
     // The resource manager's groups: the group that loads go into, and the
     // unload of a whole group (false when it failed).

@@ -33,6 +33,10 @@ public:
     virtual void ShowLoadScreen(int32_t seat) = 0;
     // Redraws the bottom bar (3000).
     virtual void RedrawBottomBar() = 0;
+    // The accusation dialog (4500) plays its sequence for the accused suspect:
+    // the culprit caught, or the trap bungled.
+    virtual void PlaySuccessMovies(int32_t suspect) = 0;
+    virtual void PlayBungledMovie(int32_t suspect) = 0;
     // A message over the playfield for ms milliseconds.
     virtual void ShowMessage(const char* text, int32_t ms) = 0;
 };

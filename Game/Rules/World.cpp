@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "AI/Player_AI.h"
 #include "AI/Rufkin_AI.h"
+#include "AI/Suspect_AI.h"
 #include "AI/Villian_AI.h"
 #include "Rules/GameApp.h"
 #include "Rules/GameSession.h"
@@ -221,6 +223,8 @@ void World::RegisterObjectClasses()
     RegisterObjectClass("ClassTypeAnimatedObject", &RufkinObject::s_classRecord);
     RegisterObjectClass("ClassTypePickup", &TrapComponent::s_classRecord);
     RegisterObjectClass("ClassTypeNonPickup", &RedHerring::s_classRecord);
+    RegisterObjectClass("ClassTypeCharacter", &Player_AI::s_classRecord);
+    RegisterObjectClass("ClassTypeSuspect", &Suspect_AI::s_classRecord);
     RegisterObjectClass("ClassTypeVillian", &Villian_AI::s_classRecord);
     RegisterObjectClass("ClassTypeRufkin", &Rufkin_AI::s_classRecord);
 }

@@ -71,7 +71,7 @@ WorldPlayer* World::CreatePlayer(int32_t seat)
         int32_t kind = m_services.setup.GetPlayerKind(seat);
         if (IsNetworkGame() && !IsHost() && kind < GameInstance::kindHuman)
             kind = GameInstance::kindHuman;
-        player->CreateBrain(kind);
+        player->CreateBrain(kind, m_services.makeBrain);
         player->Object()->ComputeFootprint();
         slot = player;
     }
@@ -93,7 +93,6 @@ WorldSuspect* World::CreateSuspect(int32_t id)
         suspect->Object()->ComputeFootprint();
         slot = suspect;
     }
-    slot->SetHomeArea(IsArea(m_nCurrentArea) ? m_nCurrentArea : m_AreaSeeding.AreaOfSuspect(id));
     RufkinObject* object = slot->Object();
     if (std::find(m_Pickables.begin(), m_Pickables.end(), object) == m_Pickables.end())
         m_Pickables.push_back(object);

@@ -268,6 +268,11 @@ void World::SendToManhole(const Point3& target)
     NSysLog("Player going to POINT %d,%d\n", target.x, target.y);
     NSysLog("Player going to TILE  %d,%d\n", target.x / WalkGrid::kTileSize - m_WalkGrid.GetOriginX(),
             target.y / WalkGrid::kTileSize - m_WalkGrid.GetOriginY());
+    SendDogToManhole();
+}
+
+void World::SendDogToManhole()
+{
     if (CurrentPlayerIndex() != m_nDogOwner)
         return;
     WorldDog* dog = Dog();

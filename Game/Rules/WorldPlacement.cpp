@@ -142,7 +142,7 @@ void World::PlaceAreaSuspect()
     suspect->SetMotionState(WorldPlayer::kStanding, true);
     if (std::find(m_Pickables.begin(), m_Pickables.end(), &object) == m_Pickables.end())
         m_Pickables.push_back(&object);
-    suspect->StartRoutine();
+    suspect->ChooseGoToPoint();
 }
 
 void World::PlaceTrapComponents()

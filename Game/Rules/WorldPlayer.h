@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "AI/Brain.h"
 #include "Rules/TurnBudget.h"
 
 class Mobile_AI;
@@ -70,8 +71,9 @@ public:
     // Spots where a dynamic seed was placed for the player.
     virtual void AddClueHotspot(int32_t spot, int32_t area) = 0;
     virtual void AddSnackHotspot(int32_t spot, int32_t area) = 0;
-    // The trap slots: false when the component could not be taken.
-    virtual bool AddTrapComponent(int32_t id) = 0;
+    // The trap slots: false when the component could not be taken. index is
+    // the component's place in the area, where a drop puts it back.
+    virtual bool AddTrapComponent(int32_t id, int32_t index) = 0;
     // A rare piece with both of its common pieces.
     virtual bool HasCompleteTrap() const = 0;
     virtual bool HasRarePiece() const = 0;
@@ -99,7 +101,7 @@ public:
     // previous one is returned), and its brain by the seat's kind (0-2 a
     // computer's, any other none).
     virtual int32_t SetSlot(int32_t slot) = 0;
-    virtual void CreateBrain(int32_t kind) = 0;
+    virtual void CreateBrain(int32_t kind, const BrainMaker& maker) = 0;
     // A computer player's brain decides with the game's turn engine.
     virtual void SetBrainEngine(TurnEngine* engine) = 0;
     // The area the player was last placed in (14: none yet).

@@ -138,7 +138,7 @@ bool World::CheckSavedGame(NSysFile& file)
                 if (!scratch.character)
                     return false;
                 scratch.character->SetSlot(seat);
-                scratch.character->CreateBrain(setup.GetPlayerKind(seat));
+                scratch.character->CreateBrain(setup.GetPlayerKind(seat), m_services.makeBrain);
                 return scratch.character->Load(file);
             }))
             return false;

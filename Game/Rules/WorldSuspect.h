@@ -22,12 +22,10 @@ public:
     // The sample of one of its voice lines.
     virtual int32_t PickVoiceSample(int32_t line) = 0;
 
-    // Made by the game controller: which suspect (0-5) it is and the area
-    // it walks in.
+    // Made by the game controller: which suspect (0-5) it is.
     virtual void SetSuspectId(int32_t id) = 0;
-    virtual void SetHomeArea(int32_t area) = 0;
-    // Placed in its area: it walks among the area's go-to points.
-    virtual void StartRoutine() = 0;
+    // Placed in its area: it starts walking among the area's go-to points.
+    virtual void ChooseGoToPoint() = 0;
 
     // The suspect's piece of a saved game and of the synch stream; reads as
     // the player's do (whole piece checked first, usable in no world).

@@ -29,15 +29,15 @@ void CharacterTypes::Register()
     WorldContainer::RegisterObjectClass("FakeWorldVillain", &FakeWorldVillain::s_classRecord);
 }
 
-void CharacterTypes::Add(TypeCatalog& catalog, int32_t redHerringSize)
+void CharacterTypes::Add(TypeCatalog& catalog, int32_t redHerringSize, bool realCharacters)
 {
     Register();
     // A footprint box of size 0 stands on one tile.
     constexpr int32_t kTile = 0;
     for (int32_t seat = 0; seat < AreaTables::kSeats; ++seat)
-        catalog.Add(Type(AreaTables::PlayerFile(seat), "FakeWorldPlayer", kTile));
+        catalog.Add(Type(AreaTables::PlayerFile(seat), realCharacters ? "ClassTypeCharacter" : "FakeWorldPlayer", kTile));
     for (int32_t id = 0; id < AreaTables::kSuspects; ++id)
-        catalog.Add(Type(AreaTables::SuspectFile(id), "FakeWorldSuspect", kTile));
+        catalog.Add(Type(AreaTables::SuspectFile(id), realCharacters ? "ClassTypeSuspect" : "FakeWorldSuspect", kTile));
     catalog.Add(Type(AreaTables::DogFile(), "FakeWorldDog", kTile));
     catalog.Add(Type(AreaTables::VillainFile(), "FakeWorldVillain", kTile));
     for (int32_t id = 0; id < AreaTables::kDynamicIds; ++id) {

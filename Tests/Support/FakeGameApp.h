@@ -17,6 +17,7 @@ public:
         cursorShown = show;
         calls.push_back("ShowCursor " + std::to_string(show));
     }
+    bool CursorShown() const override { return cursorShown; }
     bool MoviePlaying() const override { return moviePlaying; }
     void SetResourceGroup(int32_t group) override { calls.push_back("SetResourceGroup " + std::to_string(group)); }
     bool UnloadResourceGroup(int32_t group) override

@@ -9,7 +9,9 @@
 #include "Support/FakeTurnDisplay.h"
 
 // The in-game interface in plain members. Records, in order: "HideCurrentDialog",
-// "StartWheelSpin fun" (or "chaos"), "ClearHintFreeze", "ShowHelpTopic 3", "ShowLoadScreen 2", "RedrawBottomBar".
+// "StartWheelSpin fun" (or "chaos"), "ClearHintFreeze", "ShowHelpTopic 3",
+// "PlaySuccessMovies 2", "PlayBungledMovie 2", "ShowLoadScreen 2",
+// "RedrawBottomBar".
 // Chat lines go to chat; the bottom bar is a FakeTurnDisplay.
 class FakeGameUi : public GameUi {
 public:
@@ -36,6 +38,8 @@ public:
 
     void ShowLoadScreen(int32_t seat) override { calls.push_back("ShowLoadScreen " + std::to_string(seat)); }
     void RedrawBottomBar() override { calls.push_back("RedrawBottomBar"); }
+    void PlaySuccessMovies(int32_t suspect) override { calls.push_back("PlaySuccessMovies " + std::to_string(suspect)); }
+    void PlayBungledMovie(int32_t suspect) override { calls.push_back("PlayBungledMovie " + std::to_string(suspect)); }
     void ShowMessage(const char* text, int32_t ms) override
     {
         messages.push_back(std::string(text) + " " + std::to_string(ms));

@@ -8,7 +8,6 @@ bool FakeWorldSuspect::WritePiece(NSysFile& file) const
 {
     PlatByteWriter out;
     out.I32(id);
-    out.I32(homeArea);
     out.I32(GetX());
     out.I32(GetY());
     out.I32(GetZ());
@@ -22,11 +21,9 @@ bool FakeWorldSuspect::ReadPiece(NSysFile& file)
         return false;
     PlatByteReader in(bytes);
     const int32_t readId = in.I32();
-    const int32_t area = in.I32();
     const int32_t x = in.I32(), y = in.I32(), z = in.I32();
     if (in.Failed() || readId != id)
         return false;
-    homeArea = area;
     SetPosition(x, y, z);
     return true;
 }

@@ -13,12 +13,13 @@
 // The suspect, dog and villain as their own objects, recording their orders
 // in calls: "WalkTo 40,50", "ClearPendingWalk", "SetMotionState 2 1",
 // "StartGoToPoint 1"; "SetFollowTarget" with the target in followTarget,
-// "OnWalkPlanned"; "SetVisible 1", "SetCurrentAction 6", "ReturnHome"; the
+// "OnWalkPlanned"; "SetVisible 1", "SetCurrentAction 6", "ReturnHome",
+// "AppearAt" ("AppearAt none" for null); the
 // suspect's "StopIdleTalk" (voice line n is sample 200 + n); the dog, a
 // mover of its own, "SetFollowTile 3,4", "PlanPathToFollowTile" (voice line
 // n is sample 300 + n, manhole animations 40 down and 41 up). All are
 // registered classes that the game controller makes from base objects; the
-// suspect records "StartRoutine", and its pieces hold its id, home area and
+// suspect records "ChooseGoToPoint", and its pieces hold its id and
 // position behind a tag.
 class FakeWorldSuspect : public RufkinObject, public WorldSuspect {
 public:
@@ -42,15 +43,13 @@ public:
     void StopIdleTalk() override { calls.push_back("StopIdleTalk"); }
     int32_t PickVoiceSample(int32_t line) override { return 200 + line; }
     void SetSuspectId(int32_t suspectId) override { id = suspectId; }
-    void SetHomeArea(int32_t area) override { homeArea = area; }
-    void StartRoutine() override { calls.push_back("StartRoutine"); }
+    void ChooseGoToPoint() override { calls.push_back("ChooseGoToPoint"); }
     bool Save(NSysFile& file) const override { return WritePiece(file); }
     bool Load(NSysFile& file) override { return ReadPiece(file); }
     bool WriteSynch(NSysFile& file) const override { return WritePiece(file); }
     bool ReadSynch(NSysFile& file) override { return ReadPiece(file); }
 
     int32_t id;
-    int32_t homeArea = 14;
     bool pathFound = true;
     std::vector<std::string> calls;
 
@@ -105,6 +104,7 @@ public:
     void SetVisible(bool visible) override { calls.push_back("SetVisible " + std::to_string(visible)); }
     void SetCurrentAction(int32_t action) override { calls.push_back("SetCurrentAction " + std::to_string(action)); }
     void ReturnHome() override { calls.push_back("ReturnHome"); }
+    void AppearAt(RufkinObject* object) override { calls.push_back(object ? "AppearAt" : "AppearAt none"); }
 
     std::vector<std::string> calls;
 };

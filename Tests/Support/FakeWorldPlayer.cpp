@@ -75,7 +75,7 @@ void FakeWorldPlayer::AddSnackHotspot(int32_t spot, int32_t area)
     calls.push_back("AddSnackHotspot " + std::to_string(spot) + " " + std::to_string(area));
 }
 
-bool FakeWorldPlayer::AddTrapComponent(int32_t id)
+bool FakeWorldPlayer::AddTrapComponent(int32_t id, int32_t)
 {
     Record("AddTrapComponent", id);
     if (components.size() >= 3)
@@ -115,7 +115,7 @@ void FakeWorldPlayer::SendMoveTo(int32_t x, int32_t y)
     calls.push_back("SendMoveTo " + std::to_string(x) + "," + std::to_string(y));
 }
 
-void FakeWorldPlayer::CreateBrain(int32_t kind)
+void FakeWorldPlayer::CreateBrain(int32_t kind, const BrainMaker&)
 {
     budget.brain = kind >= 0 && kind < 3;
     brainKind = kind;

@@ -18,8 +18,9 @@
 #include "Sys/NSysStopwatch.h"
 
 // One machine of a game: its own setup record, options, generator, fakes of
-// every service, a type catalog and a TestWorld over them. chase and overlay are the latest
-// that the world made.
+// every service, a type catalog and a TestWorld over them. chase and overlay
+// are the latest that the world made; its brains are FakeBrains of the kind
+// asked for.
 class TestMachine {
 public:
     TestMachine();

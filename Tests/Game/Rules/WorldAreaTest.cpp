@@ -165,7 +165,7 @@ TEST_F(Areas, ChangeAreaLoadsTheLevelItsDynamicObjectsAndCharacters)
         EXPECT_EQ(herring.GetY(), kRedHerringStartY + 16);
     }
     if (suspect >= 0 && suspect < 6) {
-        EXPECT_EQ(m.world->FakeSuspect(suspect)->calls.back(), "StartRoutine");
+        EXPECT_EQ(m.world->FakeSuspect(suspect)->calls.back(), "ChooseGoToPoint");
         EXPECT_EQ(m.world->m_GoToPoints.size(), 3u);
         EXPECT_EQ(m.world->FakeSuspect(suspect)->GetX(), 32);
     }
@@ -366,12 +366,7 @@ TEST(AreaCharacters, MadeOnceFromTheirBaseObjectsAndPutInAgain)
     EXPECT_EQ(m.world->CreatePlayer(4), nullptr);
     EXPECT_EQ(m.world->CreateSuspect(6), nullptr);
 
-    // A suspect made with no area loaded walks in the area it was seeded in.
-    m.setup.SetPlayerKind(0, kHuman);
-    m.world->SeedGame();
-    WorldSuspect* suspect = m.world->CreateSuspect(3);
-    ASSERT_NE(suspect, nullptr);
-    EXPECT_EQ(m.world->FakeSuspect(3)->homeArea, m.world->Seeding().AreaOfSuspect(3));
+    ASSERT_NE(m.world->CreateSuspect(3), nullptr);
     WorldVillain* villain = m.world->CreateVillain();
     EXPECT_EQ(m.world->CreateVillain(), villain);
     EXPECT_EQ(m.world->GetObjectCount(), 3);

@@ -6,6 +6,8 @@
 #include "Plat/PlatLittleEndian.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
+#include "AI/Player_AI.h"
+#include "Support/CharacterTypes.h"
 #include "Support/FakeWorldCharacters.h"
 #include "Support/FakeWorldPlayer.h"
 #include "Support/LogCapture.h"
@@ -234,6 +236,39 @@ TEST_F(SavedGames, QuickSaveAndLoadAreRefusedInNetworkGamesAndDuringAChase)
         EXPECT_EQ(m.world->FakePlayer(0)->budget.snacks, 8);
         EXPECT_TRUE(m.world->SaveGame(0, "Numbered")) << "numbered slots stay open";
     }
+}
+
+// The game's own player and suspect classes read their pieces in no world
+// while the file is checked, and write them back the same.
+TEST_F(SavedGames, RealCharactersRoundTrip)
+{
+    TypeCatalog catalog;
+    CharacterTypes::Add(catalog, 32, true);
+    TestMachine saved;
+    saved.world = std::make_unique<TestWorld>(saved.Services(), &catalog);
+    saved.app.saveGamesFolder = "S:\\Saves\\";
+    saved.setup.SetGameMode(GameInstance::modeHotSeat);
+    saved.setup.SetVariant(GameInstance::variantTimedTurns);
+    saved.setup.SetPlayerKind(0, kHuman);
+    saved.setup.SetPlayerKind(2, kComputer);
+    saved.random.SetState(77);
+    saved.world->NewGame();
+    ASSERT_NE(dynamic_cast<Player_AI*>(saved.world->CurrentPlayer()), nullptr);
+    const std::string bytes = SaveNow(saved, 6);
+
+    TypeCatalog loadedCatalog;
+    CharacterTypes::Add(loadedCatalog, 32, true);
+    TestMachine loaded;
+    loaded.world = std::make_unique<TestWorld>(loaded.Services(), &loadedCatalog);
+    loaded.app.saveGamesFolder = "S:\\Saves\\";
+    ASSERT_TRUE(loaded.world->LoadGame(6));
+    EXPECT_NE(dynamic_cast<Player_AI*>(loaded.world->CurrentPlayer()), nullptr);
+    EXPECT_EQ(SaveNow(loaded, 6), bytes) << "byte-identical";
+
+    m_folder.WriteFile("Saves/Game2.ssg", bytes.substr(0, bytes.size() - 30));
+    const std::string before = SaveNow(loaded);
+    EXPECT_FALSE(loaded.world->LoadGame(2));
+    EXPECT_EQ(SaveNow(loaded), before);
 }
 
 } // namespace
