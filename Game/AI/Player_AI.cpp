@@ -401,6 +401,18 @@ void Player_AI::EnterChase()
     }
 }
 
+void Player_AI::ReturnToChaseStart()
+{
+    World* world = GetGame();
+    if (!world)
+        return;
+    const bool mine = world->IsNetworkGame() ? world->OwnSeat() == CurrentSeat() : !HasBrain();
+    if (!mine)
+        return;
+    MoveTo(GetReturnX(), GetReturnY(), 0);
+    Stop();
+}
+
 void Player_AI::EndChase()
 {
     EnterChase();

@@ -82,7 +82,7 @@ public:
         if (m_brain)
             m_brain->SetEngine(engine);
     }
-    void StartTurnClock();
+    void StartTurnClock() override;
     void StopTurnClock() override;
 
     // The budget of the turn.
@@ -148,12 +148,15 @@ public:
     // The asked suspect becomes suspect, then the accusation.
     void AskCurrentSuspect(int32_t suspect) override;
     void EnterChase() override;
+    // Back at its return point, standing: outside network games for a human,
+    // in one on the machine of the current player's seat.
+    void ReturnToChaseStart() override;
     void EndChase() override;
     // A computer player gives the chaos spin its brain chooses.
-    void AssignChaosSpin();
+    void AssignChaosSpin() override;
     void FinishChaosSpin() override;
     // Always false.
-    bool RollPhantom();
+    bool RollPhantom() override;
 
     // Walking and messages.
     void SendMoveTo(int32_t a, int32_t b, int32_t x, int32_t y, int32_t z);
@@ -171,6 +174,7 @@ public:
     int32_t CollectSuspectHotspot();
     // Each frame while the player stands.
     void IdleFidget();
+    void RestartIdleTimer() override { m_idleSince = -1; }
 
     // What the end of a walk runs.
     void AskSuspectStep(int32_t step) override;
@@ -186,7 +190,7 @@ public:
     bool ReadSynch(NSysFile& file) override;
 
     // Read access.
-    Brain* GetBrain() const noexcept { return m_brain.get(); }
+    Brain* GetBrain() const noexcept override { return m_brain.get(); }
     AIActionQueue* GetActionQueue() const noexcept { return m_queue.get(); }
     const SuspectMemory* GetSuspectMemory() const noexcept { return m_memory.get(); }
     const ClueRecord& GetClueRecord(int32_t suspect) const { return m_clues.at(static_cast<size_t>(suspect)); }
@@ -196,7 +200,7 @@ public:
     void ForgetDroppedRarePiece() noexcept { m_droppedRare = {}; }
     const NSysArray<HotspotPair>& GetSnackHotspots() const noexcept { return m_ss_hotspot_list; }
     const NSysArray<HotspotPair>& GetClueHotspots() const noexcept { return m_clue_hotspot_list; }
-    bool GetArrivalFlag() const noexcept { return m_arrival != 0; }
+    bool GetArrivalFlag() const noexcept override { return m_arrival != 0; }
     int32_t GetAskedSuspect() const noexcept { return m_askedSuspect; }
     void SetAskedSuspect(int32_t suspect) noexcept { m_askedSuspect = suspect; }
     int32_t GetLastAskedSuspect() const noexcept { return m_lastAskedSuspect; }
@@ -207,7 +211,7 @@ public:
     void SetRouteArea(int32_t area) noexcept override { m_routeArea = area; }
     bool IsChaosSpinPending() const noexcept override { return m_chaosPending != 0; }
     void ClearChaosSpinPending() noexcept override { m_chaosPending = 0; }
-    bool HasLostTurn() const noexcept { return m_lostTurn != 0; }
+    bool HasLostTurn() const noexcept override { return m_lostTurn != 0; }
     int32_t GetIdleBase() const noexcept { return m_fidget.GetBase(); }
     int32_t GetGetawayArea() const noexcept { return m_getawayArea; }
     const Point& GetRedHerringPoint() const noexcept { return m_redHerringPoint; }

@@ -42,6 +42,7 @@ private:
     void ShowTurnClock() override {}
     int32_t ClockFrameCount() const override { return 0; }
     void ShowClockFrame(int32_t) override {}
+    void SetProgress(int32_t) override {}
 
     const GameInstance& m_setup;
     const CommandLineOptions& m_options;

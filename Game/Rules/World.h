@@ -36,9 +36,9 @@ class WorldVillain;
 // The one game controller of a running game: the current area's objects (as
 // the world container), the players, suspects, dog and villain, the turn
 // engine, the game events with their queue, the pending pick, the chase, the
-// camera and the rules' bookkeeping. Operations of later work (the turn
-// phases, clicks and picks, areas) are pure virtual until that work writes
-// them here.
+// camera and the rules' bookkeeping. Operations of later work (areas, the
+// synch stream, the characters' making) are pure virtual until that work
+// writes them here.
 //
 // Everything machine-wide comes through the services given at construction,
 // so that several machines' controllers can run in one process.
@@ -148,10 +148,20 @@ public:
     void ExecuteEvent(const GameEvent& event);
     GameEventQueue& EventQueue() noexcept { return m_EventQueue; }
 
-    // Operations of later work.
-    virtual void RunTurnPhase() = 0;
-    virtual void SynchEndTurn(bool runPhase) = 0;
+    // The turn phases: once per frame, the work of the turn engine's state,
+    // and its step.
+    void RunTurnPhase();
+    // The owner's end of turn arrived: state 6 with the received synch stream
+    // applied (whether it could be or not); runPhase runs the phases at once.
+    void SynchEndTurn(bool runPhase);
+    // The waiting phase's first hint; false while it or another dialog shows.
+    bool TurnStartHint();
+    // One step of the action queue.
+    void RunActionQueue();
+    // A record waits or the sound the queue started still plays.
+    bool IsActionQueueBusy() const;
 
+    // Operations of later work.
     // Areas. The level file of area 0-8, "This is an invalid area name." for
     // any other.
     static const char* AreaFileName(int32_t area) noexcept;
@@ -434,8 +444,16 @@ protected:
     std::function<void()> m_pfnBeforeAreaLoad;
     std::function<void()> m_pfnAfterAreaLoad;
     int32_t m_nLoadScreenSeat = kNoPlayer;
+    // The turn phases' bookkeeping: each game starts, and each load resumes,
+    // with all clear.
+    bool m_bStartVoicePlayed = false;
+    bool m_bFunWheelOfferShown = false;
+    bool m_bChaosDialogShown = false;
+    bool m_bChaosAssignShown = false;
 
 private:
+    friend class ChaseSequence;
+
     struct PickClass {
         int32_t kind = kNoPick;
         int32_t index = -1;
@@ -509,6 +527,26 @@ private:
     void Realign();
     // The read idum becomes this machine's seed everywhere.
     void AdoptSeed(uint32_t idum);
+    // The turn phases by state.
+    void RunTurnStart(TurnEngine& engine, WorldPlayer& player);
+    void RunFunWheelOffer(TurnEngine& engine, WorldPlayer& player);
+    void RunAreaChange(TurnEngine& engine, WorldPlayer* player);
+    void RunChaosAssignment(TurnEngine& engine, WorldPlayer& player);
+    void RunTurnEnd(TurnEngine& engine, WorldPlayer& player);
+    // The end of turn's network part; false while this machine waits.
+    bool SynchTurnEnd(TurnEngine& engine, int32_t seat);
+    void HandOverTo(TurnEngine& engine, WorldPlayer& player, int32_t next);
+    // Outside network games, the villain check of the turn's start.
+    void CheckForVillain(WorldPlayer& player);
+    // The player's move to area, unloading the current one; false when the
+    // load failed.
+    bool MovePlayerToArea(TurnEngine& engine, WorldPlayer& player, int32_t area);
+    void ArriveByManhole(WorldPlayer& player);
+    void MarkExploredArea(WorldPlayer& player, int32_t area);
+    void ReportReady();
+    void ResetTurnPhases();
+    // Completes the action queue's head.
+    void DropHead();
 
     // Every member to its value at construction; the playfield link stays.
     void ResetMembers();

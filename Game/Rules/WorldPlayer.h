@@ -6,6 +6,7 @@
 #include "AI/Brain.h"
 #include "Rules/TurnBudget.h"
 
+class Brain;
 class Mobile_AI;
 class NSysFile;
 class RufkinObject;
@@ -107,7 +108,7 @@ public:
     // The area the player was last placed in (14: none yet).
     virtual int32_t GetRouteArea() const = 0;
     virtual void SetRouteArea(int32_t area) = 0;
-    // A chaos spin given to the player waits for its turn.
+    // Another player gave it a chaos spin; the turn start reads and clears it.
     virtual bool IsChaosSpinPending() const = 0;
     virtual void ClearChaosSpinPending() = 0;
 
@@ -119,4 +120,21 @@ public:
     virtual bool Load(NSysFile& file) = 0;
     virtual bool WriteSynch(NSysFile& file) = 0;
     virtual bool ReadSynch(NSysFile& file) = 0;
+
+    // The turn phases and the chase.
+    virtual void StartTurnClock() = 0;
+    // The player walks to a remembered hotspot.
+    virtual bool GetArrivalFlag() const = 0;
+    virtual bool HasLostTurn() const = 0;
+    // A computer player's brain; null for a human (and on a network client).
+    virtual Brain* GetBrain() const = 0;
+    // The single-player villain check at the start of a turn; true when the
+    // phantom shows.
+    virtual bool RollPhantom() = 0;
+    // A computer player gives another player a chaos spin.
+    virtual void AssignChaosSpin() = 0;
+    // The idle voice counts its time afresh.
+    virtual void RestartIdleTimer() = 0;
+    // Back to where the chase found it (its return point), standing.
+    virtual void ReturnToChaseStart() = 0;
 };

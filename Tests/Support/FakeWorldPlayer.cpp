@@ -183,3 +183,9 @@ bool FakeWorldPlayer::ReadPiece(NSysFile& file)
     SetPosition(x, y, z);
     return true;
 }
+
+void FakeWorldPlayer::ReturnToChaseStart()
+{
+    MoveTo(GetReturnX(), GetReturnY(), 0);
+    calls.push_back("ReturnToChaseStart");
+}

@@ -7,6 +7,7 @@
 
 #include "AI/Mobile_AI.h"
 #include "Rules/WorldPlayer.h"
+#include "Support/FakeBrain.h"
 #include "Support/FakeTurnBudget.h"
 
 // A player character that is its own object, its budget a FakeTurnBudget
@@ -18,7 +19,9 @@
 // "AskCurrentSuspect 5", "EnterChase", "MarkExplored 3", "AddClue 7",
 // "AddClueHotspot 3 4" (spot, area), "AddSnackHotspot 3 4",
 // "AddTrapComponent 5", "SetGoingToManhole 10,20", "SetCameByManhole 1",
-// "SendMoveTo 10,20", "StopTurnClock", "EndChase", "ResetBrain".
+// "SendMoveTo 10,20", "StopTurnClock", "EndChase", "ResetBrain",
+// "StartTurnClock", "RollPhantom", "AssignChaosSpin", "RestartIdleTimer",
+// "ReturnToChaseStart" (moved to its return point).
 // The character is a mover of its own (its motion state apart from the
 // fake's); voice line n is sample 100 + n; snacks are refused at maxSnacks,
 // components once three are held. A registered class (see FakeCharacterTypes)
@@ -93,6 +96,19 @@ public:
     bool Load(NSysFile& file) override { return ReadPiece(file); }
     bool WriteSynch(NSysFile& file) override { return WritePiece(file); }
     bool ReadSynch(NSysFile& file) override { return ReadPiece(file); }
+    void StartTurnClock() override { calls.push_back("StartTurnClock"); }
+    bool GetArrivalFlag() const override { return arriving; }
+    bool HasLostTurn() const override { return budget.lostTurn; }
+    // The brain's answers are fakeBrain's.
+    Brain* GetBrain() const override { return budget.brain ? &fakeBrain : nullptr; }
+    bool RollPhantom() override
+    {
+        calls.push_back("RollPhantom");
+        return false;
+    }
+    void AssignChaosSpin() override { calls.push_back("AssignChaosSpin"); }
+    void RestartIdleTimer() override { calls.push_back("RestartIdleTimer"); }
+    void ReturnToChaseStart() override;
 
     int32_t seat;
     FakeTurnBudget budget;
@@ -118,6 +134,8 @@ public:
     TurnEngine* brainEngine = nullptr;
     // A piece write fails at once.
     bool failWrites = false;
+    bool arriving = false;
+    mutable FakeBrain fakeBrain;
     std::vector<std::string> calls;
 
 private:

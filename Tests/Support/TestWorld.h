@@ -10,15 +10,26 @@ class FakeWorldPlayer;
 class FakeWorldSuspect;
 
 // A World whose operations of later work are recorders, in calls:
-// "RunTurnPhase", "SynchEndTurn 1". Its characters are the fakes that its
-// type source's base objects make (see CharacterTypes). The bookkeeping is
-// open to tests.
+// A World whose areas and synch stream are recorders while recordAreas is
+// set (the turn phases' tests), in calls: "ChangeArea 3", "UnloadArea",
+// "SetUpArea", "SetLoadScreen 1", "ClearLoadScreen", "MultiplayerSave",
+// "MultiplayerLoad". ChangeArea and MultiplayerLoad answer changeAreaResult
+// and multiplayerLoadResult; the synch stream written is the byte 0x5A and
+// the seat, and the bytes that a load found are kept in loadedSynch. With
+// recordAreas clear they are the World's own. Its characters are the fakes
+// that its type source's base objects make (see CharacterTypes). The
+// bookkeeping is open to tests.
 class TestWorld : public World {
 public:
     using World::World;
 
-    void RunTurnPhase() override { calls.push_back("RunTurnPhase"); }
-    void SynchEndTurn(bool runPhase) override { calls.push_back("SynchEndTurn " + std::to_string(runPhase)); }
+    bool ChangeArea(int32_t area) override;
+    bool UnloadArea() override;
+    void SetUpArea() override;
+    void SetLoadScreen(int32_t seat) override;
+    void ClearLoadScreen() override;
+    bool MultiplayerSave() override;
+    bool MultiplayerLoad() override;
 
     FakeWorldPlayer* FakePlayer(int32_t seat) const;
     FakeWorldSuspect* FakeSuspect(int32_t id) const;
@@ -28,8 +39,14 @@ public:
     void AddVillain(WorldVillain* villain, RufkinObject* object);
 
     using World::m_ActionQueue;
+    using World::m_bActionStarted;
+    using World::m_bChaosDialogShown;
+    using World::m_bFunWheelOfferShown;
+    using World::m_bStartVoicePlayed;
+    using World::m_AreaSeeding;
     using World::m_AreaSigns;
     using World::m_bChaseRunning;
+    using World::m_bHaveFrameTime;
     using World::m_bDialogOpen;
     using World::m_bSuspectReached;
     using World::m_nPendingArea;
@@ -67,5 +84,9 @@ public:
     using World::m_uEndTurnWaitStart;
     using World::m_WalkGrid;
 
+    bool recordAreas = true;
+    bool changeAreaResult = true;
+    bool multiplayerLoadResult = true;
+    std::vector<uint8_t> loadedSynch;
     std::vector<std::string> calls;
 };

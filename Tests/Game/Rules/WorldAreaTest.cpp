@@ -49,6 +49,7 @@ protected:
 
     void StartGame(int32_t difficulty = GameInstance::difficultyAverage)
     {
+        m.world->recordAreas = false;
         m.app.levelsFolder = "L:\\";
         m.setup.SetGameMode(GameInstance::modeHotSeat);
         m.setup.SetVariant(GameInstance::variantStandard);
@@ -314,11 +315,7 @@ TEST_F(Areas, UnloadKeepsTheCharactersAndForgetsEverythingElse)
     m.world->SetUpArea();
     m.world->Dog();
     ASSERT_NE(m.world->CurrentDog(), nullptr);
-    FakeClock clock(5000);
-    m.world->Update();
-    clock.Advance(40);
-    m.world->Update();
-    EXPECT_EQ(m.world->FrameMs(), 40);
+    m.world->m_bHaveFrameTime = true;
 
     RufkinObject* levelObject = m.world->AreaSignFor(signArea);
     m.world->SetNoPathObject(levelObject);
@@ -345,8 +342,7 @@ TEST_F(Areas, UnloadKeepsTheCharactersAndForgetsEverythingElse)
     EXPECT_EQ(m.chase->calls, std::vector<std::string>{"ForgetArea"});
     EXPECT_EQ(m.app.calls.back(), "UnloadResourceGroup 1") << "every step runs";
     EXPECT_EQ(m.sound.managerStops, 1);
-    m.world->Update();
-    EXPECT_EQ(m.world->FrameMs(), World::kFirstFrameMs);
+    EXPECT_FALSE(m.world->m_bHaveFrameTime) << "the next update counts its first 5 ms";
 
     // The characters come back with the next area.
     ASSERT_TRUE(m.world->ChangeArea(area));

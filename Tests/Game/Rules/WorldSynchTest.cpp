@@ -24,6 +24,7 @@ protected:
     Synch()
     {
         for (TestMachine* m : {&owner, &receiver}) {
+            m->world->recordAreas = false;
             m->MakeNetworkGame(m == &owner, m == &owner ? 0 : 1);
             m->setup.SetDifficulty(GameInstance::difficultyAverage);
             m->SetSeats(kHuman, kHuman, kNone, kHuman);
