@@ -74,9 +74,14 @@ public:
 
     // Bookkeeping. A kind 0-2 gets the maker's brain (when it makes one) with
     // an action queue and a suspect memory; other kinds get none.
-    void CreateBrain(int32_t kind, const BrainMaker& maker);
+    void CreateBrain(int32_t kind, const BrainMaker& maker) override;
     // Returns the previous slot.
-    int32_t SetSlot(int32_t slot);
+    int32_t SetSlot(int32_t slot) override;
+    void SetBrainEngine(TurnEngine* engine) override
+    {
+        if (m_brain)
+            m_brain->SetEngine(engine);
+    }
     void StartTurnClock() override;
     void StopTurnClock() override;
 
@@ -179,10 +184,10 @@ public:
     // The saved-game piece and the synch stream's piece. Readers check the
     // whole piece before anything changes, and change nothing (the brain
     // included) when it is short or out of range.
-    bool Save(NSysFile& file);
-    bool Load(NSysFile& file);
-    bool WriteSynch(NSysFile& file);
-    bool ReadSynch(NSysFile& file);
+    bool Save(NSysFile& file) override;
+    bool Load(NSysFile& file) override;
+    bool WriteSynch(NSysFile& file) override;
+    bool ReadSynch(NSysFile& file) override;
 
     // Read access.
     Brain* GetBrain() const noexcept override { return m_brain.get(); }
@@ -202,8 +207,8 @@ public:
     uint16_t GetExploredAreas() const noexcept { return m_explored; }
     int32_t GetGoalArea() const noexcept { return m_goalArea; }
     void SetGoalArea(int32_t area) noexcept { m_goalArea = area; }
-    int32_t GetRouteArea() const noexcept { return m_routeArea; }
-    void SetRouteArea(int32_t area) noexcept { m_routeArea = area; }
+    int32_t GetRouteArea() const noexcept override { return m_routeArea; }
+    void SetRouteArea(int32_t area) noexcept override { m_routeArea = area; }
     bool IsChaosSpinPending() const noexcept override { return m_chaosPending != 0; }
     void ClearChaosSpinPending() noexcept override { m_chaosPending = 0; }
     bool HasLostTurn() const noexcept override { return m_lostTurn != 0; }

@@ -33,7 +33,7 @@ public:
 
     // The World sets both when it creates the suspect, and shuffles the decks
     // with the game's generator.
-    void SetSuspectId(int32_t id) noexcept { m_id = id; }
+    void SetSuspectId(int32_t id) noexcept override { m_id = id; }
     void SetKind(int32_t kind) noexcept { m_kind = kind; }
     void ShuffleDecks(SharedRandom& random);
 
@@ -51,7 +51,7 @@ public:
     int32_t AnswerForClue();
     int32_t AnswerForSnack();
     // Host (or outside network games) only: walks to a random go-to point.
-    void ChooseGoToPoint();
+    void ChooseGoToPoint() override;
     // An index outside the area's go-to points does nothing.
     void StartGoToPoint(int32_t index, bool walk);
     bool ActivePlayerTooCloseForMoving();
@@ -70,10 +70,10 @@ public:
     // The saved-game piece (kind and both decks) and the synch stream's
     // (the decks). Readers check the whole piece first; a bad one changes
     // nothing and answers false.
-    bool Save(NSysFile& file) const;
-    bool Load(NSysFile& file);
-    bool WriteSynch(NSysFile& file) const;
-    bool ReadSynch(NSysFile& file);
+    bool Save(NSysFile& file) const override;
+    bool Load(NSysFile& file) override;
+    bool WriteSynch(NSysFile& file) const override;
+    bool ReadSynch(NSysFile& file) override;
 
     // Read access.
     int32_t GetSuspectId() const noexcept { return m_id; }

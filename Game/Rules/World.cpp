@@ -155,7 +155,7 @@ void World::TakeOut(RufkinObject* object)
 
 // Every character is taken out of the container by identity before the
 // sweep, so that none is deleted twice whatever area it believes it is in.
-void World::DeleteCharacters()
+std::vector<RufkinObject*> World::OwnedCharacters(bool withDog) const
 {
     std::vector<RufkinObject*> characters;
     for (WorldPlayer* player : m_Players) {
@@ -166,10 +166,16 @@ void World::DeleteCharacters()
         if (suspect)
             characters.push_back(suspect->Object());
     }
-    if (m_pDog)
+    if (withDog && m_pDog)
         characters.push_back(m_pDog->Object());
     if (m_pVillain)
         characters.push_back(m_pVillain->Object());
+    return characters;
+}
+
+void World::DeleteCharacters()
+{
+    const std::vector<RufkinObject*> characters = OwnedCharacters(true);
     for (RufkinObject* object : characters)
         TakeOut(object);
     m_Players.fill(nullptr);
@@ -186,18 +192,9 @@ void World::Clear()
     m_GoToPoints.clear();
     DeleteAllObjects();
     // Nothing may point into the deleted objects.
-    m_Pickables.clear();
-    m_InteractiveObjects.clear();
+    ClearAreaLists();
     m_TrapComponents.clear();
     m_RedHerrings.clear();
-    m_StartTiles.clear();
-    for (std::vector<RufkinObject*>& tiles : m_EntryTiles)
-        tiles.clear();
-    m_TrapStartTiles.clear();
-    m_RedHerringStartTiles.clear();
-    m_AreaSigns.clear();
-    m_pManhole = nullptr;
-    m_pSuspectStartTile = nullptr;
     m_pNoPathObject = nullptr;
     m_pPickedObject = nullptr;
     m_nPickIndex = -1;
@@ -269,7 +266,7 @@ void World::NewGame()
         if (player && first && player->HasBrain()) {
             player->MarkExplored(startArea);
             const char* name = AreaName(startArea);
-            NSysLog("*** Setting explored area to %s\n", name ? name : "");
+            NSysLog("*** Setting explored area to %s\n", name ? name : "(none)");
         }
         first = false;
         if (player)

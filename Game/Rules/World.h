@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -23,6 +24,8 @@
 #include "World/WalkGrid.h"
 #include "World/WorldContainer.h"
 
+class NSysDataDrive;
+class NSysFile;
 class RufkinObject;
 class TurnEngine;
 class WorldOverlay;
@@ -159,22 +162,69 @@ public:
     bool IsActionQueueBusy() const;
 
     // Operations of later work.
-    // Areas and the synch stream: load area 0-8 (false when it failed),
-    // unload the current one, place the characters in the loaded one; the
-    // loading screen with seat's picture around the next load, and its end;
-    // write and apply the end-of-turn synch stream (false: rejected).
-    virtual bool ChangeArea(int32_t area) = 0;
-    virtual void UnloadArea() = 0;
-    virtual void SetUpArea() = 0;
-    virtual void SetLoadScreen(int32_t seat) = 0;
-    virtual void ClearLoadScreen() = 0;
-    virtual void MultiplayerSave() = 0;
-    virtual bool MultiplayerLoad() = 0;
-    virtual RufkinObject* AreaSignFor(int32_t area) = 0;
-    // Made once and put in the container; later calls put it in again.
-    virtual WorldPlayer* CreatePlayer(int32_t seat) = 0;
-    virtual WorldSuspect* CreateSuspect(int32_t id) = 0;
-    virtual WorldDog* CreateDog() = 0;
+    // Areas. The level file of area 0-8, "This is an invalid area name." for
+    // any other.
+    static const char* AreaFileName(int32_t area) noexcept;
+    // The turn phases drive areas and the synch stream through the virtual
+    // operations below; tests of the phases record them instead.
+    //
+    // Opens the area's level pack and loads it; a pack that cannot be opened
+    // or loaded is a fatal exit. True on success.
+    virtual bool ChangeArea(int32_t area);
+    bool LoadArea(NSysDataDrive* pack);
+    // After a load: grids, lists, placing, music.
+    virtual void SetUpArea();
+    // Takes the characters out (they survive), deletes the area's objects and
+    // frees its resource groups; every step runs, false when a group unload
+    // failed.
+    virtual bool UnloadArea();
+    // Run around the next area load only; null for none.
+    void SetAreaLoadCallbacks(std::function<void()> before, std::function<void()> after);
+    // The next load shows the loading screen with seat's picture, and hides
+    // it when done; ClearLoadScreen drops a screen that no load used.
+    virtual void SetLoadScreen(int32_t seat);
+    virtual void ClearLoadScreen();
+    bool IsAreaLoaded() const noexcept { return m_bAreaLoaded; }
+    int32_t CurrentArea() const noexcept { return m_nCurrentArea; }
+
+    // The characters, made from their base objects once and put in the
+    // container; later calls put them in again. Null for a seat or id out of
+    // range or a base object that makes no such character.
+    WorldPlayer* CreatePlayer(int32_t seat);
+    WorldSuspect* CreateSuspect(int32_t id);
+    WorldDog* CreateDog();
+    WorldVillain* CreateVillain();
+    // The dynamic objects of the current area; false when one cannot be made.
+    bool LoadTrapComponents();
+    bool LoadRedHerrings();
+    // The sign whose destination is the area, null when none.
+    RufkinObject* AreaSignFor(int32_t area) const;
+
+    // Placement.
+    void PlacePlayers();
+    // The first tile of the start tile's 4 x 4 on which object fits, column by
+    // column; false when none.
+    bool FreeTileOnStartTile(const RufkinObject& object, const RufkinObject& tile,
+                             CharacterWorld::PixelPoint& point) const;
+    void PlaceAreaSuspect();
+    void PlaceTrapComponents();
+    void PlaceRedHerrings();
+
+    // The load screen.
+    void SetLoadScreenSeat(int32_t seat) noexcept { m_nLoadScreenSeat = seat; }
+    void ShowAreaLoadScreen();
+    void HideAreaLoadScreen();
+
+    // Saved games: slot -1 is the quick save, 0-7 the numbered slots. A save
+    // replaces the slot only when the whole file was written; a load checks
+    // the whole file before the running game changes. Both false on failure
+    // (the quick slot also in a network game or during a chase).
+    bool SaveGame(int32_t slot, const char* description);
+    bool LoadGame(int32_t slot);
+    // The end-of-turn synch stream: written by the turn owner, applied all or
+    // nothing elsewhere (a bad stream keeps this machine as it was).
+    virtual bool MultiplayerSave();
+    virtual bool MultiplayerLoad();
 
     // Clicks and picks. A click on the playfield (left button released) at a
     // screen point.
@@ -391,6 +441,9 @@ protected:
     std::vector<QueuedAction> m_ActionQueue;
     bool m_bActionStarted = false;
     int32_t m_nPlayingSound = QueuedAction::kNoSound;
+    std::function<void()> m_pfnBeforeAreaLoad;
+    std::function<void()> m_pfnAfterAreaLoad;
+    int32_t m_nLoadScreenSeat = kNoPlayer;
     // The turn phases' bookkeeping: each game starts, and each load resumes,
     // with all clear.
     bool m_bStartVoicePlayed = false;
@@ -445,6 +498,35 @@ private:
     bool AreaHoldsPresent(int32_t area, Test test) const;
     AreaSeeding::DynamicTarget DynamicTargetFor(int32_t seat);
 
+    // Areas: a character's object made from its base object in group, not
+    // in the container; null (logged) when it cannot be made.
+    RufkinObject* NewObject(const char* file, int32_t group);
+    // Puts a made character in the container unless it is there.
+    void PutIn(RufkinObject* object);
+    bool LoadDynamicObjects(bool components);
+    void ClearAreaLists();
+    void ForgetAreaObjects();
+    // The players', suspects' and villain's objects (and the dog's).
+    std::vector<RufkinObject*> OwnedCharacters(bool withDog) const;
+    // The grids over the objects' boxes and screen rectangles.
+    void BuildGrids();
+    // The generic start tiles' placement for the player; false when there is
+    // no start tile at all.
+    bool PointOnStartTiles(const RufkinObject& object, CharacterWorld::PixelPoint& point) const;
+    CharacterWorld::PixelPoint PointFromArea(WorldPlayer& player, int32_t fromArea) const;
+    void PlaceDynamicObjects(bool components);
+
+    // Saved games and synch.
+    bool WriteSavedGame(NSysFile& file, const char* description);
+    // Runs every piece reader of a saved game against state of its own;
+    // true when the whole file is good.
+    bool CheckSavedGame(NSysFile& file);
+    bool ReadSavedGame(NSysFile& file);
+    bool WriteSynchPieces(NSysFile& file, int32_t seat);
+    bool ReadSynchPieces(NSysFile& file, int32_t seat);
+    void Realign();
+    // The read idum becomes this machine's seed everywhere.
+    void AdoptSeed(uint32_t idum);
     // The turn phases by state.
     void RunTurnStart(TurnEngine& engine, WorldPlayer& player);
     void RunFunWheelOffer(TurnEngine& engine, WorldPlayer& player);

@@ -366,7 +366,7 @@ void World::ExecuteEvent(const GameEvent& event)
             m_bForceBudgetSpent = true;
         m_nManholeArea = event.a;
         const char* name = AreaName(event.a);
-        NSysLog("Got manhole pick event -- setting manhole area to go to to %s\n", name ? name : "");
+        NSysLog("Got manhole pick event -- setting manhole area to go to to %s\n", name ? name : "(none)");
         if (player)
             player->GoToManhole();
         break;

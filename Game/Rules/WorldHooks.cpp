@@ -51,9 +51,11 @@ void World::AddGoToPoint(int32_t x, int32_t y, int32_t z)
 
 void World::AddStartTile(RufkinObject* object, int32_t list)
 {
-    if (list >= 0 && list < kAreas)
-        m_EntryTiles[static_cast<size_t>(list)].push_back(object);
-    else
+    if (list >= 0 && list < kAreas) {
+        std::vector<RufkinObject*>& tiles = m_EntryTiles[static_cast<size_t>(list)];
+        if (std::find(tiles.begin(), tiles.end(), object) == tiles.end())
+            tiles.push_back(object);
+    } else
         m_StartTiles.push_back(object);
 }
 

@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "AI/Brain.h"
 #include "Rules/TurnBudget.h"
 
 class Brain;
 class Mobile_AI;
+class NSysFile;
 class RufkinObject;
+class TurnEngine;
 
 // A player character as the game controller drives it; the player class
 // implements it. The character object is owned by the game controller.
@@ -95,14 +98,34 @@ public:
     // Clears a computer player's queue of actions.
     virtual void ResetBrain() = 0;
 
+    // Made by the game controller: the character (seat) it plays (the
+    // previous one is returned), and its brain by the seat's kind (0-2 a
+    // computer's, any other none).
+    virtual int32_t SetSlot(int32_t slot) = 0;
+    virtual void CreateBrain(int32_t kind, const BrainMaker& maker) = 0;
+    // A computer player's brain decides with the game's turn engine.
+    virtual void SetBrainEngine(TurnEngine* engine) = 0;
+    // The area the player was last placed in (14: none yet).
+    virtual int32_t GetRouteArea() const = 0;
+    virtual void SetRouteArea(int32_t area) = 0;
+    // Another player gave it a chaos spin; the turn start reads and clears it.
+    virtual bool IsChaosSpinPending() const = 0;
+    virtual void ClearChaosSpinPending() = 0;
+
+    // The player's piece of a saved game and of the synch stream. A read
+    // checks the whole piece before anything changes: false, with the player
+    // unchanged, for a short piece or a value out of range. A player that is
+    // in no world reads and writes alike, so a load can check a file first.
+    virtual bool Save(NSysFile& file) = 0;
+    virtual bool Load(NSysFile& file) = 0;
+    virtual bool WriteSynch(NSysFile& file) = 0;
+    virtual bool ReadSynch(NSysFile& file) = 0;
+
     // The turn phases and the chase.
     virtual void StartTurnClock() = 0;
     // The player walks to a remembered hotspot.
     virtual bool GetArrivalFlag() const = 0;
     virtual bool HasLostTurn() const = 0;
-    // Another player gave it a chaos spin; the turn start reads and clears it.
-    virtual bool IsChaosSpinPending() const = 0;
-    virtual void ClearChaosSpinPending() = 0;
     // A computer player's brain; null for a human (and on a network client).
     virtual Brain* GetBrain() const = 0;
     // The single-player villain check at the start of a turn; true when the

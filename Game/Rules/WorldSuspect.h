@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+class NSysFile;
 class RufkinObject;
 
 // A suspect as the game controller drives it; the suspect class implements
@@ -20,4 +21,16 @@ public:
     virtual void StopIdleTalk() = 0;
     // The sample of one of its voice lines.
     virtual int32_t PickVoiceSample(int32_t line) = 0;
+
+    // Made by the game controller: which suspect (0-5) it is.
+    virtual void SetSuspectId(int32_t id) = 0;
+    // Placed in its area: it starts walking among the area's go-to points.
+    virtual void ChooseGoToPoint() = 0;
+
+    // The suspect's piece of a saved game and of the synch stream; reads as
+    // the player's do (whole piece checked first, usable in no world).
+    virtual bool Save(NSysFile& file) const = 0;
+    virtual bool Load(NSysFile& file) = 0;
+    virtual bool WriteSynch(NSysFile& file) const = 0;
+    virtual bool ReadSynch(NSysFile& file) = 0;
 };

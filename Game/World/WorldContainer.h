@@ -92,6 +92,7 @@ public:
     // the level no longer holds them.
     const NSysArray<ObjectTypeHandle*>& GetTypes() const noexcept { return m_types; }
     void SetTypeSource(ObjectTypeSource* source) noexcept { m_source = source; }
+    ObjectTypeSource* GetTypeSource() const noexcept { return m_source; }
 
     // The object class registry: class names of object types (case matters)
     // to the records that make their objects.

@@ -12,7 +12,8 @@
 // "StartWheelSpin fun" (or "chaos"), "ClearHintFreeze", "ShowHelpTopic 3",
 // "PlaySuccessMovies 2", "PlayBungledMovie 2", "DestroyLeftWindow" (when one
 // was left), "ShowAskSuspect 1 4" (seat, suspect), "ShowWheelQuestion 1",
-// "ShowLostTurn", "ShowChaseText 2", "CloseChaseTextIfCurrent". Chat lines go
+// "ShowLostTurn", "ShowChaseText 2", "CloseChaseTextIfCurrent",
+// "ShowLoadScreen 2", "RedrawBottomBar". Chat lines go
 // to chat; the bottom bar is a FakeTurnDisplay. The question and wheel
 // dialogs become the current dialog, as a player would see them, unless
 // answerAtOnce: then the player has answered "no" at once. The help dialog
@@ -40,6 +41,8 @@ public:
         calls.push_back("ShowHelpTopic " + std::to_string(topic));
     }
 
+    void ShowLoadScreen(int32_t seat) override { calls.push_back("ShowLoadScreen " + std::to_string(seat)); }
+    void RedrawBottomBar() override { calls.push_back("RedrawBottomBar"); }
     void PlaySuccessMovies(int32_t suspect) override { calls.push_back("PlaySuccessMovies " + std::to_string(suspect)); }
     void PlayBungledMovie(int32_t suspect) override { calls.push_back("PlayBungledMovie " + std::to_string(suspect)); }
     void ShowMessage(const char* text, int32_t ms) override

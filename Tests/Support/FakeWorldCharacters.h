@@ -17,10 +17,15 @@
 // "AppearAt" ("AppearAt none" for null); the
 // suspect's "StopIdleTalk" (voice line n is sample 200 + n); the dog, a
 // mover of its own, "SetFollowTile 3,4", "PlanPathToFollowTile" (voice line
-// n is sample 300 + n, manhole animations 40 down and 41 up).
+// n is sample 300 + n, manhole animations 40 down and 41 up). All are
+// registered classes that the game controller makes from base objects; the
+// suspect records "ChooseGoToPoint", and its pieces hold its id and
+// position behind a tag.
 class FakeWorldSuspect : public RufkinObject, public WorldSuspect {
 public:
-    explicit FakeWorldSuspect(int32_t suspectId) : id(suspectId) {}
+    NSYS_DECLARE_CREATABLE_CLASS(FakeWorldSuspect, RufkinObject);
+
+    explicit FakeWorldSuspect(int32_t suspectId = 0) : id(suspectId) {}
 
     bool IsSuspect() const override { return true; }
     RufkinObject* Object() override { return this; }
@@ -37,14 +42,27 @@ public:
     void StartGoToPoint(int32_t index) override { calls.push_back("StartGoToPoint " + std::to_string(index)); }
     void StopIdleTalk() override { calls.push_back("StopIdleTalk"); }
     int32_t PickVoiceSample(int32_t line) override { return 200 + line; }
+    void SetSuspectId(int32_t suspectId) override { id = suspectId; }
+    void ChooseGoToPoint() override { calls.push_back("ChooseGoToPoint"); }
+    bool Save(NSysFile& file) const override { return WritePiece(file); }
+    bool Load(NSysFile& file) override { return ReadPiece(file); }
+    bool WriteSynch(NSysFile& file) const override { return WritePiece(file); }
+    bool ReadSynch(NSysFile& file) override { return ReadPiece(file); }
 
     int32_t id;
     bool pathFound = true;
     std::vector<std::string> calls;
+
+private:
+    // Id, home area and position.
+    bool WritePiece(NSysFile& file) const;
+    bool ReadPiece(NSysFile& file);
 };
 
 class FakeWorldDog : public Mobile_AI, public WorldDog {
 public:
+    NSYS_DECLARE_CREATABLE_CLASS(FakeWorldDog, Mobile_AI);
+
     RufkinObject* Object() override { return this; }
     Mobile_AI* Mobile() override { return this; }
     void SetFollowTarget(RufkinObject* target) override
@@ -80,6 +98,8 @@ public:
 
 class FakeWorldVillain : public RufkinObject, public WorldVillain {
 public:
+    NSYS_DECLARE_CREATABLE_CLASS(FakeWorldVillain, RufkinObject);
+
     RufkinObject* Object() override { return this; }
     void SetVisible(bool visible) override { calls.push_back("SetVisible " + std::to_string(visible)); }
     void SetCurrentAction(int32_t action) override { calls.push_back("SetCurrentAction " + std::to_string(action)); }

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "AI/Mobile_AI.h"
 #include "Rules/WorldPlayer.h"
 #include "Support/FakeBrain.h"
 #include "Support/FakeTurnBudget.h"
-#include "AI/Mobile_AI.h"
 
 // A player character that is its own object, its budget a FakeTurnBudget
 // (which records the budget's calls). WalkTo answers pathFound and, when
@@ -24,10 +24,15 @@
 // "ReturnToChaseStart" (moved to its return point).
 // The character is a mover of its own (its motion state apart from the
 // fake's); voice line n is sample 100 + n; snacks are refused at maxSnacks,
-// components once three are held.
+// components once three are held. A registered class (see FakeCharacterTypes)
+// that the game controller makes from its base object. Its saved-game and synch pieces hold its
+// slot, budget, snacks, components, route area, chaos and manhole bytes, last
+// location and position behind a tag; a read checks the whole piece first.
 class FakeWorldPlayer : public Mobile_AI, public WorldPlayer {
 public:
-    explicit FakeWorldPlayer(int32_t seatIndex, bool hasBrain = false) : seat(seatIndex) { budget.brain = hasBrain; }
+    NSYS_DECLARE_CREATABLE_CLASS(FakeWorldPlayer, Mobile_AI);
+
+    explicit FakeWorldPlayer(int32_t seatIndex = 0, bool hasBrain = false) : seat(seatIndex) { budget.brain = hasBrain; }
 
     int8_t MovePoints() const override { return budget.MovePoints(); }
     void SetMovePoints(int8_t points, bool show) override { budget.SetMovePoints(points, show); }
@@ -75,11 +80,25 @@ public:
     void StopTurnClock() override { calls.push_back("StopTurnClock"); }
     void EndChase() override { calls.push_back("EndChase"); }
     void ResetBrain() override { calls.push_back("ResetBrain"); }
+    int32_t SetSlot(int32_t index) override
+    {
+        const int32_t previous = slot;
+        seat = slot = index;
+        return previous;
+    }
+    void CreateBrain(int32_t kind, const BrainMaker& maker) override;
+    void SetBrainEngine(TurnEngine* engine) override;
+    int32_t GetRouteArea() const override { return routeArea; }
+    void SetRouteArea(int32_t area) override { routeArea = area; }
+    bool IsChaosSpinPending() const override { return chaosSpinPending != 0; }
+    void ClearChaosSpinPending() override { chaosSpinPending = 0; }
+    bool Save(NSysFile& file) override { return WritePiece(file); }
+    bool Load(NSysFile& file) override { return ReadPiece(file); }
+    bool WriteSynch(NSysFile& file) override { return WritePiece(file); }
+    bool ReadSynch(NSysFile& file) override { return ReadPiece(file); }
     void StartTurnClock() override { calls.push_back("StartTurnClock"); }
     bool GetArrivalFlag() const override { return arriving; }
     bool HasLostTurn() const override { return budget.lostTurn; }
-    bool IsChaosSpinPending() const override { return chaosSpinPending; }
-    void ClearChaosSpinPending() override { chaosSpinPending = false; }
     // The brain's answers are fakeBrain's.
     Brain* GetBrain() const override { return budget.brain ? &fakeBrain : nullptr; }
     bool RollPhantom() override
@@ -108,11 +127,19 @@ public:
     ManholeApproach approach{100, 200, 30, 31};
     ManholeExit exit{120, 220, false};
     bool cameByManhole = false;
+    int32_t routeArea = 14;
+    int8_t chaosSpinPending = 0;
+    // The kind CreateBrain was given (-1: never), the engine SetBrainEngine.
+    int32_t brainKind = -1;
+    TurnEngine* brainEngine = nullptr;
+    // A piece write fails at once.
+    bool failWrites = false;
     bool arriving = false;
-    bool chaosSpinPending = false;
     mutable FakeBrain fakeBrain;
     std::vector<std::string> calls;
 
 private:
+    bool WritePiece(NSysFile& file) const;
+    bool ReadPiece(NSysFile& file);
     void Record(const char* name, int32_t value) { calls.push_back(std::string(name) + " " + std::to_string(value)); }
 };

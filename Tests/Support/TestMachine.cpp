@@ -1,11 +1,13 @@
 #include "Support/TestMachine.h"
 
 #include "Rules/TurnEngine.h"
+#include "Support/CharacterTypes.h"
 #include "Support/FakeBrain.h"
 
 TestMachine::TestMachine()
 {
-    world = std::make_unique<TestWorld>(Services());
+    CharacterTypes::Add(catalog);
+    world = std::make_unique<TestWorld>(Services(), &catalog);
 }
 
 GameServices TestMachine::Services()

@@ -14,11 +14,13 @@
 #include "Support/FakeGameUi.h"
 #include "Support/FakeWorldParts.h"
 #include "Support/TestWorld.h"
+#include "Support/TypeCatalog.h"
 #include "Sys/NSysStopwatch.h"
 
 // One machine of a game: its own setup record, options, generator, fakes of
-// every service and a TestWorld over them. chase and overlay are the latest
-// that the world made; its brains are FakeBrains of the kind asked for.
+// every service, a type catalog and a TestWorld over them. chase and overlay
+// are the latest that the world made; its brains are FakeBrains of the kind
+// asked for.
 class TestMachine {
 public:
     TestMachine();
@@ -45,5 +47,7 @@ public:
     NSysStopwatch stopwatch;
     FakeWorldChase* chase = nullptr;
     FakeWorldOverlay* overlay = nullptr;
+    // The characters' and dynamic objects' base objects (CharacterTypes).
+    TypeCatalog catalog;
     std::unique_ptr<TestWorld> world;
 };

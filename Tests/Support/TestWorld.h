@@ -10,28 +10,26 @@ class FakeWorldPlayer;
 class FakeWorldSuspect;
 
 // A World whose operations of later work are recorders, in calls:
-// "CreatePlayer 2", "CreateSuspect 5", "CreateDog", "ChangeArea 3",
-// "UnloadArea", "SetUpArea", "SetLoadScreen 1", "ClearLoadScreen",
-// "MultiplayerSave", "MultiplayerLoad". The characters it makes are fakes
-// put in the container. ChangeArea and MultiplayerLoad answer
-// changeAreaResult and multiplayerLoadResult; the synch stream written is
-// the byte 0x5A and the seat, and the bytes that a load found are kept in
-// loadedSynch. The bookkeeping is open to tests.
+// A World whose areas and synch stream are recorders while recordAreas is
+// set (the turn phases' tests), in calls: "ChangeArea 3", "UnloadArea",
+// "SetUpArea", "SetLoadScreen 1", "ClearLoadScreen", "MultiplayerSave",
+// "MultiplayerLoad". ChangeArea and MultiplayerLoad answer changeAreaResult
+// and multiplayerLoadResult; the synch stream written is the byte 0x5A and
+// the seat, and the bytes that a load found are kept in loadedSynch. With
+// recordAreas clear they are the World's own. Its characters are the fakes
+// that its type source's base objects make (see CharacterTypes). The
+// bookkeeping is open to tests.
 class TestWorld : public World {
 public:
     using World::World;
 
     bool ChangeArea(int32_t area) override;
-    void UnloadArea() override { calls.push_back("UnloadArea"); }
-    void SetUpArea() override { calls.push_back("SetUpArea"); }
-    void SetLoadScreen(int32_t seat) override { calls.push_back("SetLoadScreen " + std::to_string(seat)); }
-    void ClearLoadScreen() override { calls.push_back("ClearLoadScreen"); }
-    void MultiplayerSave() override;
+    bool UnloadArea() override;
+    void SetUpArea() override;
+    void SetLoadScreen(int32_t seat) override;
+    void ClearLoadScreen() override;
+    bool MultiplayerSave() override;
     bool MultiplayerLoad() override;
-    RufkinObject* AreaSignFor(int32_t area) override;
-    WorldPlayer* CreatePlayer(int32_t seat) override;
-    WorldSuspect* CreateSuspect(int32_t id) override;
-    WorldDog* CreateDog() override;
 
     FakeWorldPlayer* FakePlayer(int32_t seat) const;
     FakeWorldSuspect* FakeSuspect(int32_t id) const;
@@ -48,6 +46,7 @@ public:
     using World::m_AreaSeeding;
     using World::m_AreaSigns;
     using World::m_bChaseRunning;
+    using World::m_bHaveFrameTime;
     using World::m_bDialogOpen;
     using World::m_bSuspectReached;
     using World::m_nPendingArea;
@@ -85,6 +84,7 @@ public:
     using World::m_uEndTurnWaitStart;
     using World::m_WalkGrid;
 
+    bool recordAreas = true;
     bool changeAreaResult = true;
     bool multiplayerLoadResult = true;
     std::vector<uint8_t> loadedSynch;

@@ -7,6 +7,7 @@
 #include "Rules/QueuedAction.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
+#include "Support/CharacterTypes.h"
 #include "Support/FakeWorldPlayer.h"
 #include "Support/LogCapture.h"
 #include "Support/TestMachine.h"
@@ -56,6 +57,7 @@ protected:
     {
         World::RegisterObjectClasses();
         m.world->SetTypeSource(&catalog);
+        CharacterTypes::Add(catalog);
         type = &catalog.Add({"Door",
                              "ClassTypeAnimatedObject",
                              0,

@@ -176,7 +176,9 @@ TEST_F(Chase, TheShowLightsEachTileAndPutsThemBack)
     EXPECT_EQ(m.ui.calls, (std::vector<std::string>{"HideCurrentDialog", "ShowChaseText 0", "CloseChaseTextIfCurrent",
                                                     "ShowChaseText 2", "CloseChaseTextIfCurrent", "ShowChaseText 3",
                                                     "CloseChaseTextIfCurrent"}));
-    EXPECT_EQ(m.app.calls, (std::vector<std::string>{"ShowCursor 0", "ShowCursor 1"}));
+    std::vector<std::string> cursor = m.app.calls;
+    std::erase_if(cursor, [](const std::string& call) { return !call.starts_with("ShowCursor"); });
+    EXPECT_EQ(cursor, (std::vector<std::string>{"ShowCursor 0", "ShowCursor 1"}));
 }
 
 TEST_F(Chase, ClickBoundaries)

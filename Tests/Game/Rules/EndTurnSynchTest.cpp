@@ -75,7 +75,8 @@ TEST_F(EndTurnSynch, TheOwnerSendsItsStreamAndHandsOver)
     LogCapture log;
     g.OwnerEndsTurn();
     EXPECT_EQ(log.Text(), "Ending turn & sending out synch save file for player 0\nTruly ending turn\n");
-    EXPECT_EQ(host.world->calls, (std::vector<std::string>{"MultiplayerSave", "CreateDog"}));
+    EXPECT_EQ(host.world->calls, std::vector<std::string>{"MultiplayerSave"});
+    EXPECT_NE(host.world->CurrentDog(), nullptr);
     EXPECT_EQ(host.world->EventQueue().Head().event.type, GameEvent::typeReady) << "the host's own ready";
     EXPECT_EQ(host.world->Engine()->State(), TurnEngine::statePaused);
 }
@@ -157,7 +158,7 @@ TEST_F(EndTurnSynch, WithoutSynchingTheOthersWaitForTheAnnouncement)
     EXPECT_EQ(client.world->CurrentPlayerIndex(), 0);
 
     g.OwnerEndsTurn();
-    EXPECT_EQ(host.world->calls, std::vector<std::string>{"CreateDog"}) << "no stream without synching";
+    EXPECT_TRUE(host.world->calls.empty()) << "no stream without synching";
     ASSERT_EQ(host.session.sent.size(), 2u);
     EXPECT_EQ(host.session.sent[0].type, GameEvent::typeEndTurn);
     client.world->ProcessEvents();

@@ -113,7 +113,7 @@ TEST_F(TurnPhases, AStandardGameOfTwoSeatsHandsOverThreeTimes)
     EXPECT_EQ(std::count_if(m.sound.transients.begin(), m.sound.transients.end(),
                             [](const std::string& wave) { return std::stoi(wave) == kVoiceTurnStart; }),
               3);
-    EXPECT_EQ(m.world->calls, (std::vector<std::string>{"ChangeArea 3", "SetUpArea", "CreateDog", "UnloadArea",
+    EXPECT_EQ(m.world->calls, (std::vector<std::string>{"ChangeArea 3", "SetUpArea", "UnloadArea",
                                                         "SetLoadScreen 1",
                                                         "ChangeArea 5", "ClearLoadScreen", "SetUpArea", "UnloadArea",
                                                         "SetLoadScreen 0", "ChangeArea 3", "ClearLoadScreen",

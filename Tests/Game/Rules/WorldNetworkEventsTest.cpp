@@ -282,6 +282,7 @@ TEST_F(NetworkGame, DroppingAnotherPlayerResumesAPausedEngine)
 TEST_F(NetworkGame, HostLeftStopsTheGameAndSkipsTheRestOfTheFrame)
 {
     Start();
+    client.app.calls.clear();
     client.session.Receive({GameEvent::typeHostLeft}, EventOrigin::Remote(0, true));
     client.world->EventQueue().Append({GameEvent::typePlayerTime, 3}, EventOrigin::Local());
 

@@ -97,10 +97,9 @@ TEST(World, NewGameCreatesPlayersAndSuspectsAndSetsThemAside)
                                                     : "") +
                                      "Creating Suspects.\n";
         EXPECT_EQ(text.substr(text.find("\nSeeding Completed.")), expected);
-        EXPECT_EQ(m.world->calls,
-                  (std::vector<std::string>{"CreatePlayer 1", "CreatePlayer 3", "CreateSuspect 0", "CreateSuspect 1",
-                                            "CreateSuspect 2", "CreateSuspect 3", "CreateSuspect 4",
-                                            "CreateSuspect 5"}));
+        for (int32_t seat = 0; seat < 4; ++seat)
+            EXPECT_EQ(m.world->FakePlayer(seat) != nullptr, seat == 1 || seat == 3) << seat;
+        EXPECT_EQ(m.world->FakePlayer(1)->brainKind, firstKind);
         EXPECT_EQ(m.world->GetObjectCount(), 0);
         EXPECT_EQ(m.world->FakePlayer(1)->explored,
                   computerFirst ? std::set<int32_t>{startArea} : std::set<int32_t>{});
@@ -111,7 +110,10 @@ TEST(World, NewGameCreatesPlayersAndSuspectsAndSetsThemAside)
         EXPECT_EQ(m.setup.GetState(), GameInstance::stateGame);
         EXPECT_FALSE(m.settings.helpHints);
         EXPECT_EQ(m.sound.stops, 1);
-        EXPECT_EQ(m.app.calls, std::vector<std::string>{"UnloadResourceGroup 0"});
+        // Players load into group 0, suspects into group 2.
+        const std::string group2 = "SetResourceGroup 2";
+        EXPECT_EQ(m.app.calls, (std::vector<std::string>{"SetResourceGroup 0", "SetResourceGroup 0", group2, group2,
+                                                         group2, group2, group2, group2, "UnloadResourceGroup 0"}));
     }
 }
 

@@ -1,0 +1,138 @@
+#include <algorithm>
+
+#include "Rules/AreaTables.h"
+#include "Rules/GameApp.h"
+#include "Rules/World.h"
+#include "Rules/WorldPlayer.h"
+#include "Rules/WorldSuspect.h"
+#include "Rules/WorldVillain.h"
+#include "Shell/GameInstance.h"
+#include "Sys/NSysLog.h"
+#include "World/ObjectTypeHandle.h"
+#include "World/ObjectTypeSource.h"
+#include "World/RufkinObject.h"
+
+namespace {
+
+// The object as the character interface, or null (the object deleted, with
+// a log line) when its class is not that character.
+template <typename Character>
+Character* AsCharacter(RufkinObject* object, const char* file)
+{
+    if (!object)
+        return nullptr;
+    if (auto* character = dynamic_cast<Character*>(object))
+        return character;
+    NSysLog("ERROR: World: %s makes no character of its kind\n", file);
+    delete object;
+    return nullptr;
+}
+
+} // namespace
+
+RufkinObject* World::NewObject(const char* file, int32_t group)
+{
+    m_services.app.SetResourceGroup(group);
+    ObjectTypeSource* source = GetTypeSource();
+    ObjectTypeHandle* handle = source ? source->GetBaseObject(file) : nullptr;
+    if (!handle) {
+        NSysLog("ERROR: World: no base object %s\n", file);
+        return nullptr;
+    }
+    IsoObject* made = CreateObject(handle);
+    handle->Release();
+    auto* object = dynamic_cast<RufkinObject*>(made);
+    if (made && !object)
+        delete made;
+    return object;
+}
+
+void World::PutIn(RufkinObject* object)
+{
+    for (int32_t i = 0; i < GetObjectCount(); ++i) {
+        if (GetObject(i) == object)
+            return;
+    }
+    AddObject(object);
+}
+
+WorldPlayer* World::CreatePlayer(int32_t seat)
+{
+    if (seat < 0 || seat >= kSeats)
+        return nullptr;
+    WorldPlayer*& slot = m_Players[static_cast<size_t>(seat)];
+    if (!slot) {
+        const char* file = AreaTables::PlayerFile(seat);
+        auto* player = AsCharacter<WorldPlayer>(NewObject(file, AreaTables::kPlayerGroup), file);
+        if (!player)
+            return nullptr;
+        player->SetSlot(seat);
+        // Only the host thinks for computer players.
+        int32_t kind = m_services.setup.GetPlayerKind(seat);
+        if (IsNetworkGame() && !IsHost() && kind < GameInstance::kindHuman)
+            kind = GameInstance::kindHuman;
+        player->CreateBrain(kind, m_services.makeBrain);
+        player->Object()->ComputeFootprint();
+        slot = player;
+    }
+    PutIn(slot->Object());
+    return slot;
+}
+
+WorldSuspect* World::CreateSuspect(int32_t id)
+{
+    if (id < 0 || id >= kSuspects)
+        return nullptr;
+    WorldSuspect*& slot = m_Suspects[static_cast<size_t>(id)];
+    if (!slot) {
+        const char* file = AreaTables::SuspectFile(id);
+        auto* suspect = AsCharacter<WorldSuspect>(NewObject(file, AreaTables::kSuspectGroup), file);
+        if (!suspect)
+            return nullptr;
+        suspect->SetSuspectId(id);
+        suspect->Object()->ComputeFootprint();
+        slot = suspect;
+    }
+    RufkinObject* object = slot->Object();
+    if (std::find(m_Pickables.begin(), m_Pickables.end(), object) == m_Pickables.end())
+        m_Pickables.push_back(object);
+    PutIn(object);
+    return slot;
+}
+
+WorldVillain* World::CreateVillain()
+{
+    if (!m_pVillain) {
+        const char* file = AreaTables::VillainFile();
+        m_pVillain = AsCharacter<WorldVillain>(NewObject(file, AreaTables::kVillainGroup), file);
+        if (!m_pVillain)
+            return nullptr;
+        m_pVillain->Object()->ComputeFootprint();
+    }
+    PutIn(m_pVillain->Object());
+    return m_pVillain;
+}
+
+WorldDog* World::CreateDog()
+{
+    if (m_pDog) {
+        PutIn(m_pDog->Object());
+        return m_pDog;
+    }
+    const char* file = AreaTables::DogFile();
+    auto* dog = AsCharacter<WorldDog>(NewObject(file, AreaTables::kLevelGroup), file);
+    if (!dog)
+        return nullptr;
+    AddObject(dog->Object());
+    dog->Object()->ComputeFootprint();
+    return dog;
+}
+
+RufkinObject* World::AreaSignFor(int32_t area) const
+{
+    for (const AreaSign& sign : m_AreaSigns) {
+        if (sign.area == area)
+            return sign.sign;
+    }
+    return nullptr;
+}

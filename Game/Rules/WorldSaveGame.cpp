@@ -1,0 +1,214 @@
+#include <memory>
+
+#include "Rules/AreaTables.h"
+#include "Rules/GameApp.h"
+#include "Rules/GameSettings.h"
+#include "Rules/GameUi.h"
+#include "Rules/PieceCheckContext.h"
+#include "Rules/SavedGameFile.h"
+#include "Rules/SavedPiece.h"
+#include "Rules/TurnDisplay.h"
+#include "Rules/TurnEngine.h"
+#include "Rules/World.h"
+#include "Rules/WorldPlayer.h"
+#include "Rules/WorldSuspect.h"
+#include "Shell/CommandLineOptions.h"
+#include "Shell/GameInstance.h"
+#include "Sys/NSysLog.h"
+#include "Sys/NSysMemFile.h"
+#include "World/RufkinObject.h"
+
+namespace {
+
+constexpr const char* kSaveSetup = "Couldn't SAVE GameInstance data!\n";
+constexpr const char* kSaveSeed = "Couldn't SAVE idum!\n";
+constexpr const char* kSaveSeeding = "Couldn't SAVE AreaSeeding data!\n";
+constexpr const char* kSavePlayer = "Couldn't SAVE Player_AI data!\n";
+constexpr const char* kSaveSuspect = "Couldn't SAVE Suspect_AI data!\n";
+constexpr const char* kSaveEngine = "Couldn't SAVE TurnEngine data!\n";
+constexpr const char* kLoadSetup = "Couldn't LOAD GameInstance data!\n";
+constexpr const char* kLoadSeed = "Couldn't LOAD idum!\n";
+constexpr const char* kLoadSeeding = "Couldn't LOAD AreaSeeding data!\n";
+constexpr const char* kLoadPlayer = "Couldn't LOAD Player_AI data!\n";
+constexpr const char* kLoadSuspect = "Couldn't LOAD Suspect_AI data!\n";
+constexpr const char* kLoadEngine = "Couldn't LOAD TurnEngine data!\n";
+
+bool IsSeated(const GameInstance& setup, int32_t seat)
+{
+    return setup.GetPlayerKind(seat) != GameInstance::kindNone;
+}
+
+// A saved game holds a local game of a variant whose engine keeps its turn:
+// a network game would wait for a session that is not there, and the
+// network variants' engines save nothing.
+bool IsLoadableSetup(const GameInstance& setup)
+{
+    const int32_t mode = setup.GetGameMode();
+    const int32_t variant = setup.GetVariant();
+    return (mode == GameInstance::modeSinglePlayer || mode == GameInstance::modeHotSeat) &&
+           variant >= GameInstance::variantStandard && variant <= GameInstance::variantTimedTurns;
+}
+
+// A character made only to read its piece, owned here and in no world.
+template <typename Character>
+struct Scratch {
+    std::unique_ptr<RufkinObject> object;
+    Character* character = nullptr;
+};
+
+} // namespace
+
+void World::AdoptSeed(uint32_t idum)
+{
+    m_services.random.SetState(idum);
+    m_services.options.SetSeed(static_cast<int32_t>(idum));
+    m_services.settings.RefreshSeedReadout();
+}
+
+bool World::SaveGame(int32_t slot, const char* description)
+{
+    if (slot == SavedGameFile::kQuickSlot && (IsNetworkGame() || m_bChaseRunning)) {
+        NSysLog("QuickSave refused: network game or chase running\n");
+        return false;
+    }
+    return SavedGameFile::Write(m_services.app.SaveGamesFolder(), slot,
+                                [&](NSysFile& file) { return WriteSavedGame(file, description); });
+}
+
+bool World::WriteSavedGame(NSysFile& file, const char* description)
+{
+    const GameInstance& setup = m_services.setup;
+    if (!SavedPiece::Run(kSaveSetup, [&] {
+            return SavedGameFile::WriteDescription(file, description) && setup.Save(file);
+        }))
+        return false;
+    if (!SavedPiece::Run(kSaveSeed, [&] { return SavedPiece::WriteU32(file, m_services.random.State()); }))
+        return false;
+    if (!SavedPiece::Run(kSaveSeeding, [&] { return m_AreaSeeding.Save(file, AreaSeeding::Seats::From(setup)); }))
+        return false;
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        WorldPlayer* player = m_Players[static_cast<size_t>(seat)];
+        if (IsSeated(setup, seat) && !SavedPiece::Run(kSavePlayer, [&] { return player && player->Save(file); }))
+            return false;
+    }
+    for (WorldSuspect* suspect : m_Suspects) {
+        if (!SavedPiece::Run(kSaveSuspect, [&] { return suspect && suspect->Save(file); }))
+            return false;
+    }
+    return SavedPiece::Run(kSaveEngine, [&] { return m_pTurnEngine && m_pTurnEngine->Save(file); });
+}
+
+bool World::LoadGame(int32_t slot)
+{
+    if (slot == SavedGameFile::kQuickSlot && (IsNetworkGame() || m_bChaseRunning)) {
+        NSysLog("QuickLoad refused: network game or chase running\n");
+        return false;
+    }
+    NSysMemFile contents;
+    if (!SavedGameFile::Read(m_services.app.SaveGamesFolder(), slot, contents))
+        return false;
+    if (!CheckSavedGame(contents))
+        return false;
+    if (slot == SavedGameFile::kQuickSlot)
+        ResetForLoad();
+    contents.Seek(0, NSysFile::begin);
+    return ReadSavedGame(contents);
+}
+
+bool World::CheckSavedGame(NSysFile& file)
+{
+    GameInstance setup;
+    if (!SavedPiece::Run(kLoadSetup, [&] {
+            return SavedGameFile::SkipDescription(file) && setup.Load(file) && IsLoadableSetup(setup);
+        }))
+        return false;
+    uint32_t idum = 0;
+    if (!SavedPiece::Run(kLoadSeed, [&] { return SavedPiece::ReadU32(file, idum); }))
+        return false;
+    AreaSeeding seeding(m_services.random, m_services.options);
+    if (!SavedPiece::Run(kLoadSeeding, [&] { return seeding.Load(file, AreaSeeding::Seats::From(setup)); }))
+        return false;
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        if (!IsSeated(setup, seat))
+            continue;
+        if (!SavedPiece::Run(kLoadPlayer, [&] {
+                Scratch<WorldPlayer> scratch;
+                scratch.object.reset(NewObject(AreaTables::PlayerFile(seat), AreaTables::kPlayerGroup));
+                scratch.character = dynamic_cast<WorldPlayer*>(scratch.object.get());
+                if (!scratch.character)
+                    return false;
+                scratch.character->SetSlot(seat);
+                scratch.character->CreateBrain(setup.GetPlayerKind(seat), m_services.makeBrain);
+                return scratch.character->Load(file);
+            }))
+            return false;
+    }
+    for (int32_t id = 0; id < kSuspects; ++id) {
+        if (!SavedPiece::Run(kLoadSuspect, [&] {
+                Scratch<WorldSuspect> scratch;
+                scratch.object.reset(NewObject(AreaTables::SuspectFile(id), AreaTables::kSuspectGroup));
+                scratch.character = dynamic_cast<WorldSuspect*>(scratch.object.get());
+                if (!scratch.character)
+                    return false;
+                scratch.character->SetSuspectId(id);
+                return scratch.character->Load(file);
+            }))
+            return false;
+    }
+    return SavedPiece::Run(kLoadEngine, [&] {
+        PieceCheckContext context(setup, m_services.options, m_services.random);
+        const std::unique_ptr<TurnEngine> engine = TurnEngine::Create(setup.GetVariant(), context);
+        if (!engine || !engine->Load(file))
+            return false;
+        // The game goes on with the engine's player, in its seeded area.
+        const int32_t seat = engine->CurrentPlayer();
+        const int32_t area = seeding.GetPlayerArea(seat);
+        return seat >= 0 && seat < kSeats && IsSeated(setup, seat) && area >= 0 && area < kAreas;
+    });
+}
+
+bool World::ReadSavedGame(NSysFile& file)
+{
+    GameInstance& setup = m_services.setup;
+    if (!SavedPiece::Run(kLoadSetup, [&] { return SavedGameFile::SkipDescription(file) && setup.Load(file); }))
+        return false;
+    uint32_t idum = 0;
+    if (!SavedPiece::Run(kLoadSeed, [&] { return SavedPiece::ReadU32(file, idum); }))
+        return false;
+    AdoptSeed(idum);
+    if (!SavedPiece::Run(kLoadSeeding, [&] { return m_AreaSeeding.Load(file, AreaSeeding::Seats::From(setup)); }))
+        return false;
+    m_services.settings.RefreshSeedReadout();
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        if (!IsSeated(setup, seat))
+            continue;
+        WorldPlayer* player = CreatePlayer(seat);
+        const bool loaded = SavedPiece::Run(kLoadPlayer, [&] { return player && player->Load(file); });
+        if (player)
+            TakeOut(player->Object());
+        if (!loaded)
+            return false;
+    }
+    for (int32_t id = 0; id < kSuspects; ++id) {
+        WorldSuspect* suspect = CreateSuspect(id);
+        const bool loaded = SavedPiece::Run(kLoadSuspect, [&] { return suspect && suspect->Load(file); });
+        if (suspect)
+            TakeOut(suspect->Object());
+        if (!loaded)
+            return false;
+    }
+    m_pTurnEngine = TurnEngine::Create(setup.GetVariant(), *this);
+    if (!SavedPiece::Run(kLoadEngine, [&] { return m_pTurnEngine && m_pTurnEngine->Load(file); }))
+        return false;
+    for (WorldPlayer* player : m_Players) {
+        if (player && player->HasBrain())
+            player->SetBrainEngine(m_pTurnEngine.get());
+    }
+
+    m_nNextArea = m_AreaSeeding.GetPlayerArea(CurrentPlayerIndex());
+    setup.SetState(GameInstance::stateGame);
+    m_pTurnEngine->SetState(TurnEngine::stateAreaChange);
+    m_services.ui.Bar().HideMovePoints(setup.GetVariant() == GameInstance::variantExplore);
+    m_bViewRectDirty = true;
+    return true;
+}

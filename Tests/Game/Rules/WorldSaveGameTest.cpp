@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Plat/PlatLittleEndian.h"
+#include "Rules/TurnEngine.h"
+#include "Rules/World.h"
+#include "AI/Player_AI.h"
+#include "Support/CharacterTypes.h"
+#include "Support/FakeWorldCharacters.h"
+#include "Support/FakeWorldPlayer.h"
+#include "Support/LogCapture.h"
+#include "Support/TempFolder.h"
+#include "Support/TestMachine.h"
+#include "Sys/NSysMemFile.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+constexpr int32_t kHuman = GameInstance::kindHuman;
+constexpr int32_t kComputer = GameInstance::kindSmartComputer;
+constexpr int32_t kNone = GameInstance::kindNone;
+
+// Machines of local games whose saves folder is "S:\Saves\".
+class SavedGames : public testing::Test {
+protected:
+    SavedGames() { m_folder.MapAsDrive('S'); }
+
+    static void StartGame(TestMachine& m, int32_t variant, int32_t seats, int32_t mode = GameInstance::modeHotSeat,
+                          uint32_t seed = 1234)
+    {
+        m.app.saveGamesFolder = "S:\\Saves\\";
+        m.setup.SetGameMode(mode);
+        m.setup.SetVariant(variant);
+        for (int32_t seat = 0; seat < 4; ++seat) {
+            m.setup.SetPlayerKind(seat, seat < seats ? (seat % 2 ? kComputer : kHuman) : kNone);
+            m.setup.SetPlayerName(seat, seat < seats ? "Name" : "");
+        }
+        m.random.SetState(seed);
+        m.world->NewGame();
+        // Something of each character's own to carry over.
+        for (int32_t seat = 0; seat < seats; ++seat) {
+            FakeWorldPlayer& player = *m.world->FakePlayer(seat);
+            player.budget.snacks = 2 + seat;
+            player.routeArea = seat;
+            player.SetLastLocation(16 * seat, 32, seat);
+        }
+        m.world->FakeSuspect(4)->SetPosition(48, 64, 0);
+    }
+
+    std::string Slot(const char* name) const { return m_folder.ReadFile(std::string("Saves/") + name); }
+
+    // The bytes that the machine's game saves now.
+    std::string SaveNow(TestMachine& m, int32_t slot = 7)
+    {
+        EXPECT_TRUE(m.world->SaveGame(slot, "Check"));
+        return Slot(slot == -1 ? "QuickSave.ssg" : ("Game" + std::to_string(slot) + ".ssg").c_str());
+    }
+
+    TempFolder m_folder;
+};
+
+TEST_F(SavedGames, RoundTripOfEveryLocalVariantAndSeatCount)
+{
+    const uint32_t engineSizes[] = {15, 12, 24};
+    for (int32_t variant = 0; variant <= 2; ++variant) {
+        for (int32_t seats = 1; seats <= 4; ++seats) {
+            SCOPED_TRACE(testing::Message() << "variant " << variant << ", seats " << seats);
+            TestMachine saved;
+            StartGame(saved, variant, seats);
+            ASSERT_TRUE(saved.world->SaveGame(3, "A long description of the game"));
+            const std::string bytes = Slot("Game3.ssg");
+            EXPECT_EQ(bytes.substr(0, 16), "A long descripti");
+            NSysMemFile engine;
+            ASSERT_TRUE(saved.world->Engine()->Save(engine));
+            EXPECT_EQ(engine.GetFileSize(), engineSizes[variant]);
+            EXPECT_EQ(bytes.substr(bytes.size() - engine.GetFileSize()),
+                      std::string(reinterpret_cast<const char*>(engine.GetData()), engine.GetFileSize()));
+
+            TestMachine loaded;
+            loaded.app.saveGamesFolder = "S:\\Saves\\";
+            ASSERT_TRUE(loaded.world->LoadGame(3));
+            for (int32_t seat = 0; seat < 4; ++seat) {
+                ASSERT_EQ(loaded.world->FakePlayer(seat) != nullptr, seat < seats) << seat;
+                if (seat < seats) {
+                    EXPECT_EQ(loaded.world->FakePlayer(seat)->budget.snacks, 2 + seat);
+                    EXPECT_EQ(loaded.world->FakePlayer(seat)->budget.brain, seat % 2 == 1);
+                    EXPECT_EQ(loaded.world->FakePlayer(seat)->brainEngine,
+                              seat % 2 ? loaded.world->Engine() : nullptr);
+                }
+            }
+            EXPECT_EQ(loaded.world->GetObjectCount(), 0) << "the characters wait for their area";
+            EXPECT_EQ(loaded.world->Engine()->State(), TurnEngine::stateAreaChange);
+            EXPECT_EQ(loaded.world->m_nNextArea,
+                      loaded.world->Seeding().GetPlayerArea(loaded.world->CurrentPlayerIndex()));
+            EXPECT_EQ(loaded.setup.GetState(), GameInstance::stateGame);
+            EXPECT_EQ(loaded.ui.bar.calls.back(), variant == 1 ? "HideMovePoints 1" : "HideMovePoints 0");
+            EXPECT_EQ(loaded.random.State(), saved.random.State());
+            EXPECT_EQ(loaded.options.GetSeed(), static_cast<int32_t>(saved.random.State()));
+            EXPECT_EQ(loaded.settings.seedRefreshes, 2);
+
+            ASSERT_TRUE(loaded.world->SaveGame(5, "A long description of the game"));
+            EXPECT_EQ(Slot("Game5.ssg"), bytes) << "re-saving gives the same file";
+        }
+    }
+}
+
+TEST_F(SavedGames, AQuickLoadInTheMiddleOfAGameResetsItAndKeepsTheSession)
+{
+    TestMachine m;
+    StartGame(m, GameInstance::variantStandard, 3);
+    const std::string saved = SaveNow(m, -1);
+    m.world->FakePlayer(0)->budget.snacks = 9;
+
+    ASSERT_TRUE(m.world->LoadGame(-1));
+    EXPECT_EQ(m.world->FakePlayer(0)->budget.snacks, 2);
+    EXPECT_EQ(m.session.queue, &m.world->EventQueue());
+    EXPECT_EQ(SaveNow(m, -1), saved);
+}
+
+// Each case damages a good save; the running game is not touched.
+TEST_F(SavedGames, ADamagedFileIsRefusedWithItsLineAndChangesNothing)
+{
+    TestMachine source;
+    StartGame(source, GameInstance::variantStandard, 2);
+    const std::string good = SaveNow(source, 0);
+
+    // The pieces' ends, from the pieces that the source writes.
+    std::vector<std::pair<size_t, const char*>> ends;
+    {
+        NSysMemFile file;
+        size_t at = 16;
+        const auto piece = [&](const char* line) {
+            at = 16 + file.GetFileSize();
+            ends.push_back({at, line});
+        };
+        source.setup.Save(file);
+        piece("Couldn't LOAD GameInstance data!\n");
+        file.Write("idum", 4);
+        piece("Couldn't LOAD idum!\n");
+        source.world->Seeding().Save(file, AreaSeeding::Seats::From(source.setup));
+        piece("Couldn't LOAD AreaSeeding data!\n");
+        for (int32_t seat = 0; seat < 2; ++seat) {
+            source.world->FakePlayer(seat)->Save(file);
+            piece("Couldn't LOAD Player_AI data!\n");
+        }
+        for (int32_t id = 0; id < 6; ++id) {
+            source.world->FakeSuspect(id)->Save(file);
+            piece("Couldn't LOAD Suspect_AI data!\n");
+        }
+        source.world->Engine()->Save(file);
+        piece("Couldn't LOAD TurnEngine data!\n");
+        ASSERT_EQ(at, good.size());
+    }
+
+    struct Damage {
+        std::string name;
+        std::string bytes;
+        std::string line;
+    };
+    std::vector<Damage> cases;
+    size_t start = 16;
+    for (const auto& [end, line] : ends) {
+        cases.push_back({"cut at the start of " + std::string(line), good.substr(0, start), line});
+        cases.push_back({"cut inside " + std::string(line), good.substr(0, end - 1), line});
+        start = end;
+    }
+    cases.push_back({"cut in the description", good.substr(0, 10), "Couldn't LOAD GameInstance data!\n"});
+    // The engine's player: a seat without a player, and none.
+    for (const uint32_t seat : {2u, 4u}) {
+        std::string bytes = good;
+        PlatLittleEndian::StoreU32(reinterpret_cast<uint8_t*>(bytes.data() + good.size() - 15), seat);
+        cases.push_back({"engine player " + std::to_string(seat), bytes, "Couldn't LOAD TurnEngine data!\n"});
+    }
+    // A network game, and a network variant (whose engine saves nothing).
+    for (const auto& [variant, mode] : {std::pair{GameInstance::variantStandard, GameInstance::modeNetwork},
+                                        std::pair{GameInstance::variantMultiStandard, GameInstance::modeHotSeat}}) {
+        TestMachine other;
+        StartGame(other, variant, 2, mode);
+        cases.push_back({"mode " + std::to_string(mode) + " variant " + std::to_string(variant), SaveNow(other, 1),
+                         "Couldn't LOAD GameInstance data!\n"});
+    }
+
+    TestMachine running;
+    StartGame(running, GameInstance::variantTimedTurns, 3, GameInstance::modeHotSeat, 99);
+    const std::string before = SaveNow(running);
+    const std::vector<std::string> barCalls = running.ui.bar.calls;
+    for (const Damage& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        m_folder.WriteFile("Saves/Game2.ssg", damage.bytes);
+        LogCapture log;
+        EXPECT_FALSE(running.world->LoadGame(2));
+        const std::string text = log.Text();
+        EXPECT_TRUE(text.ends_with(damage.line)) << text;
+        EXPECT_EQ(text.find("Couldn't LOAD"), text.rfind("Couldn't LOAD")) << "one line";
+        EXPECT_EQ(SaveNow(running), before);
+        EXPECT_EQ(running.ui.bar.calls, barCalls) << "the bottom bar is not touched";
+    }
+    m_folder.WriteFile("Saves/Game2.ssg", good + "trailing bytes");
+    EXPECT_TRUE(running.world->LoadGame(2)) << "trailing bytes are ignored";
+}
+
+TEST_F(SavedGames, AFailedWriteKeepsTheOldSlot)
+{
+    TestMachine m;
+    StartGame(m, GameInstance::variantStandard, 2);
+    const std::string old = SaveNow(m, 4);
+    m.world->FakePlayer(0)->budget.snacks = 7;
+    m.world->FakePlayer(1)->failWrites = true;
+    LogCapture log;
+    EXPECT_FALSE(m.world->SaveGame(4, "Check"));
+    EXPECT_EQ(log.Text(), "Couldn't SAVE Player_AI data!\n");
+    EXPECT_EQ(Slot("Game4.ssg"), old);
+    EXPECT_EQ(m_folder.List("Saves"), Names{"Game4.ssg"});
+}
+
+TEST_F(SavedGames, QuickSaveAndLoadAreRefusedInNetworkGamesAndDuringAChase)
+{
+    for (const bool network : {true, false}) {
+        TestMachine m;
+        StartGame(m, GameInstance::variantStandard, 2);
+        ASSERT_TRUE(m.world->SaveGame(-1, "QuickSave"));
+        const std::string saved = Slot("QuickSave.ssg");
+        if (network)
+            m.setup.SetGameMode(GameInstance::modeNetwork);
+        else
+            m.world->m_bChaseRunning = true;
+        m.world->FakePlayer(0)->budget.snacks = 8;
+        LogCapture log;
+        EXPECT_FALSE(m.world->SaveGame(-1, "QuickSave"));
+        EXPECT_FALSE(m.world->LoadGame(-1));
+        EXPECT_EQ(log.Text(), "QuickSave refused: network game or chase running\n"
+                              "QuickLoad refused: network game or chase running\n");
+        EXPECT_EQ(Slot("QuickSave.ssg"), saved);
+        EXPECT_EQ(m.world->FakePlayer(0)->budget.snacks, 8);
+        EXPECT_TRUE(m.world->SaveGame(0, "Numbered")) << "numbered slots stay open";
+    }
+}
+
+// The game's own player and suspect classes read their pieces in no world
+// while the file is checked, and write them back the same.
+TEST_F(SavedGames, RealCharactersRoundTrip)
+{
+    TypeCatalog catalog;
+    CharacterTypes::Add(catalog, 32, true);
+    TestMachine saved;
+    saved.world = std::make_unique<TestWorld>(saved.Services(), &catalog);
+    saved.app.saveGamesFolder = "S:\\Saves\\";
+    saved.setup.SetGameMode(GameInstance::modeHotSeat);
+    saved.setup.SetVariant(GameInstance::variantTimedTurns);
+    saved.setup.SetPlayerKind(0, kHuman);
+    saved.setup.SetPlayerKind(2, kComputer);
+    saved.random.SetState(77);
+    saved.world->NewGame();
+    ASSERT_NE(dynamic_cast<Player_AI*>(saved.world->CurrentPlayer()), nullptr);
+    const std::string bytes = SaveNow(saved, 6);
+
+    TypeCatalog loadedCatalog;
+    CharacterTypes::Add(loadedCatalog, 32, true);
+    TestMachine loaded;
+    loaded.world = std::make_unique<TestWorld>(loaded.Services(), &loadedCatalog);
+    loaded.app.saveGamesFolder = "S:\\Saves\\";
+    ASSERT_TRUE(loaded.world->LoadGame(6));
+    EXPECT_NE(dynamic_cast<Player_AI*>(loaded.world->CurrentPlayer()), nullptr);
+    EXPECT_EQ(SaveNow(loaded, 6), bytes) << "byte-identical";
+
+    m_folder.WriteFile("Saves/Game2.ssg", bytes.substr(0, bytes.size() - 30));
+    const std::string before = SaveNow(loaded);
+    EXPECT_FALSE(loaded.world->LoadGame(2));
+    EXPECT_EQ(SaveNow(loaded), before);
+}
+
+} // namespace
