@@ -1,51 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "AI/EasyBrain.h"
-#include "Support/BrainFixture.h"
-#include "Support/LogCapture.h"
+#include "Support/ThinkTable.h"
 #include "World/RufkinObject.h"
 
 namespace {
-
-// One row of a think table: the state set up (generator included), then what
-// the think leaves.
-struct ThinkRow {
-    const char* name;
-    std::function<void(BrainFixture&, EasyBrain&)> setUp;
-    int32_t goal;  // 0: nothing pushed
-    const char* line;
-    bool sample;
-    int32_t state;
-};
 
 constexpr int32_t kWaiting = TurnEngine::stateWaiting;
 constexpr int32_t kSpent = TurnEngine::stateBudgetSpent;
 
 class EasyBrainTest : public ::testing::Test {
 protected:
-    void RunTable(int32_t variant, const std::vector<ThinkRow>& rows)
-    {
-        for (const ThinkRow& row : rows) {
-            SCOPED_TRACE(row.name);
-            BrainFixture fixture(variant);
-            EasyBrain brain;
-            brain.SetPlayer(&fixture.player);
-            brain.SetEngine(fixture.engine.get());
-            row.setUp(fixture, brain);
-            LogCapture log;
-            variant == 0 ? brain.ThinkPoints() : brain.ThinkTime();
-            EXPECT_EQ(fixture.player.goals, row.goal ? std::vector<int32_t>{row.goal} : std::vector<int32_t>{});
-            EXPECT_NE(log.Text().find(row.line), std::string::npos) << log.Text();
-            EXPECT_EQ(fixture.player.samples, row.sample ? 1 : 0);
-            EXPECT_EQ(fixture.player.pendingPick, nullptr);
-            EXPECT_EQ(fixture.State(), row.state);
-        }
-    }
-
     // The generator's next percent draws fall in these ranges.
     static void Percents(BrainFixture& fixture, std::initializer_list<std::pair<int32_t, int32_t>> ranges)
     {
@@ -64,7 +31,7 @@ TEST_F(EasyBrainTest, ThinkPointsTable)
         f.player.completeTrap = true;
         f.player.snacks = 4;
     };
-    RunTable(0, {
+    RunThinkTable<EasyBrain>(0, {
         {"snack hotspot", [](BrainFixture& f, EasyBrain&) { f.player.snackHotspot = true; }, 12,
          "Tavo clicked Suspect seeded snack.", true, kWaiting},
         {"trap set in the trap area",
@@ -163,7 +130,7 @@ TEST_F(EasyBrainTest, ThinkPointsTable)
 
 TEST_F(EasyBrainTest, ThinkTimeTable)
 {
-    RunTable(2, {
+    RunThinkTable<EasyBrain>(2, {
         {"snack hotspot, silent", [](BrainFixture& f, EasyBrain&) { f.player.snackHotspot = true; }, 12,
          "Tavo is clicking seeded snack.", false, kWaiting},
         {"no time does nothing", [](BrainFixture& f, EasyBrain&) { f.SetTime(0); }, 0, "", false, kSpent},

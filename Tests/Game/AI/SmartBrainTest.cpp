@@ -1,47 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "AI/SmartBrain.h"
-#include "Support/BrainFixture.h"
-#include "Support/LogCapture.h"
+#include "Support/ThinkTable.h"
 #include "World/RufkinObject.h"
 
 namespace {
 
-// One row of a think table: the state set up, then what the think leaves.
-struct ThinkRow {
-    const char* name;
-    std::function<void(BrainFixture&)> setUp;
-    int32_t goal;  // 0: nothing pushed
-    const char* line;
-    bool sample;
-    int32_t state;
-};
-
 class SmartBrainTest : public ::testing::Test {
 protected:
-    void RunTable(int32_t variant, const std::vector<ThinkRow>& rows)
-    {
-        for (const ThinkRow& row : rows) {
-            SCOPED_TRACE(row.name);
-            BrainFixture fixture(variant);
-            SmartBrain brain;
-            brain.SetPlayer(&fixture.player);
-            brain.SetEngine(fixture.engine.get());
-            row.setUp(fixture);
-            LogCapture log;
-            variant == 0 ? brain.ThinkPoints() : brain.ThinkTime();
-            EXPECT_EQ(fixture.player.goals, row.goal ? std::vector<int32_t>{row.goal} : std::vector<int32_t>{});
-            EXPECT_NE(log.Text().find(row.line), std::string::npos) << log.Text();
-            EXPECT_EQ(fixture.player.samples, row.sample ? 1 : 0);
-            EXPECT_EQ(fixture.player.pendingPick, nullptr);
-            EXPECT_EQ(fixture.State(), row.state);
-        }
-    }
-
     RufkinObject m_object;
     RufkinObject m_rare;
 };
@@ -49,17 +17,25 @@ protected:
 constexpr int32_t kWaiting = TurnEngine::stateWaiting;
 constexpr int32_t kSpent = TurnEngine::stateBudgetSpent;
 
+// Three clues of suspect 2, a snack and a complete trap.
+void ThreeCluesAndTrap(BrainFixture& fixture)
+{
+    fixture.player.clues[2] = 3;
+    fixture.player.snacks = 1;
+    fixture.player.completeTrap = true;
+}
+
 TEST_F(SmartBrainTest, ThinkPointsTable)
 {
     RufkinObject* object = &m_object;
     RufkinObject* rare = &m_rare;
-    RunTable(0, {
-        {"snack hotspot", [](BrainFixture& f) { f.player.snackHotspot = true; }, 12,
+    RunThinkTable<SmartBrain>(0, {
+        {"snack hotspot", [](BrainFixture& f, SmartBrain&) { f.player.snackHotspot = true; }, 12,
          "Tavo is clicking suspect spawned snack.(SMART)", true, kWaiting},
-        {"clue hotspot", [](BrainFixture& f) { f.player.clueHotspot = true; }, 13,
+        {"clue hotspot", [](BrainFixture& f, SmartBrain&) { f.player.clueHotspot = true; }, 13,
          "Tavo clicking suspect spawned clue.(SMART)", true, kWaiting},
         {"dropped rare piece, area sign paid",
-         [](BrainFixture& f) {
+         [](BrainFixture& f, SmartBrain&) {
              f.player.droppedRareArea = 5;
              f.player.snackHotspot = true;
              f.SetPoints(0);
@@ -67,129 +43,121 @@ TEST_F(SmartBrainTest, ThinkPointsTable)
          },
          3, "Found Path to an area for lookForRarePiece", false, kSpent},
         {"dropped rare piece, no area sign",
-         [object](BrainFixture& f) {
+         [object](BrainFixture& f, SmartBrain&) {
              f.player.droppedRareArea = 5;
              f.player.nearest = object;
              f.SetPoints(2);
          },
          11, "Tavo clicked closest hostspot.", true, kWaiting},
-        {"dropped rare piece, nothing seeded", [](BrainFixture& f) {
+        {"dropped rare piece, nothing seeded", [](BrainFixture& f, SmartBrain&) {
              f.player.droppedRareArea = 5;
              f.SetPoints(2);
          },
          0, "", false, kSpent},
-        {"rare piece here", [rare](BrainFixture& f) { f.player.rarePiece = rare; }, 14,
+        {"rare piece here", [rare](BrainFixture& f, SmartBrain&) { f.player.rarePiece = rare; }, 14,
          "Tavo picking up rare trap component (SMART).", true, kWaiting},
         {"rare piece refused: on to a suspect's area",
-         [rare](BrainFixture& f) {
+         [rare](BrainFixture& f, SmartBrain&) {
              f.player.rarePiece = rare;
              f.player.pickAccepted = false;
          },
          1, "Tavo is moving to area with suspect (SMART).", true, kWaiting},
-        {"common piece here", [rare](BrainFixture& f) { f.player.neededPiece = rare; }, 15,
+        {"common piece here", [rare](BrainFixture& f, SmartBrain&) { f.player.neededPiece = rare; }, 15,
          "Tavo picking up common trap component (SMART).", true, kWaiting},
         {"three clues, no snacks, no suspect here",
-         [](BrainFixture& f) {
+         [](BrainFixture& f, SmartBrain&) {
              f.player.clues[2] = 3;
              f.player.culprit = 4;
          },
          1, "*** 4 is Villian, 2 is Suspect", true, kWaiting},
         {"three clues, no snacks, suspect here",
-         [](BrainFixture& f) {
+         [](BrainFixture& f, SmartBrain&) {
              f.player.clues[2] = 3;
              f.player.suspectHere = true;
          },
          18, "Tavo is asking suspect for snack (SMART).", true, kWaiting},
         {"three clues, complete trap elsewhere",
-         [](BrainFixture& f) {
-             f.player.clues[2] = 3;
-             f.player.snacks = 1;
-             f.player.completeTrap = true;
+         [](BrainFixture& f, SmartBrain&) {
+             ThreeCluesAndTrap(f);
          },
          6, "Tavo is moving to trap area (SMART).", true, kWaiting},
         {"three clues, complete trap here",
-         [](BrainFixture& f) {
-             f.player.clues[2] = 3;
-             f.player.snacks = 1;
-             f.player.completeTrap = true;
+         [](BrainFixture& f, SmartBrain&) {
+             ThreeCluesAndTrap(f);
              f.player.inTrapArea = true;
          },
          9, "Tavo is setting trap (SMART).", false, kWaiting},
         {"three clues, trap here, budget short, seeds",
-         [](BrainFixture& f) {
-             f.player.clues[2] = 3;
-             f.player.snacks = 1;
-             f.player.completeTrap = true;
+         [](BrainFixture& f, SmartBrain&) {
+             ThreeCluesAndTrap(f);
              f.player.inTrapArea = true;
              f.player.seeds = true;
              f.SetPoints(2);
          },
          11, "Tavo is clicking hotspot (SMART).", true, kWaiting},
         {"three clues, trap here, budget short, no seeds",
-         [](BrainFixture& f) {
-             f.player.clues[2] = 3;
-             f.player.snacks = 1;
-             f.player.completeTrap = true;
+         [](BrainFixture& f, SmartBrain&) {
+             ThreeCluesAndTrap(f);
              f.player.inTrapArea = true;
              f.SetPoints(2);
          },
          0, "Tavo is applying snacks(SMART).", false, kSpent},
         {"three clues, trap incomplete",
-         [](BrainFixture& f) {
+         [](BrainFixture& f, SmartBrain&) {
              f.player.clues[2] = 3;
              f.player.snacks = 1;
          },
          2, "Tavo is moving to area with trap component(SMART).", true, kWaiting},
         {"believed culprit, snacks for the trap",
-         [](BrainFixture& f) {
+         [](BrainFixture& f, SmartBrain&) {
              f.player.beliefs[3] = 0;
              f.player.clues[3] = 1;
              f.player.snacks = 3;
          },
          2, "Tavo is moving to an area with trap component (SMART).", true, kWaiting},
         {"believed culprit without a clue",
-         [](BrainFixture& f) {
+         [](BrainFixture& f, SmartBrain&) {
              f.player.beliefs[3] = 0;
              f.player.snacks = 3;
          },
          1, "Tavo knows who villian is.", true, kWaiting},
         {"asked suspect is an innocent of kind 1",
-         [](BrainFixture& f) {
+         [](BrainFixture& f, SmartBrain&) {
              f.player.suspectHere = true;
              f.player.askedSuspect = 1;
              f.player.beliefs[1] = 1;
          },
          1, "Tavo is moving to area wih suspect (SMART).", true, kWaiting},
         {"suspect here, snacks enough",
-         [](BrainFixture& f) {
+         [](BrainFixture& f, SmartBrain&) {
              f.player.suspectHere = true;
              f.player.clues[0] = 2;
              f.player.snacks = 3;
          },
          17, "Tavo is asking suspect for clue (SMART).", true, kWaiting},
         {"suspect here, snacks short",
-         [](BrainFixture& f) {
+         [](BrainFixture& f, SmartBrain&) {
              f.player.suspectHere = true;
              f.player.clues[0] = 2;
              f.player.snacks = 2;
          },
          18, "Tavo is asking suspect for a snack (SMART).", true, kWaiting},
-        {"no area sign, seeds here", [](BrainFixture& f) {
+        {"no area sign, seeds here", [](BrainFixture& f, SmartBrain&) {
              f.player.seeds = true;
              f.SetPoints(2);
          },
          11, "Tavo is picking closest hotspot (SMART).", true, kWaiting},
-        {"no area sign, nothing here", [](BrainFixture& f) { f.SetPoints(2); }, 0,
+        {"no area sign, nothing here", [](BrainFixture& f, SmartBrain&) { f.SetPoints(2); }, 0,
          "Tavo is applying snacks(SMART).", false, kSpent},
-        {"nothing left", [](BrainFixture& f) { f.SetPoints(0); }, 0, "", false, kSpent},
+        {"nothing left", [](BrainFixture& f, SmartBrain&) { f.SetPoints(0); }, 0, "", false, kSpent},
         {"nothing left, yet a free area change",
-         [](BrainFixture& f) {
+         [](BrainFixture& f, SmartBrain&) {
              f.SetPoints(0);
              f.engine->GrantFreeAreaChange();
          },
          1, "Tavo is moving to area with suspect (SMART).", true, kSpent},
         {"not waiting for an action",
-         [](BrainFixture& f) {
+         [](BrainFixture& f, SmartBrain&) {
              f.player.snackHotspot = true;
              f.engine->SetState(TurnEngine::stateTurnEnd);
          },
@@ -200,39 +168,37 @@ TEST_F(SmartBrainTest, ThinkPointsTable)
 TEST_F(SmartBrainTest, ThinkTimeTable)
 {
     RufkinObject* piece = &m_rare;
-    RunTable(2, {
-        {"snack hotspot", [](BrainFixture& f) { f.player.snackHotspot = true; }, 12,
+    RunThinkTable<SmartBrain>(2, {
+        {"snack hotspot", [](BrainFixture& f, SmartBrain&) { f.player.snackHotspot = true; }, 12,
          "Tavo is picking suspect spawned snack (SMART).", true, kWaiting},
-        {"common piece waits for the rare one", [piece](BrainFixture& f) { f.player.neededPiece = piece; }, 1,
+        {"common piece waits for the rare one", [piece](BrainFixture& f, SmartBrain&) { f.player.neededPiece = piece; }, 1,
          "Tavo is moving to area with suspect (SMART).", true, kWaiting},
         {"common piece with the rare one",
-         [piece](BrainFixture& f) {
+         [piece](BrainFixture& f, SmartBrain&) {
              f.player.neededPiece = piece;
              f.player.rarePieceHeld = true;
          },
          15, "Tavo is picking common component (SMART).", true, kWaiting},
         {"trap here, time short, seeds",
-         [](BrainFixture& f) {
-             f.player.clues[2] = 3;
-             f.player.snacks = 1;
-             f.player.completeTrap = true;
+         [](BrainFixture& f, SmartBrain&) {
+             ThreeCluesAndTrap(f);
              f.player.inTrapArea = true;
              f.player.seeds = true;
              f.SetTime(20000);
          },
          11, "Tavo is picking picking closest hotspot (SMART).", true, kWaiting},
         {"three clues, trap incomplete",
-         [](BrainFixture& f) {
+         [](BrainFixture& f, SmartBrain&) {
              f.player.clues[2] = 3;
              f.player.snacks = 1;
          },
          2, "Tavo is moving to area with component (SMART).", true, kWaiting},
-        {"no area sign, seeds", [](BrainFixture& f) {
+        {"no area sign, seeds", [](BrainFixture& f, SmartBrain&) {
              f.player.seeds = true;
              f.SetTime(20000);
          },
          11, "Tavo is clicking hotspot (SMART).", true, kWaiting},
-        {"no area sign, nothing here", [](BrainFixture& f) { f.SetTime(20000); }, 0,
+        {"no area sign, nothing here", [](BrainFixture& f, SmartBrain&) { f.SetTime(20000); }, 0,
          "Tavo is applying snacks (SMART).", false, kSpent},
     });
 }
