@@ -14,13 +14,12 @@ class NSysStopwatch;
 class SharedRandom;
 class WorldChase;
 class WorldOverlay;
-class WorldSeeding;
 
 // Everything a game controller uses beyond itself, for one machine: its setup
 // record, options and shared generator (the process's own in the program,
 // separate ones for each machine in tests), the interface, the application,
-// the sound, the session, the application stopwatch and the area seeding,
-// and the makers of its chase and draw layer. Nothing is owned.
+// the sound, the session and the application stopwatch, and the makers of
+// its chase and draw layer. Nothing is owned.
 struct GameServices {
     GameInstance& setup;
     CommandLineOptions& options;
@@ -31,7 +30,6 @@ struct GameServices {
     GameSound& sound;
     GameSession& session;
     NSysStopwatch& stopwatch;
-    WorldSeeding& seeding;
     std::function<std::unique_ptr<WorldChase>()> makeChase;
     std::function<std::unique_ptr<WorldOverlay>()> makeOverlay;
 };

@@ -29,4 +29,6 @@ public:
     // The help dialog (4700) and the topics it showed in this game.
     virtual bool WasHelpTopicShown(int32_t topic) const = 0;
     virtual void ShowHelpTopic(int32_t topic) = 0;
+    // A message over the playfield for ms milliseconds.
+    virtual void ShowMessage(const char* text, int32_t ms) = 0;
 };

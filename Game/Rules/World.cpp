@@ -12,7 +12,6 @@
 #include "Rules/WorldDog.h"
 #include "Rules/WorldOverlay.h"
 #include "Rules/WorldPlayer.h"
-#include "Rules/WorldSeeding.h"
 #include "Rules/WorldSuspect.h"
 #include "Rules/WorldVillain.h"
 #include "Shell/CommandLineOptions.h"
@@ -42,7 +41,8 @@ const char* World::AreaName(int32_t area) noexcept
     return area >= 0 && area < kAreas ? kAreaNames[static_cast<size_t>(area)] : nullptr;
 }
 
-World::World(const GameServices& services, ObjectTypeSource* source) : WorldContainer(source), m_services(services)
+World::World(const GameServices& services, ObjectTypeSource* source)
+    : WorldContainer(source), m_AreaSeeding(services.random, services.options), m_services(services)
 {
     ResetMembers();
     NSysLog("Synching multiplayer games is set to %d\n", Synching() ? 1 : 0);
@@ -121,6 +121,10 @@ void World::ResetMembers()
     m_nCurrentArea = kNoArea;
     m_pOverlay = m_services.makeOverlay();
     m_pTurnEngine.reset();
+    m_AreaSeeding.Reset();
+    m_ActionQueue.clear();
+    m_bActionStarted = false;
+    m_nPlayingSound = QueuedAction::kNoSound;
     m_pRelayPending = nullptr;
     m_services.session.SetEventQueue(&m_EventQueue);
     m_services.session.SetSynchStream(&m_SynchStream);
@@ -221,10 +225,10 @@ void World::RegisterObjectClasses()
 
 int32_t World::SeedGame()
 {
-    m_services.seeding.Seed();
+    m_AreaSeeding.Seed(AreaSeeding::Seats::From(m_services.setup));
     for (int32_t seat = 0; seat < kSeats; ++seat) {
         if (m_services.setup.GetPlayerKind(seat) != GameInstance::kindNone)
-            return m_services.seeding.PlayerArea(seat);
+            return m_AreaSeeding.GetPlayerArea(seat);
     }
     return kNoArea;
 }

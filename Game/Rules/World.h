@@ -6,13 +6,17 @@
 #include <tuple>
 #include <vector>
 
+#include "AI/CharacterWorld.h"
 #include "Plat/PlatRect.h"
+#include "Rules/AreaSeeding.h"
 #include "Rules/GameEvent.h"
 #include "Rules/GameEventCheck.h"
 #include "Rules/GameEventQueue.h"
 #include "Rules/GameServices.h"
+#include "Rules/QueuedAction.h"
 #include "Rules/TurnContext.h"
 #include "Rules/WorldChase.h"
+#include "Rules/WorldDog.h"
 #include "Sys/NSysMemFile.h"
 #include "World/CellGrid.h"
 #include "World/GameWorld.h"
@@ -21,7 +25,6 @@
 
 class RufkinObject;
 class TurnEngine;
-class WorldDog;
 class WorldOverlay;
 class WorldPlayer;
 class WorldSuspect;
@@ -36,7 +39,7 @@ class WorldVillain;
 //
 // Everything machine-wide comes through the services given at construction,
 // so that several machines' controllers can run in one process.
-class World : public WorldContainer, public GameWorld, public TurnContext {
+class World : public WorldContainer, public GameWorld, public TurnContext, public CharacterWorld {
 public:
     static constexpr int32_t kSeats = 4;
     static constexpr int32_t kSuspects = 6;
@@ -45,6 +48,21 @@ public:
     static constexpr int32_t kNoArea = 14;
     static constexpr int32_t kNoClue = 18;
     static constexpr int32_t kNoPick = 21;
+    // Pick kinds of the pending pick.
+    static constexpr int32_t kPickInteractive = 0;
+    static constexpr int32_t kPickSuspect = 1;
+    static constexpr int32_t kPickTrapComponent = 2;
+    static constexpr int32_t kPickAreaSign = 5;
+    static constexpr int32_t kPickManhole = 6;
+    static constexpr int32_t kPickRedHerring = 7;
+    static constexpr int32_t kPickAnimated = 8;
+    // Cursor kinds beyond the pick kinds: an interactive object unopened,
+    // opened on a clue, opened on another seed; a rare and a common piece.
+    static constexpr int32_t kCursorUnopened = 0;
+    static constexpr int32_t kCursorOpenedClue = 18;
+    static constexpr int32_t kCursorOpenedOther = 19;
+    static constexpr int32_t kCursorRarePiece = 3;
+    static constexpr int32_t kCursorCommonPiece = 4;
     static constexpr int32_t kMaxInteractiveObjects = 25;
     // The first frame's time, and the view of an overlay without a size.
     static constexpr int32_t kFirstFrameMs = 5;
@@ -98,7 +116,7 @@ public:
     WorldSuspect* Suspect(int32_t id) const;
     // The dog, made on first use; it follows the current player when that
     // player owns it and no chase runs.
-    WorldDog* Dog();
+    WorldDog* Dog() override;
     WorldVillain* Villain() const noexcept { return m_pVillain; }
     void SetMoveLock(bool lock) noexcept { m_bMoveLock = lock; }
     bool IsMoveLocked() const noexcept { return m_bMoveLock; }
@@ -124,14 +142,79 @@ public:
     // Operations of later work.
     virtual void RunTurnPhase() = 0;
     virtual void SynchEndTurn(bool runPhase) = 0;
-    virtual bool AIPickCheck(RufkinObject* object) = 0;
-    virtual void HandleWalkDoneEvent() = 0;
-    virtual void HandleSuspectPick(bool remote) = 0;
     virtual RufkinObject* AreaSignFor(int32_t area) = 0;
     // Made once and put in the container; later calls put it in again.
     virtual WorldPlayer* CreatePlayer(int32_t seat) = 0;
     virtual WorldSuspect* CreateSuspect(int32_t id) = 0;
     virtual WorldDog* CreateDog() = 0;
+
+    // Clicks and picks. A click on the playfield (left button released) at a
+    // screen point.
+    void ClickAt(int32_t button, int32_t screenX, int32_t screenY);
+    void OrderMove(int32_t button, const Point2& screen, const Point3& world);
+    // Sets the pending pick and the walk target from the object under the
+    // screen point; false, the pick cleared, when nothing was hit.
+    bool HitTest(const Point2& screen, Point3& target, bool click);
+    // The same for the pickable at index, by its boxes.
+    bool HitTestBoxes(const Point2& screen, Point3& target, bool click, int32_t index);
+    // The kind of pick under the mouse, for the cursor.
+    int32_t PickKindAt(const Point2& screen);
+    // Makes the object the pending pick; false, the pick cleared, when it is
+    // not a pickable that can be picked now.
+    bool AIPickCheck(RufkinObject* object);
+    // Direction 1-8 from a to b.
+    static int32_t DirectionBetween(const IsoObject& a, const IsoObject& b) noexcept;
+    bool IsInView(const RufkinObject& object) const;
+
+    // Arrivals.
+    void HandleWalkDoneEvent() override;
+    void HandleObjectPick();
+    void HandleSuspectPick(bool remote);
+    void HandleTrapComponentPick();
+    void HandleRedHerringPick();
+    void HandleAreaSignPick();
+    void HandleManholePick();
+    void RunManholeArrival();
+    void HandleAnimatedObjectPick();
+
+    // What computer players and characters ask.
+    bool IsSpotSeeded(int32_t index) const;
+    RufkinObject* FirstOpenableObject(int32_t& index) const;
+    RufkinObject* NearbyUnopenedObject();
+    bool IsNearCurrentPlayer(const RufkinObject& object);
+    void AIPickObject(RufkinObject* object, int32_t index);
+    void AIWalkToObject(RufkinObject* object);
+    RufkinObject* NeededComponentInArea(int32_t seat);
+    RufkinObject* RarePieceInArea() const;
+    bool AreaHoldsNeededComponent(int32_t seat, int32_t area) const;
+    bool AreaHoldsRarePiece(int32_t area) const;
+    // The component's area, 10 + the seat of the player who holds it, or 14.
+    int32_t WhereIsComponent(int32_t id) const;
+    void ReturnComponentToArea(int32_t area, int32_t index);
+
+    // A clue neither withheld nor found by the seat's player; 18 when none.
+    int32_t RandomClue(int32_t seat);
+    // Dynamic seeds for a seat's player after a suspect's answer (broadcast
+    // in a network game); the area, or 14.
+    int32_t SeedClue(int32_t area, int32_t seat, int32_t distance, bool duplicated);
+    int32_t SeedSnack(int32_t area, int32_t seat, int32_t distance);
+    AreaSeeding& Seeding() noexcept { return m_AreaSeeding; }
+    const std::vector<QueuedAction>& ActionQueue() const noexcept { return m_ActionQueue; }
+
+    // What moving characters ask.
+    int32_t GetFrameMs() const override { return m_nFrameMs; }
+    int32_t GetPickKind() const override { return m_nPickKind; }
+    int32_t GetCurrentArea() const override { return m_nCurrentArea; }
+    int32_t GetCurrentPlayerIndex() const override { return CurrentPlayerIndex(); }
+    Mobile_AI* GetPlayer(int32_t seat) override;
+    int32_t GetPlayerArea(int32_t seat) const override { return m_AreaSeeding.GetPlayerArea(seat); }
+    RufkinObject* GetAreaSuspect(int32_t area) override;
+    int32_t GetRedHerringCount() const override { return static_cast<int32_t>(m_RedHerrings.size()); }
+    RufkinObject* GetRedHerring(int32_t index) override;
+    int32_t GetTrapComponentCount() const override { return static_cast<int32_t>(m_TrapComponents.size()); }
+    RufkinObject* GetTrapComponent(int32_t index) override;
+    bool IsWalkingOn() const override;
+    WorldDog* CurrentDog() override { return m_pDog; }
 
     // The world container's game controller.
     GameWorld* GetGameWorld() override { return this; }
@@ -248,8 +331,58 @@ protected:
     int32_t m_nCurrentArea = kNoArea;
     std::unique_ptr<WorldOverlay> m_pOverlay;
     std::unique_ptr<TurnEngine> m_pTurnEngine;
+    AreaSeeding m_AreaSeeding;
+    std::vector<QueuedAction> m_ActionQueue;
+    bool m_bActionStarted = false;
+    int32_t m_nPlayingSound = QueuedAction::kNoSound;
 
 private:
+    struct PickClass {
+        int32_t kind = kNoPick;
+        int32_t index = -1;
+    };
+    static bool IsArea(int32_t area) noexcept { return area >= 0 && area < kAreas; }
+
+    // Picks: the kind and list index of a pickable, kNoPick when it is none.
+    PickClass ClassifyPick(RufkinObject* object) const;
+    // Visible, pickable, in view and, for an interactive object, openable.
+    bool IsPickTried(const RufkinObject* object) const;
+    // Makes a hit object the pending pick and sets the walk target.
+    bool TakePick(RufkinObject* object, Point3& target, bool click, bool byBoxes);
+    Point3 SuspectStandPoint(const RufkinObject& suspect) const;
+    // The dog goes to the manhole with its owner.
+    void SendToManhole(const RufkinObject& manhole, const Point3& target);
+
+    // Arrivals.
+    void Queue(int32_t type, RufkinObject* object, int32_t animation, int32_t sound, uint8_t skip);
+    void QueuePlayerVoice(int32_t line, uint8_t skip);
+    void QueueDogVoice(int32_t line);
+    // Nothing for a null object.
+    void QueueAnimation(RufkinObject* object, int32_t animation);
+    void QueueVisibility(int32_t type, RufkinObject* object);
+    // The dog when the current player owns it.
+    WorldDog* OwnedDog();
+    // In a network game the machine deciding for the current player posts
+    // the event for the others, without running it here.
+    void OwnerPosts(const GameEvent& event);
+    void Hint(int32_t topic);
+    // The pending pick's index names its object in the list.
+    bool PickIndexIn(const std::vector<RufkinObject*>& list, const char* what) const;
+    int32_t ClueFound(const SeededSpot& spot);
+    void StartVillainSpawn(WorldPlayer& player);
+    void ForceBudgetSpent();
+    bool BudgetSpent() const;
+    int32_t ManholeDestination(int32_t seat);
+    void QueueManholeDescent(WorldPlayer& player, RufkinObject& manhole);
+    void PlaceDogAtManhole(WorldDog& dog, const RufkinObject* manhole);
+
+    // Computer players.
+    bool WalkToPickedObject(RufkinObject& object, bool resetBrain);
+    bool IsNeededComponent(const WorldPlayer& player, int32_t id) const;
+    template <typename Test>
+    bool AreaHoldsPresent(int32_t area, Test test) const;
+    AreaSeeding::DynamicTarget DynamicTargetFor(int32_t seat);
+
     // Every member to its value at construction; the playfield link stays.
     void ResetMembers();
     // Takes the object out of the container when it is there (by identity,

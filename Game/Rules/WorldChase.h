@@ -14,6 +14,10 @@ public:
 
     virtual ~WorldChase() = default;
 
+    // Starts the chase from the villain spawn at (x, y).
+    virtual void Start(int32_t x, int32_t y) = 0;
+    // A click in the playfield while the chase runs.
+    virtual void OnClick(int32_t x, int32_t y) = 0;
     virtual void Update() = 0;
     // The world point that the camera centres during the chase.
     virtual Point CentrePoint() const = 0;

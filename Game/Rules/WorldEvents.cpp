@@ -7,7 +7,6 @@
 #include "Rules/World.h"
 #include "Rules/WorldDog.h"
 #include "Rules/WorldPlayer.h"
-#include "Rules/WorldSeeding.h"
 #include "Rules/WorldSuspect.h"
 #include "Rules/WorldVillain.h"
 #include "Shell/GameInstance.h"
@@ -250,7 +249,7 @@ void World::DogFollowsCurrentPlayer()
 
 WorldSuspect* World::AreaSuspect() const
 {
-    return Suspect(m_services.seeding.AreaSuspect(m_nCurrentArea));
+    return Suspect(m_AreaSeeding.AreaSuspect(m_nCurrentArea));
 }
 
 void World::ExecuteIndexedPick(const GameEvent& event, const std::vector<RufkinObject*>& list, const char* what)
@@ -389,7 +388,9 @@ void World::ExecuteEvent(const GameEvent& event)
     case GameEvent::typeDynamicAreaSeed:
         NSysLog("Got dynamic area seed packet for area %d, player %d, seedindex %d, seedtype %d, clue %d\n", event.d,
                 event.e, event.a, event.b, event.c);
-        m_services.seeding.SetSpot(event.d, event.e, event.a, event.b, event.c);
+        if (!m_AreaSeeding.SetSpot(event.d, event.e, event.a, event.b, event.c))
+            NSysLog("NET ERROR: dynamic area seed for area %d, player %d, seedindex %d refused\n", event.d, event.e,
+                    event.a);
         break;
     case GameEvent::typeMpWindowOpen:
         if (event.a == 0 && player)

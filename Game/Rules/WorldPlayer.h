@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Rules/TurnBudget.h"
 
+class Mobile_AI;
 class RufkinObject;
 
 // A player character as the game controller drives it; the player class
@@ -27,7 +29,8 @@ public:
     virtual void SetGoalState(int32_t goal) = 0;
     virtual void SetExitArea(int32_t area) = 0;
     virtual void FinishChaosSpin() = 0;
-    virtual void AddSnacks(int32_t delta) = 0;
+    // False when the player could take no more.
+    virtual bool AddSnacks(int32_t delta) = 0;
     // Stores the count and shows it on the bottom bar.
     virtual void SetSnacks(int32_t count) = 0;
     // Starts for the area's manhole.
@@ -39,4 +42,54 @@ public:
     virtual void MarkExplored(int32_t area) = 0;
     // Height above the ground, in pixels.
     virtual int32_t HeightOffset() const = 0;
+
+    // Where a player walks to before a manhole, with the animations of its
+    // way down and up; where it comes out, and whether that tile was blocked.
+    struct ManholeApproach {
+        int32_t x = 0;
+        int32_t y = 0;
+        int32_t entryAnimation = 0;
+        int32_t exitAnimation = 0;
+    };
+    struct ManholeExit {
+        int32_t x = 0;
+        int32_t y = 0;
+        bool blocked = false;
+    };
+
+    // The character object as a mover.
+    virtual Mobile_AI* Mobile() = 0;
+    // The character (0-3) that the player plays.
+    virtual int32_t Slot() const = 0;
+    // The clue table.
+    virtual void AddClue(int32_t clue) = 0;
+    // The clues found, in clue-table order.
+    virtual std::vector<int32_t> FoundClues() const = 0;
+    // Spots where a dynamic seed was placed for the player.
+    virtual void AddClueHotspot(int32_t spot, int32_t area) = 0;
+    virtual void AddSnackHotspot(int32_t spot, int32_t area) = 0;
+    // The trap slots: false when the component could not be taken.
+    virtual bool AddTrapComponent(int32_t id) = 0;
+    // A rare piece with both of its common pieces.
+    virtual bool HasCompleteTrap() const = 0;
+    virtual bool HasRarePiece() const = 0;
+    // The component id in a trap slot, -1 when empty.
+    virtual int32_t ComponentInSlot(int32_t slot) const = 0;
+    virtual bool HasComponent(int32_t id) const = 0;
+    // The sample of voice line n.
+    virtual int32_t VoiceSample(int32_t n) = 0;
+    virtual ManholeApproach ManholeApproachPoint(const RufkinObject& manhole) = 0;
+    virtual ManholeExit ManholeExitPoint(const RufkinObject& manhole) = 0;
+    // Walking to the manhole's point.
+    virtual void SetGoingToManhole(int32_t x, int32_t y) = 0;
+    // The player left the area by a manhole (the arrival comes out of one).
+    virtual bool CameByManhole() const = 0;
+    virtual void SetCameByManhole(bool came) = 0;
+    // Tells the other machines where the player walks.
+    virtual void SendMoveTo(int32_t x, int32_t y) = 0;
+    virtual void StopTurnClock() = 0;
+    // A computer player's chase, decided at once.
+    virtual void EndChase() = 0;
+    // Clears a computer player's queue of actions.
+    virtual void ResetBrain() = 0;
 };

@@ -16,4 +16,8 @@ public:
     virtual void SetMotionState(int32_t state, bool restart) = 0;
     // Starts for go-to point index as a remote order.
     virtual void StartGoToPoint(int32_t index) = 0;
+    // Stops its idle talk: it may no longer act on its own.
+    virtual void StopIdleTalk() = 0;
+    // The sample of one of its voice lines.
+    virtual int32_t PickVoiceSample(int32_t line) = 0;
 };

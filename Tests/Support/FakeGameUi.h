@@ -34,7 +34,14 @@ public:
         calls.push_back("ShowHelpTopic " + std::to_string(topic));
     }
 
+    void ShowMessage(const char* text, int32_t ms) override
+    {
+        messages.push_back(std::string(text) + " " + std::to_string(ms));
+    }
+
     bool dialogCurrent = false;
+    // "A CLUE.\n 2500": text and milliseconds.
+    std::vector<std::string> messages;
     PlatRect viewRect{0, 0, 640, 424};
     FakeTurnDisplay bar;
     std::set<int32_t> topicsShown;

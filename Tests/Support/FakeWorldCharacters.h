@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AI/Mobile_AI.h"
 #include "Rules/WorldDog.h"
 #include "Rules/WorldSuspect.h"
 #include "Rules/WorldVillain.h"
@@ -12,8 +13,10 @@
 // The suspect, dog and villain as their own objects, recording their orders
 // in calls: "WalkTo 40,50", "ClearPendingWalk", "SetMotionState 2 1",
 // "StartGoToPoint 1"; "SetFollowTarget" with the target in followTarget,
-// "OnWalkPlanned";
-// "SetVisible 1", "SetCurrentAction 6", "ReturnHome".
+// "OnWalkPlanned"; "SetVisible 1", "SetCurrentAction 6", "ReturnHome"; the
+// suspect's "StopIdleTalk" (voice line n is sample 200 + n); the dog, a
+// mover of its own, "SetGoal -1", "SetGoingToManhole 1", "SetFollowTile 3,4",
+// "PlanPathToFollowTile" (voice line n is sample 300 + n).
 class FakeWorldSuspect : public RufkinObject, public WorldSuspect {
 public:
     explicit FakeWorldSuspect(int32_t suspectId) : id(suspectId) {}
@@ -30,25 +33,40 @@ public:
         calls.push_back("SetMotionState " + std::to_string(state) + " " + std::to_string(restart));
     }
     void StartGoToPoint(int32_t index) override { calls.push_back("StartGoToPoint " + std::to_string(index)); }
+    void StopIdleTalk() override { calls.push_back("StopIdleTalk"); }
+    int32_t PickVoiceSample(int32_t line) override { return 200 + line; }
 
     int32_t id;
     bool pathFound = true;
     std::vector<std::string> calls;
 };
 
-class FakeWorldDog : public RufkinObject, public WorldDog {
+class FakeWorldDog : public Mobile_AI, public WorldDog {
 public:
-    void OnWalkPlanned(int32_t, int32_t, Mobile_AI*) override { calls.push_back("OnWalkPlanned"); }
-    bool IsGoingToPoint() const override { return false; }
-    void ClearGoingToPoint() override {}
     RufkinObject* Object() override { return this; }
+    Mobile_AI* Mobile() override { return this; }
     void SetFollowTarget(RufkinObject* target) override
     {
         followTarget = target;
         calls.push_back("SetFollowTarget");
     }
+    int32_t VoiceSample(int32_t n) override { return 300 + n; }
+    WorldPlayer::ManholeApproach ManholeApproachPoint(const RufkinObject&) override { return approach; }
+    void SetGoal(int32_t goal) override { calls.push_back("SetGoal " + std::to_string(goal)); }
+    void SetGoingToManhole(bool going) override { calls.push_back("SetGoingToManhole " + std::to_string(going)); }
+    void SetGoingToPoint(bool going) override { goingToPoint = going; }
+    void SetFollowTile(int32_t tileX, int32_t tileY) override
+    {
+        calls.push_back("SetFollowTile " + std::to_string(tileX) + "," + std::to_string(tileY));
+    }
+    void PlanPathToFollowTile() override { calls.push_back("PlanPathToFollowTile"); }
+    void OnWalkPlanned(int32_t, int32_t, Mobile_AI*) override { calls.push_back("OnWalkPlanned"); }
+    bool IsGoingToPoint() const override { return goingToPoint; }
+    void ClearGoingToPoint() override { goingToPoint = false; }
 
     RufkinObject* followTarget = nullptr;
+    WorldPlayer::ManholeApproach approach{140, 240, 40, 41};
+    bool goingToPoint = false;
     std::vector<std::string> calls;
 };
 

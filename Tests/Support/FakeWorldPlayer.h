@@ -7,7 +7,7 @@
 
 #include "Rules/WorldPlayer.h"
 #include "Support/FakeTurnBudget.h"
-#include "World/RufkinObject.h"
+#include "AI/Mobile_AI.h"
 
 // A player character that is its own object, its budget a FakeTurnBudget
 // (which records the budget's calls). WalkTo answers pathFound and, when
@@ -15,8 +15,14 @@
 // "WalkTo 40,50", "SetMotionState 2 0" (state, restart), "SetGoalState 19",
 // "SetExitArea 3", "FinishChaosSpin", "AddSnacks -1", "SetSnacks 4",
 // "GoToManhole", "DropTrapComponent 2 1" (slot, remote),
-// "AskCurrentSuspect 5", "EnterChase", "MarkExplored 3".
-class FakeWorldPlayer : public RufkinObject, public WorldPlayer {
+// "AskCurrentSuspect 5", "EnterChase", "MarkExplored 3", "AddClue 7",
+// "AddClueHotspot 3 4" (spot, area), "AddSnackHotspot 3 4",
+// "AddTrapComponent 5", "SetGoingToManhole 10,20", "SetCameByManhole 1",
+// "SendMoveTo 10,20", "StopTurnClock", "EndChase", "ResetBrain".
+// The character is a mover of its own (its motion state apart from the
+// fake's); voice line n is sample 100 + n; snacks are refused at maxSnacks,
+// components once three are held.
+class FakeWorldPlayer : public Mobile_AI, public WorldPlayer {
 public:
     explicit FakeWorldPlayer(int32_t seatIndex, bool hasBrain = false) : seat(seatIndex) { budget.brain = hasBrain; }
 
@@ -36,7 +42,7 @@ public:
     void SetGoalState(int32_t goal) override;
     void SetExitArea(int32_t area) override;
     void FinishChaosSpin() override { calls.push_back("FinishChaosSpin"); }
-    void AddSnacks(int32_t delta) override;
+    bool AddSnacks(int32_t delta) override;
     void SetSnacks(int32_t count) override;
     void GoToManhole() override { calls.push_back("GoToManhole"); }
     void DropTrapComponent(int32_t slot, bool remote) override;
@@ -44,6 +50,28 @@ public:
     void EnterChase() override { calls.push_back("EnterChase"); }
     void MarkExplored(int32_t area) override;
     int32_t HeightOffset() const override { return heightOffset; }
+
+    Mobile_AI* Mobile() override { return this; }
+    int32_t Slot() const override { return slot; }
+    void AddClue(int32_t clue) override;
+    std::vector<int32_t> FoundClues() const override { return {found.begin(), found.end()}; }
+    void AddClueHotspot(int32_t spot, int32_t area) override;
+    void AddSnackHotspot(int32_t spot, int32_t area) override;
+    bool AddTrapComponent(int32_t id) override;
+    bool HasCompleteTrap() const override { return completeTrap; }
+    bool HasRarePiece() const override;
+    int32_t ComponentInSlot(int32_t index) const override;
+    bool HasComponent(int32_t id) const override;
+    int32_t VoiceSample(int32_t n) override { return 100 + n; }
+    ManholeApproach ManholeApproachPoint(const RufkinObject&) override { return approach; }
+    ManholeExit ManholeExitPoint(const RufkinObject&) override { return exit; }
+    void SetGoingToManhole(int32_t x, int32_t y) override;
+    bool CameByManhole() const override { return cameByManhole; }
+    void SetCameByManhole(bool came) override;
+    void SendMoveTo(int32_t x, int32_t y) override;
+    void StopTurnClock() override { calls.push_back("StopTurnClock"); }
+    void EndChase() override { calls.push_back("EndChase"); }
+    void ResetBrain() override { calls.push_back("ResetBrain"); }
 
     int32_t seat;
     FakeTurnBudget budget;
@@ -53,6 +81,15 @@ public:
     int32_t exitArea = -1;
     int32_t heightOffset = 0;
     std::set<int32_t> explored;
+    int32_t slot = 0;
+    // Clue ids found (kept in clue-table order).
+    std::set<int32_t> found;
+    int32_t maxSnacks = 10;
+    std::vector<int32_t> components;
+    bool completeTrap = false;
+    ManholeApproach approach{100, 200, 30, 31};
+    ManholeExit exit{120, 220, false};
+    bool cameByManhole = false;
     std::vector<std::string> calls;
 
 private:

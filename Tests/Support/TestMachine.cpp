@@ -18,7 +18,6 @@ GameServices TestMachine::Services()
             sound,
             session,
             stopwatch,
-            seeding,
             [this] {
                 auto made = std::make_unique<FakeWorldChase>();
                 chase = made.get();

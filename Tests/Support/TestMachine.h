@@ -43,7 +43,6 @@ public:
     FakeGameSound sound;
     FakeGameSession session;
     NSysStopwatch stopwatch;
-    FakeWorldSeeding seeding;
     FakeWorldChase* chase = nullptr;
     FakeWorldOverlay* overlay = nullptr;
     std::unique_ptr<TestWorld> world;

@@ -5,24 +5,6 @@
 #include "Support/FakeWorldCharacters.h"
 #include "Support/FakeWorldPlayer.h"
 
-bool TestWorld::AIPickCheck(RufkinObject* object)
-{
-    calls.push_back("AIPickCheck");
-    if (!pickCheckPasses) {
-        ClearPendingPick();
-        return false;
-    }
-    m_nPickKind = 0;
-    m_pPickedObject = object;
-    return true;
-}
-
-void TestWorld::HandleWalkDoneEvent()
-{
-    calls.push_back("HandleWalkDoneEvent");
-    ClearPendingPick();
-}
-
 RufkinObject* TestWorld::AreaSignFor(int32_t area)
 {
     for (const AreaSign& sign : m_AreaSigns) {

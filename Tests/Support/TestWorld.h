@@ -10,20 +10,15 @@ class FakeWorldPlayer;
 class FakeWorldSuspect;
 
 // A World whose operations of later work are recorders, in calls:
-// "RunTurnPhase", "SynchEndTurn 1", "AIPickCheck", "HandleWalkDoneEvent",
-// "HandleSuspectPick 1", "CreatePlayer 2", "CreateSuspect 5", "CreateDog".
-// AIPickCheck answers pickCheckPasses and, passing, makes the object the
-// pending pick of kind 0; the arrival clears it. The characters it makes are
-// fakes put in the container. The bookkeeping is open to tests.
+// "RunTurnPhase", "SynchEndTurn 1", "CreatePlayer 2", "CreateSuspect 5",
+// "CreateDog". The characters it makes are fakes put in the container. The
+// bookkeeping is open to tests.
 class TestWorld : public World {
 public:
     using World::World;
 
     void RunTurnPhase() override { calls.push_back("RunTurnPhase"); }
     void SynchEndTurn(bool runPhase) override { calls.push_back("SynchEndTurn " + std::to_string(runPhase)); }
-    bool AIPickCheck(RufkinObject* object) override;
-    void HandleWalkDoneEvent() override;
-    void HandleSuspectPick(bool remote) override { calls.push_back("HandleSuspectPick " + std::to_string(remote)); }
     RufkinObject* AreaSignFor(int32_t area) override;
     WorldPlayer* CreatePlayer(int32_t seat) override;
     WorldSuspect* CreateSuspect(int32_t id) override;
@@ -36,7 +31,19 @@ public:
     // Gives the world a villain of its own, in the container.
     void AddVillain(WorldVillain* villain, RufkinObject* object);
 
+    using World::m_ActionQueue;
+    using World::m_AreaSigns;
     using World::m_bChaseRunning;
+    using World::m_bDialogOpen;
+    using World::m_bSuspectReached;
+    using World::m_nPendingArea;
+    using World::m_nPickIndex;
+    using World::m_nPlayingSound;
+    using World::m_Pickables;
+    using World::m_pPickedObject;
+    using World::m_ptChaseStart;
+    using World::m_rcView;
+    using World::m_TrapStartTiles;
     using World::m_bCameraFollowsPlayer;
     using World::m_bEndTurnPacketIn;
     using World::m_bForceBudgetSpent;
@@ -64,6 +71,5 @@ public:
     using World::m_uEndTurnWaitStart;
     using World::m_WalkGrid;
 
-    bool pickCheckPasses = true;
     std::vector<std::string> calls;
 };

@@ -4,6 +4,7 @@
 
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
+#include "World/InteractiveObject.h"
 #include "Support/FakeWorldPlayer.h"
 #include "Support/LogCapture.h"
 #include "Support/TestMachine.h"
@@ -12,7 +13,7 @@ namespace {
 
 // A single-player game with a human at seat 0 and a computer at seat 1, seat
 // 0 to play, and a small area: a 21 x 11 tile walk grid with two interactive
-// objects on it.
+// objects on it (no seeds: an arrival at one finds it empty).
 class QueueTest : public ::testing::Test {
 protected:
     QueueTest()
@@ -21,11 +22,12 @@ protected:
         m.SetSeats(GameInstance::kindHuman, GameInstance::kindMediumComputer);
         m.StartEngine(GameInstance::variantStandard);
         world().m_WalkGrid.Build(&world(), 0, 0, 320, 160);
+        world().m_nCurrentArea = 0;
         for (int32_t i = 0; i < 2; ++i) {
-            auto* object = new RufkinObject;
-            world().AddObject(object);
+            auto* object = new InteractiveObject;
             object->SetPosition(32 + 16 * i, 48, 0);
-            world().m_InteractiveObjects.push_back(object);
+            world().AddObject(object);
+            object->OnAddedToWorld();
         }
     }
 
@@ -99,21 +101,27 @@ TEST_F(QueueTest, SecondPickWaitsForTheFirstArrival)
     EXPECT_EQ(world().EventQueue().GetCount(), 1);
     EXPECT_EQ(player(0).motionState, WorldPlayer::kWalking);
     EXPECT_EQ(world().m_nPickClue, 3);
+    EXPECT_EQ(world().m_pPickedObject, world().m_InteractiveObjects[0]);
     EXPECT_TRUE(world().ProcessEvents()) << "still walking";
 
     player(0).motionState = WorldPlayer::kStanding;
     world().HandleWalkDoneEvent();
+    EXPECT_EQ(world().m_nPickKind, World::kNoPick);
     EXPECT_FALSE(world().ProcessEvents());
     EXPECT_EQ(world().m_nPickClue, 4);
-    EXPECT_EQ(world().calls, (std::vector<std::string>{"AIPickCheck", "HandleWalkDoneEvent", "AIPickCheck"}));
+    EXPECT_EQ(world().m_pPickedObject, world().m_InteractiveObjects[1]);
+    EXPECT_EQ(player(0).calls, (std::vector<std::string>{"WalkTo 32,48", "SetMotionState 2 0", "SetGoalState 0",
+                                                         "WalkTo 48,48", "SetMotionState 2 0"}));
 }
 
 TEST_F(QueueTest, APickWithoutAPathArrivesAtOnce)
 {
     player(0).pathFound = false;
     Queue({GameEvent::typeObjectPick, 1, 2});
+    LogCapture log;
     EXPECT_FALSE(world().ProcessEvents());
-    EXPECT_EQ(world().calls, (std::vector<std::string>{"AIPickCheck", "HandleWalkDoneEvent"}));
+    EXPECT_EQ(log.Text(), "Got interactive object pick that wasn't seeded\n");
+    EXPECT_EQ(world().m_nPickKind, World::kNoPick);
     EXPECT_EQ(player(0).motionState, WorldPlayer::kStanding);
 }
 
@@ -124,7 +132,7 @@ TEST_F(QueueTest, PickIndexChecksKeepTheirTexts)
     Queue({GameEvent::typeObjectPick, 25, 0});
     Queue({GameEvent::typeTrapPick, -1});
     Queue({GameEvent::typeRedHerringPick, 0});
-    world().pickCheckPasses = false;
+    world().m_InteractiveObjects[0]->SetVisible(false);
     Queue({GameEvent::typeObjectPick, 0, 0});
     Queue({GameEvent::typeTrapPick, 0});
     const int8_t points = player(0).budget.movePoints;

@@ -5,6 +5,7 @@
 
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
+#include "World/StationaryObject.h"
 #include "Support/FakeWorldCharacters.h"
 #include "Support/FakeWorldPlayer.h"
 #include "Support/LogCapture.h"
@@ -14,8 +15,8 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-// A single-player game in area 3 (suspect 2 seeded there), a human at seat 0
-// to play and a computer at seat 1, with the dog and the villain in the area.
+// A seeded single-player game in the area of suspect 2, a human at seat 0 to
+// play and a computer at seat 1, with the dog and the villain in the area.
 class Execute : public ::testing::Test {
 protected:
     Execute()
@@ -24,8 +25,8 @@ protected:
         m.SetSeats(GameInstance::kindHuman, GameInstance::kindEasyComputer);
         m.StartEngine(GameInstance::variantStandard);
         world().m_WalkGrid.Build(&world(), 0, 0, 320, 160);
-        world().m_nCurrentArea = 3;
-        m.seeding.areaSuspects[3] = 2;
+        world().Seeding().Seed(AreaSeeding::Seats::From(m.setup));
+        world().m_nCurrentArea = world().Seeding().AreaOfSuspect(2);
         world().CreateSuspect(2);
         world().AddGoToPoint(64, 64, 0);
         dog = static_cast<FakeWorldDog*>(world().Dog());
@@ -71,7 +72,10 @@ TEST_F(Execute, SuspectWalks)
     EXPECT_EQ(suspect().calls, (Calls{"WalkTo 40,50", "ClearPendingWalk", "SetMotionState 2 1", "StartGoToPoint 0",
                                       "WalkTo 40,50"}));
 
-    m.seeding.areaSuspects[3] = -1;
+    for (int32_t area = 0; area < World::kAreas; ++area) {
+        if (world().Seeding().AreaSuspect(area) == AreaSeeding::kNoSuspect)
+            world().m_nCurrentArea = area;
+    }
     EXPECT_EQ(Run({GameEvent::typeSusGotoPoint, 40, 50, 16, 32}), "Got sus_goto_point without a suspect\n");
     EXPECT_EQ(Run({GameEvent::typeSusStartGotoPoint, 0}), "Got sus_start_goto_point without a suspect\n");
 }
@@ -116,15 +120,17 @@ TEST_F(Execute, ManholeAndSignPicks)
     EXPECT_EQ(world().m_nManholeArea, 2);
     EXPECT_FALSE(world().m_bForceBudgetSpent);
 
-    auto* sign = new RufkinObject;
+    auto* sign = new StationaryObject;
     world().AddObject(sign);
     sign->SetPosition(96, 16, 0);
+    sign->SetSelectable(true);
+    world().AddPickable(sign);
     world().AddAreaSign(4, sign);
     Run({GameEvent::typeAreaSignPick, 5, 0});
     EXPECT_TRUE(world().calls.empty()) << "no sign to area 5";
     Run({GameEvent::typeAreaSignPick, 4, 1});
     EXPECT_TRUE(world().m_bForceBudgetSpent);
-    EXPECT_EQ(world().calls, Calls{"AIPickCheck"});
+    EXPECT_EQ(world().m_nPickKind, World::kPickAreaSign);
     EXPECT_EQ(player(0).calls, (Calls{"GoToManhole", "WalkTo 96,16", "SetMotionState 2 0"}));
 }
 
@@ -132,13 +138,14 @@ TEST_F(Execute, SuspectPickSeedsAndOrders)
 {
     EXPECT_EQ(Run({GameEvent::typeSuspectPick, 48, 64}), "Got suspect pick packet at 48,64\n");
     EXPECT_EQ(suspect().GetX(), 48);
-    EXPECT_EQ(world().calls, Calls{"HandleSuspectPick 1"});
+    EXPECT_TRUE(world().m_bSuspectReached);
+    EXPECT_EQ(suspect().calls, Calls{"StopIdleTalk"});
     EXPECT_EQ(Run({GameEvent::typeDynamicAreaSeed, 3, 1, 7, 4, 1}),
               "Got dynamic area seed packet for area 4, player 1, seedindex 3, seedtype 1, clue 7\n");
-    EXPECT_EQ(m.seeding.calls, Calls{"SetSpot 4 1 3 1 7"});
+    EXPECT_EQ(world().Seeding().Spot(1, 4, 3), (SeededSpot{1, 7, 1}));
     Run({GameEvent::typeDropTrapComponent, 2});
     Run({GameEvent::typeAskCurrentSuspect, 1, 5});
-    EXPECT_EQ(player(0).calls, (Calls{"DropTrapComponent 2 1", "AskCurrentSuspect 5"}));
+    EXPECT_EQ(player(0).calls, (Calls{"StopTurnClock", "DropTrapComponent 2 1", "AskCurrentSuspect 5"}));
 }
 
 TEST_F(Execute, PhantomResults)

@@ -10,6 +10,7 @@
 #include "Support/FakeWorldPlayer.h"
 #include "Support/LogCapture.h"
 #include "Support/TestMachine.h"
+#include "World/InteractiveObject.h"
 
 namespace {
 
@@ -395,9 +396,9 @@ TEST_F(NetworkGame, TheHostRelaysOnlyWhatItCarriedOut)
 {
     Start(kHuman);
     host.world->Engine()->SetPlayer(1);
-    auto* object = new RufkinObject;
+    auto* object = new InteractiveObject;
     host.world->AddObject(object);
-    host.world->m_InteractiveObjects.push_back(object);
+    object->OnAddedToWorld();
 
     host.session.Receive({GameEvent::typeObjectPick, 3, 0}, EventOrigin::Remote(1, false));
     host.session.Receive({GameEvent::typePlayerTime, 500}, EventOrigin::Remote(1, false));
@@ -410,9 +411,9 @@ TEST_F(NetworkGame, TheHostRelaysOnlyWhatItCarriedOut)
     // The other client walks the client's player as the host does; the sender
     // hears nothing back.
     second.world->Engine()->SetPlayer(1);
-    auto* mirror = new RufkinObject;
+    auto* mirror = new InteractiveObject;
     second.world->AddObject(mirror);
-    second.world->m_InteractiveObjects.push_back(mirror);
+    mirror->OnAddedToWorld();
     second.world->ProcessEvents();
     EXPECT_EQ(second.world->m_nPickClue, 5);
     EXPECT_EQ(second.world->FakePlayer(1)->motionState, WorldPlayer::kWalking);

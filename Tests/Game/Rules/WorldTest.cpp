@@ -85,24 +85,29 @@ TEST(World, NewGameCreatesPlayersAndSuspectsAndSetsThemAside)
         m.setup.SetVariant(GameInstance::variantMultiStandard);
         m.setup.SetPlayerKind(1, firstKind);
         m.setup.SetPlayerKind(3, kComputer);
-        m.seeding.playerAreas = {0, 5, 2, 7};
         LogCapture log;
         m.world->NewGame();
 
         const bool computerFirst = firstKind == kComputer;
-        EXPECT_EQ(log.Text(), std::string("\nStarting Turn Engine.\n\nCreating Players.\n") +
-                                  (computerFirst ? "*** Setting explored area to PirateShip\n" : "") +
-                                  "Creating Suspects.\n");
+        const int32_t startArea = m.world->Seeding().GetPlayerArea(1);
+        const std::string text = log.Text();
+        const std::string expected = std::string("\nSeeding Completed.\n\nStarting Turn Engine.\n\nCreating Players.\n") +
+                                     (computerFirst ? std::string("*** Setting explored area to ") +
+                                                          World::AreaName(startArea) + "\n"
+                                                    : "") +
+                                     "Creating Suspects.\n";
+        EXPECT_EQ(text.substr(text.find("\nSeeding Completed.")), expected);
         EXPECT_EQ(m.world->calls,
                   (std::vector<std::string>{"CreatePlayer 1", "CreatePlayer 3", "CreateSuspect 0", "CreateSuspect 1",
                                             "CreateSuspect 2", "CreateSuspect 3", "CreateSuspect 4",
                                             "CreateSuspect 5"}));
         EXPECT_EQ(m.world->GetObjectCount(), 0);
-        EXPECT_EQ(m.world->FakePlayer(1)->explored, computerFirst ? std::set<int32_t>{5} : std::set<int32_t>{});
+        EXPECT_EQ(m.world->FakePlayer(1)->explored,
+                  computerFirst ? std::set<int32_t>{startArea} : std::set<int32_t>{});
         EXPECT_TRUE(m.world->FakePlayer(3)->explored.empty());
         EXPECT_NE(m.world->FakeSuspect(5), nullptr);
-        EXPECT_EQ(m.seeding.calls, std::vector<std::string>{"Seed"});
-        EXPECT_EQ(m.world->m_nNextArea, 5);
+        EXPECT_NE(m.world->Seeding().GetPlayerArea(3), World::kNoArea);
+        EXPECT_EQ(m.world->m_nNextArea, startArea);
         EXPECT_EQ(m.setup.GetState(), GameInstance::stateGame);
         EXPECT_FALSE(m.settings.helpHints);
         EXPECT_EQ(m.sound.stops, 1);

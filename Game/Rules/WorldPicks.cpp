@@ -1,0 +1,374 @@
+#include <cstdlib>
+
+#include "AI/Mobile_AI.h"
+#include "Rules/GameSound.h"
+#include "Rules/GameUi.h"
+#include "Rules/TurnEngine.h"
+#include "Rules/World.h"
+#include "Rules/WorldChase.h"
+#include "Rules/WorldDog.h"
+#include "Rules/WorldPlayer.h"
+#include "Shell/GameInstance.h"
+#include "Sys/NSysLog.h"
+#include "World/InteractiveObject.h"
+#include "World/IsoFrames.h"
+#include "World/RedHerring.h"
+#include "World/StationaryObject.h"
+#include "World/TrapComponent.h"
+#include "World/WalkGrid.h"
+
+// Clicks on the playfield, the hit test of the pickable objects and the
+// pending pick that the arrival carries out.
+
+namespace {
+
+// The sample of a click that picked something to walk to.
+constexpr int32_t kGoSample = 0;
+// Below this screen row lies the bottom bar.
+constexpr int32_t kBottomBarTop = 424;
+// The pick box kind of an animation frame.
+constexpr int32_t kPickBoxKind = 1;
+// The ratio of the direction sectors' edges.
+constexpr int64_t kSectorSmall = 541;
+constexpr int64_t kSectorLarge = 1306;
+// How far beside a suspect a player stops.
+constexpr int32_t kSuspectStandOff = 32;
+constexpr int32_t kMoveButtonLeft = 0;
+
+struct ScreenPoint {
+    int64_t x;
+    int64_t y;
+};
+
+ScreenPoint Project(int32_t x, int32_t y, int32_t z)
+{
+    return {int64_t{x} - y, (int64_t{x} + y) / 2 - z};
+}
+
+// Inside an edge, strictly: points on it are outside.
+bool InsideEdge(const ScreenPoint& from, const ScreenPoint& to, const ScreenPoint& p)
+{
+    return (to.x - from.x) * (p.y - from.y) > (to.y - from.y) * (p.x - from.x);
+}
+
+// The projected outline of a box of the object: the hexagon of its top and
+// bottom corners seen from the front.
+bool BoxHit(const IsoObject& object, const IsoBox& box, const ScreenPoint& p)
+{
+    const int32_t x0 = object.GetX() + box.x;
+    const int32_t y0 = object.GetY() + box.y;
+    const int32_t z0 = object.GetZ() + box.z;
+    const int32_t x1 = x0 + box.sizeX;
+    const int32_t y1 = y0 + box.sizeY;
+    const int32_t z1 = z0 + box.sizeZ;
+    const ScreenPoint hexagon[] = {Project(x0, y0, z1), Project(x1, y0, z1), Project(x1, y0, z0),
+                                   Project(x1, y1, z0), Project(x0, y1, z0), Project(x0, y1, z1)};
+    constexpr size_t kCorners = std::size(hexagon);
+    for (size_t i = 0; i < kCorners; ++i) {
+        if (!InsideEdge(hexagon[i], hexagon[(i + 1) % kCorners], p))
+            return false;
+    }
+    return true;
+}
+
+// The first kind-1 box of the current frame, -1 when none.
+int32_t FirstPickBox(const RufkinObject& object)
+{
+    const IsoFrames* frames = object.GetAnimation();
+    if (!frames || object.GetFrame() >= frames->GetFrameCount())
+        return -1;
+    return frames->FindBox(object.GetFrame(), kPickBoxKind);
+}
+
+// Objects whose frames carry pick boxes, or whose animation has no frames,
+// are tested by those boxes alone.
+bool UsesFrameBoxes(const RufkinObject& object)
+{
+    const IsoFrames* frames = object.GetAnimation();
+    return frames && (frames->GetFrameCount() == 0 || FirstPickBox(object) >= 0);
+}
+
+template <typename Test>
+bool AnyPickBox(const RufkinObject& object, Test test)
+{
+    const int32_t first = FirstPickBox(object);
+    if (first < 0)
+        return false;
+    const IsoFrames& frames = *object.GetAnimation();
+    const int32_t frame = object.GetFrame();
+    for (int32_t i = first; i < frames.GetBoxCount(frame) && frames.GetBox(frame, i).key == kPickBoxKind; ++i) {
+        if (test(frames.GetBox(frame, i)))
+            return true;
+    }
+    return false;
+}
+
+int32_t IndexIn(const std::vector<RufkinObject*>& list, const RufkinObject* object)
+{
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i] == object)
+            return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+} // namespace
+
+World::PickClass World::ClassifyPick(RufkinObject* object) const
+{
+    if (object->IsDerivedFrom(&InteractiveObject::s_classRecord))
+        return {kPickInteractive, IndexIn(m_InteractiveObjects, object)};
+    if (object->IsSuspect())
+        return {kPickSuspect, -1};
+    if (object->IsDerivedFrom(&TrapComponent::s_classRecord)) {
+        const int32_t index = IndexIn(m_TrapComponents, object);
+        return {object->IsVisible() && index >= 0 ? kPickTrapComponent : kNoPick, index};
+    }
+    if (object->IsDerivedFrom(&RedHerring::s_classRecord)) {
+        const int32_t index = IndexIn(m_RedHerrings, object);
+        return {index >= 0 ? kPickRedHerring : kNoPick, index};
+    }
+    if (object->IsDerivedFrom(&StationaryObject::s_classRecord))
+        return {static_cast<StationaryObject*>(object)->GetFirstFlag() ? kPickManhole : kPickAreaSign, -1};
+    if (object->IsListed())
+        return {kPickAnimated, -1};
+    return {kNoPick, -1};
+}
+
+void World::ClickAt(int32_t button, int32_t screenX, int32_t screenY)
+{
+    const int32_t sx = screenX + m_rcVisible.left;
+    const int32_t sy = screenY + m_rcVisible.top;
+    OrderMove(button, {screenX, screenY}, {(2 * sy + sx) / 2, (2 * sy - sx) / 2, 0});
+}
+
+void World::OrderMove(int32_t /*button*/, const Point2& screen, const Point3& world)
+{
+    const int32_t seat = CurrentPlayerIndex();
+    WorldPlayer* player = CurrentPlayer();
+    if (!player || (IsNetworkGame() && seat != OwnSeat()))
+        return;
+    if (m_services.setup.GetPlayerKind(seat) != GameInstance::kindHuman)
+        return;
+    if (m_rcView.right == m_rcView.left || m_bDialogOpen)
+        return;
+    if (m_bMoveLock) {
+        if (!m_ActionQueue.empty() || m_nPlayingSound != QueuedAction::kNoSound || !player->Object()->IsVisible())
+            return;
+        m_bCameraFollowsPlayer = true;
+        m_bMoveLock = false;
+    }
+    Point3 target = world;
+    if (m_bChaseRunning) {
+        if (m_pChase)
+            m_pChase->OnClick(target.x, target.y);
+        return;
+    }
+    if (!m_pTurnEngine || m_pTurnEngine->State() != TurnEngine::stateWaiting)
+        return;
+    HitTest(screen, target, true);
+    if (!player->WalkTo(target.x, target.y))
+        return;
+    if (player->MotionState() != WorldPlayer::kWalking)
+        player->SetMotionState(WorldPlayer::kWalking, true);
+    if (IsNetworkGame())
+        player->SendMoveTo(target.x, target.y);
+}
+
+bool World::IsPickTried(const RufkinObject* object) const
+{
+    if (!object || !object->IsVisible() || !object->IsSelectable() || !IsInView(*object))
+        return false;
+    if (!object->IsDerivedFrom(&InteractiveObject::s_classRecord))
+        return true;
+    return IsSpotSeeded(IndexIn(m_InteractiveObjects, object));
+}
+
+bool World::HitTest(const Point2& screen, Point3& target, bool click)
+{
+    const ScreenPoint p{int64_t{screen.x} + m_rcVisible.left, int64_t{screen.y} + m_rcVisible.top};
+    for (size_t i = 0; i < m_Pickables.size(); ++i) {
+        RufkinObject* object = m_Pickables[i];
+        if (!IsPickTried(object))
+            continue;
+        if (UsesFrameBoxes(*object)) {
+            if (HitTestBoxes(screen, target, click, static_cast<int32_t>(i)))
+                return true;
+            continue;
+        }
+        if (BoxHit(*object, object->GetBox(), p) && TakePick(object, target, click, false))
+            return true;
+    }
+    ClearPendingPick();
+    return false;
+}
+
+bool World::HitTestBoxes(const Point2& screen, Point3& target, bool click, int32_t index)
+{
+    if (index < 0 || static_cast<size_t>(index) >= m_Pickables.size() || !m_Pickables[static_cast<size_t>(index)])
+        return false;
+    RufkinObject* object = m_Pickables[static_cast<size_t>(index)];
+    const ScreenPoint p{int64_t{screen.x} + m_rcVisible.left, int64_t{screen.y} + m_rcVisible.top};
+    if (!AnyPickBox(*object, [&](const IsoBox& box) { return BoxHit(*object, box, p); }))
+        return false;
+    // A second component is not taken on the way to the first.
+    if (m_nPickKind == kPickTrapComponent && ClassifyPick(object).kind == kPickTrapComponent)
+        return false;
+    return TakePick(object, target, click, true);
+}
+
+bool World::TakePick(RufkinObject* object, Point3& target, bool click, bool byBoxes)
+{
+    const PickClass pick = ClassifyPick(object);
+    if (pick.kind == kNoPick)
+        return false;
+    WorldPlayer* player = CurrentPlayer();
+    m_nPickKind = pick.kind;
+    m_pPickedObject = object;
+    m_nPickIndex = pick.index;
+    target = {object->GetX(), object->GetY(), object->GetZ()};
+    bool sample = true;
+    switch (pick.kind) {
+    case kPickSuspect:
+        target = SuspectStandPoint(*object);
+        sample = false;
+        break;
+    case kPickTrapComponent:
+    case kPickRedHerring:
+        sample = false;
+        break;
+    case kPickManhole:
+        if (player) {
+            const WorldPlayer::ManholeApproach approach = player->ManholeApproachPoint(*object);
+            target = {approach.x, approach.y, 0};
+            player->SetGoingToManhole(target.x, target.y);
+        }
+        if (byBoxes)
+            SendToManhole(*object, target);
+        break;
+    default:
+        break;
+    }
+    if (sample && click)
+        m_services.sound.PlaySample(kGoSample);
+    return true;
+}
+
+World::Point3 World::SuspectStandPoint(const RufkinObject& suspect) const
+{
+    static constexpr Point2 kOffsets[] = {{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}};
+    WorldPlayer* player = CurrentPlayer();
+    const int32_t direction = player ? DirectionBetween(*player->Object(), suspect) : 2;
+    const Point2 offset = kOffsets[static_cast<size_t>(direction - 1)];
+    return {suspect.GetX() + offset.x * kSuspectStandOff, suspect.GetY() + offset.y * kSuspectStandOff, 0};
+}
+
+void World::SendToManhole(const RufkinObject& manhole, const Point3& target)
+{
+    NSysLog("Picked Manhole\n");
+    NSysLog("Player going to POINT %d,%d\n", target.x, target.y);
+    NSysLog("Player going to TILE  %d,%d\n", target.x / WalkGrid::kTileSize - m_WalkGrid.GetOriginX(),
+            target.y / WalkGrid::kTileSize - m_WalkGrid.GetOriginY());
+    if (CurrentPlayerIndex() != m_nDogOwner)
+        return;
+    WorldDog* dog = Dog();
+    Mobile_AI* mover = dog ? dog->Mobile() : nullptr;
+    if (!mover)
+        return;
+    const WorldPlayer::ManholeApproach point = dog->ManholeApproachPoint(manhole);
+    const int32_t tileX = point.x / WalkGrid::kTileSize - m_WalkGrid.GetOriginX();
+    const int32_t tileY = point.y / WalkGrid::kTileSize - m_WalkGrid.GetOriginY();
+    NSysLog("Rufkin going to POINT %d,%d\n", point.x, point.y);
+    NSysLog("Rufkin going to TILE %d,%d\n", tileX, tileY);
+    mover->ClearPath();
+    mover->SetFinalPoint({point.x, point.y, 0});
+    dog->SetGoal(-1);
+    dog->SetGoingToManhole(true);
+    dog->SetGoingToPoint(true);
+    dog->SetFollowTile(tileX, tileY);
+    dog->PlanPathToFollowTile();
+    NSysLog("Rufkin going to POINT (2nd Check) %d,%d\n", mover->GetFinalPoint().x, mover->GetFinalPoint().y);
+    mover->SetMotionState(Base_AI::motionWalk, true);
+}
+
+int32_t World::PickKindAt(const Point2& screen)
+{
+    if (screen.y >= kBottomBarTop || m_bDialogOpen || m_services.ui.DialogCurrent())
+        return kNoPick;
+    const ScreenPoint p{int64_t{screen.x} + m_rcVisible.left, int64_t{screen.y} + m_rcVisible.top};
+    for (RufkinObject* object : m_Pickables) {
+        if (!IsPickTried(object))
+            continue;
+        const bool hit = UsesFrameBoxes(*object)
+                             ? AnyPickBox(*object, [&](const IsoBox& box) { return BoxHit(*object, box, p); })
+                             : BoxHit(*object, object->GetBox(), p);
+        const PickClass pick = hit ? ClassifyPick(object) : PickClass{kNoPick, -1};
+        if (pick.kind == kNoPick)
+            continue;
+        if (pick.kind == kPickInteractive) {
+            const SeededSpot spot = m_AreaSeeding.Spot(CurrentPlayerIndex(), m_nCurrentArea, pick.index);
+            if (spot.dynamic != 1)
+                return kCursorUnopened;
+            return spot.kind == SeededSpot::kindClue ? kCursorOpenedClue : kCursorOpenedOther;
+        }
+        if (pick.kind == kPickTrapComponent) {
+            const int32_t id = static_cast<TrapComponent*>(object)->GetId();
+            return id % 3 == 0 ? kCursorRarePiece : kCursorCommonPiece;
+        }
+        return pick.kind;
+    }
+    return kNoPick;
+}
+
+bool World::AIPickCheck(RufkinObject* object)
+{
+    const int32_t seat = CurrentPlayerIndex();
+    if (m_services.setup.GetVariant() == GameInstance::variantMultiTimed && DecidesFor(seat) && IsNetworkGame()) {
+        if (WorldPlayer* player = CurrentPlayer())
+            PostEvent({GameEvent::typePlayerTime, player->TimeLeft()}, false);
+    }
+    for (RufkinObject* candidate : m_Pickables) {
+        if (!object || candidate != object || !object->IsVisible() || !object->IsSelectable())
+            continue;
+        const PickClass pick = ClassifyPick(object);
+        if (pick.kind == kNoPick)
+            continue;
+        m_nPickKind = pick.kind;
+        m_pPickedObject = pick.kind == kPickSuspect ? nullptr : object;
+        m_nPickIndex = pick.index;
+        return true;
+    }
+    ClearPendingPick();
+    return false;
+}
+
+int32_t World::DirectionBetween(const IsoObject& a, const IsoObject& b) noexcept
+{
+    const int64_t dx = int64_t{b.GetX()} - a.GetX();
+    const int64_t dy = int64_t{b.GetY()} - a.GetY();
+    const int64_t ax = std::llabs(dx);
+    const int64_t ay = std::llabs(dy);
+    if (dx == 0)
+        return dy <= 0 ? 2 : 6;
+    if (dx > 0) {
+        if (dy > 0)
+            return kSectorSmall * dy > kSectorLarge * dx ? 6 : kSectorLarge * dy > kSectorSmall * dx ? 5 : 4;
+        if (dy == 0)
+            return 4;
+        return kSectorLarge * ay < kSectorSmall * dx ? 4 : kSectorSmall * ay < kSectorLarge * dx ? 3 : 2;
+    }
+    if (dy < 0)
+        return kSectorLarge * ax < kSectorSmall * ay ? 2 : kSectorSmall * ax < kSectorLarge * ay ? 1 : 8;
+    if (dy == 0)
+        return 8;
+    return kSectorSmall * ax > kSectorLarge * dy ? 8 : kSectorLarge * ax > kSectorSmall * dy ? 7 : 6;
+}
+
+// An object is in view when its screen rectangle meets the visible part of
+// the world, edges included.
+bool World::IsInView(const RufkinObject& object) const
+{
+    const PlatRect& a = object.GetScreenRect();
+    const PlatRect& b = m_rcVisible;
+    return a.right >= b.left && a.bottom >= b.top && b.right >= a.left && b.bottom >= a.top;
+}
