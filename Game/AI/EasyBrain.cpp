@@ -1,6 +1,9 @@
 #include "AI/EasyBrain.h"
 
+#include <vector>
+
 #include "AI/BrainPlayer.h"
+#include "AI/PieceFile.h"
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
 #include "Rules/SharedRandom.h"
@@ -322,6 +325,22 @@ bool EasyBrain::LastStep(BrainThink& think)
     if (think.Timed() && think.Budget() >= think.ActionCost() && m_player->AreaHoldsSeeds())
         return think.Push(10, kSilent, "***** %s is clicking hotspot 'cause there is nothing else to do.\n");
     return think.ApplySnacks("***** %s is applying snacks.\n");
+}
+
+bool EasyBrain::Save(NSysFile& file)
+{
+    PlatByteWriter out;
+    WritePiece(out);
+    return PieceFile::Write(file, out);
+}
+
+bool EasyBrain::Load(NSysFile& file)
+{
+    std::vector<uint8_t> bytes;
+    if (!PieceFile::Read(file, kPieceSize, bytes))
+        return false;
+    PlatByteReader in(bytes);
+    return ReadPiece(in, m_counters);
 }
 
 void EasyBrain::WritePiece(PlatByteWriter& out) const

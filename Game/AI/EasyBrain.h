@@ -6,6 +6,7 @@
 #include "AI/BrainThink.h"
 
 class BrainPlayer;
+class NSysFile;
 class PlatByteReader;
 class PlatByteWriter;
 class TurnEngine;
@@ -62,6 +63,9 @@ public:
     const Counters& GetCounters() const noexcept { return m_counters; }
     void SetCounters(const Counters& counters) { m_counters = counters; }
 
+    // The saved piece: questions, revenge, red herrings taken, the two flags.
+    bool Save(NSysFile& file);
+    bool Load(NSysFile& file);
     void WritePiece(PlatByteWriter& out) const;
     // Takes the piece into a value only when the whole of it is good.
     static bool ReadPiece(PlatByteReader& in, Counters& counters);

@@ -1,7 +1,11 @@
 #include "AI/MediumBrain.h"
 
+#include <vector>
+
 #include "AI/BrainPlayer.h"
+#include "AI/PieceFile.h"
 #include "Plat/PlatByteReader.h"
+#include "Plat/PlatByteWriter.h"
 #include "Rules/SharedRandom.h"
 #include "Sys/NSysLog.h"
 
@@ -64,6 +68,22 @@ void MediumBrain::SetEngine(TurnEngine* engine)
 {
     m_easy.SetEngine(engine);
     m_smart.SetEngine(engine);
+}
+
+bool MediumBrain::Save(NSysFile& file)
+{
+    PlatByteWriter out;
+    WritePiece(out);
+    return PieceFile::Write(file, out);
+}
+
+bool MediumBrain::Load(NSysFile& file)
+{
+    std::vector<uint8_t> bytes;
+    if (!PieceFile::Read(file, kPieceSize, bytes))
+        return false;
+    PlatByteReader in(bytes);
+    return ReadAndApply(in);
 }
 
 void MediumBrain::WritePiece(PlatByteWriter& out) const

@@ -6,6 +6,7 @@
 #include "AI/SmartBrain.h"
 
 class BrainPlayer;
+class NSysFile;
 class PlatByteReader;
 class PlatByteWriter;
 class TurnEngine;
@@ -35,6 +36,8 @@ public:
     SmartBrain& Smart() noexcept { return m_smart; }
 
     // The easy part's piece, then the smart part's.
+    bool Save(NSysFile& file);
+    bool Load(NSysFile& file);
     void WritePiece(PlatByteWriter& out) const;
     // Applies both parts only when both are good.
     bool ReadAndApply(PlatByteReader& in);

@@ -1,7 +1,10 @@
 #include "AI/SmartBrain.h"
 
+#include <vector>
+
 #include "AI/BrainPlayer.h"
 #include "AI/BrainThink.h"
+#include "AI/PieceFile.h"
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
 #include "Rules/SharedRandom.h"
@@ -214,6 +217,26 @@ bool SmartBrain::LastSteps(BrainThink& think)
     if (m_player->AreaHoldsSeeds())
         return think.Push(11, kSound, "***** %s is picking closest hotspot (SMART).\n");
     return think.ApplySnacks("***** %s is applying snacks(SMART).\n");
+}
+
+bool SmartBrain::Save(NSysFile& file)
+{
+    PlatByteWriter out;
+    WritePiece(out);
+    return PieceFile::Write(file, out);
+}
+
+bool SmartBrain::Load(NSysFile& file)
+{
+    std::vector<uint8_t> bytes;
+    if (!PieceFile::Read(file, kPieceSize, bytes))
+        return false;
+    PlatByteReader in(bytes);
+    uint8_t accused = 0;
+    if (!ReadPiece(in, accused))
+        return false;
+    m_accused = accused;
+    return true;
 }
 
 void SmartBrain::WritePiece(PlatByteWriter& out) const { out.U8(m_accused); }

@@ -4,6 +4,7 @@
 
 class BrainPlayer;
 class BrainThink;
+class NSysFile;
 class PlatByteReader;
 class PlatByteWriter;
 class TurnEngine;
@@ -29,6 +30,9 @@ public:
     void SetEngine(TurnEngine* engine) { m_engine = engine; }
     void RecordChaosAssigner(int32_t) {}
 
+    // The saved piece: one byte.
+    bool Save(NSysFile& file);
+    bool Load(NSysFile& file);
     void WritePiece(PlatByteWriter& out) const;
     // Takes the piece into a value only when the whole of it is good.
     static bool ReadPiece(PlatByteReader& in, uint8_t& accused);

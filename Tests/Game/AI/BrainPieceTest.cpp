@@ -7,6 +7,7 @@
 #include "AI/SmartBrain.h"
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
+#include "Sys/NSysMemFile.h"
 
 namespace {
 
@@ -93,6 +94,47 @@ TEST(BrainPieceTest, DamagedPiecesAreRefusedUnchanged)
         EXPECT_EQ(target.Easy().GetCounters(), EasyBrain::Counters{});
         EXPECT_EQ(target.Smart().Accused(), 0);
     }
+}
+
+// Save, load into a fresh brain, save again: the same bytes, of the piece's
+// size. A file one byte short is refused.
+template <class BrainT>
+void ExpectFileRoundTrip(BrainT& brain, uint32_t size)
+{
+    NSysMemFile file;
+    ASSERT_TRUE(brain.Save(file));
+    ASSERT_EQ(file.GetLength(), size);
+    file.Seek(0, NSysFile::begin);
+    BrainT loaded;
+    ASSERT_TRUE(loaded.Load(file));
+    NSysMemFile again;
+    ASSERT_TRUE(loaded.Save(again));
+    std::vector<uint8_t> first(size);
+    std::vector<uint8_t> second(size);
+    file.Seek(0, NSysFile::begin);
+    again.Seek(0, NSysFile::begin);
+    file.Read(first.data(), size);
+    again.Read(second.data(), size);
+    EXPECT_EQ(first, second);
+
+    NSysMemFile shortFile;
+    shortFile.Write(first.data(), size - 1);
+    shortFile.Seek(0, NSysFile::begin);
+    BrainT refused;
+    EXPECT_FALSE(refused.Load(shortFile));
+}
+
+TEST(BrainPieceTest, FilePiecesOfEachBrain)
+{
+    SmartBrain smart;
+    smart.OnWrongAccusation(1);
+    ExpectFileRoundTrip(smart, 1);
+    EasyBrain easy;
+    easy.SetCounters(SetCounters());
+    ExpectFileRoundTrip(easy, 69);
+    MediumBrain medium;
+    medium.Easy().SetCounters(SetCounters());
+    ExpectFileRoundTrip(medium, 70);
 }
 
 }  // namespace
