@@ -6,11 +6,11 @@ namespace {
 
 TEST(ChaseCircuitTest, CornersInOrderOnceEachIsReached)
 {
-    ChaseCircuit circuit;
+    int32_t leg = 0;
     const int32_t cx = 1000;
     const int32_t cy = 500;
     // Leg 0 starts at once, wherever the player stands.
-    ChaseCircuit::Walk walk = circuit.Step(0, 0, cx, cy);
+    ChaseCircuit::Walk walk = ChaseCircuit::Step(leg, 0, 0, cx, cy);
     EXPECT_TRUE(walk.start);
     EXPECT_EQ(walk.x, cx + 473);
     EXPECT_EQ(walk.y, cy - 96);
@@ -27,27 +27,21 @@ TEST(ChaseCircuitTest, CornersInOrderOnceEachIsReached)
         {cx + 457, cy - 112, cx + 456, cx + 473, cy + 224},
     };
     for (const auto& corner : corners) {
-        EXPECT_FALSE(circuit.Step(corner.shortX, corner.y, cx, cy).start);
-        walk = circuit.Step(corner.x, corner.y, cx, cy);
+        EXPECT_FALSE(ChaseCircuit::Step(leg, corner.shortX, corner.y, cx, cy).start);
+        walk = ChaseCircuit::Step(leg, corner.x, corner.y, cx, cy);
         EXPECT_TRUE(walk.start);
         EXPECT_EQ(walk.x, corner.toX);
         EXPECT_EQ(walk.y, corner.toY);
     }
 }
 
-TEST(ChaseCircuitTest, SharedLegAndRestart)
+TEST(ChaseCircuitTest, AnUnknownLegStartsAgain)
 {
-    ChaseCircuit circuit;
-    circuit.Step(0, 0, 0, 0);
-    // A second player on the same circuit sees the leg the first one set.
-    EXPECT_EQ(circuit.Leg(), 3);
-    EXPECT_TRUE(circuit.Step(473, -96, 0, 0).start);
-    EXPECT_EQ(circuit.Leg(), 5);
-    circuit.Restart();
-    EXPECT_EQ(circuit.Step(900, 900, 0, 0).x, 473);
-    // Circuits of two controllers are apart.
-    ChaseCircuit other;
-    EXPECT_EQ(other.Leg(), 0);
+    int32_t leg = 4;
+    EXPECT_FALSE(ChaseCircuit::Step(leg, 0, 0, 0, 0).start);
+    EXPECT_EQ(leg, 0);
+    EXPECT_TRUE(ChaseCircuit::Step(leg, 0, 0, 0, 0).start);
+    EXPECT_EQ(leg, 3);
 }
 
 }  // namespace
