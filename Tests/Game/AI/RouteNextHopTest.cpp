@@ -67,4 +67,19 @@ TEST(RouteNextHopTest, KnownHops)
     EXPECT_EQ(route.At(2), 7);
 }
 
+TEST(RouteNextHopTest, RouteStepsTakeHopsInOrder)
+{
+    AreaRoute route;
+    BrainPlayer::RouteNextHop(0, 7, route);
+    BrainPlayer::RouteNextHop(8, 7, route);
+    EXPECT_EQ(route.TakeFirst(), 8);
+    EXPECT_EQ(route.TakeFirst(), 7);
+    EXPECT_EQ(route.TakeFirst(), AreaRoute::kNoArea);
+    EXPECT_EQ(route.GetCount(), 0);
+    route.Add(3);
+    route.Clear();
+    EXPECT_EQ(route.GetCount(), 0);
+    EXPECT_EQ(route.At(0), AreaRoute::kNoArea);
+}
+
 }  // namespace
