@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 class NSysFile;
 class Player_AI;
@@ -41,3 +43,7 @@ public:
     // The player at seat gave this brain's player a chaos spin.
     virtual void RecordChaosAssigner(int32_t seat) = 0;
 };
+
+// Makes the brain of a player kind (0 smart, 1 medium, 2 easy) for player;
+// null for any other kind.
+using BrainMaker = std::function<std::unique_ptr<Brain>(int32_t kind, Player_AI& player)>;

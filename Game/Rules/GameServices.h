@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "AI/Brain.h"
+
 class CommandLineOptions;
 class GameApp;
 class GameInstance;
@@ -19,7 +21,8 @@ class WorldOverlay;
 // record, options and shared generator (the process's own in the program,
 // separate ones for each machine in tests), the interface, the application,
 // the sound, the session and the application stopwatch, and the makers of
-// its chase and draw layer. Nothing is owned.
+// its chase and draw layer, and the brains of its computer players.
+// Nothing is owned.
 struct GameServices {
     GameInstance& setup;
     CommandLineOptions& options;
@@ -32,4 +35,5 @@ struct GameServices {
     NSysStopwatch& stopwatch;
     std::function<std::unique_ptr<WorldChase>()> makeChase;
     std::function<std::unique_ptr<WorldOverlay>()> makeOverlay;
+    BrainMaker makeBrain;
 };

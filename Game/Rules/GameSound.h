@@ -15,6 +15,9 @@ public:
     virtual void PlaySample(int32_t sample) = 0;
     // Stops the sound that an object is making.
     virtual void StopTransient(RufkinObject* source) = 0;
+    // A voice line played once at a world point, heard from the listener.
+    virtual void PlayTransient(int32_t wave, bool attenuate, int32_t x, int32_t y) = 0;
+    virtual bool IsTransientPlaying(int32_t wave) = 0;
 
 protected:
     ~GameSound() = default;

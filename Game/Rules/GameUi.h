@@ -29,6 +29,10 @@ public:
     // The help dialog (4700) and the topics it showed in this game.
     virtual bool WasHelpTopicShown(int32_t topic) const = 0;
     virtual void ShowHelpTopic(int32_t topic) = 0;
+    // The accusation dialog (4500) plays its sequence for the accused suspect:
+    // the culprit caught, or the trap bungled.
+    virtual void PlaySuccessMovies(int32_t suspect) = 0;
+    virtual void PlayBungledMovie(int32_t suspect) = 0;
     // A message over the playfield for ms milliseconds.
     virtual void ShowMessage(const char* text, int32_t ms) = 0;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "AI/Player_AI.h"
+#include "AI/Suspect_AI.h"
 #include "Rules/GameApp.h"
 #include "Rules/GameSession.h"
 #include "Rules/GameSettings.h"
@@ -221,6 +223,8 @@ void World::RegisterObjectClasses()
     RegisterObjectClass("ClassTypeAnimatedObject", &RufkinObject::s_classRecord);
     RegisterObjectClass("ClassTypePickup", &TrapComponent::s_classRecord);
     RegisterObjectClass("ClassTypeNonPickup", &RedHerring::s_classRecord);
+    RegisterObjectClass("ClassTypeCharacter", &Player_AI::s_classRecord);
+    RegisterObjectClass("ClassTypeSuspect", &Suspect_AI::s_classRecord);
 }
 
 int32_t World::SeedGame()

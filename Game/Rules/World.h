@@ -182,7 +182,8 @@ public:
     RufkinObject* FirstOpenableObject(int32_t& index) const;
     RufkinObject* NearbyUnopenedObject();
     bool IsNearCurrentPlayer(const RufkinObject& object);
-    void AIPickObject(RufkinObject* object, int32_t index);
+    // False when no walk was set up.
+    bool AIPickObject(RufkinObject* object, int32_t index);
     void AIWalkToObject(RufkinObject* object);
     RufkinObject* NeededComponentInArea(int32_t seat);
     RufkinObject* RarePieceInArea() const;
@@ -200,6 +201,24 @@ public:
     int32_t SeedSnack(int32_t area, int32_t seat, int32_t distance);
     AreaSeeding& Seeding() noexcept { return m_AreaSeeding; }
     const std::vector<QueuedAction>& ActionQueue() const noexcept { return m_ActionQueue; }
+    // The current player's voice line, and the dog's when the current player
+    // owns it, appended to the action queue.
+    void QueuePlayerVoice(int32_t line, uint8_t skip);
+    void QueueDogVoice(int32_t line);
+    // The dog, when the current player owns it, walks to the manhole with it.
+    void SendDogToManhole(const RufkinObject& manhole);
+
+    // What the players and suspects read and set of the running game.
+    const GameServices& Services() const noexcept { return m_services; }
+    void SetDialogOpen(bool open) noexcept { m_bDialogOpen = open; }
+    void SetChaseRunning(bool running) noexcept { m_bChaseRunning = running; }
+    int32_t DogOwner() const noexcept { return m_nDogOwner; }
+    RufkinObject* AreaManhole() const noexcept { return m_pManhole; }
+    const std::vector<Point3>& GoToPoints() const noexcept { return m_GoToPoints; }
+    const std::vector<RufkinObject*>& InteractiveObjects() const noexcept { return m_InteractiveObjects; }
+    int32_t PlayingSound() const noexcept { return m_nPlayingSound; }
+    // A suspect enters itself as it joins the world; ids outside 0-5 are ignored.
+    void SetSuspect(int32_t id, WorldSuspect* suspect);
 
     // What moving characters ask.
     int32_t GetFrameMs() const override { return m_nFrameMs; }
@@ -355,8 +374,6 @@ private:
 
     // Arrivals.
     void Queue(int32_t type, RufkinObject* object, int32_t animation, int32_t sound, uint8_t skip);
-    void QueuePlayerVoice(int32_t line, uint8_t skip);
-    void QueueDogVoice(int32_t line);
     // Nothing for a null object.
     void QueueAnimation(RufkinObject* object, int32_t animation);
     void QueueVisibility(int32_t type, RufkinObject* object);

@@ -288,7 +288,7 @@ void World::HandleTrapComponentPick()
         return;
     }
     auto* component = static_cast<TrapComponent*>(m_pPickedObject);
-    if (!player->AddTrapComponent(component->GetId())) {
+    if (!player->AddTrapComponent(component->GetId(), index)) {
         QueuePlayerVoice(kVoiceTrapRefused, 0);
         QueueDogVoice(kVoiceTrapRefused);
         ClearPendingPick();

@@ -19,6 +19,10 @@ public:
     // A click in the playfield while the chase runs.
     virtual void OnClick(int32_t x, int32_t y) = 0;
     virtual void Update() = 0;
+    // A computer player's chase, decided at once: the villain caught it, or
+    // it got away.
+    virtual void ResolveCaught() = 0;
+    virtual void ResolveGetaway() = 0;
     // The world point that the camera centres during the chase.
     virtual Point CentrePoint() const = 0;
     // What level objects set up.

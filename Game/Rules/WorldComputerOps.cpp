@@ -93,14 +93,14 @@ bool World::WalkToPickedObject(RufkinObject& object, bool resetBrain)
     return false;
 }
 
-void World::AIPickObject(RufkinObject* object, int32_t index)
+bool World::AIPickObject(RufkinObject* object, int32_t index)
 {
     if (!object)
-        return;
+        return false;
     m_nPickKind = kPickInteractive;
     m_pPickedObject = object;
     m_nPickIndex = index;
-    WalkToPickedObject(*object, !m_bChaseRunning);
+    return WalkToPickedObject(*object, !m_bChaseRunning);
 }
 
 void World::AIWalkToObject(RufkinObject* object)

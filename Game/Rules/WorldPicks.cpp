@@ -269,6 +269,11 @@ void World::SendToManhole(const RufkinObject& manhole, const Point3& target)
     NSysLog("Player going to POINT %d,%d\n", target.x, target.y);
     NSysLog("Player going to TILE  %d,%d\n", target.x / WalkGrid::kTileSize - m_WalkGrid.GetOriginX(),
             target.y / WalkGrid::kTileSize - m_WalkGrid.GetOriginY());
+    SendDogToManhole(manhole);
+}
+
+void World::SendDogToManhole(const RufkinObject& manhole)
+{
     if (CurrentPlayerIndex() != m_nDogOwner)
         return;
     WorldDog* dog = Dog();

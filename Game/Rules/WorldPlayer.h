@@ -68,8 +68,9 @@ public:
     // Spots where a dynamic seed was placed for the player.
     virtual void AddClueHotspot(int32_t spot, int32_t area) = 0;
     virtual void AddSnackHotspot(int32_t spot, int32_t area) = 0;
-    // The trap slots: false when the component could not be taken.
-    virtual bool AddTrapComponent(int32_t id) = 0;
+    // The trap slots: false when the component could not be taken. index is
+    // the component's place in the area, where a drop puts it back.
+    virtual bool AddTrapComponent(int32_t id, int32_t index) = 0;
     // A rare piece with both of its common pieces.
     virtual bool HasCompleteTrap() const = 0;
     virtual bool HasRarePiece() const = 0;

@@ -17,4 +17,6 @@ public:
     virtual void SetCurrentAction(int32_t action) = 0;
     // Back to its place before the chase.
     virtual void ReturnHome() = 0;
+    // The phantom shows itself beside object.
+    virtual void AppearAt(RufkinObject* object) = 0;
 };

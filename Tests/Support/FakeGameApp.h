@@ -15,6 +15,7 @@ public:
         cursorShown = show;
         calls.push_back("ShowCursor " + std::to_string(show));
     }
+    bool CursorShown() const override { return cursorShown; }
     bool MoviePlaying() const override { return moviePlaying; }
     void UnloadResourceGroup(int32_t group) override
     {

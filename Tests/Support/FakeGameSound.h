@@ -1,25 +1,38 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "Rules/GameSound.h"
 
 // Silent sound: no channel is free; stops counts StopAllChannels, samples
-// and transientStops keep the samples played and the sounds stopped.
+// and transientStops keep the samples played and the sounds stopped,
+// transients "wave attenuate x,y heard from x,y" the voices played. A
+// transient plays while its wave is in playing.
 class FakeGameSound : public GameSound {
 public:
     bool IsEnabled() override { return false; }
     int32_t GetFreeChannel() override { return -1; }
-    void SetListener(int32_t, int32_t) override {}
+    void SetListener(int32_t x, int32_t y) override { listener = std::to_string(x) + "," + std::to_string(y); }
     int32_t GetPositionalVolume(int32_t volume, int32_t, int32_t) override { return volume; }
     bool Load(FrameSound*) override { return false; }
     void Play(int32_t, FrameSound*, int32_t) override {}
     void StopAllChannels() override { ++stops; }
     void PlaySample(int32_t sample) override { samples.push_back(sample); }
     void StopTransient(RufkinObject* source) override { transientStops.push_back(source); }
+    void PlayTransient(int32_t wave, bool attenuate, int32_t x, int32_t y) override
+    {
+        transients.push_back(std::to_string(wave) + " " + std::to_string(attenuate) + " " + std::to_string(x) + "," +
+                             std::to_string(y) + " heard from " + listener);
+    }
+    bool IsTransientPlaying(int32_t wave) override { return playing.count(wave) != 0; }
 
     int32_t stops = 0;
     std::vector<int32_t> samples;
     std::vector<RufkinObject*> transientStops;
+    std::string listener;
+    std::vector<std::string> transients;
+    std::set<int32_t> playing;
 };

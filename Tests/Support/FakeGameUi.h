@@ -9,7 +9,8 @@
 #include "Support/FakeTurnDisplay.h"
 
 // The in-game interface in plain members. Records, in order: "HideCurrentDialog",
-// "StartWheelSpin fun" (or "chaos"), "ClearHintFreeze", "ShowHelpTopic 3".
+// "StartWheelSpin fun" (or "chaos"), "ClearHintFreeze", "ShowHelpTopic 3",
+// "PlaySuccessMovies 2", "PlayBungledMovie 2".
 // Chat lines go to chat; the bottom bar is a FakeTurnDisplay.
 class FakeGameUi : public GameUi {
 public:
@@ -34,6 +35,8 @@ public:
         calls.push_back("ShowHelpTopic " + std::to_string(topic));
     }
 
+    void PlaySuccessMovies(int32_t suspect) override { calls.push_back("PlaySuccessMovies " + std::to_string(suspect)); }
+    void PlayBungledMovie(int32_t suspect) override { calls.push_back("PlayBungledMovie " + std::to_string(suspect)); }
     void ShowMessage(const char* text, int32_t ms) override
     {
         messages.push_back(std::string(text) + " " + std::to_string(ms));

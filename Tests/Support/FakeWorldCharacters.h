@@ -13,7 +13,8 @@
 // The suspect, dog and villain as their own objects, recording their orders
 // in calls: "WalkTo 40,50", "ClearPendingWalk", "SetMotionState 2 1",
 // "StartGoToPoint 1"; "SetFollowTarget" with the target in followTarget,
-// "OnWalkPlanned"; "SetVisible 1", "SetCurrentAction 6", "ReturnHome"; the
+// "OnWalkPlanned"; "SetVisible 1", "SetCurrentAction 6", "ReturnHome",
+// "AppearAt" ("AppearAt none" for null); the
 // suspect's "StopIdleTalk" (voice line n is sample 200 + n); the dog, a
 // mover of its own, "SetGoal -1", "SetGoingToManhole 1", "SetFollowTile 3,4",
 // "PlanPathToFollowTile" (voice line n is sample 300 + n).
@@ -76,6 +77,7 @@ public:
     void SetVisible(bool visible) override { calls.push_back("SetVisible " + std::to_string(visible)); }
     void SetCurrentAction(int32_t action) override { calls.push_back("SetCurrentAction " + std::to_string(action)); }
     void ReturnHome() override { calls.push_back("ReturnHome"); }
+    void AppearAt(RufkinObject* object) override { calls.push_back(object ? "AppearAt" : "AppearAt none"); }
 
     std::vector<std::string> calls;
 };

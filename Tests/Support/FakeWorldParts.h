@@ -11,7 +11,7 @@
 #include "World/WorldContainer.h"
 
 // The chase and draw layer of a game in plain members, recording in
-// calls: "Start 1,2", "OnClick 1,2", "Update", "SetChasePointA 1,2", "AddExit 3 1,2", "SetSlotObject 4";
+// calls: "Start 1,2", "OnClick 1,2", "ResolveCaught", "ResolveGetaway", "Update", "SetChasePointA 1,2", "AddExit 3 1,2", "SetSlotObject 4";
 // "SetRect 0,0,640,424", "Draw 3" (the draw list's length).
 class FakeWorldChase : public WorldChase {
 public:
@@ -19,6 +19,8 @@ public:
     {
         calls.push_back("Start " + std::to_string(x) + "," + std::to_string(y));
     }
+    void ResolveCaught() override { calls.push_back("ResolveCaught"); }
+    void ResolveGetaway() override { calls.push_back("ResolveGetaway"); }
     void OnClick(int32_t x, int32_t y) override
     {
         calls.push_back("OnClick " + std::to_string(x) + "," + std::to_string(y));

@@ -71,7 +71,7 @@ void FakeWorldPlayer::AddSnackHotspot(int32_t spot, int32_t area)
     calls.push_back("AddSnackHotspot " + std::to_string(spot) + " " + std::to_string(area));
 }
 
-bool FakeWorldPlayer::AddTrapComponent(int32_t id)
+bool FakeWorldPlayer::AddTrapComponent(int32_t id, int32_t)
 {
     Record("AddTrapComponent", id);
     if (components.size() >= 3)

@@ -57,7 +57,7 @@ public:
     std::vector<int32_t> FoundClues() const override { return {found.begin(), found.end()}; }
     void AddClueHotspot(int32_t spot, int32_t area) override;
     void AddSnackHotspot(int32_t spot, int32_t area) override;
-    bool AddTrapComponent(int32_t id) override;
+    bool AddTrapComponent(int32_t id, int32_t index) override;
     bool HasCompleteTrap() const override { return completeTrap; }
     bool HasRarePiece() const override;
     int32_t ComponentInSlot(int32_t index) const override;

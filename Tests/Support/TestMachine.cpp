@@ -1,6 +1,7 @@
 #include "Support/TestMachine.h"
 
 #include "Rules/TurnEngine.h"
+#include "Support/FakeBrain.h"
 
 TestMachine::TestMachine()
 {
@@ -27,6 +28,11 @@ GameServices TestMachine::Services()
                 auto made = std::make_unique<FakeWorldOverlay>();
                 overlay = made.get();
                 return std::unique_ptr<WorldOverlay>(std::move(made));
+            },
+            [](int32_t kind, Player_AI&) -> std::unique_ptr<Brain> {
+                if (kind < GameInstance::kindSmartComputer || kind > GameInstance::kindEasyComputer)
+                    return nullptr;
+                return std::make_unique<FakeBrain>(kind);
             }};
 }
 

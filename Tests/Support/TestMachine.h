@@ -18,7 +18,7 @@
 
 // One machine of a game: its own setup record, options, generator, fakes of
 // every service and a TestWorld over them. chase and overlay are the latest
-// that the world made.
+// that the world made; its brains are FakeBrains of the kind asked for.
 class TestMachine {
 public:
     TestMachine();

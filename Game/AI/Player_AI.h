@@ -1,0 +1,270 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "AI/Brain.h"
+#include "AI/ClueRecord.h"
+#include "AI/HotspotPair.h"
+#include "AI/Mobile_AI.h"
+#include "AI/PlayerWalkSteps.h"
+#include "AI/SuspectMemory.h"
+#include "Rules/WorldPlayer.h"
+#include "Sys/NSysArray.h"
+
+class AIActionQueue;
+class NSysFile;
+class World;
+
+// An investigator: one of the four seats, human or computer. It keeps the
+// turn's budgets, snacks, the four trap slots, the clues found per suspect
+// and the hotspots that suspects pointed it to; a computer player also owns
+// a brain, the queue of goals the brain chose and a memory of the suspects'
+// answers. It finds the game controller through its world container and,
+// in none, does nothing that needs it.
+class Player_AI : public Mobile_AI, public WorldPlayer, public PlayerWalkSteps {
+public:
+    NSYS_DECLARE_CREATABLE_CLASS(Player_AI, Mobile_AI);
+
+    static constexpr int32_t kSeats = 4;
+    static constexpr int32_t kNoSlot = 4;
+    static constexpr int32_t kSuspects = 6;
+    static constexpr int32_t kNoSuspect = 6;
+    static constexpr int32_t kNoArea = 14;
+    static constexpr int32_t kNoClue = 18;
+    static constexpr int32_t kTrapSlots = 4;
+    static constexpr int32_t kComponents = 27;
+    static constexpr int32_t kMaxSnacks = 6;
+    static constexpr int32_t kLastGoal = 21;
+    // The most hotspots a piece may name for one list.
+    static constexpr int32_t kMaxHotspots = 1024;
+    // Goal codes this class sets itself.
+    static constexpr int32_t kGoalRandomNeighbour = 4;
+    static constexpr int32_t kGoalAskForClue = 17;
+    static constexpr int32_t kGoalAskForSnack = 18;
+
+    struct TrapSlot {
+        int32_t id = -1;
+        int32_t area = kNoArea;
+        int32_t index = -1;
+    };
+    struct DroppedPiece {
+        int32_t id = -1;
+        int32_t area = kNoArea;
+    };
+
+    // The name of character 0-3 in log lines; "" for any other.
+    static const char* SlotName(int32_t slot) noexcept;
+
+    // Registers the player as a light source.
+    Player_AI();
+    ~Player_AI() override;
+
+    // Slot overrides of the characters.
+    bool IsPlayer() const override { return true; }
+    // State 1 plays the idle base (1, 17 or 25) in the facing; any other
+    // state ends a fidget first.
+    bool PlayAnimation(int32_t state, int32_t facing) override;
+    // Always with the retry's second search.
+    bool WalkTo(const Point& target, int32_t* outX, int32_t* outY, bool retry) override;
+    int32_t ClearPath() override;
+
+    // Bookkeeping. A kind 0-2 gets the maker's brain (when it makes one) with
+    // an action queue and a suspect memory; other kinds get none.
+    void CreateBrain(int32_t kind, const BrainMaker& maker);
+    // Returns the previous slot.
+    int32_t SetSlot(int32_t slot);
+    void StartTurnClock();
+    void StopTurnClock() override;
+
+    // The budget of the turn.
+    int8_t MovePoints() const override { return m_movePoints; }
+    void SetMovePoints(int8_t points, bool show) override;
+    int32_t TimeLeft() const override { return m_timeLeft; }
+    void SetTimeLeft(int32_t ms) override { m_timeLeft = ms; }
+    int32_t Snacks() const override { return m_snacks; }
+    bool HasBrain() const override { return m_brain != nullptr; }
+    void SetLostTurn(bool lost) override { m_lostTurn = lost ? 1 : 0; }
+
+    // The player as the game controller drives it.
+    RufkinObject* Object() override { return this; }
+    Mobile_AI* Mobile() override { return this; }
+    bool WalkTo(int32_t x, int32_t y) override;
+    int32_t MotionState() const override { return GetMotionState(); }
+    void SetMotionState(int32_t state, bool restart) override { Base_AI::SetMotionState(state, restart); }
+    int32_t GoalState() const override { return m_goal; }
+    void SetGoalState(int32_t goal) override { m_goal = goal; }
+    void SetExitArea(int32_t area) override { m_getawayArea = area; }
+    int32_t Slot() const override { return m_slot; }
+    // Snacks plus delta as a signed byte, kept within 0-6 and shown; false
+    // when it had to be cut to 6.
+    bool AddSnacks(int32_t delta) override;
+    // Kept within 0-6 like AddSnacks, and shown.
+    void SetSnacks(int32_t count) override;
+    void AddClue(int32_t clue) override;
+    std::vector<int32_t> FoundClues() const override;
+    void MarkExplored(int32_t area) override;
+    int32_t HeightOffset() const override { return GetZ(); }
+    bool CameByManhole() const override { return m_manholeUsed != 0; }
+    void SetCameByManhole(bool came) override { m_manholeUsed = came ? 1 : 0; }
+    void ResetBrain() override;
+
+    // Trap slots: slot 0 takes only a rare piece (an id divisible by 3),
+    // slots 1-3 only common ones.
+    bool AddTrapComponent(int32_t id, int32_t index) override;
+    int32_t ComponentInSlot(int32_t slot) const override;
+    bool HasComponent(int32_t id) const override;
+    bool HasRarePiece() const override { return m_traps[0].id >= 0; }
+    bool HasCommonPieces() const;
+    bool IsInTrapArea() const;
+    bool HasCompleteTrap() const override;
+    bool HasTrapSetHere() const;
+    bool HasTrapSetElsewhere() const;
+    // Puts the component of slot 0-3 back where it was picked up; in a
+    // network game the machine that acts for the current player tells the
+    // others first, and another machine drops only on their order (remote).
+    void DropTrapComponent(int32_t slot, bool remote) override;
+    void DropAllTrapComponents(bool remote);
+
+    // Suspects and the chase.
+    bool IsSuspectInArea() const;
+    // Counts the answer of the asked suspect in the memory (distance 0-2).
+    void RecordSuspectAnswer(int32_t distance);
+    bool BelievesCulprit() const;
+    bool BelievesInnocentKind1() const;
+    // A suspect's belief; 3 (unknown) without a memory or for a suspect
+    // outside 0-5.
+    int32_t Belief(int32_t suspect) const;
+    // Accuses the asked suspect (0-5).
+    void AskCurrentSuspect();
+    // The asked suspect becomes suspect, then the accusation.
+    void AskCurrentSuspect(int32_t suspect) override;
+    void EnterChase() override;
+    void EndChase() override;
+    // A computer player gives the chaos spin its brain chooses.
+    void AssignChaosSpin();
+    void FinishChaosSpin() override;
+    // Always false.
+    bool RollPhantom();
+
+    // Walking and messages.
+    void SendMoveTo(int32_t a, int32_t b, int32_t x, int32_t y, int32_t z);
+    void SendMoveTo(int32_t x, int32_t y) override { SendMoveTo(0, 0, x, y, 0); }
+    ManholeApproach ManholeApproachPoint(const RufkinObject& manhole) override;
+    ManholeExit ManholeExitPoint(const RufkinObject& manhole) override;
+    void SetGoingToManhole(int32_t x, int32_t y) override;
+    void GoToManhole() override;
+    int32_t VoiceSample(int32_t kind) override;
+    void AddSnackHotspot(int32_t index, int32_t area) override;
+    void AddClueHotspot(int32_t index, int32_t area) override;
+    // Walk to the first remembered hotspot of the player's area and forget
+    // it; the entries left.
+    int32_t CollectClueHotspot();
+    int32_t CollectSuspectHotspot();
+    // Each frame while the player stands.
+    void IdleFidget();
+
+    // What the end of a walk runs.
+    void AskSuspectStep(int32_t step) override;
+    void ClearArrivalFlag() override { m_arrival = 0; }
+    void DoneAtPoint() override;
+
+    // The saved-game piece and the synch stream's piece. Readers check the
+    // whole piece before anything changes, and change nothing (the brain
+    // included) when it is short or out of range.
+    bool Save(NSysFile& file);
+    bool Load(NSysFile& file);
+    bool WriteSynch(NSysFile& file);
+    bool ReadSynch(NSysFile& file);
+
+    // Read access.
+    Brain* GetBrain() const noexcept { return m_brain.get(); }
+    AIActionQueue* GetActionQueue() const noexcept { return m_queue.get(); }
+    const SuspectMemory* GetSuspectMemory() const noexcept { return m_memory.get(); }
+    const ClueRecord& GetClueRecord(int32_t suspect) const { return m_clues.at(static_cast<size_t>(suspect)); }
+    int32_t GetLastClue() const noexcept { return m_lastClue; }
+    const TrapSlot& GetTrapSlot(int32_t slot) const { return m_traps.at(static_cast<size_t>(slot)); }
+    const DroppedPiece& GetDroppedRarePiece() const noexcept { return m_droppedRare; }
+    void ForgetDroppedRarePiece() noexcept { m_droppedRare = {}; }
+    const NSysArray<HotspotPair>& GetSnackHotspots() const noexcept { return m_ss_hotspot_list; }
+    const NSysArray<HotspotPair>& GetClueHotspots() const noexcept { return m_clue_hotspot_list; }
+    bool GetArrivalFlag() const noexcept { return m_arrival != 0; }
+    int32_t GetAskedSuspect() const noexcept { return m_askedSuspect; }
+    void SetAskedSuspect(int32_t suspect) noexcept { m_askedSuspect = suspect; }
+    int32_t GetLastAskedSuspect() const noexcept { return m_lastAskedSuspect; }
+    uint16_t GetExploredAreas() const noexcept { return m_explored; }
+    int32_t GetGoalArea() const noexcept { return m_goalArea; }
+    void SetGoalArea(int32_t area) noexcept { m_goalArea = area; }
+    int32_t GetRouteArea() const noexcept { return m_routeArea; }
+    void SetRouteArea(int32_t area) noexcept { m_routeArea = area; }
+    bool IsChaosSpinPending() const noexcept { return m_chaosPending != 0; }
+    void ClearChaosSpinPending() noexcept { m_chaosPending = 0; }
+    bool HasLostTurn() const noexcept { return m_lostTurn != 0; }
+    int32_t GetIdleBase() const noexcept { return m_idleBase; }
+    int32_t GetGetawayArea() const noexcept { return m_getawayArea; }
+    const Point& GetRedHerringPoint() const noexcept { return m_redHerringPoint; }
+    void SetRedHerringPoint(const Point& point) noexcept { m_redHerringPoint = point; }
+    const Point& GetGetawayPoint() const noexcept { return m_getawayPoint; }
+    void SetGetawayPoint(const Point& point) noexcept { m_getawayPoint = point; }
+
+private:
+    // Everything of the player that both pieces carry, as read before it is
+    // applied.
+    struct State;
+
+    // The game controller, or null outside a world.
+    World* GetGame() const;
+    // Walking: a path followed or a waypoint set.
+    bool IsWalking() const noexcept;
+    // The player's area by the seeding, 14 outside a world.
+    int32_t PlayerArea() const;
+    int32_t CurrentSeat() const;
+    int32_t CollectHotspot(NSysArray<HotspotPair>& list);
+    void AddHotspot(NSysArray<HotspotPair>& list, int32_t kind, int32_t index, int32_t area);
+    // A fidget ends on the last frame of its animation.
+    bool ShowsLastFrame() const;
+    // The next fidget's time on the engine clock.
+    static int32_t NextFidgetTime(uint32_t now);
+
+    State Capture() const;
+    void Apply(const State& state);
+    bool WriteClues(NSysFile& file) const;
+    bool ReadClues(NSysFile& file, State& state) const;
+    bool WriteLists(NSysFile& file) const;
+    bool ReadLists(NSysFile& file, State& state) const;
+
+    DroppedPiece m_droppedRare;
+    uint8_t m_arrival = 0;
+    std::unique_ptr<Brain> m_brain;
+    std::array<ClueRecord, kSuspects> m_clues{};
+    std::unique_ptr<SuspectMemory> m_memory;
+    int8_t m_movePoints = 3;
+    int32_t m_timeLeft = 60000;
+    int32_t m_goal = 0;
+    int32_t m_askedSuspect = kNoSuspect;
+    std::unique_ptr<AIActionQueue> m_queue;
+    int8_t m_snacks = 0;
+    NSysArray<HotspotPair> m_ss_hotspot_list;
+    NSysArray<HotspotPair> m_clue_hotspot_list;
+    std::array<TrapSlot, kTrapSlots> m_traps{};
+    int32_t m_lastAskedSuspect = kNoSuspect;
+    uint16_t m_explored = 0;
+    // Saved and loaded with the player; nothing else reads them.
+    std::array<uint8_t, 6> m_reserved{};
+    int32_t m_slot = kNoSlot;
+    int32_t m_goalArea = kNoArea;
+    int32_t m_routeArea = kNoArea;
+    uint8_t m_chaosPending = 0;
+    uint8_t m_manholeUsed = 0;
+    uint8_t m_fidgetStarted = 0;
+    int32_t m_idleBase = 1;
+    int32_t m_nextFidget = -1;
+    int32_t m_idleSince = -1;
+    uint8_t m_lostTurn = 0;
+    Point m_redHerringPoint;
+    int32_t m_lastClue = kNoClue;
+    int32_t m_getawayArea = 9;
+    Point m_getawayPoint;
+};

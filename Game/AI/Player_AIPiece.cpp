@@ -1,0 +1,376 @@
+#include <vector>
+
+#include "AI/AIActionQueue.h"
+#include "AI/PieceFile.h"
+#include "AI/Player_AI.h"
+#include "Plat/PlatByteReader.h"
+#include "Plat/PlatByteWriter.h"
+#include "Sys/NSysLog.h"
+#include "Sys/NSysMemFile.h"
+
+// The player's piece of a saved game and of the end-of-turn synch stream.
+// Everything is read into a State and checked before any of it is applied.
+
+namespace {
+
+constexpr int32_t kMaxComponentIndex = 80;
+constexpr int32_t kFieldsSize = 14;
+constexpr int32_t kSynchFieldsSize = 15;
+constexpr int32_t kTailSize = Player_AI::kTrapSlots * 12 + 4 + 2 + 6 + 4 + 4 + 1 + 1;
+// A stored position below this on both axes is no place to return to.
+constexpr int32_t kNoLocationBelow = 50;
+
+bool IsAreaOrNone(int32_t area) noexcept
+{
+    return (area >= 0 && area < HotspotPair::kAreas) || area == Player_AI::kNoArea;
+}
+
+bool IsFlag(uint8_t value) noexcept
+{
+    return value <= 1;
+}
+
+// Logs the line, when there is one; false.
+bool Refuse(const char* line)
+{
+    if (line)
+        NSysLog("%s", line);
+    return false;
+}
+
+} // namespace
+
+struct Player_AI::State {
+    std::array<ClueRecord, kSuspects> clues{};
+    int8_t movePoints = 0;
+    int32_t timeLeft = 0;
+    uint8_t lostTurn = 0;
+    int32_t goal = 0;
+    int32_t askedSuspect = kNoSuspect;
+    int8_t snacks = 0;
+    std::vector<HotspotPair> snackHotspots;
+    std::vector<HotspotPair> clueHotspots;
+    std::array<TrapSlot, kTrapSlots> traps{};
+    int32_t lastAskedSuspect = kNoSuspect;
+    uint16_t explored = 0;
+    std::array<uint8_t, 6> reserved{};
+    int32_t goalArea = kNoArea;
+    int32_t routeArea = kNoArea;
+    uint8_t chaosPending = 0;
+    uint8_t manholeUsed = 0;
+
+    void WriteTail(PlatByteWriter& out) const
+    {
+        for (const TrapSlot& slot : traps) {
+            out.I32(slot.id);
+            out.I32(slot.area);
+            out.I32(slot.index);
+        }
+        out.I32(lastAskedSuspect);
+        out.U16(explored);
+        out.Bytes(reserved.data(), reserved.size());
+        out.I32(goalArea);
+        out.I32(routeArea);
+        out.U8(chaosPending);
+        out.U8(manholeUsed);
+    }
+
+    bool ReadTail(PlatByteReader& in)
+    {
+        bool good = true;
+        for (size_t s = 0; s < traps.size(); ++s) {
+            TrapSlot& slot = traps[s];
+            slot.id = in.I32();
+            slot.area = in.I32();
+            slot.index = in.I32();
+            const bool empty = slot.id == -1 && slot.area == kNoArea && slot.index == -1;
+            const bool rare = slot.id % 3 == 0;
+            const bool held = slot.id >= 0 && slot.id < kComponents && rare == (s == 0) && slot.area >= 0 &&
+                              slot.area < HotspotPair::kAreas && slot.index >= 0 && slot.index <= kMaxComponentIndex;
+            good = good && (empty || held);
+        }
+        lastAskedSuspect = in.I32();
+        explored = in.U16();
+        in.Bytes(reserved.data(), reserved.size());
+        goalArea = in.I32();
+        routeArea = in.I32();
+        chaosPending = in.U8();
+        manholeUsed = in.U8();
+        return good && !in.Failed() && lastAskedSuspect >= 0 && lastAskedSuspect <= kNoSuspect &&
+               IsAreaOrNone(goalArea) && IsAreaOrNone(routeArea) && IsFlag(chaosPending) && IsFlag(manholeUsed);
+    }
+
+    bool CheckFields() const
+    {
+        return goal >= 0 && goal <= kLastGoal && askedSuspect >= 0 && askedSuspect <= kNoSuspect && snacks >= 0 &&
+               snacks <= kMaxSnacks && IsFlag(lostTurn);
+    }
+};
+
+Player_AI::State Player_AI::Capture() const
+{
+    State state;
+    state.clues = m_clues;
+    state.movePoints = m_movePoints;
+    state.timeLeft = m_timeLeft;
+    state.lostTurn = m_lostTurn;
+    state.goal = m_goal;
+    state.askedSuspect = m_askedSuspect;
+    state.snacks = m_snacks;
+    state.snackHotspots.assign(m_ss_hotspot_list.begin(), m_ss_hotspot_list.end());
+    state.clueHotspots.assign(m_clue_hotspot_list.begin(), m_clue_hotspot_list.end());
+    state.traps = m_traps;
+    state.lastAskedSuspect = m_lastAskedSuspect;
+    state.explored = m_explored;
+    state.reserved = m_reserved;
+    state.goalArea = m_goalArea;
+    state.routeArea = m_routeArea;
+    state.chaosPending = m_chaosPending;
+    state.manholeUsed = m_manholeUsed;
+    return state;
+}
+
+void Player_AI::Apply(const State& state)
+{
+    m_clues = state.clues;
+    m_movePoints = state.movePoints;
+    m_timeLeft = state.timeLeft;
+    m_lostTurn = state.lostTurn;
+    m_goal = state.goal;
+    m_askedSuspect = state.askedSuspect;
+    m_snacks = state.snacks;
+    m_ss_hotspot_list.RemoveAll();
+    for (const HotspotPair& entry : state.snackHotspots)
+        m_ss_hotspot_list.Add(entry);
+    m_clue_hotspot_list.RemoveAll();
+    for (const HotspotPair& entry : state.clueHotspots)
+        m_clue_hotspot_list.Add(entry);
+    m_traps = state.traps;
+    m_lastAskedSuspect = state.lastAskedSuspect;
+    m_explored = state.explored;
+    m_reserved = state.reserved;
+    m_goalArea = state.goalArea;
+    m_routeArea = state.routeArea;
+    m_chaosPending = state.chaosPending;
+    m_manholeUsed = state.manholeUsed;
+}
+
+bool Player_AI::WriteClues(NSysFile& file) const
+{
+    PlatByteWriter out;
+    for (const ClueRecord& record : m_clues)
+        record.Write(out);
+    return PieceFile::Write(file, out);
+}
+
+bool Player_AI::ReadClues(NSysFile& file, State& state) const
+{
+    std::vector<uint8_t> bytes;
+    if (!PieceFile::Read(file, kSuspects * ClueRecord::kSize, bytes))
+        return false;
+    PlatByteReader in(bytes);
+    bool good = true;
+    for (int32_t s = 0; s < kSuspects; ++s)
+        good = state.clues[static_cast<size_t>(s)].Read(in, s) && good;
+    return good;
+}
+
+bool Player_AI::WriteLists(NSysFile& file) const
+{
+    const auto write = [&file](const NSysArray<HotspotPair>& list) {
+        PlatByteWriter out;
+        out.I32(list.GetSize());
+        for (const HotspotPair& entry : list)
+            entry.Write(out);
+        return PieceFile::Write(file, out);
+    };
+    if (!write(m_ss_hotspot_list))
+        return Refuse("Couldn't SAVE m_ss_hotspot_list array element!\n");
+    if (!write(m_clue_hotspot_list))
+        return Refuse("Couldn't SAVE m_clue_hotspot_list array element!\n");
+    return true;
+}
+
+bool Player_AI::ReadLists(NSysFile& file, State& state) const
+{
+    const auto read = [&file](std::vector<HotspotPair>& list) {
+        std::vector<uint8_t> bytes;
+        int32_t count = 0;
+        if (!PieceFile::ReadCounted(file, kMaxHotspots, HotspotPair::kSize, bytes, count))
+            return false;
+        PlatByteReader in(bytes);
+        list.assign(static_cast<size_t>(count), HotspotPair{});
+        for (HotspotPair& entry : list) {
+            if (!entry.Read(in))
+                return false;
+        }
+        return true;
+    };
+    if (!read(state.snackHotspots))
+        return Refuse("Couldn't LOAD m_ss_hotspot_list array element!\n");
+    if (!read(state.clueHotspots))
+        return Refuse("Couldn't LOAD m_clue_hotspot_list array element!\n");
+    return true;
+}
+
+bool Player_AI::Save(NSysFile& file)
+{
+    if (m_brain && !m_brain->Save(file))
+        return Refuse("Couldn't SAVE Brain!\n");
+    if (!WriteClues(file))
+        return Refuse("Couldn't SAVE Player_AI data!\n");
+    if (m_memory) {
+        PlatByteWriter out;
+        m_memory->Write(out);
+        if (!PieceFile::Write(file, out))
+            return Refuse("Couldn't SAVE SuspectType array!\n");
+        if (!m_queue || !m_queue->Save(file))
+            return false;
+    }
+    PlatByteWriter fields;
+    fields.I8(m_movePoints);
+    fields.I32(m_timeLeft);
+    fields.I32(m_goal);
+    fields.I32(m_askedSuspect);
+    fields.I8(m_snacks);
+    if (!PieceFile::Write(file, fields))
+        return Refuse("Couldn't SAVE Player_AI data!\n");
+    if (!WriteLists(file))
+        return false;
+    PlatByteWriter tail;
+    Capture().WriteTail(tail);
+    tail.I32(GetX());
+    tail.I32(GetY());
+    if (!PieceFile::Write(file, tail))
+        return Refuse("Couldn't SAVE Player_AI data!\n");
+    return true;
+}
+
+bool Player_AI::Load(NSysFile& file)
+{
+    // The brain reads its own piece first; a later refusal puts it back.
+    NSysMemFile brainBefore;
+    if (m_brain) {
+        if (!m_brain->Save(brainBefore))
+            return Refuse("Couldn't LOAD Brain!\n");
+        if (!m_brain->Load(file))
+            return Refuse("Couldn't LOAD Brain!\n");
+    }
+    const auto refuse = [&](const char* line) {
+        if (m_brain) {
+            brainBefore.Seek(0, NSysFile::begin);
+            m_brain->Load(brainBefore);
+        }
+        return Refuse(line);
+    };
+    State state = Capture();
+    if (!ReadClues(file, state))
+        return refuse("Couldn't LOAD Player_AI clue table!\n");
+    SuspectMemory memory;
+    AIActionQueue queue;
+    if (m_memory) {
+        std::vector<uint8_t> bytes;
+        PieceFile::Read(file, SuspectMemory::kSize, bytes);
+        PlatByteReader in(bytes);
+        if (!memory.Read(in))
+            return refuse("Couldn't LOAD SuspectType array!\n");
+        if (!queue.Load(file))
+            return refuse(nullptr);
+    }
+    std::vector<uint8_t> bytes;
+    PieceFile::Read(file, kFieldsSize, bytes);
+    PlatByteReader fields(bytes);
+    state.movePoints = fields.I8();
+    state.timeLeft = fields.I32();
+    state.goal = fields.I32();
+    state.askedSuspect = fields.I32();
+    state.snacks = fields.I8();
+    if (fields.Failed() || !state.CheckFields())
+        return refuse("Couldn't LOAD Player_AI data!\n");
+    if (!ReadLists(file, state))
+        return refuse(nullptr);
+    PieceFile::Read(file, kTailSize + 2 * sizeof(int32_t), bytes);
+    PlatByteReader tail(bytes);
+    const bool good = state.ReadTail(tail);
+    const int32_t x = tail.I32();
+    const int32_t y = tail.I32();
+    if (!good || tail.Failed())
+        return refuse("Couldn't LOAD Player_AI data!\n");
+
+    Apply(state);
+    if (m_memory) {
+        *m_memory = memory;
+        *m_queue = queue;
+    }
+    // The stored position is where the player is placed again.
+    if (x < kNoLocationBelow && y < kNoLocationBelow)
+        SetLastLocation(-1, -1, GetLastArea());
+    else
+        SetLastLocation(x, y, GetLastArea());
+    return true;
+}
+
+bool Player_AI::WriteSynch(NSysFile& file)
+{
+    if (!WriteClues(file))
+        return Refuse("Couldn't SAVE Player_AI synch data!\n");
+    PlatByteWriter fields;
+    fields.I8(m_movePoints);
+    fields.I32(m_timeLeft);
+    fields.U8(m_lostTurn);
+    fields.I32(m_goal);
+    fields.I32(m_askedSuspect);
+    fields.I8(m_snacks);
+    if (!PieceFile::Write(file, fields) || !WriteLists(file))
+        return Refuse("Couldn't SAVE Player_AI synch data!\n");
+    PlatByteWriter tail;
+    Capture().WriteTail(tail);
+    tail.I32(GetLastX());
+    tail.I32(GetLastY());
+    tail.I32(GetX());
+    tail.I32(GetY());
+    tail.I32(GetZ());
+    if (!PieceFile::Write(file, tail))
+        return Refuse("Couldn't SAVE Player_AI synch data!\n");
+    return true;
+}
+
+bool Player_AI::ReadSynch(NSysFile& file)
+{
+    State state = Capture();
+    if (!ReadClues(file, state))
+        return Refuse("Couldn't LOAD Player_AI synch clue table!\n");
+    std::vector<uint8_t> bytes;
+    PieceFile::Read(file, kSynchFieldsSize, bytes);
+    PlatByteReader fields(bytes);
+    state.movePoints = fields.I8();
+    state.timeLeft = fields.I32();
+    state.lostTurn = fields.U8();
+    state.goal = fields.I32();
+    state.askedSuspect = fields.I32();
+    state.snacks = fields.I8();
+    if (fields.Failed() || !state.CheckFields())
+        return Refuse("Couldn't LOAD Player_AI synch data!\n");
+    if (!ReadLists(file, state))
+        return false;
+    PieceFile::Read(file, kTailSize + 5 * sizeof(int32_t), bytes);
+    PlatByteReader tail(bytes);
+    const bool good = state.ReadTail(tail);
+    const int32_t lastX = tail.I32();
+    const int32_t lastY = tail.I32();
+    const int32_t x = tail.I32();
+    const int32_t y = tail.I32();
+    const int32_t z = tail.I32();
+    if (!good || tail.Failed())
+        return Refuse("Couldn't LOAD Player_AI synch data!\n");
+
+    Apply(state);
+    SetLastLocation(lastX, lastY, GetLastArea());
+    // In a world the footprint moves along.
+    if (GetOwner())
+        MoveTo(x, y, z);
+    else
+        SetPosition(x, y, z);
+    SetMotionState(motionIdle, false);
+    return true;
+}
