@@ -4,6 +4,7 @@
 
 #include "AI/BrainPlayer.h"
 #include "AI/PieceFile.h"
+#include "AI/Player_AI.h"
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
 #include "Rules/SharedRandom.h"
@@ -18,6 +19,8 @@ constexpr auto kSilent = BrainThink::silent;
 bool IsSeat(int32_t seat) noexcept { return seat >= 0 && seat < BrainPlayer::kSeats; }
 
 }  // namespace
+
+void EasyBrain::SetPlayer(Player_AI* player) { m_player = player; }
 
 bool EasyBrain::SnackPolicy() { return m_player && BrainThink::SnackPolicy(*m_player); }
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "AI/Brain.h"
+
 #include "AI/BrainThink.h"
 
 class BrainPlayer;
@@ -13,10 +15,9 @@ class TurnEngine;
 
 // The playful computer player: it opens what lies near, asks suspects by
 // chance, picks red herrings, accuses on a hunch and pays chaos spins back.
-class EasyBrain {
+class EasyBrain : public Brain {
 public:
     static constexpr uint32_t kPieceSize = 69;
-    static constexpr int32_t kNoTarget = 4;
     static constexpr int32_t kRedHerrings = 27;
     // A chaos spin is paid back at most that many times (a draw below it).
     static constexpr int32_t kMostRevenge = 3;
@@ -35,20 +36,22 @@ public:
         bool operator==(const Counters&) const = default;
     };
 
-    bool IsSmart() const { return false; }
-    bool IsMedium() const { return false; }
-    bool IsEasy() const { return true; }
-    bool WantsFunWheel();
-    bool SpendsSnackOnChaos();
-    bool SnackPolicy();
-    int32_t ChaosTarget();
-    void ThinkPoints();
-    void ThinkTime();
-    void OnWrongAccusation(uint8_t) {}
-    void SetPlayer(BrainPlayer* player) { m_player = player; }
-    void SetEngine(TurnEngine* engine) { m_engine = engine; }
+    bool IsSmart() const override { return false; }
+    bool IsMedium() const override { return false; }
+    bool IsEasy() const override { return true; }
+    bool WantsFunWheel() override;
+    bool SpendsSnackOnChaos() override;
+    bool SnackPolicy() override;
+    int32_t ChaosTarget() override;
+    void ThinkPoints() override;
+    void ThinkTime() override;
+    void OnWrongAccusation(uint8_t) override {}
+    void SetPlayer(Player_AI* player) override;
+    // The player as the brain sees it (tests give a stand-in).
+    void SetBrainPlayer(BrainPlayer* player) { m_player = player; }
+    void SetEngine(TurnEngine* engine) override { m_engine = engine; }
     // The player at seat gave this one a chaos spin: it is owed up to three back.
-    void RecordChaosAssigner(int32_t seat);
+    void RecordChaosAssigner(int32_t seat) override;
 
     // The suspect to set the trap on, kNoSuspect (6) when none qualifies
     // (the no-suspect flag then holds).
@@ -64,8 +67,8 @@ public:
     void SetCounters(const Counters& counters) { m_counters = counters; }
 
     // The saved piece: questions, revenge, red herrings taken, the two flags.
-    bool Save(NSysFile& file);
-    bool Load(NSysFile& file);
+    bool Save(NSysFile& file) override;
+    bool Load(NSysFile& file) override;
     void WritePiece(PlatByteWriter& out) const;
     // Takes the piece into a value only when the whole of it is good.
     static bool ReadPiece(PlatByteReader& in, Counters& counters);

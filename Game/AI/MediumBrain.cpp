@@ -4,6 +4,7 @@
 
 #include "AI/BrainPlayer.h"
 #include "AI/PieceFile.h"
+#include "AI/Player_AI.h"
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
 #include "Rules/SharedRandom.h"
@@ -35,7 +36,7 @@ bool MediumBrain::SnackPolicy()
 int32_t MediumBrain::ChaosTarget()
 {
     if (!m_player)
-        return EasyBrain::kNoTarget;
+        return kNoTarget;
     return ChoosesEasy() ? m_easy.ChaosTarget() : m_smart.ChaosTarget();
 }
 
@@ -57,11 +58,13 @@ void MediumBrain::Think(bool timed)
     }
 }
 
-void MediumBrain::SetPlayer(BrainPlayer* player)
+void MediumBrain::SetPlayer(Player_AI* player) { SetBrainPlayer(player); }
+
+void MediumBrain::SetBrainPlayer(BrainPlayer* player)
 {
     m_player = player;
-    m_easy.SetPlayer(player);
-    m_smart.SetPlayer(player);
+    m_easy.SetBrainPlayer(player);
+    m_smart.SetBrainPlayer(player);
 }
 
 void MediumBrain::SetEngine(TurnEngine* engine)

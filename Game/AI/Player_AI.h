@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AI/Brain.h"
+#include "AI/BrainPlayer.h"
 #include "AI/ClueRecord.h"
 #include "AI/HotspotPair.h"
 #include "AI/Mobile_AI.h"
@@ -24,7 +25,7 @@ class World;
 // a brain, the queue of goals the brain chose and a memory of the suspects'
 // answers. It finds the game controller through its world container and,
 // in none, does nothing that needs it.
-class Player_AI : public Mobile_AI, public WorldPlayer, public PlayerWalkSteps {
+class Player_AI : public Mobile_AI, public WorldPlayer, public PlayerWalkSteps, public BrainPlayer {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(Player_AI, Mobile_AI);
 
@@ -179,6 +180,34 @@ public:
     bool WriteSynch(NSysFile& file);
     bool ReadSynch(NSysFile& file);
 
+    // What its brain reads of a computer player and of the game around it,
+    // and the goals it leaves.
+    int32_t ClueCount(int32_t suspect) const override;
+    int32_t DroppedRarePieceArea() const override;
+    int32_t RouteArea() const override { return m_routeArea; }
+    AreaRoute& Route() override { return GetAreaRoute(); }
+    bool HasSnackHotspotHere() const override;
+    bool HasClueHotspotHere() const override;
+    bool AnySeededObjectHere() const override;
+    RufkinObject* NearestSeededObject(int32_t& index) const override;
+    bool AreaHoldsSeeds() const override;
+    RufkinObject* RarePieceInArea() const override;
+    RufkinObject* NeededComponentInArea() const override;
+    int32_t DistanceTo(const RufkinObject& object) const override;
+    bool TryPick(RufkinObject* object) override;
+    void ClearPendingPick() override;
+    int32_t Culprit() const override;
+    int32_t Difficulty() const override;
+    bool SeatHoldsPlayer(int32_t seat) const override;
+    SharedRandom& Random() override;
+    bool PushGoal(int32_t code) override;
+    void PlayGoalSample() override;
+    // Brain slot 5, asked through the player (a medium brain draws first).
+    bool SnackPolicy();
+    // At the start of its turn a computer player with snacks queues the fun
+    // wheel when its brain wants it.
+    void FunWheelHook();
+
     // Read access.
     Brain* GetBrain() const noexcept { return m_brain.get(); }
     AIActionQueue* GetActionQueue() const noexcept { return m_queue.get(); }
@@ -219,7 +248,10 @@ private:
     // Walking: a path followed or a waypoint set.
     bool IsWalking() const noexcept;
     // The player's area by the seeding, 14 outside a world.
-    int32_t PlayerArea() const;
+    int32_t PlayerArea() const override;
+    // The brain, told the game's turn engine (which a new game or a load
+    // replaces); null for a human.
+    Brain* BrainWithEngine() const;
     int32_t CurrentSeat() const;
     int32_t CollectHotspot(NSysArray<HotspotPair>& list);
     void AddHotspot(NSysArray<HotspotPair>& list, int32_t kind, int32_t index, int32_t area);

@@ -5,6 +5,7 @@
 #include "AI/BrainPlayer.h"
 #include "AI/BrainThink.h"
 #include "AI/PieceFile.h"
+#include "AI/Player_AI.h"
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
 #include "Rules/SharedRandom.h"
@@ -25,6 +26,8 @@ int32_t FirstBelievedCulprit(const BrainPlayer& player, int32_t leastClues)
 }
 
 }  // namespace
+
+void SmartBrain::SetPlayer(Player_AI* player) { m_player = player; }
 
 bool SmartBrain::SnackPolicy() { return m_player && BrainThink::SnackPolicy(*m_player); }
 

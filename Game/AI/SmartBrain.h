@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "AI/Brain.h"
+
 class BrainPlayer;
 class BrainThink;
 class NSysFile;
@@ -11,28 +13,29 @@ class TurnEngine;
 
 // The careful computer player: it gathers the clues of one suspect, builds
 // the trap where its pieces lie and sets it once its snacks suffice.
-class SmartBrain {
+class SmartBrain : public Brain {
 public:
     static constexpr uint32_t kPieceSize = 1;
-    static constexpr int32_t kNoTarget = 4;
 
-    bool IsSmart() const { return true; }
-    bool IsMedium() const { return false; }
-    bool IsEasy() const { return false; }
-    bool WantsFunWheel();
-    bool SpendsSnackOnChaos();
-    bool SnackPolicy();
-    int32_t ChaosTarget();
-    void ThinkPoints();
-    void ThinkTime();
-    void OnWrongAccusation(uint8_t value) { m_accused = value; }
-    void SetPlayer(BrainPlayer* player) { m_player = player; }
-    void SetEngine(TurnEngine* engine) { m_engine = engine; }
-    void RecordChaosAssigner(int32_t) {}
+    bool IsSmart() const override { return true; }
+    bool IsMedium() const override { return false; }
+    bool IsEasy() const override { return false; }
+    bool WantsFunWheel() override;
+    bool SpendsSnackOnChaos() override;
+    bool SnackPolicy() override;
+    int32_t ChaosTarget() override;
+    void ThinkPoints() override;
+    void ThinkTime() override;
+    void OnWrongAccusation(uint8_t value) override { m_accused = value; }
+    void SetPlayer(Player_AI* player) override;
+    // The player as the brain sees it (tests give a stand-in).
+    void SetBrainPlayer(BrainPlayer* player) { m_player = player; }
+    void SetEngine(TurnEngine* engine) override { m_engine = engine; }
+    void RecordChaosAssigner(int32_t) override {}
 
     // The saved piece: one byte.
-    bool Save(NSysFile& file);
-    bool Load(NSysFile& file);
+    bool Save(NSysFile& file) override;
+    bool Load(NSysFile& file) override;
     void WritePiece(PlatByteWriter& out) const;
     // Takes the piece into a value only when the whole of it is good.
     static bool ReadPiece(PlatByteReader& in, uint8_t& accused);

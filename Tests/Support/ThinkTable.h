@@ -31,7 +31,7 @@ void RunThinkTable(int32_t variant, const std::vector<ThinkRow<BrainT>>& rows)
         SCOPED_TRACE(row.name);
         BrainFixture fixture(variant);
         BrainT brain;
-        brain.SetPlayer(&fixture.player);
+        brain.SetBrainPlayer(&fixture.player);
         brain.SetEngine(fixture.engine.get());
         row.setUp(fixture, brain);
         LogCapture log;

@@ -163,7 +163,7 @@ TEST_F(EasyBrainTest, AccusationChoiceByQuestions)
 {
     BrainFixture fixture;
     EasyBrain brain;
-    brain.SetPlayer(&fixture.player);
+    brain.SetBrainPlayer(&fixture.player);
     fixture.player.clues[4] = 2;
     // Question counts 0, 1, 2 need a draw above 65, 85, 95; 3 never accuses.
     const struct {
@@ -196,10 +196,10 @@ TEST_F(EasyBrainTest, ChaosSpinsArePaidBack)
 {
     BrainFixture fixture;
     EasyBrain brain;
-    brain.SetPlayer(&fixture.player);
+    brain.SetBrainPlayer(&fixture.player);
     fixture.player.snacks = 2;
     const uint32_t start = fixture.player.random.State();
-    EXPECT_EQ(brain.ChaosTarget(), EasyBrain::kNoTarget);
+    EXPECT_EQ(brain.ChaosTarget(), Brain::kNoTarget);
     EXPECT_EQ(fixture.player.random.State(), start);
 
     fixture.player.snacks = 3;
@@ -220,20 +220,20 @@ TEST_F(EasyBrainTest, ADebtToAnEmptySeatIsVoid)
 {
     BrainFixture fixture;
     EasyBrain brain;
-    brain.SetPlayer(&fixture.player);
+    brain.SetBrainPlayer(&fixture.player);
     fixture.player.snacks = 3;
     fixture.player.seats = {true, false, true, false};
     EasyBrain::Counters counters;
     counters.revenge = {0, 3, 0, 0};
     brain.SetCounters(counters);
     fixture.player.random.SetState(BrainFixture::StateForPercents({{0, 84}}));
-    EXPECT_EQ(brain.ChaosTarget(), EasyBrain::kNoTarget);
+    EXPECT_EQ(brain.ChaosTarget(), Brain::kNoTarget);
     EXPECT_EQ(brain.GetCounters().revenge[1], 0);
     // Chance names only another occupied seat.
     for (uint32_t state = 1; state < 300; ++state) {
         fixture.player.random.SetState(state);
         const int32_t target = brain.ChaosTarget();
-        EXPECT_TRUE(target == 2 || target == EasyBrain::kNoTarget) << target;
+        EXPECT_TRUE(target == 2 || target == Brain::kNoTarget) << target;
     }
 }
 

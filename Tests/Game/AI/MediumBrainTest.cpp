@@ -23,7 +23,7 @@ class MediumBrainTest : public ::testing::Test {
 protected:
     MediumBrainTest()
     {
-        m_brain.SetPlayer(&m_fixture.player);
+        m_brain.SetBrainPlayer(&m_fixture.player);
         m_brain.SetEngine(m_fixture.engine.get());
     }
 

@@ -207,7 +207,7 @@ TEST_F(SmartBrainTest, ADroppedRarePieceIsRoutedToAndForgotten)
 {
     BrainFixture fixture;
     SmartBrain brain;
-    brain.SetPlayer(&fixture.player);
+    brain.SetBrainPlayer(&fixture.player);
     brain.SetEngine(fixture.engine.get());
     fixture.player.droppedRareArea = 7;
     brain.ThinkPoints();
@@ -228,7 +228,7 @@ TEST_F(SmartBrainTest, ChaosTargetNamesOnlyOccupiedSeatsWithOneTenDrawEach)
 {
     BrainFixture fixture;
     SmartBrain brain;
-    brain.SetPlayer(&fixture.player);
+    brain.SetBrainPlayer(&fixture.player);
     fixture.player.seats = {true, false, true, false};
     fixture.player.snacks = 4;
     fixture.player.random.SetState(12345);
@@ -238,7 +238,7 @@ TEST_F(SmartBrainTest, ChaosTargetNamesOnlyOccupiedSeatsWithOneTenDrawEach)
     for (int32_t i = 0; i < 200; ++i) {
         const int32_t target = brain.ChaosTarget();
         hand.DrawTen();
-        EXPECT_TRUE(target == 2 || target == SmartBrain::kNoTarget) << target;
+        EXPECT_TRUE(target == 2 || target == Brain::kNoTarget) << target;
         named += target == 2 ? 1 : 0;
         EXPECT_EQ(fixture.player.random.State(), hand.State());
     }
@@ -246,7 +246,7 @@ TEST_F(SmartBrainTest, ChaosTargetNamesOnlyOccupiedSeatsWithOneTenDrawEach)
 
     // Without the snack policy nobody is named, but the draw is made.
     fixture.player.snacks = 3;
-    EXPECT_EQ(brain.ChaosTarget(), SmartBrain::kNoTarget);
+    EXPECT_EQ(brain.ChaosTarget(), Brain::kNoTarget);
     hand.DrawTen();
     EXPECT_EQ(fixture.player.random.State(), hand.State());
 }
@@ -255,7 +255,7 @@ TEST_F(SmartBrainTest, SpendsSnackOnChaosDrawsEvenWithoutThePolicy)
 {
     BrainFixture fixture;
     SmartBrain brain;
-    brain.SetPlayer(&fixture.player);
+    brain.SetBrainPlayer(&fixture.player);
     const uint32_t low = BrainFixture::StateForPercents({{0, 20}});
     fixture.player.random.SetState(low);
     EXPECT_FALSE(brain.SpendsSnackOnChaos());
