@@ -16,6 +16,7 @@
 #include "Sys/NSysArray.h"
 
 class AIActionQueue;
+class EasyBrain;
 class NSysFile;
 class World;
 
@@ -208,6 +209,24 @@ public:
     // wheel when its brain wants it.
     void FunWheelHook();
 
+    // The goals of a computer player (the goal code says which runs).
+    // Step 12 of the update: the handler of the current goal (1-7, 9-18).
+    void RunGoal();
+    void MoveToAreaWithSuspect();
+    void LookForPiece();
+    void TakeRouteStep();
+    void MoveToRandomAdjacentArea();
+    void MoveToTrapArea();
+    void PickFirstOpenable();
+    void PickNearestSeeded();
+    void PickSnackHotspot() { CollectSuspectHotspot(); }
+    void PickClueHotspot() { CollectClueHotspot(); }
+    void PickRarePiece() { PickTrapPiece(true); }
+    void PickCommonPiece() { PickTrapPiece(false); }
+    void PickRedHerring();
+    void AskSuspectForClue() { AskAreaSuspect(); }
+    void AskSuspectForSnack() { AskAreaSuspect(); }
+
     // Read access.
     Brain* GetBrain() const noexcept { return m_brain.get(); }
     AIActionQueue* GetActionQueue() const noexcept { return m_queue.get(); }
@@ -249,6 +268,14 @@ private:
     bool IsWalking() const noexcept;
     // The player's area by the seeding, 14 outside a world.
     int32_t PlayerArea() const override;
+    // The first hop towards target on the route; the goal becomes the route
+    // step (line logged) or, with no hop, none.
+    void RouteTowards(int32_t target, const char* line);
+    void PickTrapPiece(bool rare);
+    // Goals 17 and 18: walk beside the area's suspect and ask it.
+    void AskAreaSuspect();
+    // The easy part of the brain (its own, or a medium brain's), or null.
+    EasyBrain* EasyPart() const;
     // The brain, told the game's turn engine (which a new game or a load
     // replaces); null for a human.
     Brain* BrainWithEngine() const;

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "AI/AIActionQueue.h"
+#include "AI/BrainFactory.h"
+#include "AI/SmartBrain.h"
+#include "Rules/World.h"
+#include "Support/GoalFixture.h"
+#include "Support/LogCapture.h"
+#include "World/StationaryObject.h"
+
+namespace {
+
+class PlayerGoalsTest : public GoalFixture {};
+
+TEST_F(PlayerGoalsTest, TheBrainMakerGivesRealBrainsWithAQueue)
+{
+    ASSERT_NE(player->GetBrain(), nullptr);
+    EXPECT_TRUE(player->GetBrain()->IsSmart());
+    ASSERT_NE(player->GetActionQueue(), nullptr);
+    Player_AI other;
+    for (int32_t kind = 0; kind < 5; ++kind) {
+        const std::unique_ptr<Brain> brain = BrainFactory::Make(kind, other);
+        EXPECT_EQ(brain != nullptr, kind <= 2) << kind;
+        if (brain) {
+            const std::array<bool, 3> kinds{brain->IsSmart(), brain->IsMedium(), brain->IsEasy()};
+            EXPECT_TRUE(kinds[static_cast<size_t>(kind)]) << kind;
+        }
+    }
+}
+
+TEST_F(PlayerGoalsTest, ARouteStepWalksToTheSignOfTheNextArea)
+{
+    AddSign(1, 480, 160);
+    player->SetGoalArea(2);
+    BrainPlayer::RouteNextHop(0, 2, player->GetAreaRoute());
+    player->SetGoalState(3);
+    LogCapture log;
+    player->RunGoal();
+    EXPECT_NE(log.Text().find(std::string("*** Moving from ") + World::AreaName(0) + " to " + World::AreaName(1)),
+              std::string::npos)
+        << log.Text();
+    EXPECT_EQ(player->GoalState(), 3);
+    EXPECT_EQ(player->GetRouteArea(), 0);
+    EXPECT_EQ(player->GetAreaRoute().GetCount(), 0);
+    EXPECT_EQ(player->MotionState(), WorldPlayer::kWalking);
+    EXPECT_TRUE(game.PickPending());
+}
+
+TEST_F(PlayerGoalsTest, AHopWithoutASignGoesDownTheManhole)
+{
+    // Areas 0 and 8 are linked by the manhole alone.
+    AddSign(1, 480, 160);
+    player->SetGoalArea(8);
+    BrainPlayer::RouteNextHop(0, 8, player->GetAreaRoute());
+    player->SetGoalState(3);
+    player->RunGoal();
+    EXPECT_EQ(player->GetRouteArea(), World::kNoArea);
+    EXPECT_EQ(player->GetAreaRoute().GetCount(), 0);
+    // Goal 5 is the manhole's; without a manhole in this area it ends.
+    EXPECT_NE(player->GoalState(), 3);
+}
+
+TEST_F(PlayerGoalsTest, AHopWithoutASignOrManholeLinkWaits)
+{
+    SetArea(1);
+    player->SetGoalArea(4);
+    BrainPlayer::RouteNextHop(1, 4, player->GetAreaRoute());
+    player->SetGoalState(3);
+    player->RunGoal();
+    EXPECT_EQ(player->GoalState(), 3);
+    EXPECT_EQ(player->GetRouteArea(), 1);
+    // The next step finds the route empty and ends the goal.
+    player->RunGoal();
+    EXPECT_EQ(player->GoalState(), 0);
+    EXPECT_EQ(player->GetRouteArea(), World::kNoArea);
+}
+
+TEST_F(PlayerGoalsTest, TrapAndRandomAreaGoalsRouteOnwards)
+{
+    player->AddTrapComponent(15, 0);  // the rare piece of area 5
+    player->SetGoalState(6);
+    LogCapture log;
+    player->RunGoal();
+    EXPECT_EQ(player->GoalState(), 3);
+    EXPECT_EQ(player->GetGoalArea(), 5);
+    EXPECT_EQ(player->GetAreaRoute().At(0), 8);
+    EXPECT_NE(log.Text().find("Found Path to an area for MoveToTrapArea\n"), std::string::npos);
+
+    // In the trap area nothing happens.
+    SetArea(5);
+    player->SetGoalState(6);
+    player->RunGoal();
+    EXPECT_EQ(player->GoalState(), 6);
+}
+
+TEST_F(PlayerGoalsTest, RedHerringsAtDifficultyZeroAndForASmartBrain)
+{
+    machine.setup.SetDifficulty(0);
+    player->SetGoalState(16);
+    player->RunGoal();
+    EXPECT_EQ(player->GoalState(), 0);
+    machine.setup.SetDifficulty(1);
+    player->SetGoalState(16);
+    player->RunGoal();
+    EXPECT_EQ(player->GoalState(), 0);
+}
+
+TEST_F(PlayerGoalsTest, AnUnknownGoalIsNone)
+{
+    player->SetGoalState(42);
+    player->RunGoal();
+    EXPECT_EQ(player->GoalState(), 0);
+}
+
+}  // namespace
