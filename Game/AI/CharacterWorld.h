@@ -3,8 +3,13 @@
 #include <cstdint>
 
 class DogLink;
+class GameSettings;
+class GameUi;
 class Mobile_AI;
+class NSysStopwatch;
 class RufkinObject;
+class WorldDog;
+class WorldVillain;
 
 // What the moving characters ask of the game controller beyond what every
 // game object asks (GameWorld: the walk grid and the chase flag). The
@@ -16,6 +21,22 @@ public:
     static constexpr int32_t kNoArea = 14;
     // Pick kinds of the pending pick that walking cares about.
     static constexpr int32_t kPickManhole = 6;
+
+    struct PixelPoint {
+        int32_t x = 0;
+        int32_t y = 0;
+    };
+    // What the villain and the dog keep for the whole game rather than for
+    // one object. Each game controller holds its own, as here when it is
+    // made and when it is reset for a load, so that games run one after
+    // another (or side by side) in one process never share it.
+    struct GameMemory {
+        // The area of the last phantom, which may not show twice running there.
+        int32_t lastPhantomArea = kNoArea;
+        int32_t villainCircuitLeg = 0;
+        // Tiles on either axis that the dog lets its owner get ahead.
+        uint32_t dogFollowDistance = 8;
+    };
 
     // Milliseconds of the frame being updated.
     virtual int32_t GetFrameMs() const = 0;
@@ -44,6 +65,28 @@ public:
     virtual DogLink* CurrentDog() = 0;
     // A walk ended: act on the pending pick where the mover stands.
     virtual void HandleWalkDoneEvent() = 0;
+
+    // The villain and the dog enter themselves as they join the world.
+    virtual void SetVillain(WorldVillain* villain) = 0;
+    virtual void SetDog(WorldDog* dog) = 0;
+    // The seat whose player the dog follows.
+    virtual void SetDogOwner(int32_t seat) = 0;
+    // The area's manhole, or null.
+    virtual RufkinObject* Manhole() = 0;
+    // The pixel point of the free tile nearest to the pixel point (x, y) on
+    // which object's footprint fits; the point's own tile when the grid has
+    // none.
+    virtual PixelPoint NearestFreeTile(const RufkinObject& object, int32_t x, int32_t y) const = 0;
+    // The current seat holds a human player.
+    virtual bool CurrentPlayerIsHuman() const = 0;
+    // The point that the chase circuit runs around.
+    virtual PixelPoint ChaseCentre() const = 0;
+    virtual GameMemory& Memory() = 0;
+    // The application stopwatch: time that stands still while paused.
+    virtual NSysStopwatch& Stopwatch() = 0;
+    // The help hints go through the interface and this machine's settings.
+    virtual GameUi& Ui() = 0;
+    virtual GameSettings& Settings() = 0;
 
 protected:
     ~CharacterWorld() = default;

@@ -106,6 +106,8 @@ public:
 protected:
     // The game controller as characters see it, or null outside a world.
     CharacterWorld* GetCharacterWorld() const;
+    // The path list, for a character that plans its own searches.
+    PathPointList& MutablePath() noexcept { return m_path; }
 
 private:
     bool HasWaypoint() const noexcept { return m_waypointX != -1 || m_waypointY != -1; }

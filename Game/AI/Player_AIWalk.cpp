@@ -152,7 +152,7 @@ void Player_AI::GoToManhole()
     } else {
         NSysLog("Can't find path to manhole\n");
     }
-    world->SendDogToManhole(*manhole);
+    world->SendDogToManhole();
 }
 
 int32_t Player_AI::VoiceSample(int32_t kind)

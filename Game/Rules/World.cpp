@@ -4,7 +4,9 @@
 #include <array>
 
 #include "AI/Player_AI.h"
+#include "AI/Rufkin_AI.h"
 #include "AI/Suspect_AI.h"
+#include "AI/Villian_AI.h"
 #include "Rules/GameApp.h"
 #include "Rules/GameSession.h"
 #include "Rules/GameSettings.h"
@@ -72,6 +74,7 @@ void World::ResetMembers()
     m_nManholeArea = kNoArea;
     m_nPickClue = kNoClue;
     m_nDogOwner = 3;
+    m_CharacterMemory = {};
     m_bMoveLock = false;
     m_CellGrid.FreeCells();
     m_WalkGrid.Clear();
@@ -225,6 +228,8 @@ void World::RegisterObjectClasses()
     RegisterObjectClass("ClassTypeNonPickup", &RedHerring::s_classRecord);
     RegisterObjectClass("ClassTypeCharacter", &Player_AI::s_classRecord);
     RegisterObjectClass("ClassTypeSuspect", &Suspect_AI::s_classRecord);
+    RegisterObjectClass("ClassTypeVillian", &Villian_AI::s_classRecord);
+    RegisterObjectClass("ClassTypeRufkin", &Rufkin_AI::s_classRecord);
 }
 
 int32_t World::SeedGame()

@@ -118,6 +118,12 @@ public:
     // player owns it and no chase runs.
     WorldDog* Dog() override;
     WorldVillain* Villain() const noexcept { return m_pVillain; }
+    // The pixel point of the walk-grid tile nearest to the pixel point (x, y)
+    // on which object's footprint fits, searched in growing squares; the
+    // point's own tile, logged, when no tile of the grid is free.
+    CharacterWorld::PixelPoint NearestFreeTile(const RufkinObject& object, int32_t x, int32_t y) const override;
+    // What the villain and the dog keep for this game.
+    CharacterWorld::GameMemory& Memory() noexcept override { return m_CharacterMemory; }
     void SetMoveLock(bool lock) noexcept { m_bMoveLock = lock; }
     bool IsMoveLocked() const noexcept { return m_bMoveLock; }
     int32_t SpinFunWheel();
@@ -206,7 +212,7 @@ public:
     void QueuePlayerVoice(int32_t line, uint8_t skip);
     void QueueDogVoice(int32_t line);
     // The dog, when the current player owns it, walks to the manhole with it.
-    void SendDogToManhole(const RufkinObject& manhole);
+    void SendDogToManhole();
 
     // What the players and suspects read and set of the running game.
     const GameServices& Services() const noexcept { return m_services; }
@@ -234,6 +240,15 @@ public:
     RufkinObject* GetTrapComponent(int32_t index) override;
     bool IsWalkingOn() const override;
     WorldDog* CurrentDog() override { return m_pDog; }
+    void SetVillain(WorldVillain* villain) override { m_pVillain = villain; }
+    void SetDog(WorldDog* dog) override { m_pDog = dog; }
+    void SetDogOwner(int32_t seat) override { m_nDogOwner = seat; }
+    RufkinObject* Manhole() override { return m_pManhole; }
+    bool CurrentPlayerIsHuman() const override;
+    PixelPoint ChaseCentre() const override;
+    NSysStopwatch& Stopwatch() override;
+    GameUi& Ui() override;
+    GameSettings& Settings() override;
 
     // The world container's game controller.
     GameWorld* GetGameWorld() override { return this; }
@@ -301,6 +316,7 @@ protected:
     int32_t m_nManholeArea = kNoArea;
     int32_t m_nPickClue = kNoClue;
     int32_t m_nDogOwner = 3;
+    CharacterWorld::GameMemory m_CharacterMemory;
     bool m_bMoveLock = false;
     CellGrid m_CellGrid;
     WalkGrid m_WalkGrid;
@@ -370,7 +386,7 @@ private:
     bool TakePick(RufkinObject* object, Point3& target, bool click, bool byBoxes);
     Point3 SuspectStandPoint(const RufkinObject& suspect) const;
     // The dog goes to the manhole with its owner.
-    void SendToManhole(const RufkinObject& manhole, const Point3& target);
+    void SendToManhole(const Point3& target);
 
     // Arrivals.
     void Queue(int32_t type, RufkinObject* object, int32_t animation, int32_t sound, uint8_t skip);
@@ -391,7 +407,7 @@ private:
     bool BudgetSpent() const;
     int32_t ManholeDestination(int32_t seat);
     void QueueManholeDescent(WorldPlayer& player, RufkinObject& manhole);
-    void PlaceDogAtManhole(WorldDog& dog, const RufkinObject* manhole);
+    void PlaceDogAtManhole(WorldDog& dog, bool manhole);
 
     // Computer players.
     bool WalkToPickedObject(RufkinObject& object, bool resetBrain);

@@ -137,8 +137,7 @@ void World::OwnerPosts(const GameEvent& event)
 
 void World::Hint(int32_t topic)
 {
-    const bool human = m_services.setup.GetPlayerKind(CurrentPlayerIndex()) == GameInstance::kindHuman;
-    if (topic != kNoTopic && human && m_services.settings.HelpHints())
+    if (topic != kNoTopic && CurrentPlayerIsHuman() && m_services.settings.HelpHints())
         m_services.ui.ShowHelpTopic(topic);
 }
 
@@ -221,7 +220,7 @@ void World::StartVillainSpawn(WorldPlayer& player)
     const int32_t seat = CurrentPlayerIndex();
     if (!DecidesFor(seat))
         return;
-    if (m_services.setup.GetPlayerKind(seat) == GameInstance::kindHuman) {
+    if (CurrentPlayerIsHuman()) {
         if (m_pChase)
             m_pChase->Start(m_ptChaseStart.x, m_ptChaseStart.y);
     } else {
@@ -264,7 +263,7 @@ void World::HandleSuspectPick(bool remote)
         return;
     }
     const int32_t seat = CurrentPlayerIndex();
-    const bool human = m_services.setup.GetPlayerKind(seat) == GameInstance::kindHuman;
+    const bool human = CurrentPlayerIsHuman();
     if ((human && remote && OwnSeat() != seat) || (!human && !IsHost())) {
         if (m_pTurnEngine)
             m_pTurnEngine->ChargeSuspect();

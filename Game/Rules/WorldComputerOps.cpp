@@ -2,10 +2,8 @@
 #include <cstdlib>
 
 #include "AI/Mobile_AI.h"
-#include "Rules/GameSettings.h"
 #include "Rules/World.h"
 #include "Rules/WorldPlayer.h"
-#include "Rules/WorldSuspect.h"
 #include "Shell/GameInstance.h"
 #include "Sys/NSysLog.h"
 #include "World/TrapComponent.h"
@@ -223,36 +221,4 @@ int32_t World::SeedClue(int32_t area, int32_t seat, int32_t distance, bool dupli
 int32_t World::SeedSnack(int32_t area, int32_t seat, int32_t distance)
 {
     return m_AreaSeeding.SeedSnack(area, seat, distance, DynamicTargetFor(seat));
-}
-
-Mobile_AI* World::GetPlayer(int32_t seat)
-{
-    auto* player = static_cast<WorldPlayer*>(PlayerAt(seat));
-    return player ? player->Mobile() : nullptr;
-}
-
-RufkinObject* World::GetAreaSuspect(int32_t area)
-{
-    WorldSuspect* suspect = Suspect(m_AreaSeeding.AreaSuspect(area));
-    return suspect ? suspect->Object() : nullptr;
-}
-
-RufkinObject* World::GetRedHerring(int32_t index)
-{
-    if (index >= 0 && static_cast<size_t>(index) < m_RedHerrings.size())
-        return m_RedHerrings[static_cast<size_t>(index)];
-    NSysLog("ERROR: no red herring %d in the area\n", index);
-    return nullptr;
-}
-
-RufkinObject* World::GetTrapComponent(int32_t index)
-{
-    return index >= 0 && static_cast<size_t>(index) < m_TrapComponents.size()
-               ? m_TrapComponents[static_cast<size_t>(index)]
-               : nullptr;
-}
-
-bool World::IsWalkingOn() const
-{
-    return m_services.settings.WalkingOption() != 0;
 }

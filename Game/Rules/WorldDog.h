@@ -3,9 +3,8 @@
 #include <cstdint>
 
 #include "AI/DogLink.h"
-#include "Rules/WorldPlayer.h"
+#include "AI/Mobile_AI.h"
 
-class Mobile_AI;
 class RufkinObject;
 
 // The dog as the game controller drives it; its object is in the container.
@@ -19,13 +18,18 @@ public:
     virtual Mobile_AI* Mobile() = 0;
     // Null: follows nobody.
     virtual void SetFollowTarget(RufkinObject* target) = 0;
-    // The dog's line for an event the player voices.
-    virtual int32_t VoiceSample(int32_t n) = 0;
-    virtual WorldPlayer::ManholeApproach ManholeApproachPoint(const RufkinObject& manhole) = 0;
-    virtual void SetGoal(int32_t goal) = 0;
-    virtual void SetGoingToManhole(bool going) = 0;
+    // The dog's line for an event that the player voices.
+    virtual int32_t VoiceSample(int32_t kind) = 0;
+    // The dog's places beside the area's manhole (the point unchanged
+    // without one); the approach also chooses the animations of its way
+    // down and up.
+    virtual void ManholeApproachPoint(Mobile_AI::Point& point) = 0;
+    virtual void ManholeExitPoint(Mobile_AI::Point& point) = 0;
+    virtual int32_t GetManholeDownAnimation() const = 0;
+    virtual int32_t GetManholeUpAnimation() const = 0;
     virtual void SetGoingToPoint(bool going) = 0;
-    // The tile that the dog walks to, and the route there.
+    // The tile that the dog walks to, and the route there; false when no
+    // path was found.
     virtual void SetFollowTile(int32_t tileX, int32_t tileY) = 0;
-    virtual void PlanPathToFollowTile() = 0;
+    virtual bool PlanPathToFollowTile() = 0;
 };

@@ -100,7 +100,9 @@ void World::QueueManholeDescent(WorldPlayer& player, RufkinObject& manhole)
     if (WorldDog* dog = OwnedDog()) {
         QueueDogVoice(kVoiceManholeDown);
         QueueVisibility(QueuedAction::typeHide, playerObject);
-        QueueAnimation(dog->Object(), dog->ManholeApproachPoint(manhole).entryAnimation);
+        Mobile_AI::Point approach;
+        dog->ManholeApproachPoint(approach);
+        QueueAnimation(dog->Object(), dog->GetManholeDownAnimation());
         QueueVisibility(QueuedAction::typeHide, dog->Object());
     }
     QueueVisibility(QueuedAction::typeHide, playerObject);
@@ -135,7 +137,10 @@ void World::RunManholeArrival()
         QueueVisibility(QueuedAction::typeHide, manhole);
         QueueVisibility(QueuedAction::typeShow, dogObject);
         if (manhole) {
-            QueueAnimation(dogObject, dog->ManholeApproachPoint(*manhole).exitAnimation);
+            // The approach chooses the animations of the dog's way up too.
+            Mobile_AI::Point approach;
+            dog->ManholeApproachPoint(approach);
+            QueueAnimation(dogObject, dog->GetManholeUpAnimation());
             QueueVisibility(QueuedAction::typeShow, manhole);
             QueueAnimation(manhole, kManholeClosed);
         }
@@ -151,7 +156,7 @@ void World::RunManholeArrival()
     }
     playerObject->SetVisible(false);
     if (dog)
-        PlaceDogAtManhole(*dog, manhole);
+        PlaceDogAtManhole(*dog, manhole != nullptr);
 
     player->SetGoalState(WorldPlayer::kGoalNone);
     if (player->HasBrain())
@@ -163,15 +168,15 @@ void World::RunManholeArrival()
     }
 }
 
-void World::PlaceDogAtManhole(WorldDog& dog, const RufkinObject* manhole)
+void World::PlaceDogAtManhole(WorldDog& dog, bool manhole)
 {
     RufkinObject* dogObject = dog.Object();
     if (manhole) {
-        const WorldPlayer::ManholeApproach beside = dog.ManholeApproachPoint(*manhole);
-        dogObject->MoveTo(beside.x, beside.y, 0);
+        Mobile_AI::Point beside{dogObject->GetX(), dogObject->GetY(), dogObject->GetZ()};
+        dog.ManholeExitPoint(beside);
+        dogObject->MoveTo(beside.x, beside.y, beside.z);
     }
     dogObject->SetVisible(false);
-    dog.SetGoal(-1);
     if (Mobile_AI* mover = dog.Mobile()) {
         mover->ClearPath();
         mover->Stop();

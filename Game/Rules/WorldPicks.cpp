@@ -148,7 +148,7 @@ void World::OrderMove(int32_t /*button*/, const Point2& screen, const Point3& wo
     WorldPlayer* player = CurrentPlayer();
     if (!player || (IsNetworkGame() && seat != OwnSeat()))
         return;
-    if (m_services.setup.GetPlayerKind(seat) != GameInstance::kindHuman)
+    if (!CurrentPlayerIsHuman())
         return;
     if (m_rcView.right == m_rcView.left || m_bDialogOpen)
         return;
@@ -244,7 +244,7 @@ bool World::TakePick(RufkinObject* object, Point3& target, bool click, bool byBo
             player->SetGoingToManhole(target.x, target.y);
         }
         if (byBoxes)
-            SendToManhole(*object, target);
+            SendToManhole(target);
         break;
     default:
         break;
@@ -263,16 +263,16 @@ World::Point3 World::SuspectStandPoint(const RufkinObject& suspect) const
     return {suspect.GetX() + offset.x * kSuspectStandOff, suspect.GetY() + offset.y * kSuspectStandOff, 0};
 }
 
-void World::SendToManhole(const RufkinObject& manhole, const Point3& target)
+void World::SendToManhole(const Point3& target)
 {
     NSysLog("Picked Manhole\n");
     NSysLog("Player going to POINT %d,%d\n", target.x, target.y);
     NSysLog("Player going to TILE  %d,%d\n", target.x / WalkGrid::kTileSize - m_WalkGrid.GetOriginX(),
             target.y / WalkGrid::kTileSize - m_WalkGrid.GetOriginY());
-    SendDogToManhole(manhole);
+    SendDogToManhole();
 }
 
-void World::SendDogToManhole(const RufkinObject& manhole)
+void World::SendDogToManhole()
 {
     if (CurrentPlayerIndex() != m_nDogOwner)
         return;
@@ -280,15 +280,14 @@ void World::SendDogToManhole(const RufkinObject& manhole)
     Mobile_AI* mover = dog ? dog->Mobile() : nullptr;
     if (!mover)
         return;
-    const WorldPlayer::ManholeApproach point = dog->ManholeApproachPoint(manhole);
+    Mobile_AI::Point point{mover->GetX(), mover->GetY(), 0};
+    dog->ManholeApproachPoint(point);
     const int32_t tileX = point.x / WalkGrid::kTileSize - m_WalkGrid.GetOriginX();
     const int32_t tileY = point.y / WalkGrid::kTileSize - m_WalkGrid.GetOriginY();
     NSysLog("Rufkin going to POINT %d,%d\n", point.x, point.y);
     NSysLog("Rufkin going to TILE %d,%d\n", tileX, tileY);
     mover->ClearPath();
     mover->SetFinalPoint({point.x, point.y, 0});
-    dog->SetGoal(-1);
-    dog->SetGoingToManhole(true);
     dog->SetGoingToPoint(true);
     dog->SetFollowTile(tileX, tileY);
     dog->PlanPathToFollowTile();

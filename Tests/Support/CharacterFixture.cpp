@@ -20,9 +20,8 @@ TypeDescription CharacterFixture::CharacterType()
     return type;
 }
 
-void CharacterFixture::Enter(Mobile_AI* character, int32_t x, int32_t y)
+void CharacterFixture::Enter(Mobile_AI* character, int32_t x, int32_t y, const TypeDescription& type)
 {
-    const TypeDescription type = CharacterType();
     if (!catalog.Find(type.name))
         catalog.Add(type);
     ObjectTypeHandle* handle = catalog.GetBaseObject(type.name.c_str());

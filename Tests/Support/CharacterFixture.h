@@ -21,12 +21,13 @@ protected:
 
     static TypeDescription CharacterType();
 
-    // Gives the character the type, puts it in the world at (x, y), plays its
-    // idle animation and lets it take its place on the walk grid.
+    // Gives the character the type (the character type unless told),
+    // puts it in the world at (x, y), plays its idle animation and lets it
+    // take its place on the walk grid.
     template <typename T>
-    T* Add(T* character, int32_t x, int32_t y)
+    T* Add(T* character, int32_t x, int32_t y, const TypeDescription& type = CharacterType())
     {
-        Enter(character, x, y);
+        Enter(character, x, y, type);
         return character;
     }
     // A character of plain Mobile_AI at the pixel point of a tile.
@@ -40,5 +41,5 @@ protected:
     FakeCharacterWorld world{&catalog};
 
 private:
-    void Enter(Mobile_AI* character, int32_t x, int32_t y);
+    void Enter(Mobile_AI* character, int32_t x, int32_t y, const TypeDescription& type);
 };

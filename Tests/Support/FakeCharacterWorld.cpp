@@ -1,5 +1,6 @@
 #include "Support/FakeCharacterWorld.h"
 
+#include "Rules/WorldDog.h"
 #include "Sys/NSysLog.h"
 
 Mobile_AI* FakeCharacterWorld::GetPlayer(int32_t seat)
@@ -37,4 +38,17 @@ DogLink* FakeCharacterWorld::Dog()
     ++dogRequests;
     dogMade = true;
     return dog;
+}
+
+void FakeCharacterWorld::SetDog(WorldDog* object)
+{
+    worldDog = object;
+    dog = object;
+    dogMade = true;
+}
+
+CharacterWorld::PixelPoint FakeCharacterWorld::NearestFreeTile(const RufkinObject& /*object*/, int32_t x, int32_t y) const
+{
+    nearestRequests.push_back(std::to_string(x) + "," + std::to_string(y));
+    return nearestFree;
 }

@@ -3,10 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "AI/CharacterWorld.h"
+#include "Support/FakeGameSettings.h"
+#include "Support/FakeGameUi.h"
 #include "Support/FakeGameWorld.h"
+#include "Sys/NSysStopwatch.h"
 
 // A fake game world that characters can walk in: what CharacterWorld asks is
 // set by the test in plain fields, and the calls that matter are counted.
@@ -30,6 +34,19 @@ public:
     DogLink* Dog() override;
     DogLink* CurrentDog() override { return dogMade ? dog : nullptr; }
     void HandleWalkDoneEvent() override { ++walkDoneCount; }
+    void SetVillain(WorldVillain* object) override { villain = object; }
+    // Also what Dog and CurrentDog answer from then on.
+    void SetDog(WorldDog* object) override;
+    void SetDogOwner(int32_t seat) override { dogOwner = seat; }
+    RufkinObject* Manhole() override { return manhole; }
+    // Records "x,y" in nearestRequests and answers nearestFree.
+    PixelPoint NearestFreeTile(const RufkinObject& object, int32_t x, int32_t y) const override;
+    bool CurrentPlayerIsHuman() const override { return currentIsHuman; }
+    PixelPoint ChaseCentre() const override { return chaseCentre; }
+    GameMemory& Memory() override { return memory; }
+    NSysStopwatch& Stopwatch() override { return stopwatch; }
+    GameUi& Ui() override { return ui; }
+    GameSettings& Settings() override { return settings; }
 
     int32_t frameMs = 5;
     int32_t pickKind = 0;
@@ -47,4 +64,16 @@ public:
     bool dogMade = false;
     int32_t dogRequests = 0;
     int32_t walkDoneCount = 0;
+    WorldVillain* villain = nullptr;
+    WorldDog* worldDog = nullptr;
+    int32_t dogOwner = 3;
+    RufkinObject* manhole = nullptr;
+    PixelPoint nearestFree;
+    mutable std::vector<std::string> nearestRequests;
+    bool currentIsHuman = true;
+    PixelPoint chaseCentre;
+    GameMemory memory;
+    NSysStopwatch stopwatch;
+    FakeGameUi ui;
+    FakeGameSettings settings;
 };

@@ -16,12 +16,13 @@
 // "OnWalkPlanned"; "SetVisible 1", "SetCurrentAction 6", "ReturnHome",
 // "AppearAt" ("AppearAt none" for null); the
 // suspect's "StopIdleTalk" (voice line n is sample 200 + n); the dog, a
-// mover of its own, "SetGoal -1", "SetGoingToManhole 1", "SetFollowTile 3,4",
-// "PlanPathToFollowTile" (voice line n is sample 300 + n).
+// mover of its own, "SetFollowTile 3,4", "PlanPathToFollowTile" (voice line
+// n is sample 300 + n, manhole animations 40 down and 41 up).
 class FakeWorldSuspect : public RufkinObject, public WorldSuspect {
 public:
     explicit FakeWorldSuspect(int32_t suspectId) : id(suspectId) {}
 
+    bool IsSuspect() const override { return true; }
     RufkinObject* Object() override { return this; }
     bool WalkTo(int32_t x, int32_t y) override
     {
@@ -52,21 +53,27 @@ public:
         calls.push_back("SetFollowTarget");
     }
     int32_t VoiceSample(int32_t n) override { return 300 + n; }
-    WorldPlayer::ManholeApproach ManholeApproachPoint(const RufkinObject&) override { return approach; }
-    void SetGoal(int32_t goal) override { calls.push_back("SetGoal " + std::to_string(goal)); }
-    void SetGoingToManhole(bool going) override { calls.push_back("SetGoingToManhole " + std::to_string(going)); }
+    void ManholeApproachPoint(Point& point) override { point = approach; }
+    void ManholeExitPoint(Point& point) override { point = exit; }
+    int32_t GetManholeDownAnimation() const override { return 40; }
+    int32_t GetManholeUpAnimation() const override { return 41; }
     void SetGoingToPoint(bool going) override { goingToPoint = going; }
     void SetFollowTile(int32_t tileX, int32_t tileY) override
     {
         calls.push_back("SetFollowTile " + std::to_string(tileX) + "," + std::to_string(tileY));
     }
-    void PlanPathToFollowTile() override { calls.push_back("PlanPathToFollowTile"); }
+    bool PlanPathToFollowTile() override
+    {
+        calls.push_back("PlanPathToFollowTile");
+        return true;
+    }
     void OnWalkPlanned(int32_t, int32_t, Mobile_AI*) override { calls.push_back("OnWalkPlanned"); }
     bool IsGoingToPoint() const override { return goingToPoint; }
     void ClearGoingToPoint() override { goingToPoint = false; }
 
     RufkinObject* followTarget = nullptr;
-    WorldPlayer::ManholeApproach approach{140, 240, 40, 41};
+    Point approach{140, 240, 0};
+    Point exit{150, 250, 0};
     bool goingToPoint = false;
     std::vector<std::string> calls;
 };
