@@ -85,9 +85,12 @@ bool AreaSeeding::Save(NSysFile& file, const Seats& seats) const
     head.I32(m_culprit);
     PlatByteWriter master;
     WriteWorld(master, &m_master);
-    if (!WriteBytes(file, head) || !WriteBytes(file, master)) {
-        NSysLog("Could not SAVE SeededSpot data.\n");
+    if (!WriteBytes(file, head)) {
         NSysLog("Could not SAVE AreaSeeding data.\n");
+        return false;
+    }
+    if (!WriteBytes(file, master)) {
+        NSysLog("Could not SAVE SeededSpot data.\n");
         return false;
     }
     for (int32_t seat = 0; seat < kSeats; ++seat) {

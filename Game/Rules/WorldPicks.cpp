@@ -33,7 +33,6 @@ constexpr int64_t kSectorSmall = 541;
 constexpr int64_t kSectorLarge = 1306;
 // How far beside a suspect a player stops.
 constexpr int32_t kSuspectStandOff = 32;
-constexpr int32_t kMoveButtonLeft = 0;
 
 struct ScreenPoint {
     int64_t x;

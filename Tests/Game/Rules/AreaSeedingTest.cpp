@@ -290,6 +290,28 @@ TEST(AreaSeeding, SaveLoadSaveIsByteIdenticalAtEachDifficulty)
     }
 }
 
+TEST(AreaSeeding, AFailedWriteNamesItsPart)
+{
+    const AreaSeeding::Seats seats = SeatsOf(1, {0});
+    Machine m(6);
+    m.seeding.Seed(seats);
+    const std::pair<size_t, const char*> cases[] = {
+        {4, "Could not SAVE AreaSeeding data.\n"},
+        {32 + 236, "Could not SAVE SeededSpot data.\n"},
+        {32 + 9 * 237 + 100, "Could not SAVE player AreaSeeding data.\n"},
+        {32 + 2 * 9 * 237 + 10, "Could not SAVE AreaSeeding data.\n"},
+    };
+    for (const auto& [size, line] : cases) {
+        std::vector<uint8_t> room(size);
+        NSysMemFile file;
+        file.Attach(room.data(), static_cast<uint32_t>(room.size()), 0);  // a file that cannot grow
+        LogCapture log;
+        EXPECT_FALSE(m.seeding.Save(file, seats)) << size;
+        EXPECT_EQ(log.Text(), line) << size;
+        file.Detach();
+    }
+}
+
 // Field offsets in a piece of difficulty 1 with one seat.
 struct Damage {
     const char* name;

@@ -132,6 +132,17 @@ TEST_F(ComputerOps, TheWorldIsTheCharactersWorld)
     EXPECT_EQ(characters->CurrentDog(), nullptr);
     EXPECT_EQ(characters->Dog(), world().Dog());
     EXPECT_EQ(characters->CurrentDog(), world().Dog());
+    characters->SetDogOwner(1);
+    EXPECT_EQ(world().m_nDogOwner, 1);
+    EXPECT_EQ(characters->Manhole(), manhole);
+    EXPECT_TRUE(characters->CurrentPlayerIsHuman());
+    world().Engine()->SetPlayer(1);
+    EXPECT_FALSE(characters->CurrentPlayerIsHuman());
+    m.chase->centre = {7, 9};
+    EXPECT_EQ(characters->ChaseCentre().x, 7);
+    EXPECT_EQ(characters->ChaseCentre().y, 9);
+    EXPECT_EQ(&characters->Settings(), &m.settings);
+    EXPECT_EQ(&characters->Ui(), &m.ui);
 }
 
 TEST_F(ComputerOps, DynamicSeedsReachTheCurrentGame)
