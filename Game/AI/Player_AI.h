@@ -226,6 +226,14 @@ public:
     void PickRedHerring();
     void AskSuspectForClue() { AskAreaSuspect(); }
     void AskSuspectForSnack() { AskAreaSuspect(); }
+    // The chase goals, run for every player the villain chases.
+    void GetCaught();
+    void ChaseRun();
+    // The caught player back where the chase began: a human outside network
+    // games, in one the current player on its own machine.
+    void ReturnToChaseStart();
+    // Humans: the help topic of what stands near; true when it was shown now.
+    bool ShowProximityHint();
 
     // Read access.
     Brain* GetBrain() const noexcept { return m_brain.get(); }

@@ -218,6 +218,8 @@ public:
     const GameServices& Services() const noexcept { return m_services; }
     void SetDialogOpen(bool open) noexcept { m_bDialogOpen = open; }
     void SetChaseRunning(bool running) noexcept { m_bChaseRunning = running; }
+    bool CameraFollowsPlayer() const noexcept { return m_bCameraFollowsPlayer; }
+    void SetCameraFollowsPlayer(bool follows) noexcept { m_bCameraFollowsPlayer = follows; }
     int32_t DogOwner() const noexcept { return m_nDogOwner; }
     RufkinObject* AreaManhole() const noexcept { return m_pManhole; }
     const std::vector<Point3>& GoToPoints() const noexcept { return m_GoToPoints; }
