@@ -217,6 +217,9 @@ public:
     void TakeRouteStep();
     void MoveToRandomAdjacentArea();
     void MoveToTrapArea();
+    // The wheels: a snack spent on the fun wheel; the chaos wheel for free.
+    void SpinFunWheel();
+    void SpinChaosWheel();
     void PickFirstOpenable();
     void PickNearestSeeded();
     void PickSnackHotspot() { CollectSuspectHotspot(); }

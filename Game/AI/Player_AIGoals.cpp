@@ -5,6 +5,7 @@
 #include "AI/Player_AI.h"
 #include "Rules/AreaNeighbours.h"
 #include "Rules/GameSound.h"
+#include "Rules/GameUi.h"
 #include "Rules/World.h"
 #include "Sys/NSysLog.h"
 #include "World/ApproxDistance.h"
@@ -37,19 +38,6 @@ enum Goal : int32_t {
 
 bool IsArea(int32_t area) noexcept { return area >= 0 && area < World::kAreas; }
 
-// The stand point beside a suspect for the facing (1-8) from the player to
-// it: 32 pixels back towards the player.
-constexpr std::array<std::array<int32_t, 2>, 9> kStandOffsets{{
-    {0, 0},
-    {-32, 0},
-    {-32, 32},
-    {0, 32},
-    {32, 32},
-    {32, 0},
-    {32, -32},
-    {0, -32},
-    {-32, -32},
-}};
 
 }  // namespace
 
@@ -73,6 +61,9 @@ void Player_AI::RunGoal()
         break;
     case goalTrapArea:
         MoveToTrapArea();
+        break;
+    case goalFunWheel:
+        SpinFunWheel();
         break;
     case goalAccuse:
         AskCurrentSuspect();
@@ -205,6 +196,35 @@ void Player_AI::MoveToTrapArea()
     const int32_t target = HasRarePiece() ? m_traps[0].id / 3 : kNoArea;
     if (PlayerArea() != target)
         RouteTowards(target, "Found Path to an area for MoveToTrapArea\n");
+}
+
+void Player_AI::SpinFunWheel()
+{
+    World* world = GetGame();
+    if (!world)
+        return;
+    GameUi& ui = world->Services().ui;
+    // The goal ends once the wheel's dialog is up (or another one is).
+    if (ui.DialogCurrent() || ui.IsWheelSpinning()) {
+        m_goal = goalNone;
+        return;
+    }
+    AddSnacks(-1);
+    ui.ShowWheel(SharedRandom::Wheel::fun);
+}
+
+void Player_AI::SpinChaosWheel()
+{
+    World* world = GetGame();
+    if (!world)
+        return;
+    GameUi& ui = world->Services().ui;
+    if (ui.DialogCurrent() || ui.IsWheelSpinning()) {
+        if (m_brain)
+            m_goal = goalNone;
+        return;
+    }
+    ui.ShowWheel(SharedRandom::Wheel::chaos);
 }
 
 void Player_AI::TakeRouteStep()
@@ -382,9 +402,8 @@ void Player_AI::AskAreaSuspect()
     RufkinObject* suspect = world->GetAreaSuspect(area);
     if (!suspect)
         return;
-    const int32_t facing = World::DirectionBetween(*this, *suspect);
-    const auto& offset = kStandOffsets[facing >= 1 && facing <= 8 ? static_cast<size_t>(facing) : 0];
-    const Point stand{suspect->GetX() + offset[0], suspect->GetY() + offset[1], 0};
+    const World::Point3 point = world->SuspectStandPoint(*suspect);
+    const Point stand{point.x, point.y, point.z};
     if (world->PickPending() || !world->AIPickCheck(suspect))
         return;
     if (WalkTo(stand, nullptr, nullptr, true)) {

@@ -170,6 +170,9 @@ public:
     bool AIPickCheck(RufkinObject* object);
     // Direction 1-8 from a to b.
     static int32_t DirectionBetween(const IsoObject& a, const IsoObject& b) noexcept;
+    // Where the current player stands to talk to the suspect: 32 pixels from
+    // it towards the player.
+    Point3 SuspectStandPoint(const RufkinObject& suspect) const;
     bool IsInView(const RufkinObject& object) const;
 
     // Arrivals.
@@ -386,7 +389,6 @@ private:
     bool IsPickTried(const RufkinObject* object) const;
     // Makes a hit object the pending pick and sets the walk target.
     bool TakePick(RufkinObject* object, Point3& target, bool click, bool byBoxes);
-    Point3 SuspectStandPoint(const RufkinObject& suspect) const;
     // The dog goes to the manhole with its owner.
     void SendToManhole(const Point3& target);
 

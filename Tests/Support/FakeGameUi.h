@@ -10,7 +10,7 @@
 
 // The in-game interface in plain members. Records, in order: "HideCurrentDialog",
 // "StartWheelSpin fun" (or "chaos"), "ClearHintFreeze", "ShowHelpTopic 3",
-// "PlaySuccessMovies 2", "PlayBungledMovie 2".
+// "PlaySuccessMovies 2", "PlayBungledMovie 2", "ShowWheel fun" (or "chaos").
 // Chat lines go to chat; the bottom bar is a FakeTurnDisplay.
 class FakeGameUi : public GameUi {
 public:
@@ -20,6 +20,12 @@ public:
         dialogCurrent = false;
         calls.push_back("HideCurrentDialog");
     }
+    int32_t CurrentDialogId() const override { return dialogCurrent ? dialogId : 0; }
+    void ShowWheel(SharedRandom::Wheel wheel) override
+    {
+        calls.push_back(wheel == SharedRandom::Wheel::fun ? "ShowWheel fun" : "ShowWheel chaos");
+    }
+    bool IsWheelSpinning() const override { return wheelSpinning; }
     void AddChatLine(const char* text) override { chat.emplace_back(text); }
     void StartWheelSpin(SharedRandom::Wheel wheel) override
     {
@@ -43,6 +49,9 @@ public:
     }
 
     bool dialogCurrent = false;
+    // The current dialog's id while dialogCurrent.
+    int32_t dialogId = 1;
+    bool wheelSpinning = false;
     // "A CLUE.\n 2500": text and milliseconds.
     std::vector<std::string> messages;
     PlatRect viewRect{0, 0, 640, 424};

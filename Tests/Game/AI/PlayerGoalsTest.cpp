@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "AI/AIActionQueue.h"
 #include "AI/BrainFactory.h"
@@ -106,6 +107,34 @@ TEST_F(PlayerGoalsTest, RedHerringsAtDifficultyZeroAndForASmartBrain)
     player->SetGoalState(16);
     player->RunGoal();
     EXPECT_EQ(player->GoalState(), 0);
+}
+
+TEST_F(PlayerGoalsTest, WheelGoalsShowTheWheelThenEnd)
+{
+    player->SetSnacks(2);
+    player->SetGoalState(7);
+    player->RunGoal();
+    EXPECT_EQ(player->Snacks(), 1);
+    EXPECT_EQ(player->GoalState(), 7);
+    machine.ui.dialogCurrent = true;
+    player->RunGoal();
+    EXPECT_EQ(player->GoalState(), 0);
+    EXPECT_EQ(player->Snacks(), 1);
+
+    machine.ui.dialogCurrent = false;
+    player->SetGoalState(8);
+    player->SpinChaosWheel();
+    machine.ui.wheelSpinning = true;
+    player->SpinChaosWheel();
+    EXPECT_EQ(player->GoalState(), 0);
+    EXPECT_EQ(player->Snacks(), 1);
+    const std::vector<std::string> shown{"ShowWheel fun", "ShowWheel chaos"};
+    std::vector<std::string> wheels;
+    for (const std::string& call : machine.ui.calls) {
+        if (call.rfind("ShowWheel", 0) == 0)
+            wheels.push_back(call);
+    }
+    EXPECT_EQ(wheels, shown);
 }
 
 TEST_F(PlayerGoalsTest, AnUnknownGoalIsNone)
