@@ -109,6 +109,48 @@ TEST_F(PlayerGoalsTest, RedHerringsAtDifficultyZeroAndForASmartBrain)
     EXPECT_EQ(player->GoalState(), 0);
 }
 
+TEST_F(PlayerGoalsTest, UnexploredAreasWithSuspectsComeFirst)
+{
+    game.SeedGame();
+    SetArea(4);
+    const AreaSeeding& seeding = game.Seeding();
+    const auto hasSuspect = [&](int32_t area) { return seeding.AreaSuspect(area) != BrainPlayer::kNoSuspect; };
+    int32_t neighbourWithout = World::kNoArea;
+    int32_t otherWith = World::kNoArea;
+    for (const int32_t area : {1, 3, 5, 7}) {
+        if (!hasSuspect(area))
+            neighbourWithout = area;
+    }
+    for (const int32_t area : {0, 2, 6, 8}) {
+        if (hasSuspect(area))
+            otherWith = area;
+    }
+    ASSERT_NE(otherWith, World::kNoArea);
+    for (int32_t area = 0; area < 9; ++area) {
+        if (area != neighbourWithout && area != otherWith)
+            player->MarkExplored(area);
+    }
+    player->SetGoalState(1);
+    player->RunGoal();
+    EXPECT_EQ(player->GoalState(), 3);
+    EXPECT_EQ(player->GetGoalArea(), otherWith);
+
+    player->MarkExplored(otherWith);
+    player->GetAreaRoute().Clear();
+    player->SetGoalState(1);
+    player->RunGoal();
+    if (neighbourWithout != World::kNoArea) {
+        EXPECT_EQ(player->GetGoalArea(), neighbourWithout);
+        EXPECT_EQ(player->GetAreaRoute().At(0), neighbourWithout);
+        player->MarkExplored(neighbourWithout);
+    }
+    player->SetGoalState(1);
+    LogCapture log;
+    player->RunGoal();
+    EXPECT_EQ(player->GoalState(), 0);
+    EXPECT_EQ(log.Text(), "Cannot find an unexplored area for MoveToAreaWithSuspect\n");
+}
+
 TEST_F(PlayerGoalsTest, WheelGoalsShowTheWheelThenEnd)
 {
     player->SetSnacks(2);
