@@ -77,11 +77,10 @@ int32_t Player_AI::PlayerArea() const
 bool Player_AI::PlayAnimation(int32_t state, int32_t facing)
 {
     if (state != motionIdle) {
-        m_fidgetStarted = 0;
-        m_idleBase = 1;
+        m_fidget.End();
         return Base_AI::PlayAnimation(state, facing);
     }
-    StartAnimation(static_cast<int32_t>(int64_t{m_idleBase} + facing - 1));
+    StartAnimation(static_cast<int32_t>(int64_t{m_fidget.GetBase()} + facing - 1));
     return true;
 }
 
@@ -98,10 +97,8 @@ bool Player_AI::WalkTo(int32_t x, int32_t y)
 int32_t Player_AI::ClearPath()
 {
     m_goal = 0;
-    m_fidgetStarted = 0;
-    // Left at 0, not 1: the next state change sets it again.
-    m_idleBase = 0;
-    m_nextFidget = -1;
+    // The base is left at 0, not 1: the next state change sets it again.
+    m_fidget.Clear(0);
     m_idleSince = -1;
     m_arrival = 0;
     return Mobile_AI::ClearPath();
@@ -128,24 +125,31 @@ int32_t Player_AI::SetSlot(int32_t slot)
     return previous;
 }
 
+namespace {
+
+// The engine with a turn clock, in the variants that have one.
+TimedTurnsEngine* TurnClock(World* world)
+{
+    if (!world)
+        return nullptr;
+    const int32_t variant = world->Setup().GetVariant();
+    if (variant != GameInstance::variantTimedTurns && variant != GameInstance::variantMultiTimed)
+        return nullptr;
+    return dynamic_cast<TimedTurnsEngine*>(world->Engine());
+}
+
+} // namespace
+
 void Player_AI::StartTurnClock()
 {
-    World* world = GetGame();
-    if (auto* engine = world ? dynamic_cast<TimedTurnsEngine*>(world->Engine()) : nullptr) {
-        const int32_t variant = world->Setup().GetVariant();
-        if (variant == GameInstance::variantTimedTurns || variant == GameInstance::variantMultiTimed)
-            engine->StartClock();
-    }
+    if (TimedTurnsEngine* engine = TurnClock(GetGame()))
+        engine->StartClock();
 }
 
 void Player_AI::StopTurnClock()
 {
-    World* world = GetGame();
-    if (auto* engine = world ? dynamic_cast<TimedTurnsEngine*>(world->Engine()) : nullptr) {
-        const int32_t variant = world->Setup().GetVariant();
-        if (variant == GameInstance::variantTimedTurns || variant == GameInstance::variantMultiTimed)
-            engine->StopClock();
-    }
+    if (TimedTurnsEngine* engine = TurnClock(GetGame()))
+        engine->StopClock();
 }
 
 void Player_AI::SetMovePoints(int8_t points, bool show)

@@ -8,6 +8,7 @@
 #include "AI/Brain.h"
 #include "AI/BrainPlayer.h"
 #include "AI/ClueRecord.h"
+#include "AI/FidgetTimer.h"
 #include "AI/HotspotPair.h"
 #include "AI/Mobile_AI.h"
 #include "AI/PlayerWalkSteps.h"
@@ -261,7 +262,7 @@ public:
     bool IsChaosSpinPending() const noexcept { return m_chaosPending != 0; }
     void ClearChaosSpinPending() noexcept { m_chaosPending = 0; }
     bool HasLostTurn() const noexcept { return m_lostTurn != 0; }
-    int32_t GetIdleBase() const noexcept { return m_idleBase; }
+    int32_t GetIdleBase() const noexcept { return m_fidget.GetBase(); }
     int32_t GetGetawayArea() const noexcept { return m_getawayArea; }
     const Point& GetRedHerringPoint() const noexcept { return m_redHerringPoint; }
     void SetRedHerringPoint(const Point& point) noexcept { m_redHerringPoint = point; }
@@ -293,10 +294,6 @@ private:
     int32_t CurrentSeat() const;
     int32_t CollectHotspot(NSysArray<HotspotPair>& list);
     void AddHotspot(NSysArray<HotspotPair>& list, int32_t kind, int32_t index, int32_t area);
-    // A fidget ends on the last frame of its animation.
-    bool ShowsLastFrame() const;
-    // The next fidget's time on the engine clock.
-    static int32_t NextFidgetTime(uint32_t now);
 
     State Capture() const;
     void Apply(const State& state);
@@ -328,9 +325,7 @@ private:
     int32_t m_routeArea = kNoArea;
     uint8_t m_chaosPending = 0;
     uint8_t m_manholeUsed = 0;
-    uint8_t m_fidgetStarted = 0;
-    int32_t m_idleBase = 1;
-    int32_t m_nextFidget = -1;
+    FidgetTimer m_fidget{1, 5000, 4000};
     int32_t m_idleSince = -1;
     uint8_t m_lostTurn = 0;
     Point m_redHerringPoint;

@@ -75,6 +75,48 @@ struct Player_AI::State {
         out.U8(manholeUsed);
     }
 
+    // Move points, time left, the lost-turn byte (synch stream only), goal,
+    // asked suspect, snacks.
+    void WriteFields(PlatByteWriter& out, bool synch) const
+    {
+        out.I8(movePoints);
+        out.I32(timeLeft);
+        if (synch)
+            out.U8(lostTurn);
+        out.I32(goal);
+        out.I32(askedSuspect);
+        out.I8(snacks);
+    }
+
+    bool ReadFields(NSysFile& file, bool synch)
+    {
+        std::vector<uint8_t> bytes;
+        if (!PieceFile::Read(file, synch ? kSynchFieldsSize : kFieldsSize, bytes))
+            return false;
+        PlatByteReader in(bytes);
+        movePoints = in.I8();
+        timeLeft = in.I32();
+        if (synch)
+            lostTurn = in.U8();
+        goal = in.I32();
+        askedSuspect = in.I32();
+        snacks = in.I8();
+        return !in.Failed() && CheckFields();
+    }
+
+    // The trap slots to the manhole byte, then the points that follow.
+    bool ReadTail(NSysFile& file, std::vector<int32_t>& points)
+    {
+        std::vector<uint8_t> bytes;
+        if (!PieceFile::Read(file, static_cast<uint32_t>(kTailSize + points.size() * sizeof(int32_t)), bytes))
+            return false;
+        PlatByteReader in(bytes);
+        const bool good = ReadTail(in);
+        for (int32_t& value : points)
+            value = in.I32();
+        return good && !in.Failed();
+    }
+
     bool ReadTail(PlatByteReader& in)
     {
         bool good = true;
@@ -227,18 +269,15 @@ bool Player_AI::Save(NSysFile& file)
         if (!m_queue || !m_queue->Save(file))
             return false;
     }
+    const State state = Capture();
     PlatByteWriter fields;
-    fields.I8(m_movePoints);
-    fields.I32(m_timeLeft);
-    fields.I32(m_goal);
-    fields.I32(m_askedSuspect);
-    fields.I8(m_snacks);
+    state.WriteFields(fields, false);
     if (!PieceFile::Write(file, fields))
         return Refuse("Couldn't SAVE Player_AI data!\n");
     if (!WriteLists(file))
         return false;
     PlatByteWriter tail;
-    Capture().WriteTail(tail);
+    state.WriteTail(tail);
     tail.I32(GetX());
     tail.I32(GetY());
     if (!PieceFile::Write(file, tail))
@@ -270,32 +309,22 @@ bool Player_AI::Load(NSysFile& file)
     AIActionQueue queue;
     if (m_memory) {
         std::vector<uint8_t> bytes;
-        PieceFile::Read(file, SuspectMemory::kSize, bytes);
+        const bool read = PieceFile::Read(file, SuspectMemory::kSize, bytes);
         PlatByteReader in(bytes);
-        if (!memory.Read(in))
+        if (!read || !memory.Read(in))
             return refuse("Couldn't LOAD SuspectType array!\n");
         if (!queue.Load(file))
             return refuse(nullptr);
     }
-    std::vector<uint8_t> bytes;
-    PieceFile::Read(file, kFieldsSize, bytes);
-    PlatByteReader fields(bytes);
-    state.movePoints = fields.I8();
-    state.timeLeft = fields.I32();
-    state.goal = fields.I32();
-    state.askedSuspect = fields.I32();
-    state.snacks = fields.I8();
-    if (fields.Failed() || !state.CheckFields())
+    if (!state.ReadFields(file, false))
         return refuse("Couldn't LOAD Player_AI data!\n");
     if (!ReadLists(file, state))
         return refuse(nullptr);
-    PieceFile::Read(file, kTailSize + 2 * sizeof(int32_t), bytes);
-    PlatByteReader tail(bytes);
-    const bool good = state.ReadTail(tail);
-    const int32_t x = tail.I32();
-    const int32_t y = tail.I32();
-    if (!good || tail.Failed())
+    std::vector<int32_t> position(2);
+    if (!state.ReadTail(file, position))
         return refuse("Couldn't LOAD Player_AI data!\n");
+    const int32_t x = position[0];
+    const int32_t y = position[1];
 
     Apply(state);
     if (m_memory) {
@@ -314,17 +343,13 @@ bool Player_AI::WriteSynch(NSysFile& file)
 {
     if (!WriteClues(file))
         return Refuse("Couldn't SAVE Player_AI synch data!\n");
+    const State state = Capture();
     PlatByteWriter fields;
-    fields.I8(m_movePoints);
-    fields.I32(m_timeLeft);
-    fields.U8(m_lostTurn);
-    fields.I32(m_goal);
-    fields.I32(m_askedSuspect);
-    fields.I8(m_snacks);
+    state.WriteFields(fields, true);
     if (!PieceFile::Write(file, fields) || !WriteLists(file))
         return Refuse("Couldn't SAVE Player_AI synch data!\n");
     PlatByteWriter tail;
-    Capture().WriteTail(tail);
+    state.WriteTail(tail);
     tail.I32(GetLastX());
     tail.I32(GetLastY());
     tail.I32(GetX());
@@ -340,37 +365,22 @@ bool Player_AI::ReadSynch(NSysFile& file)
     State state = Capture();
     if (!ReadClues(file, state))
         return Refuse("Couldn't LOAD Player_AI synch clue table!\n");
-    std::vector<uint8_t> bytes;
-    PieceFile::Read(file, kSynchFieldsSize, bytes);
-    PlatByteReader fields(bytes);
-    state.movePoints = fields.I8();
-    state.timeLeft = fields.I32();
-    state.lostTurn = fields.U8();
-    state.goal = fields.I32();
-    state.askedSuspect = fields.I32();
-    state.snacks = fields.I8();
-    if (fields.Failed() || !state.CheckFields())
+    if (!state.ReadFields(file, true))
         return Refuse("Couldn't LOAD Player_AI synch data!\n");
     if (!ReadLists(file, state))
         return false;
-    PieceFile::Read(file, kTailSize + 5 * sizeof(int32_t), bytes);
-    PlatByteReader tail(bytes);
-    const bool good = state.ReadTail(tail);
-    const int32_t lastX = tail.I32();
-    const int32_t lastY = tail.I32();
-    const int32_t x = tail.I32();
-    const int32_t y = tail.I32();
-    const int32_t z = tail.I32();
-    if (!good || tail.Failed())
+    // Last location x, y, then the position x, y, z.
+    std::vector<int32_t> points(5);
+    if (!state.ReadTail(file, points))
         return Refuse("Couldn't LOAD Player_AI synch data!\n");
 
     Apply(state);
-    SetLastLocation(lastX, lastY, GetLastArea());
+    SetLastLocation(points[0], points[1], GetLastArea());
     // In a world the footprint moves along.
     if (GetOwner())
-        MoveTo(x, y, z);
+        MoveTo(points[2], points[3], points[4]);
     else
-        SetPosition(x, y, z);
+        SetPosition(points[2], points[3], points[4]);
     SetMotionState(motionIdle, false);
     return true;
 }

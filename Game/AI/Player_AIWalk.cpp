@@ -11,7 +11,6 @@
 #include "Sys/NSysLog.h"
 #include "Sys/NSysRand.h"
 #include "Sys/NSysStopwatch.h"
-#include "World/IsoFrames.h"
 #include "World/WalkGrid.h"
 
 // Walking: the walk order for the peers, the manhole, remembered hotspots,
@@ -47,8 +46,6 @@ constexpr int32_t kFirstVoice = 3;
 // The idle line, after this long standing.
 constexpr int32_t kIdleVoice = 6;
 constexpr uint32_t kIdleVoiceMs = 15000;
-constexpr int32_t kFidgetMs = 5000;
-constexpr int32_t kFidgetSpreadMs = 4000;
 constexpr int32_t kFidgetOdd = 17;
 constexpr int32_t kFidgetEven = 25;
 
@@ -131,7 +128,7 @@ void Player_AI::GoToManhole()
         return;
     if (!world->IsNetworkGame() && (IsWalking() || world->GetPickKind() == World::kPickManhole))
         return;
-    RufkinObject* manhole = world->AreaManhole();
+    RufkinObject* manhole = world->Manhole();
     if (!manhole) {
         m_goal = kGoalRandomNeighbour;
         return;
@@ -229,17 +226,6 @@ int32_t Player_AI::CollectHotspot(NSysArray<HotspotPair>& list)
     return list.GetSize();
 }
 
-bool Player_AI::ShowsLastFrame() const
-{
-    const IsoFrames* animation = GetAnimation();
-    return !animation || GetFrame() + 1 >= animation->GetFrameCount();
-}
-
-int32_t Player_AI::NextFidgetTime(uint32_t now)
-{
-    return static_cast<int32_t>(now + static_cast<uint32_t>(kFidgetMs + NSysRand() % kFidgetSpreadMs));
-}
-
 void Player_AI::IdleFidget()
 {
     World* world = GetGame();
@@ -249,18 +235,15 @@ void Player_AI::IdleFidget()
     if (m_idleSince == -1)
         m_idleSince = static_cast<int32_t>(stopwatch.Elapsed());
     const auto now = static_cast<uint32_t>(NSysGetTime());
-    if (!m_fidgetStarted) {
-        m_fidgetStarted = 1;
-        m_idleBase = 1;
-        m_nextFidget = NextFidgetTime(now);
+    if (!m_fidget.IsStarted()) {
+        m_fidget.Start(now);
         PlayAnimation(GetMotionState(), GetFacing());
         return;
     }
-    if (m_idleBase >= 1 && m_idleBase <= 8) {
-        if (static_cast<int32_t>(now - static_cast<uint32_t>(m_nextFidget)) < 0)
+    if (m_fidget.IsIdle()) {
+        if (!m_fidget.IsDue(now))
             return;
-        m_idleBase = NSysRand() % 2 != 0 ? kFidgetOdd : kFidgetEven;
-        m_nextFidget = -1;
+        m_fidget.Play(NSysRand() % 2 != 0 ? kFidgetOdd : kFidgetEven);
         PlayAnimation(GetMotionState(), GetFacing());
         const uint32_t idle = stopwatch.Elapsed() - static_cast<uint32_t>(m_idleSince);
         if (world->CurrentPlayer() == this && idle > kIdleVoiceMs && world->ActionQueue().empty() &&
@@ -269,9 +252,8 @@ void Player_AI::IdleFidget()
             world->QueueDogVoice(kIdleVoice);
             m_idleSince = -1;
         }
-    } else if (ShowsLastFrame()) {
-        m_idleBase = 1;
-        m_nextFidget = NextFidgetTime(now);
+    } else if (FidgetTimer::ShowsLastFrame(*this)) {
+        m_fidget.Rest(now);
         PlayAnimation(GetMotionState(), GetFacing());
     }
 }

@@ -18,7 +18,6 @@
 #include "Sys/NSysGetTime.h"
 #include "Sys/NSysLog.h"
 #include "Sys/NSysRand.h"
-#include "World/IsoFrames.h"
 
 namespace {
 
@@ -28,8 +27,6 @@ constexpr std::array<int32_t, 6> kVoiceOffsets{0, 3, 6, 9, 12, 20};
 // The muttering line while fidgeting, and its chance in percent.
 constexpr int32_t kMutterVoice = 4;
 constexpr int32_t kMutterChance = 40;
-constexpr int32_t kFidgetMs = 3000;
-constexpr int32_t kFidgetSpreadMs = 2000;
 constexpr std::array<int32_t, 3> kFidgetBases{25, 33, 41};
 constexpr int32_t kWalkBase = 49;
 
@@ -42,11 +39,6 @@ constexpr Distance kOne{1, "One Area Away\n"};
 constexpr Distance kTwo{2, "Two Areas Away\n"};
 // The snack answers and one clue answer say it so.
 constexpr Distance kTwoArea{2, "Two Area Away\n"};
-
-int32_t NextFidgetTime(uint32_t now)
-{
-    return static_cast<int32_t>(now + static_cast<uint32_t>(kFidgetMs + NSysRand() % kFidgetSpreadMs));
-}
 
 } // namespace
 
@@ -293,26 +285,21 @@ void Suspect_AI::IdleFidget(World& world)
     if (!IsVisible() || !world.ActionQueue().empty() || world.PlayingSound() != QueuedAction::kNoSound)
         return;
     const auto now = static_cast<uint32_t>(NSysGetTime());
-    if (!m_fidgetStarted) {
-        m_fidgetStarted = 1;
-        m_idleBase = 1;
-        m_nextFidget = NextFidgetTime(now);
+    if (!m_fidget.IsStarted()) {
+        m_fidget.Start(now);
         PlayAnimation(GetMotionState(), GetFacing());
         return;
     }
-    if (m_idleBase < 1 || m_idleBase > 8) {
-        const IsoFrames* animation = GetAnimation();
-        if (!animation || GetFrame() + 1 >= animation->GetFrameCount()) {
-            m_idleBase = 1;
-            m_nextFidget = NextFidgetTime(now);
+    if (!m_fidget.IsIdle()) {
+        if (FidgetTimer::ShowsLastFrame(*this)) {
+            m_fidget.Rest(now);
             PlayAnimation(GetMotionState(), GetFacing());
         }
         return;
     }
-    if (static_cast<int32_t>(now - static_cast<uint32_t>(m_nextFidget)) < 0)
+    if (!m_fidget.IsDue(now))
         return;
-    m_idleBase = kFidgetBases[static_cast<size_t>(NSysRand() % 3)];
-    m_nextFidget = -1;
+    m_fidget.Play(kFidgetBases[static_cast<size_t>(NSysRand() % 3)]);
     PlayAnimation(GetMotionState(), GetFacing());
     if (m_mayAct && m_voice == kNoVoice && NSysRand() % 100 < kMutterChance) {
         m_voice = PickVoiceSample(kMutterVoice);
@@ -327,12 +314,10 @@ void Suspect_AI::IdleFidget(World& world)
 
 bool Suspect_AI::PlayAnimation(int32_t state, int32_t facing)
 {
-    if (state != motionIdle) {
-        m_fidgetStarted = 0;
-        m_idleBase = 1;
-    }
+    if (state != motionIdle)
+        m_fidget.End();
     if (state == motionIdle)
-        StartAnimation(static_cast<int32_t>(int64_t{m_idleBase} + facing - 1));
+        StartAnimation(static_cast<int32_t>(int64_t{m_fidget.GetBase()} + facing - 1));
     else if (state == motionWalk)
         StartAnimation(static_cast<int32_t>(int64_t{kWalkBase} + facing - 1));
     else
@@ -342,9 +327,7 @@ bool Suspect_AI::PlayAnimation(int32_t state, int32_t facing)
 
 int32_t Suspect_AI::ClearPath()
 {
-    m_nextFidget = -1;
-    m_fidgetStarted = 0;
-    m_idleBase = 0;
+    m_fidget.Clear(0);
     m_mayAct = 1;
     m_voice = kNoVoice;
     m_going = 0;

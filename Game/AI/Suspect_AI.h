@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "AI/FidgetTimer.h"
 #include "AI/Mobile_AI.h"
 #include "Rules/WorldSuspect.h"
 #include "Sys/NSysArray.h"
@@ -84,7 +85,7 @@ public:
     bool MayAct() const noexcept { return m_mayAct != 0; }
     int32_t GetVoice() const noexcept { return m_voice; }
     int32_t GetGoToPoint() const noexcept { return m_goToPoint; }
-    int32_t GetIdleBase() const noexcept { return m_idleBase; }
+    int32_t GetIdleBase() const noexcept { return m_fidget.GetBase(); }
 
 private:
     World* GetGame() const;
@@ -102,9 +103,7 @@ private:
     int32_t m_id = kNoSuspect;
     NSysArray<int32_t> m_deckA;
     NSysArray<int32_t> m_deckB;
-    uint8_t m_fidgetStarted = 0;
-    int32_t m_idleBase = 0;
-    int32_t m_nextFidget = -1;
+    FidgetTimer m_fidget{0, 3000, 2000};
     uint8_t m_mayAct = 1;
     int32_t m_voice = kNoVoice;
     uint8_t m_going = 0;

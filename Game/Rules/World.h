@@ -224,7 +224,6 @@ public:
     bool CameraFollowsPlayer() const noexcept { return m_bCameraFollowsPlayer; }
     void SetCameraFollowsPlayer(bool follows) noexcept { m_bCameraFollowsPlayer = follows; }
     int32_t DogOwner() const noexcept { return m_nDogOwner; }
-    RufkinObject* AreaManhole() const noexcept { return m_pManhole; }
     const std::vector<Point3>& GoToPoints() const noexcept { return m_GoToPoints; }
     const std::vector<RufkinObject*>& InteractiveObjects() const noexcept { return m_InteractiveObjects; }
     int32_t PlayingSound() const noexcept { return m_nPlayingSound; }

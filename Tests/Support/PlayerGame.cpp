@@ -2,6 +2,15 @@
 
 #include "Rules/TurnEngine.h"
 
+namespace {
+
+bool IsSuspect(int32_t id)
+{
+    return id >= 0 && id < 6;
+}
+
+} // namespace
+
 void PlayerGame::Start(std::vector<int32_t> kinds, int32_t variant)
 {
     kinds.resize(4, GameInstance::kindNone);
@@ -30,8 +39,12 @@ std::vector<std::string> PlayerGame::Sent() const
 
 Suspect_AI* PlayerGame::AreaSuspect(int32_t x, int32_t y)
 {
+    for (int32_t area = 0; area < 9 && !IsSuspect(world.Seeding().AreaSuspect(world.m_nCurrentArea)); ++area) {
+        world.m_nCurrentArea = area;
+        world.Seeding().MovePlayer(world.CurrentPlayerIndex(), area);
+    }
     const int32_t id = world.Seeding().AreaSuspect(world.m_nCurrentArea);
-    if (id < 0 || id >= 6)
+    if (!IsSuspect(id))
         return nullptr;
     if (auto* existing = dynamic_cast<Suspect_AI*>(world.Suspect(id)))
         return existing;

@@ -22,7 +22,8 @@ public:
     // The events this machine sent, as "type a b c d".
     std::vector<std::string> Sent() const;
     // The suspect of the current area, made where none is: the culprit or of
-    // kind 1. Null for an area without a suspect.
+    // kind 1. In an area without one, the current player first moves to the
+    // first area with a suspect.
     Suspect_AI* AreaSuspect(int32_t x = 400, int32_t y = 160);
 
     TypeCatalog catalog;

@@ -11,6 +11,7 @@
 #include "Support/LogCapture.h"
 #include "Support/PlayerGame.h"
 #include "Support/ScriptedRand.h"
+#include "World/StationaryObject.h"
 
 namespace {
 
@@ -206,6 +207,158 @@ TEST_F(PlayerWalkTest, ARememberedSnackHotspotMarksASnackSpot)
     AddInteractive(9, 480, 64);
     EXPECT_EQ(player.CollectSuspectHotspot(), 0);
     EXPECT_TRUE(player.GetArrivalFlag());
+}
+
+} // namespace
+
+namespace {
+
+class PlayerArrivalTest : public ::testing::Test, public PlayerGame {};
+
+TEST_F(PlayerArrivalTest, AComputerReachingASuspectAsksItsQuestion)
+{
+    struct Case {
+        int32_t kind;
+        int32_t goal;
+        int32_t pickKind;
+        int32_t deckA;
+        int32_t deckB;
+    };
+    const Case cases[] = {
+        {GameInstance::kindEasyComputer, 17, 1, 9, 9},
+        {GameInstance::kindEasyComputer, 18, 1, 10, 9},
+        {GameInstance::kindEasyComputer, 12, 1, 10, 10},
+        {GameInstance::kindEasyComputer, 17, 0, 10, 10},
+        {GameInstance::kindHuman, 17, 1, 10, 10},
+    };
+    for (const Case& c : cases) {
+        PlayerGame game;
+        game.Start({c.kind});
+        Suspect_AI& suspect = *game.AreaSuspect();
+        Player_AI& player = *game.Player(0);
+        player.SetAskedSuspect(suspect.GetSuspectId());
+        player.SetGoalState(c.goal);
+        game.world.m_nPickKind = c.pickKind;
+        player.AskSuspectStep(0);
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.goal) + " " + std::to_string(c.pickKind));
+        EXPECT_EQ(suspect.GetDeckA().GetSize(), c.deckA);
+        EXPECT_EQ(suspect.GetDeckB().GetSize(), c.deckB);
+    }
+}
+
+TEST_F(PlayerArrivalTest, TheHostTellsThePeersOfAComputersQuestion)
+{
+    machine.MakeNetworkGame(true, 0);
+    Start({GameInstance::kindHuman, GameInstance::kindSmartComputer}, GameInstance::variantMultiStandard);
+    world.Engine()->SetPlayer(1);
+    Suspect_AI& suspect = *AreaSuspect();
+    Player_AI& player = *Player(1);
+    player.SetGoalState(18);
+    world.m_nPickKind = 1;
+    machine.session.sent.clear();
+    player.AskSuspectStep(0);
+    // The walk order, the pick for the peers, then the seed the answer placed.
+    const std::vector<std::string> sent = Sent();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0], "24 0 0 " + std::to_string(player.GetX()) + " " + std::to_string(player.GetY()));
+    EXPECT_EQ(sent[1], "36 " + std::to_string(suspect.GetX()) + " " + std::to_string(suspect.GetY()) + " -1 -1");
+    EXPECT_EQ(sent[2].substr(0, 3), "37 ");
+    EXPECT_EQ(suspect.GetDeckB().GetSize(), 9);
+}
+
+TEST_F(PlayerArrivalTest, DoneAtPointPlacesThePlayerAndEndsTheWalk)
+{
+    Start({GameInstance::kindHuman});
+    Player_AI& player = *Player(0);
+    player.SetGoingToManhole(96, 48);
+    player.SetMotionState(Base_AI::motionWalk, false);
+    LogCapture log;
+    player.DoneAtPoint();
+    EXPECT_EQ(player.GetX(), 96);
+    EXPECT_EQ(player.GetY(), 48);
+    EXPECT_FALSE(player.IsPointPending());
+    EXPECT_EQ(player.GetMotionState(), Base_AI::motionIdle);
+    EXPECT_EQ(player.GetWaypointX(), -1);
+    EXPECT_NE(log.Text().find("Player done moving to POINT 96,48\n"), std::string::npos);
+}
+
+TEST_F(PlayerArrivalTest, AStandingSuspectFidgetsAndMuttersWhenItMayAct)
+{
+    for (bool mayAct : {true, false}) {
+        FakeClock clock(0);
+        PlayerGame game;
+        game.Start({GameInstance::kindHuman});
+        Suspect_AI& suspect = *game.build.AddSuspect(2, Suspect_AI::innocentKind1, 400, 64);
+        if (!mayAct)
+            suspect.StopIdleTalk();
+        // Next fidget in 3000 + 500 ms; base 33; a mutter draw of 39; the line's pick.
+        ScriptedRand rand({500, 1, 39, 5});
+        suspect.Update();
+        EXPECT_EQ(suspect.GetIdleBase(), 1);
+        clock.Advance(3500);
+        suspect.Update();
+        EXPECT_EQ(suspect.GetIdleBase(), 33);
+        const Player_AI& player = *game.Player(0);
+        const std::string heard = std::to_string(player.GetX()) + "," + std::to_string(player.GetY());
+        if (mayAct) {
+            EXPECT_EQ(suspect.GetVoice(), 314 + 12 + 5);
+            EXPECT_EQ(game.machine.sound.transients,
+                      (std::vector<std::string>{"331 1 400,64 heard from " + heard}));
+        } else {
+            EXPECT_EQ(suspect.GetVoice(), Suspect_AI::kNoVoice);
+            EXPECT_TRUE(game.machine.sound.transients.empty());
+        }
+        // The voice is forgotten once it no longer plays.
+        suspect.Update();
+        EXPECT_EQ(suspect.GetVoice(), Suspect_AI::kNoVoice);
+    }
+}
+
+} // namespace
+
+namespace {
+
+class PlayerManholeTest : public ::testing::Test, public PlayerGame {
+protected:
+    StationaryObject* AddManhole(int32_t x, int32_t y)
+    {
+        catalog.Add({"Manhole", "ClassTypeStationaryObject", 0, {}, {{800, 1}}});
+        auto* manhole = new StationaryObject();
+        ObjectTypeHandle* handle = catalog.GetBaseObject("Manhole");
+        manhole->AttachBaseObject(handle);
+        handle->Release();
+        world.AddObject(manhole);
+        manhole->SetPosition(x, y, 0);
+        manhole->ApplyProperties();
+        manhole->OnAddedToWorld();
+        return manhole;
+    }
+};
+
+TEST_F(PlayerManholeTest, APlayerWalksToTheManholeOrLooksForAnotherArea)
+{
+    Start({GameInstance::kindEasyComputer});
+    Player_AI& player = *Player(0);
+    player.GoToManhole();
+    EXPECT_EQ(player.GoalState(), 4);
+
+    player.SetGoalState(5);
+    StationaryObject& manhole = *AddManhole(480, 160);
+    LogCapture log;
+    player.GoToManhole();
+    const WorldPlayer::ManholeApproach approach = player.ManholeApproachPoint(manhole);
+    EXPECT_EQ(world.m_nPickKind, World::kPickManhole);
+    EXPECT_TRUE(player.IsPointPending());
+    EXPECT_EQ(player.GetFinalPoint().x, approach.x);
+    EXPECT_EQ(player.GetFinalPoint().y, approach.y);
+    EXPECT_EQ(player.GetMotionState(), Base_AI::motionWalk);
+    EXPECT_NE(log.Text().find("Picked Manhole\nPlayer going to POINT " + std::to_string(approach.x) + "," +
+                              std::to_string(approach.y) + "\nPlayer going to TILE  "),
+              std::string::npos);
+    // While the pick is pending, nothing again.
+    LogCapture again;
+    player.GoToManhole();
+    EXPECT_EQ(again.Text().find("Picked Manhole"), std::string::npos);
 }
 
 } // namespace
