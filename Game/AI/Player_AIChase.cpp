@@ -68,7 +68,7 @@ void Player_AI::GetCaught()
         }
         return;
     }
-    if (!ShowsLastFrame())
+    if (!FidgetTimer::ShowsLastFrame(*this))
         return;
     if (villain) {
         villain->SetVisible(false);
@@ -121,7 +121,7 @@ bool Player_AI::ShowProximityHint()
         if (component && component->IsVisible() && near(component, kNear))
             topic = kTopicTrapComponent;
     }
-    if (topic == 0 && near(world->AreaManhole(), kManholeNear + 1))
+    if (topic == 0 && near(world->Manhole(), kManholeNear + 1))
         topic = kTopicManhole;
     for (int32_t area = 0; topic == 0 && area < World::kAreas; ++area) {
         if (near(world->AreaSignFor(area), kNear))
