@@ -204,11 +204,10 @@ public:
     SharedRandom& Random() override;
     bool PushGoal(int32_t code) override;
     void PlayGoalSample() override;
-    // Brain slot 5, asked through the player (a medium brain draws first).
+    // Brain slots 3-5, asked through the player (a medium brain draws first).
+    bool WantsFunWheel() override;
+    bool SpendsSnackOnChaos() override;
     bool SnackPolicy();
-    // At the start of its turn a computer player with snacks queues the fun
-    // wheel when its brain wants it.
-    void FunWheelHook();
 
     // The goals of a computer player (the goal code says which runs).
     // Step 12 of the update: the handler of the current goal (1-7, 9-18).
@@ -235,7 +234,9 @@ public:
     void ChaseRun();
     // The caught player back where the chase began: a human outside network
     // games, in one the current player on its own machine.
-    void ReturnToChaseStart();
+    void ReturnToChaseStart() override;
+    // The idle voice counts from now again.
+    void RestartIdleTimer() override { m_idleSince = -1; }
     // Humans: the help topic of what stands near; true when it was shown now.
     bool ShowProximityHint();
 

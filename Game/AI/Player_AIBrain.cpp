@@ -142,15 +142,20 @@ void Player_AI::PlayGoalSample()
         world->Services().sound.PlaySample(0);
 }
 
+bool Player_AI::WantsFunWheel()
+{
+    Brain* brain = BrainWithEngine();
+    return brain && brain->WantsFunWheel();
+}
+
+bool Player_AI::SpendsSnackOnChaos()
+{
+    Brain* brain = BrainWithEngine();
+    return brain && brain->SpendsSnackOnChaos();
+}
+
 bool Player_AI::SnackPolicy()
 {
     Brain* brain = BrainWithEngine();
     return brain && brain->SnackPolicy();
-}
-
-void Player_AI::FunWheelHook()
-{
-    Brain* brain = BrainWithEngine();
-    if (brain && m_queue && m_snacks > 0 && brain->WantsFunWheel())
-        m_queue->Push(7);
 }

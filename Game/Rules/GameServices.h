@@ -14,6 +14,7 @@ class GameSound;
 class GameUi;
 class NSysStopwatch;
 class SharedRandom;
+class World;
 class WorldChase;
 class WorldOverlay;
 
@@ -33,7 +34,7 @@ struct GameServices {
     GameSound& sound;
     GameSession& session;
     NSysStopwatch& stopwatch;
-    std::function<std::unique_ptr<WorldChase>()> makeChase;
-    std::function<std::unique_ptr<WorldOverlay>()> makeOverlay;
+    std::function<std::unique_ptr<WorldChase>(World& world)> makeChase;
+    std::function<std::unique_ptr<WorldOverlay>(World& world)> makeOverlay;
     BrainMaker makeBrain;
 };

@@ -14,6 +14,9 @@ public:
     virtual void SetWalkingOption(int32_t option) = 0;
     virtual bool Shadows() const = 0;
     virtual bool Shading() const = 0;
+    // The shade map's chase lighting, off while the chase's tiles light up;
+    // the player's shading preference stays as it is.
+    virtual void SetChaseLighting(bool on) = 0;
     // Redraws the "SEED" readout when it is on screen.
     virtual void RefreshSeedReadout() = 0;
 };

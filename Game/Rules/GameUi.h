@@ -41,4 +41,23 @@ public:
     virtual void PlayBungledMovie(int32_t suspect) = 0;
     // A message over the playfield for ms milliseconds.
     virtual void ShowMessage(const char* text, int32_t ms) = 0;
+
+    // The help dialog (4700) is the current dialog.
+    virtual bool IsHelpShown() const = 0;
+    // Destroys the window that the wheel dialogs left for destruction, if
+    // any, and forgets it.
+    virtual void DestroyLeftWindow() = 0;
+    // The question dialog (3200) for the seat's player and the suspect.
+    virtual void ShowAskSuspect(int32_t seat, int32_t suspect) = 0;
+    // The wheel question dialog (3900): 0 chaos spin, 1 fun wheel for a
+    // snack, 5 give another player a chaos spin for a snack.
+    virtual void ShowWheelQuestion(int32_t mode) = 0;
+    // The lost-turn dialog (4930), which ends the turn.
+    virtual bool IsLostTurnShown() const = 0;
+    virtual void ShowLostTurn() = 0;
+    // The chase text dialog (3800) at a stage; done once it has said all.
+    virtual void ShowChaseText(int32_t stage) = 0;
+    virtual bool IsChaseTextShown() const = 0;
+    virtual bool IsChaseTextDone() const = 0;
+    virtual void CloseChaseTextIfCurrent() = 0;
 };

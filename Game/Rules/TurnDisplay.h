@@ -21,4 +21,6 @@ public:
     virtual int32_t ClockFrameCount() const = 0;
     // Shows that frame, 0 to ClockFrameCount() - 1, and redraws the clock.
     virtual void ShowClockFrame(int32_t frame) = 0;
+    // The chase's seconds left; -1 clears it.
+    virtual void SetProgress(int32_t seconds) = 0;
 };

@@ -90,7 +90,7 @@ void World::ResetMembers()
     m_GoToPoints.clear();
     m_pDog = nullptr;
     m_pVillain = nullptr;
-    m_pChase = m_services.makeChase();
+    m_pChase = m_services.makeChase(*this);
     m_bChaseRunning = false;
     m_bCameraFollowsPlayer = true;
     m_ptChaseStart = {};
@@ -124,12 +124,13 @@ void World::ResetMembers()
     m_rcVisible = {};
     m_ptCameraFixed = {};
     m_nCurrentArea = kNoArea;
-    m_pOverlay = m_services.makeOverlay();
+    m_pOverlay = m_services.makeOverlay(*this);
     m_pTurnEngine.reset();
     m_AreaSeeding.Reset();
     m_ActionQueue.clear();
     m_bActionStarted = false;
     m_nPlayingSound = QueuedAction::kNoSound;
+    ResetTurnPhases();
     m_pRelayPending = nullptr;
     m_services.session.SetEventQueue(&m_EventQueue);
     m_services.session.SetSynchStream(&m_SynchStream);

@@ -145,9 +145,31 @@ public:
     void ExecuteEvent(const GameEvent& event);
     GameEventQueue& EventQueue() noexcept { return m_EventQueue; }
 
+    // The turn phases: once per frame, the work of the turn engine's state,
+    // and its step.
+    void RunTurnPhase();
+    // The owner's end of turn arrived: state 6 with the received synch stream
+    // applied (whether it could be or not); runPhase runs the phases at once.
+    void SynchEndTurn(bool runPhase);
+    // The waiting phase's first hint; false while it or another dialog shows.
+    bool TurnStartHint();
+    // One step of the action queue.
+    void RunActionQueue();
+    // A record waits or the sound the queue started still plays.
+    bool IsActionQueueBusy() const;
+
     // Operations of later work.
-    virtual void RunTurnPhase() = 0;
-    virtual void SynchEndTurn(bool runPhase) = 0;
+    // Areas and the synch stream: load area 0-8 (false when it failed),
+    // unload the current one, place the characters in the loaded one; the
+    // loading screen with seat's picture around the next load, and its end;
+    // write and apply the end-of-turn synch stream (false: rejected).
+    virtual bool ChangeArea(int32_t area) = 0;
+    virtual void UnloadArea() = 0;
+    virtual void SetUpArea() = 0;
+    virtual void SetLoadScreen(int32_t seat) = 0;
+    virtual void ClearLoadScreen() = 0;
+    virtual void MultiplayerSave() = 0;
+    virtual bool MultiplayerLoad() = 0;
     virtual RufkinObject* AreaSignFor(int32_t area) = 0;
     // Made once and put in the container; later calls put it in again.
     virtual WorldPlayer* CreatePlayer(int32_t seat) = 0;
@@ -374,8 +396,16 @@ protected:
     std::vector<QueuedAction> m_ActionQueue;
     bool m_bActionStarted = false;
     int32_t m_nPlayingSound = QueuedAction::kNoSound;
+    // The turn phases' bookkeeping: each game starts, and each load resumes,
+    // with all clear.
+    bool m_bStartVoicePlayed = false;
+    bool m_bFunWheelOfferShown = false;
+    bool m_bChaosDialogShown = false;
+    bool m_bChaosAssignShown = false;
 
 private:
+    friend class ChaseSequence;
+
     struct PickClass {
         int32_t kind = kNoPick;
         int32_t index = -1;
@@ -418,6 +448,27 @@ private:
     template <typename Test>
     bool AreaHoldsPresent(int32_t area, Test test) const;
     AreaSeeding::DynamicTarget DynamicTargetFor(int32_t seat);
+
+    // The turn phases by state.
+    void RunTurnStart(TurnEngine& engine, WorldPlayer& player);
+    void RunFunWheelOffer(TurnEngine& engine, WorldPlayer& player);
+    void RunAreaChange(TurnEngine& engine, WorldPlayer* player);
+    void RunChaosAssignment(TurnEngine& engine, WorldPlayer& player);
+    void RunTurnEnd(TurnEngine& engine, WorldPlayer& player);
+    // The end of turn's network part; false while this machine waits.
+    bool SynchTurnEnd(TurnEngine& engine, int32_t seat);
+    void HandOverTo(TurnEngine& engine, WorldPlayer& player, int32_t next);
+    // Outside network games, the villain check of the turn's start.
+    void CheckForVillain(WorldPlayer& player);
+    // The player's move to area, unloading the current one; false when the
+    // load failed.
+    bool MovePlayerToArea(TurnEngine& engine, WorldPlayer& player, int32_t area);
+    void ArriveByManhole(WorldPlayer& player);
+    void MarkExploredArea(WorldPlayer& player, int32_t area);
+    void ReportReady();
+    void ResetTurnPhases();
+    // Completes the action queue's head.
+    void DropHead();
 
     // Every member to its value at construction; the playfield link stays.
     void ResetMembers();

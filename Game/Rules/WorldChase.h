@@ -30,4 +30,7 @@ public:
     virtual void SetChasePointB(int32_t x, int32_t y) = 0;
     virtual void AddExit(int32_t area, int32_t x, int32_t y) = 0;
     virtual void SetSlotObject(RufkinObject* object, int32_t index) = 0;
+    // Forgets the area's slot objects, chase points and exits (its objects
+    // go when it is unloaded).
+    virtual void ForgetArea() = 0;
 };

@@ -10,7 +10,8 @@ public:
     virtual ~WorldOverlay() = default;
 
     virtual PlatRect Rect() const = 0;
-    virtual void SetRect(const PlatRect& rect) = 0;
+    // Returns the old rectangle.
+    virtual PlatRect SetRect(const PlatRect& rect) = 0;
     // Draws the world's draw list.
     virtual void Draw(WorldContainer& world) = 0;
 };

@@ -93,4 +93,25 @@ public:
     virtual void EndChase() = 0;
     // Clears a computer player's queue of actions.
     virtual void ResetBrain() = 0;
+
+    // The turn phases and the chase.
+    virtual void StartTurnClock() = 0;
+    // The player walks to a remembered hotspot.
+    virtual bool GetArrivalFlag() const = 0;
+    virtual bool HasLostTurn() const = 0;
+    // Another player gave it a chaos spin; the turn start reads and clears it.
+    virtual bool IsChaosSpinPending() const = 0;
+    virtual void ClearChaosSpinPending() = 0;
+    // A computer player's brain: spend a snack to avoid the chaos wheel; spin
+    // the fun wheel for a snack.
+    virtual bool SpendsSnackOnChaos() = 0;
+    virtual bool WantsFunWheel() = 0;
+    // The single-player villain check at the start of a turn; true when the
+    // phantom shows.
+    virtual bool RollPhantom() = 0;
+    // A computer player gives another player a chaos spin.
+    virtual void AssignChaosSpin() = 0;
+    virtual void RestartIdleTimer() = 0;
+    // Back to where the chase found it (its return point), standing.
+    virtual void ReturnToChaseStart() = 0;
 };

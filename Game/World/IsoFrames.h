@@ -5,6 +5,7 @@
 #include "World/IsoBox.h"
 
 class FrameSound;
+class NGfxImage;
 
 // One isometric animation of an object type, as the world uses it: the frame
 // count, timing and size, and per frame the screen offset, the boxes and the
@@ -37,6 +38,19 @@ public:
 
     // The frame's sound, or null.
     virtual FrameSound* GetSound(int32_t frame) const = 0;
+
+    // One layer of a frame: its image (null: none) at an offset from the
+    // object's screen position, with its draw flags.
+    struct Layer {
+        const NGfxImage* image = nullptr;
+        int32_t dx = 0;
+        int32_t dy = 0;
+        int32_t flags = 0;
+    };
+    // Draw flags: both bits mark a shadow layer.
+    static constexpr int32_t kShadowFlags = 0x30000;
+    virtual int32_t GetLayerCount(int32_t frame) const = 0;
+    virtual Layer GetLayer(int32_t frame, int32_t index) const = 0;
 
 protected:
     ~IsoFrames() = default;

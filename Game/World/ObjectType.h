@@ -26,6 +26,10 @@ public:
     // The animation at index, loaded first when needed; null when it cannot
     // be loaded (a later call tries again).
     virtual IsoFrames* GetAnimation(int32_t index) = 0;
+    // Releases the images of the animation at index (a one-shot animation
+    // does not stay in memory); the animation itself stays valid for the
+    // objects that show it and loads its images again on use.
+    virtual void UnloadAnimation(int32_t index) = 0;
 
 protected:
     ~ObjectType() = default;

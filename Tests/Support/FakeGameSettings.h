@@ -14,11 +14,13 @@ public:
     void SetWalkingOption(int32_t option) override { walkingOption = option; }
     bool Shadows() const override { return shadows; }
     bool Shading() const override { return shading; }
+    void SetChaseLighting(bool on) override { chaseLighting = on; }
     void RefreshSeedReadout() override { ++seedRefreshes; }
 
     bool helpHints = true;
     int32_t walkingOption = 1;
     bool shadows = true;
     bool shading = true;
+    bool chaseLighting = true;
     int32_t seedRefreshes = 0;
 };

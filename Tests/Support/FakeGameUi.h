@@ -10,8 +10,12 @@
 
 // The in-game interface in plain members. Records, in order: "HideCurrentDialog",
 // "StartWheelSpin fun" (or "chaos"), "ClearHintFreeze", "ShowHelpTopic 3",
-// "PlaySuccessMovies 2", "PlayBungledMovie 2", "ShowWheel fun" (or "chaos").
-// Chat lines go to chat; the bottom bar is a FakeTurnDisplay.
+// "ShowWheel fun" (or "chaos"), "DestroyLeftWindow" (when one was left), "ShowAskSuspect 1 4" (seat, suspect),
+// "ShowWheelQuestion 1", "ShowLostTurn", "ShowChaseText 2",
+// "CloseChaseTextIfCurrent". Chat lines go to chat; the bottom bar is a
+// FakeTurnDisplay. The question and wheel dialogs become the current
+// dialog, as a player would see them, unless answerAtOnce: then the player
+// has answered "no" at once. The help dialog is current while helpShown.
 class FakeGameUi : public GameUi {
 public:
     bool DialogCurrent() const override { return dialogCurrent; }
@@ -48,10 +52,56 @@ public:
         messages.push_back(std::string(text) + " " + std::to_string(ms));
     }
 
+    bool IsHelpShown() const override { return helpShown; }
+    void DestroyLeftWindow() override
+    {
+        if (leftWindow)
+            calls.push_back("DestroyLeftWindow");
+        leftWindow = false;
+    }
+    void ShowAskSuspect(int32_t seat, int32_t suspect) override
+    {
+        dialogCurrent = !answerAtOnce;
+        calls.push_back("ShowAskSuspect " + std::to_string(seat) + " " + std::to_string(suspect));
+    }
+    void ShowWheelQuestion(int32_t mode) override
+    {
+        dialogCurrent = !answerAtOnce;
+        calls.push_back("ShowWheelQuestion " + std::to_string(mode));
+    }
+    bool IsLostTurnShown() const override { return lostTurnShown; }
+    void ShowLostTurn() override
+    {
+        lostTurnShown = true;
+        calls.push_back("ShowLostTurn");
+    }
+    void ShowChaseText(int32_t stage) override
+    {
+        chaseTextShown = true;
+        chaseTextDone = false;
+        chaseStage = stage;
+        calls.push_back("ShowChaseText " + std::to_string(stage));
+    }
+    bool IsChaseTextShown() const override { return chaseTextShown; }
+    bool IsChaseTextDone() const override { return chaseTextDone; }
+    void CloseChaseTextIfCurrent() override
+    {
+        chaseTextShown = false;
+        calls.push_back("CloseChaseTextIfCurrent");
+    }
+
     bool dialogCurrent = false;
     // The current dialog's id while dialogCurrent.
     int32_t dialogId = 1;
     bool wheelSpinning = false;
+    bool answerAtOnce = false;
+    // A wheel dialog left its window for destruction.
+    bool leftWindow = false;
+    bool helpShown = false;
+    bool lostTurnShown = false;
+    bool chaseTextShown = false;
+    bool chaseTextDone = false;
+    int32_t chaseStage = -1;
     // "A CLUE.\n 2500": text and milliseconds.
     std::vector<std::string> messages;
     PlatRect viewRect{0, 0, 640, 424};

@@ -44,3 +44,8 @@ void FakeTurnDisplay::Record(const char* name, int32_t value)
 {
     calls.push_back(std::string(name) + ' ' + std::to_string(value));
 }
+
+void FakeTurnDisplay::SetProgress(int32_t seconds)
+{
+    Record("SetProgress", seconds);
+}

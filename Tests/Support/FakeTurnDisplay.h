@@ -8,7 +8,7 @@
 
 // Records every call, in order, as text: "SelectPortrait 2",
 // "SetMovePoints 3", "HideMovePoints 1", "SetSnackCount 0", "ShowHint 27",
-// "SetPaused 1", "ShowTurnClock", "ShowClockFrame 0". ClockFrameCount is not
+// "SetPaused 1", "ShowTurnClock", "ShowClockFrame 0", "SetProgress 19". ClockFrameCount is not
 // recorded; it answers clockFrames.
 class FakeTurnDisplay : public TurnDisplay {
 public:
@@ -21,6 +21,7 @@ public:
     void ShowTurnClock() override;
     int32_t ClockFrameCount() const override { return clockFrames; }
     void ShowClockFrame(int32_t frame) override;
+    void SetProgress(int32_t seconds) override;
 
     int32_t clockFrames = 60;
     std::vector<std::string> calls;

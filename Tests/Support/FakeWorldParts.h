@@ -12,6 +12,7 @@
 
 // The chase and draw layer of a game in plain members, recording in
 // calls: "Start 1,2", "OnClick 1,2", "ResolveCaught", "ResolveGetaway", "Update", "SetChasePointA 1,2", "AddExit 3 1,2", "SetSlotObject 4";
+// "ForgetArea";
 // "SetRect 0,0,640,424", "Draw 3" (the draw list's length).
 class FakeWorldChase : public WorldChase {
 public:
@@ -43,6 +44,7 @@ public:
     {
         calls.push_back("SetSlotObject " + std::to_string(index));
     }
+    void ForgetArea() override { calls.push_back("ForgetArea"); }
 
     Point centre;
     std::vector<std::string> calls;
@@ -51,11 +53,13 @@ public:
 class FakeWorldOverlay : public WorldOverlay {
 public:
     PlatRect Rect() const override { return rect; }
-    void SetRect(const PlatRect& r) override
+    PlatRect SetRect(const PlatRect& r) override
     {
+        const PlatRect old = rect;
         rect = r;
         calls.push_back("SetRect " + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
                         std::to_string(r.right) + "," + std::to_string(r.bottom));
+        return old;
     }
     void Draw(WorldContainer& world) override
     {

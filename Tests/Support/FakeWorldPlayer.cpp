@@ -110,3 +110,9 @@ void FakeWorldPlayer::SendMoveTo(int32_t x, int32_t y)
 {
     calls.push_back("SendMoveTo " + std::to_string(x) + "," + std::to_string(y));
 }
+
+void FakeWorldPlayer::ReturnToChaseStart()
+{
+    MoveTo(GetReturnX(), GetReturnY(), 0);
+    calls.push_back("ReturnToChaseStart");
+}

@@ -18,7 +18,9 @@
 // "AskCurrentSuspect 5", "EnterChase", "MarkExplored 3", "AddClue 7",
 // "AddClueHotspot 3 4" (spot, area), "AddSnackHotspot 3 4",
 // "AddTrapComponent 5", "SetGoingToManhole 10,20", "SetCameByManhole 1",
-// "SendMoveTo 10,20", "StopTurnClock", "EndChase", "ResetBrain".
+// "SendMoveTo 10,20", "StopTurnClock", "EndChase", "ResetBrain",
+// "StartTurnClock", "RollPhantom", "AssignChaosSpin", "RestartIdleTimer",
+// "ReturnToChaseStart" (moved to its return point).
 // The character is a mover of its own (its motion state apart from the
 // fake's); voice line n is sample 100 + n; snacks are refused at maxSnacks,
 // components once three are held.
@@ -72,6 +74,21 @@ public:
     void StopTurnClock() override { calls.push_back("StopTurnClock"); }
     void EndChase() override { calls.push_back("EndChase"); }
     void ResetBrain() override { calls.push_back("ResetBrain"); }
+    void StartTurnClock() override { calls.push_back("StartTurnClock"); }
+    bool GetArrivalFlag() const override { return arriving; }
+    bool HasLostTurn() const override { return budget.lostTurn; }
+    bool IsChaosSpinPending() const override { return chaosSpinPending; }
+    void ClearChaosSpinPending() override { chaosSpinPending = false; }
+    bool SpendsSnackOnChaos() override { return spendsSnackOnChaos; }
+    bool WantsFunWheel() override { return wantsFunWheel; }
+    bool RollPhantom() override
+    {
+        calls.push_back("RollPhantom");
+        return false;
+    }
+    void AssignChaosSpin() override { calls.push_back("AssignChaosSpin"); }
+    void RestartIdleTimer() override { calls.push_back("RestartIdleTimer"); }
+    void ReturnToChaseStart() override;
 
     int32_t seat;
     FakeTurnBudget budget;
@@ -90,6 +107,10 @@ public:
     ManholeApproach approach{100, 200, 30, 31};
     ManholeExit exit{120, 220, false};
     bool cameByManhole = false;
+    bool arriving = false;
+    bool chaosSpinPending = false;
+    bool spendsSnackOnChaos = false;
+    bool wantsFunWheel = false;
     std::vector<std::string> calls;
 
 private:

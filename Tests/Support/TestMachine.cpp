@@ -19,12 +19,12 @@ GameServices TestMachine::Services()
             sound,
             session,
             stopwatch,
-            [this] {
+            [this](World&) {
                 auto made = std::make_unique<FakeWorldChase>();
                 chase = made.get();
                 return std::unique_ptr<WorldChase>(std::move(made));
             },
-            [this] {
+            [this](World&) {
                 auto made = std::make_unique<FakeWorldOverlay>();
                 overlay = made.get();
                 return std::unique_ptr<WorldOverlay>(std::move(made));

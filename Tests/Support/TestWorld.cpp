@@ -70,3 +70,24 @@ void TestWorld::StartEngine()
     if (m_pTurnEngine)
         m_pTurnEngine->Start();
 }
+
+bool TestWorld::ChangeArea(int32_t area)
+{
+    calls.push_back("ChangeArea " + std::to_string(area));
+    return changeAreaResult;
+}
+
+void TestWorld::MultiplayerSave()
+{
+    calls.push_back("MultiplayerSave");
+    const uint8_t bytes[] = {0x5A, static_cast<uint8_t>(CurrentPlayerIndex())};
+    m_SynchStream.Write(bytes, sizeof bytes);
+}
+
+bool TestWorld::MultiplayerLoad()
+{
+    calls.push_back("MultiplayerLoad");
+    const uint8_t* data = m_SynchStream.GetData();
+    loadedSynch.assign(data, data + m_SynchStream.GetFileSize());
+    return multiplayerLoadResult;
+}

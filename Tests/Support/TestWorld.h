@@ -10,15 +10,24 @@ class FakeWorldPlayer;
 class FakeWorldSuspect;
 
 // A World whose operations of later work are recorders, in calls:
-// "RunTurnPhase", "SynchEndTurn 1", "CreatePlayer 2", "CreateSuspect 5",
-// "CreateDog". The characters it makes are fakes put in the container. The
-// bookkeeping is open to tests.
+// "CreatePlayer 2", "CreateSuspect 5", "CreateDog", "ChangeArea 3",
+// "UnloadArea", "SetUpArea", "SetLoadScreen 1", "ClearLoadScreen",
+// "MultiplayerSave", "MultiplayerLoad". The characters it makes are fakes
+// put in the container. ChangeArea and MultiplayerLoad answer
+// changeAreaResult and multiplayerLoadResult; the synch stream written is
+// the byte 0x5A and the seat, and the bytes that a load found are kept in
+// loadedSynch. The bookkeeping is open to tests.
 class TestWorld : public World {
 public:
     using World::World;
 
-    void RunTurnPhase() override { calls.push_back("RunTurnPhase"); }
-    void SynchEndTurn(bool runPhase) override { calls.push_back("SynchEndTurn " + std::to_string(runPhase)); }
+    bool ChangeArea(int32_t area) override;
+    void UnloadArea() override { calls.push_back("UnloadArea"); }
+    void SetUpArea() override { calls.push_back("SetUpArea"); }
+    void SetLoadScreen(int32_t seat) override { calls.push_back("SetLoadScreen " + std::to_string(seat)); }
+    void ClearLoadScreen() override { calls.push_back("ClearLoadScreen"); }
+    void MultiplayerSave() override;
+    bool MultiplayerLoad() override;
     RufkinObject* AreaSignFor(int32_t area) override;
     WorldPlayer* CreatePlayer(int32_t seat) override;
     WorldSuspect* CreateSuspect(int32_t id) override;
@@ -32,6 +41,11 @@ public:
     void AddVillain(WorldVillain* villain, RufkinObject* object);
 
     using World::m_ActionQueue;
+    using World::m_bActionStarted;
+    using World::m_bChaosDialogShown;
+    using World::m_bFunWheelOfferShown;
+    using World::m_bStartVoicePlayed;
+    using World::m_AreaSeeding;
     using World::m_AreaSigns;
     using World::m_bChaseRunning;
     using World::m_bDialogOpen;
@@ -71,5 +85,8 @@ public:
     using World::m_uEndTurnWaitStart;
     using World::m_WalkGrid;
 
+    bool changeAreaResult = true;
+    bool multiplayerLoadResult = true;
+    std::vector<uint8_t> loadedSynch;
     std::vector<std::string> calls;
 };

@@ -17,7 +17,7 @@ FakeAnimation::FakeAnimation(const AnimationDescription& description)
       m_height(description.height)
 {
     for (const FrameDescription& frame : description.frames) {
-        FrameData made{frame.dx, frame.dy, {}, frame.sound ? std::make_unique<FakeFrameSound>() : nullptr};
+        FrameData made{frame.dx, frame.dy, {}, frame.sound ? std::make_unique<FakeFrameSound>() : nullptr, {}};
         m_frames.push_back(std::move(made));
         for (const IsoBox& box : frame.boxes)
             AddBox(m_frames.back().boxes, box);

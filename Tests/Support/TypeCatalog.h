@@ -68,8 +68,12 @@ public:
     int32_t FindBox(int32_t frame, int32_t key) const override;
     void SetBox(int32_t frame, const IsoBox& box) override;
     FrameSound* GetSound(int32_t frame) const override { return Data(frame).sound.get(); }
+    int32_t GetLayerCount(int32_t frame) const override { return static_cast<int32_t>(Data(frame).layers.size()); }
+    Layer GetLayer(int32_t frame, int32_t index) const override { return Data(frame).layers.at(size_t(index)); }
 
     void SetFramesPerSecond(uint8_t fps) noexcept { m_fps = fps; }
+    // A frame has no layers until they are set.
+    void SetLayers(int32_t frame, std::vector<Layer> layers) { m_frames.at(size_t(frame)).layers = std::move(layers); }
 
 private:
     struct FrameData {
@@ -77,6 +81,7 @@ private:
         int32_t dy;
         std::vector<IsoBox> boxes;
         std::unique_ptr<FakeFrameSound> sound;
+        std::vector<Layer> layers;
     };
     // Checks the frame index: a caller outside the frames is a fault.
     const FrameData& Data(int32_t frame) const;
@@ -102,6 +107,10 @@ public:
     uint16_t GetAnimationId(int32_t index) const override { return m_animations.at(size_t(index)).id; }
     int32_t FindAnimation(int32_t id) const override;
     IsoFrames* GetAnimation(int32_t index) override;
+    // Records the index in unloaded.
+    void UnloadAnimation(int32_t index) override { unloaded.push_back(index); }
+
+    std::vector<int32_t> unloaded;
 
     NSysKeyList& Properties() noexcept { return m_properties; }
     FakeAnimation& Animation(uint16_t id);

@@ -347,9 +347,11 @@ TEST_F(EndTurn, SynchingWhenLocalWasReady)
     client.world->m_bLocalReadyToEnd = true;
     LogCapture log;
     Receive();
-    EXPECT_EQ(log.Text(), "SynchEndTurn because got packet & local was already ready\n");
-    EXPECT_EQ(client.world->calls, std::vector<std::string>{"SynchEndTurn 1"});
-    EXPECT_TRUE(client.world->m_bEndTurnPacketIn);
+    // The stream is applied and the turn ends at once, inside ProcessEvents.
+    EXPECT_EQ(log.Text(), "SynchEndTurn because got packet & local was already ready\nTruly ending turn\n");
+    EXPECT_EQ(client.world->calls.front(), "MultiplayerLoad");
+    EXPECT_TRUE(client.world->m_bSynchDone);
+    EXPECT_FALSE(client.world->m_bEndTurnPacketIn);
 }
 
 TEST_F(EndTurn, SynchingWhenLocalWasNotReady)

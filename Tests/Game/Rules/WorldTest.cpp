@@ -237,7 +237,6 @@ TEST_F(WorldUpdate, CursorForAHumanOrOnTheTurnOwnersMachine)
     m.world->Update();
     EXPECT_EQ(m.app.calls, (std::vector<std::string>{"ShowCursor 1", "ShowCursor 0"}));
     EXPECT_EQ(m.session.polls, 2);
-    EXPECT_EQ(m.world->calls, (std::vector<std::string>(6, "RunTurnPhase")));
 }
 
 TEST_F(WorldUpdate, CameraOnTheFixedPoint)

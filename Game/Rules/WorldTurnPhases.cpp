@@ -1,0 +1,452 @@
+#include "AI/Mobile_AI.h"
+#include "Rules/GameSession.h"
+#include "Rules/GameSettings.h"
+#include "Rules/GameUi.h"
+#include "Rules/TurnDisplay.h"
+#include "Rules/TurnEngine.h"
+#include "Rules/World.h"
+#include "Rules/WorldPlayer.h"
+#include "Shell/GameInstance.h"
+#include "Sys/NSysLog.h"
+#include "Sys/NSysStopwatch.h"
+#include "World/ObjectType.h"
+#include "World/RufkinObject.h"
+
+// The turn phase machine: each frame the work of the turn engine's state,
+// the end-of-turn synch of network games and the hand-over to the next
+// player.
+
+namespace {
+
+constexpr int32_t kVoiceTurnStart = 7;
+constexpr int32_t kHintSnackSpent = 34;
+// The goal states of a computer player that spins the chaos wheel, and that
+// spins the fun wheel for a snack.
+constexpr int32_t kGoalSpinChaosWheel = 8;
+constexpr int32_t kGoalSpinFunWheel = 7;
+// The wheel question dialog's modes.
+constexpr int32_t kWheelChaosSpin = 0;
+constexpr int32_t kWheelFunForSnack = 1;
+constexpr int32_t kWheelGiveChaosSpin = 5;
+constexpr int32_t kTurnStartTopic = 4715;
+constexpr int8_t kTurnPoints = 3;
+constexpr int32_t kTurnTimeMs = 60000;
+// A received end of turn is applied at least this long after it arrived,
+// whether or not this machine came to the end of the turn itself.
+constexpr uint32_t kSynchTimeoutMs = 20000;
+
+} // namespace
+
+void World::ResetTurnPhases()
+{
+    m_bStartVoicePlayed = false;
+    m_bFunWheelOfferShown = false;
+    m_bChaosDialogShown = false;
+    m_bChaosAssignShown = false;
+}
+
+void World::RunTurnPhase()
+{
+    TurnEngine* engine = m_pTurnEngine.get();
+    if (!engine)
+        return;
+    GameUi& ui = m_services.ui;
+    if (!ui.DialogCurrent())
+        ui.DestroyLeftWindow();
+
+    WorldPlayer* player = CurrentPlayer();
+    if (IsActionQueueBusy()) {
+        // A visible computer player runs the queue in its own update.
+        if (!player || !player->HasBrain() || !player->Object()->IsVisible())
+            RunActionQueue();
+        return;
+    }
+    if (player && player->GetArrivalFlag())
+        return;
+
+    if (m_bSuspectReached) {
+        if (player && !player->HasBrain()) {
+            // The question waits for the dialog in front (often the
+            // proximity hint) rather than being lost.
+            if (ui.DialogCurrent())
+                return;
+            ui.ShowAskSuspect(CurrentPlayerIndex(), m_AreaSeeding.AreaSuspect(m_nCurrentArea));
+        }
+        ClearPendingPick();
+        if (player && player->HasBrain())
+            engine->ChargeSuspect();
+        if (player)
+            player->SetGoalState(WorldPlayer::kGoalNone);
+        m_bSuspectReached = false;
+        return;
+    }
+
+    if (IsNetworkGame() && Synching() && m_bEndTurnPacketIn && !m_bLocalReadyToEnd &&
+        m_services.stopwatch.Elapsed() - m_uEndTurnWaitStart >= kSynchTimeoutMs) {
+        NSysLog("SynchEndTurn because timeout and local wasn't ready\n");
+        SynchEndTurn(false);
+    }
+
+    switch (engine->State()) {
+    case TurnEngine::stateTurnStart:
+        if (player)
+            RunTurnStart(*engine, *player);
+        break;
+    case TurnEngine::stateFunWheelOffer:
+        if (player)
+            RunFunWheelOffer(*engine, *player);
+        break;
+    case TurnEngine::stateWaiting:
+        if (TurnStartHint())
+            engine->Step();
+        break;
+    case TurnEngine::stateAreaChange:
+        RunAreaChange(*engine, player);
+        break;
+    case TurnEngine::stateBudgetSpent:
+        if (player)
+            RunChaosAssignment(*engine, *player);
+        break;
+    case TurnEngine::stateTurnEnd:
+        if (player)
+            RunTurnEnd(*engine, *player);
+        break;
+    case TurnEngine::stateIdle:
+        break;
+    default:
+        // The chase (until it ends), 7, 8 and anything above 9.
+        engine->Step();
+        break;
+    }
+}
+
+void World::SynchEndTurn(bool runPhase)
+{
+    if (m_pTurnEngine)
+        m_pTurnEngine->SetState(TurnEngine::stateTurnEnd);
+    // A rejected stream still ends the turn: play goes on from this
+    // machine's own state.
+    if (!MultiplayerLoad())
+        NSysLog("ERROR: World: the end-of-turn synch stream was refused; the turn ends on this machine's state.\n");
+    m_bSynchDone = true;
+    m_bEndTurnPacketIn = true;
+    if (runPhase)
+        RunTurnPhase();
+}
+
+bool World::TurnStartHint()
+{
+    const WorldPlayer* player = CurrentPlayer();
+    GameUi& ui = m_services.ui;
+    if (!m_services.settings.HelpHints() || !player || player->HasBrain() || ui.WasHelpTopicShown(kTurnStartTopic))
+        return true;
+    if (!ui.DialogCurrent())
+        ui.ShowHelpTopic(kTurnStartTopic);
+    return false;
+}
+
+void World::CheckForVillain(WorldPlayer& player)
+{
+    if (IsNetworkGame())
+        return;
+    NSysLog("CHECKING FOR VILLIAN\n");
+    player.RollPhantom();
+}
+
+void World::MarkExploredArea(WorldPlayer& player, int32_t area)
+{
+    if (!player.HasBrain())
+        return;
+    player.MarkExplored(area);
+    const char* name = AreaName(area);
+    NSysLog("*** Setting explored area to %s\n", name ? name : "");
+}
+
+void World::ArriveByManhole(WorldPlayer& player)
+{
+    if (!player.CameByManhole())
+        return;
+    RunManholeArrival();
+    player.SetCameByManhole(false);
+}
+
+void World::ReportReady()
+{
+    if (IsHost())
+        m_EventQueue.Append({GameEvent::typeReady}, EventOrigin::Local());
+    else
+        m_services.session.SendEvent({GameEvent::typeReady});
+}
+
+void World::RunTurnStart(TurnEngine& engine, WorldPlayer& player)
+{
+    GameUi& ui = m_services.ui;
+    if (player.HasLostTurn()) {
+        if (!ui.IsLostTurnShown())
+            ui.ShowLostTurn();
+        return;
+    }
+    if (!m_bStartVoicePlayed) {
+        QueuePlayerVoice(kVoiceTurnStart, 1);
+        m_bCameraFollowsPlayer = true;
+        m_bMoveLock = false;
+        Dog();
+        m_bStartVoicePlayed = true;
+    }
+    if (m_bChaosDialogShown) {
+        if (ui.DialogCurrent())
+            return;
+        m_bChaosDialogShown = false;
+        ui.DestroyLeftWindow();
+    } else if (player.IsChaosSpinPending()) {
+        player.ClearChaosSpinPending();
+        if (!player.HasBrain()) {
+            m_bChaosDialogShown = true;
+            const int32_t seat = CurrentPlayerIndex();
+            if (m_services.settings.HelpHints() || !IsNetworkGame() || OwnSeat() == seat)
+                ui.ShowWheelQuestion(kWheelChaosSpin);
+            else
+                NSysLog("DO NOTHING\n");
+            return;
+        }
+        if (player.SpendsSnackOnChaos()) {
+            player.AddSnacks(-1);
+            Display().ShowHint(kHintSnackSpent);
+            if (IsNetworkGame())
+                PostEvent({GameEvent::typeChaosWheelResult, 1}, false);
+        } else {
+            player.SetGoalState(kGoalSpinChaosWheel);
+        }
+    }
+    CheckForVillain(player);
+    m_bStartVoicePlayed = false;
+    engine.Step();
+}
+
+void World::RunFunWheelOffer(TurnEngine& engine, WorldPlayer& player)
+{
+    GameUi& ui = m_services.ui;
+    if (player.Snacks() <= 0) {
+        player.StartTurnClock();
+        engine.Step();
+        return;
+    }
+    if (m_bFunWheelOfferShown) {
+        if (ui.DialogCurrent())
+            return;
+        m_bFunWheelOfferShown = false;
+        ui.DestroyLeftWindow();
+        engine.Step();
+        player.StartTurnClock();
+        return;
+    }
+    m_bFunWheelOfferShown = true;
+    if (!player.HasBrain()) {
+        // Another seat's machine waits for the answer's events.
+        if (!IsNetworkGame() || OwnSeat() == CurrentPlayerIndex())
+            ui.ShowWheelQuestion(kWheelFunForSnack);
+        return;
+    }
+    if (player.WantsFunWheel())
+        player.SetGoalState(kGoalSpinFunWheel);
+    engine.Step();
+    player.StartTurnClock();
+    m_bFunWheelOfferShown = false;
+}
+
+bool World::MovePlayerToArea(TurnEngine& engine, WorldPlayer& player, int32_t area)
+{
+    const int32_t seat = CurrentPlayerIndex();
+    // "The brain drops its plans": the callers have set the goal to 0.
+    if (player.HasBrain())
+        player.ResetBrain();
+    const bool ownsDog = seat == m_nDogOwner;
+    if (m_nCurrentArea != kNoArea) {
+        player.Mobile()->SetLastLocation(-1, -1, m_nCurrentArea);
+        UnloadArea();
+    }
+    m_nCurrentArea = area;
+    MarkExploredArea(player, area);
+    m_AreaSeeding.MovePlayer(seat, area);
+    if (!ChangeArea(area))
+        return false;
+    engine.HandOverIfEnded();
+    SetUpArea();
+    m_nNextArea = kNoArea;
+    m_nPendingArea = kNoArea;
+    if (m_services.setup.GetVariant() == GameInstance::variantExplore || ownsDog)
+        DogFollowsCurrentPlayer();
+    return true;
+}
+
+void World::RunAreaChange(TurnEngine& engine, WorldPlayer* player)
+{
+    if (m_nNextArea != kNoArea && !IsArea(m_nNextArea)) {
+        NSysLog("ERROR: World: area %d to change to is outside 0-8; staying.\n", m_nNextArea);
+        m_nNextArea = kNoArea;
+    }
+    if (m_nNextArea != kNoArea && player && !MovePlayerToArea(engine, *player, m_nNextArea))
+        return;
+    engine.Step();
+    if (IsNetworkGame())
+        engine.Pause();
+    if (player)
+        ArriveByManhole(*player);
+}
+
+void World::RunChaosAssignment(TurnEngine& engine, WorldPlayer& player)
+{
+    if (m_services.ui.DialogCurrent())
+        return;
+    if (IsNetworkGame() && m_bMPWindowOpen && !player.HasBrain())
+        return;
+    if (m_bChaosAssignShown) {
+        m_bChaosAssignShown = false;
+        engine.Step();
+        return;
+    }
+    if (player.HasBrain()) {
+        NSysLog("ASKING PLAYER TO ASSIGN WHEEL OF CHAOS\n");
+        player.AssignChaosSpin();
+        engine.Step();
+        return;
+    }
+    if (player.Snacks() <= 0 || (IsNetworkGame() && OwnSeat() != CurrentPlayerIndex())) {
+        engine.Step();
+        return;
+    }
+    m_services.ui.ShowWheelQuestion(kWheelGiveChaosSpin);
+    m_bChaosAssignShown = true;
+}
+
+bool World::SynchTurnEnd(TurnEngine& engine, int32_t seat)
+{
+    const bool decides = DecidesFor(seat);
+    if (!Synching()) {
+        // The others follow the owner's announced end of turn.
+        if (!decides)
+            return engine.IsTurnEndAnnounced();
+        PostEvent({GameEvent::typeEndTurn}, false);
+        return true;
+    }
+    if (decides) {
+        NSysLog("Ending turn & sending out synch save file for player %d\n", seat);
+        MultiplayerSave();
+        PostEvent({GameEvent::typeEndTurn}, false);
+    } else {
+        if (!m_bEndTurnPacketIn) {
+            // The owner's end_turn, or the time-out after it, goes on.
+            if (!m_bLocalReadyToEnd)
+                NSysLog("Ready for character %d to end turn, but haven't gotten packet from them yet\n", seat);
+            m_bLocalReadyToEnd = true;
+            return false;
+        }
+        if (!m_bSynchDone)
+            SynchEndTurn(false);
+    }
+    m_bEndTurnPacketIn = false;
+    m_bLocalReadyToEnd = false;
+    return true;
+}
+
+void World::RunTurnEnd(TurnEngine& engine, WorldPlayer& player)
+{
+    if (m_services.ui.DialogCurrent())
+        return;
+    const int32_t seat = CurrentPlayerIndex();
+    if (IsNetworkGame() && !SynchTurnEnd(engine, seat))
+        return;
+    NSysLog("Truly ending turn\n");
+    engine.SetTurnEndAnnounced(false);
+    player.Mobile()->Stop();
+
+    // A next seat outside 0-3 or without a player (Explore has none) is the
+    // same player again: nobody else can take the turn.
+    const int32_t next = engine.NextPlayer();
+    auto* nextPlayer = static_cast<WorldPlayer*>(PlayerAt(next));
+    if (nextPlayer && next != seat) {
+        nextPlayer->SetTimeLeft(kTurnTimeMs);
+        HandOverTo(engine, player, next);
+        return;
+    }
+    player.SetTimeLeft(kTurnTimeMs);
+    player.SetMovePoints(kTurnPoints, true);
+    if (m_nPendingArea != kNoArea) {
+        const int32_t destination = m_nPendingArea;
+        m_nNextArea = destination;
+        if (!MovePlayerToArea(engine, player, destination))
+            return;
+        ArriveByManhole(player);
+        m_nPendingArea = kNoArea;
+    }
+    engine.Step();
+}
+
+void World::HandOverTo(TurnEngine& engine, WorldPlayer& old, int32_t next)
+{
+    WorldPlayer& player = *m_Players[static_cast<size_t>(next)];
+    const int32_t oldSeat = CurrentPlayerIndex();
+    if (player.HasBrain()) {
+        ClearPendingPick();
+        player.ResetBrain();
+        player.SetGoalState(WorldPlayer::kGoalNone);
+        player.Mobile()->ClearPath();
+    }
+    const int32_t area = m_AreaSeeding.GetPlayerArea(next);
+    MarkExploredArea(player, area);
+    old.SetMovePoints(kTurnPoints, false);
+    Dog();
+
+    RufkinObject& oldObject = *old.Object();
+    Mobile_AI& oldMover = *old.Mobile();
+    const bool pending = m_nPendingArea != kNoArea;
+    if (area == m_nCurrentArea) {
+        if (IsNetworkGame())
+            ReportReady();
+        if (!pending) {
+            // It stays in the world; its animations load again when used.
+            oldMover.SetLastLocation(oldObject.GetX(), oldObject.GetY(), m_nCurrentArea);
+            if (ObjectType* type = oldObject.GetType()) {
+                for (int32_t i = 0; i < type->GetAnimationCount(); ++i)
+                    type->UnloadAnimation(i);
+            }
+        } else {
+            m_AreaSeeding.MovePlayer(oldSeat, m_nPendingArea);
+            m_nPendingArea = kNoArea;
+            TakeOut(&oldObject);
+        }
+        engine.HandOverIfEnded();
+        m_nNextArea = kNoArea;
+    } else {
+        if (pending)
+            oldMover.SetLastLocation(-1, -1, m_nCurrentArea);
+        else
+            oldMover.SetLastLocation(oldObject.GetX(), oldObject.GetY(), m_nCurrentArea);
+        if (area != kNoArea) {
+            UnloadArea();
+            m_nCurrentArea = area;
+            if (pending) {
+                m_AreaSeeding.MovePlayer(oldSeat, m_nPendingArea);
+                m_nPendingArea = kNoArea;
+            }
+            SetLoadScreen(next);
+            const bool loaded = ChangeArea(area);
+            ClearLoadScreen();
+            if (!loaded)
+                return;
+            engine.HandOverIfEnded();
+            SetUpArea();
+            m_nNextArea = kNoArea;
+            player.RestartIdleTimer();
+        }
+    }
+
+    engine.Step();
+    if (IsNetworkGame())
+        engine.Pause();
+    if (WorldPlayer* current = CurrentPlayer()) {
+        Mobile_AI& mover = *current->Mobile();
+        mover.SetLastLocation(mover.GetLastX(), mover.GetLastY(), m_nCurrentArea);
+        ArriveByManhole(*current);
+    }
+}
