@@ -19,6 +19,7 @@
 class AIActionQueue;
 class EasyBrain;
 class NSysFile;
+class TurnEngine;
 class World;
 
 // An investigator: one of the four seats, human or computer. It keeps the
@@ -209,6 +210,11 @@ public:
     bool SpendsSnackOnChaos() override;
     bool SnackPolicy();
 
+    // The frame's update: the chase goals, the waits on dialogs and on the
+    // action queue, hints for humans, the turn clock, and a computer player's
+    // goals and thinks.
+    void Update() override;
+
     // The goals of a computer player (the goal code says which runs).
     // Step 12 of the update: the handler of the current goal (1-7, 9-18).
     void RunGoal();
@@ -232,6 +238,8 @@ public:
     // The chase goals, run for every player the villain chases.
     void GetCaught();
     void ChaseRun();
+    // A computer player escapes the villain to a neighbouring area.
+    void GetAway();
     // The caught player back where the chase began: a human outside network
     // games, in one the current player on its own machine.
     void ReturnToChaseStart() override;
@@ -281,6 +289,18 @@ private:
     bool IsWalking() const noexcept;
     // The player's area by the seeding, 14 outside a world.
     int32_t PlayerArea() const override;
+    // The getaway's first frame: its area, its exit and the run there.
+    void StartGetaway(World& world);
+    // Steps of the update; true when the frame's update ends there.
+    bool ChaseGoalStep(World& world, bool current);
+    bool QueueWaitStep(World& world, bool current);
+    bool WaitForQueue(World& world, bool current);
+    bool DialogStep(World& world, TurnEngine& engine);
+    void BudgetStep(World& world, TurnEngine& engine, bool current);
+    void CarryOutGoal(World& world, TurnEngine& engine, bool timed);
+    // The action queue runs here for a visible computer player that is
+    // current (the turn phases run it for the others).
+    void RunQueueHere(World& world, bool current);
     // The first hop towards target on the route; the goal becomes the route
     // step (line logged) or, with no hop, none.
     void RouteTowards(int32_t target, const char* line);

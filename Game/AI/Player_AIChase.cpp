@@ -1,14 +1,20 @@
+#include <cstdlib>
+
 #include "AI/ChaseCircuit.h"
 #include "AI/CharacterWorld.h"
 #include "AI/Player_AI.h"
+#include "Rules/GameEvent.h"
 #include "Rules/GameSettings.h"
 #include "Rules/GameUi.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
+#include "Rules/WorldChase.h"
 #include "Rules/WorldDog.h"
 #include "Rules/WorldVillain.h"
 #include "Shell/GameInstance.h"
+#include "Sys/NSysLog.h"
 #include "World/ApproxDistance.h"
+#include "World/WalkGrid.h"
 
 // The goals of the villain's chase, and the help hints for what a human
 // player stands near.
@@ -137,4 +143,88 @@ bool Player_AI::ShowProximityHint()
         return false;
     ui.ShowHelpTopic(topic);
     return true;
+}
+
+void Player_AI::GetAway()
+{
+    World* world = GetGame();
+    if (!world)
+        return;
+    if (GetMotionState() != motionRun) {
+        StartGetaway(*world);
+        return;
+    }
+    const WalkGrid* grid = world->GetWalkGrid();
+    const int32_t goalX = m_getawayPoint.x / WalkGrid::kTileSize - grid->GetOriginX();
+    const int32_t goalY = m_getawayPoint.y / WalkGrid::kTileSize - grid->GetOriginY();
+    if (std::abs(TileX() - goalX) <= 1 && std::abs(TileY() - goalY) <= 1) {
+        m_goal = WorldPlayer::kGoalNone;
+        world->SetCameraFollowsPlayer(false);
+        ClearPath();
+        SetMotionState(motionIdle, true);
+        WorldDog* dog = world->DogOwner() == world->CurrentPlayerIndex() ? world->Dog() : nullptr;
+        if (dog && dog->Mobile())
+            dog->Mobile()->SetMotionState(motionIdle, true);
+        if (TurnEngine* engine = world->Engine()) {
+            if (engine->SetState(TurnEngine::stateAreaChangeRequest) == TurnEngine::stateAreaChange) {
+                world->SetPendingAndNextArea(m_getawayArea);
+                if (world->Setup().GetVariant() != GameInstance::variantExplore)
+                    engine->SetState(TurnEngine::stateTurnEnd);
+            }
+        }
+        return;
+    }
+    // Close to the exit the camera stays put and lets the player run out.
+    if (ApproxDistance(GetX(), GetY(), m_getawayPoint.x, m_getawayPoint.y) < 600 && world->CameraFollowsPlayer()) {
+        world->SetCameraFollowsPlayer(false);
+        world->SetCameraFixedPoint(GetX(), GetY());
+    }
+}
+
+void Player_AI::StartGetaway(World& world)
+{
+    m_goal = WorldPlayer::kGoalGotAway;
+    if (world.DecidesFor(world.CurrentPlayerIndex())) {
+        m_getawayArea = world.Seeding().RandomNeighbourOfPlayer(m_slot, false);
+        if (world.IsNetworkGame()) {
+            NSysLog("Sending out packet of our getaway from villain to %d\n", m_getawayArea);
+            world.PostEvent({GameEvent::typePhantomResult, 1, m_getawayArea}, false);
+        }
+    }
+    world.SetCameraFollowsPlayer(true);
+    WorldChase::Point exit;
+    WorldChase* chase = world.Chase();
+    if (!chase || !chase->ExitTo(m_getawayArea, exit)) {
+        m_getawayArea = kNoArea;
+        m_goal = WorldPlayer::kGoalNone;
+        world.SetCameraFollowsPlayer(false);
+        return;
+    }
+    const WalkGrid* grid = world.GetWalkGrid();
+    const int32_t exitX = exit.x / WalkGrid::kTileSize - grid->GetOriginX();
+    const int32_t exitY = exit.y / WalkGrid::kTileSize - grid->GetOriginY();
+    int32_t outX = exitX;
+    int32_t outY = exitY;
+    if (!WalkTo(Point{exit.x, exit.y, 0}, &outX, &outY, true)) {
+        m_goal = WorldPlayer::kGoalNone;
+        world.SetCameraFollowsPlayer(false);
+        return;
+    }
+    if (outX != exitX || outY != exitY)
+        NSysLog("Couldn't find path all the way to exit tile in chase sequence -- adjusting\n");
+    SetMotionState(motionRun, false);
+    m_getawayPoint = {(outX + grid->GetOriginX()) * WalkGrid::kTileSize, (outY + grid->GetOriginY()) * WalkGrid::kTileSize,
+                      0};
+    if (world.DogOwner() != world.CurrentPlayerIndex())
+        return;
+    WorldDog* dog = world.Dog();
+    Mobile_AI* mover = dog ? dog->Mobile() : nullptr;
+    if (!mover)
+        return;
+    dog->SetFollowTarget(this);
+    mover->SetVisible(true);
+    mover->ClearPath();
+    dog->SetFollowTile(outX, outY);
+    dog->PlanPathToFollowTile();
+    mover->SetMotionState(motionRun, true);
 }

@@ -244,6 +244,13 @@ public:
     void SetDialogOpen(bool open) noexcept { m_bDialogOpen = open; }
     void SetChaseRunning(bool running) noexcept { m_bChaseRunning = running; }
     bool CameraFollowsPlayer() const noexcept { return m_bCameraFollowsPlayer; }
+    // The camera's point while it follows nobody.
+    void SetCameraFixedPoint(int32_t x, int32_t y) noexcept { m_ptCameraFixed = {x, y}; }
+    // A getaway: the area the turn goes on in.
+    void SetPendingAndNextArea(int32_t area) noexcept { m_nPendingArea = m_nNextArea = area; }
+    // A dialog is up on the machine that acts for the current player.
+    bool IsMPWindowOpen() const noexcept { return m_bMPWindowOpen; }
+    void SetMPWindowOpen(bool open) noexcept { m_bMPWindowOpen = open; }
     void SetCameraFollowsPlayer(bool follows) noexcept { m_bCameraFollowsPlayer = follows; }
     int32_t DogOwner() const noexcept { return m_nDogOwner; }
     const std::vector<Point3>& GoToPoints() const noexcept { return m_GoToPoints; }
