@@ -6,23 +6,29 @@
 
 GoalFixture::GoalFixture()
 {
-    machine.setup.SetPlayerKind(0, GameInstance::kindSmartComputer);
     game.m_WalkGrid.Build(&game, 0, 0, 640, 320);
-    player = new Player_AI();
-    const TypeDescription type = CharacterType();
-    catalog.Add(type);
-    ObjectTypeHandle* handle = catalog.GetBaseObject(type.name.c_str());
-    player->AttachBaseObject(handle);
-    handle->Release();
-    game.AddObject(player);
-    player->SetPosition(320, 160, 0);
-    player->PlayMotion(0);
-    player->OnAddedToWorld();
-    player->SetSlot(0);
-    player->CreateBrain(GameInstance::kindSmartComputer, BrainFactory::Make);
-    game.m_Players[0] = player;
+    catalog.Add(CharacterType());
+    player = AddComputer(0, GameInstance::kindSmartComputer, 320, 160);
     machine.StartEngine(GameInstance::variantStandard);
     SetArea(0);
+}
+
+Player_AI* GoalFixture::AddComputer(int32_t seat, int32_t kind, int32_t x, int32_t y)
+{
+    machine.setup.SetPlayerKind(seat, kind);
+    auto* added = new Player_AI();
+    ObjectTypeHandle* handle = catalog.GetBaseObject(CharacterType().name.c_str());
+    added->AttachBaseObject(handle);
+    handle->Release();
+    game.AddObject(added);
+    added->SetPosition(x, y, 0);
+    added->PlayMotion(0);
+    added->OnAddedToWorld();
+    added->SetSlot(seat);
+    added->CreateBrain(kind, BrainFactory::Make);
+    game.m_Players[static_cast<size_t>(seat)] = added;
+    game.Seeding().MovePlayer(seat, game.GetCurrentArea() == World::kNoArea ? 0 : game.GetCurrentArea());
+    return added;
 }
 
 void GoalFixture::SetArea(int32_t area)

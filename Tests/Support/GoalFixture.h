@@ -15,6 +15,8 @@ class GoalFixture : public CharacterFixture {
 protected:
     GoalFixture();
 
+    // Another computer player of that kind at seat, in the same area.
+    Player_AI* AddComputer(int32_t seat, int32_t kind, int32_t x, int32_t y);
     // Puts the current area and every seat's player in area.
     void SetArea(int32_t area);
     // A visible, selectable sign in the current area leading to area.
