@@ -10,6 +10,7 @@
 #include "Rules/World.h"
 #include "Support/GoalFixture.h"
 #include "Support/LogCapture.h"
+#include "Sys/NSysMemFile.h"
 #include "World/StationaryObject.h"
 
 namespace {
@@ -177,6 +178,31 @@ TEST_F(PlayerGoalsTest, WheelGoalsShowTheWheelThenEnd)
             wheels.push_back(call);
     }
     EXPECT_EQ(wheels, shown);
+}
+
+TEST_F(PlayerGoalsTest, PlayersOfEachBrainKindSaveLoadAndSaveAlike)
+{
+    const auto saved = [](Player_AI& saver) {
+        NSysMemFile file;
+        EXPECT_TRUE(saver.Save(file));
+        std::vector<uint8_t> bytes(static_cast<size_t>(file.GetLength()));
+        file.Seek(0, NSysFile::begin);
+        file.Read(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        return bytes;
+    };
+    for (int32_t kind = GameInstance::kindSmartComputer; kind <= GameInstance::kindEasyComputer; ++kind) {
+        SCOPED_TRACE(kind);
+        Player_AI* source = AddComputer(1, kind, 100, 100);
+        source->GetActionQueue()->Push(4);
+        source->GetActionQueue()->Push(16);
+        const std::vector<uint8_t> bytes = saved(*source);
+        Player_AI* target = AddComputer(1, kind, 100, 100);
+        NSysMemFile file;
+        file.Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        file.Seek(0, NSysFile::begin);
+        ASSERT_TRUE(target->Load(file));
+        EXPECT_EQ(saved(*target), bytes);
+    }
 }
 
 TEST_F(PlayerGoalsTest, AnUnknownGoalIsNone)
