@@ -155,4 +155,41 @@ TEST_F(PlayerChaseTest, ChaseRunSharesOneLegPerWorldAndRestartsWhenStopped)
     EXPECT_EQ(game.Memory().playersCircuitLeg, 3);
 }
 
+TEST_F(PlayerChaseTest, AGetawayRunsToTheExitAndEndsBesideIt)
+{
+    game.Engine()->SetState(TurnEngine::stateWaiting);
+    for (const int32_t area : {1, 3})
+        machine.chase->exits[area] = {600, 160};
+    player->SetGoalState(21);
+    player->GetAway();
+    EXPECT_EQ(player->GoalState(), 21);
+    EXPECT_EQ(player->MotionState(), 3);
+    EXPECT_TRUE(game.CameraFollowsPlayer());
+    const int32_t area = player->GetGetawayArea();
+    EXPECT_TRUE(area == 1 || area == 3) << area;
+    const Mobile_AI::Point exit = player->GetGetawayPoint();
+    EXPECT_EQ(exit.x / 16, 600 / 16);
+
+    // Still running far off: nothing ends.
+    player->GetAway();
+    EXPECT_EQ(player->GoalState(), 21);
+    // One tile from the exit the getaway ends and the turn with it.
+    player->MoveTo(exit.x - 16, exit.y, 0);
+    player->GetAway();
+    EXPECT_EQ(player->GoalState(), 0);
+    EXPECT_EQ(player->MotionState(), 1);
+    EXPECT_FALSE(game.CameraFollowsPlayer());
+    EXPECT_EQ(game.m_nNextArea, area);
+    EXPECT_EQ(game.Engine()->State(), TurnEngine::stateTurnEnd);
+}
+
+TEST_F(PlayerChaseTest, AGetawayWithoutAnExitEnds)
+{
+    player->SetGoalState(21);
+    player->GetAway();
+    EXPECT_EQ(player->GoalState(), 0);
+    EXPECT_EQ(player->GetGetawayArea(), World::kNoArea);
+    EXPECT_FALSE(game.CameraFollowsPlayer());
+}
+
 }  // namespace
