@@ -401,6 +401,20 @@ void Player_AI::EnterChase()
     }
 }
 
+void Player_AI::ReturnToChaseStart()
+{
+    World* world = GetGame();
+    if (!world)
+        return;
+    const bool mine = world->IsNetworkGame() ? world->OwnSeat() == CurrentSeat() : !HasBrain();
+    if (!mine)
+        return;
+    MoveTo(GetReturnX(), GetReturnY(), 0);
+    // Standing where it is put, with no path or waypoint left to follow.
+    ClearPath();
+    SetMotionState(motionIdle, true);
+}
+
 void Player_AI::EndChase()
 {
     EnterChase();

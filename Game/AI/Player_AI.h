@@ -80,7 +80,7 @@ public:
     void CreateBrain(int32_t kind, const BrainMaker& maker);
     // Returns the previous slot.
     int32_t SetSlot(int32_t slot);
-    void StartTurnClock();
+    void StartTurnClock() override;
     void StopTurnClock() override;
 
     // The budget of the turn.
@@ -146,12 +146,15 @@ public:
     // The asked suspect becomes suspect, then the accusation.
     void AskCurrentSuspect(int32_t suspect) override;
     void EnterChase() override;
+    // Back at its return point, standing: outside network games for a human,
+    // in one on the machine of the current player's seat.
+    void ReturnToChaseStart() override;
     void EndChase() override;
     // A computer player gives the chaos spin its brain chooses.
-    void AssignChaosSpin();
+    void AssignChaosSpin() override;
     void FinishChaosSpin() override;
     // Always false.
-    bool RollPhantom();
+    bool RollPhantom() override;
 
     // Walking and messages.
     void SendMoveTo(int32_t a, int32_t b, int32_t x, int32_t y, int32_t z);
@@ -169,6 +172,7 @@ public:
     int32_t CollectSuspectHotspot();
     // Each frame while the player stands.
     void IdleFidget();
+    void RestartIdleTimer() override { m_idleSince = -1; }
 
     // What the end of a walk runs.
     void AskSuspectStep(int32_t step) override;
@@ -205,9 +209,7 @@ public:
     SharedRandom& Random() override;
     bool PushGoal(int32_t code) override;
     void PlayGoalSample() override;
-    // Brain slots 3-5, asked through the player (a medium brain draws first).
-    bool WantsFunWheel() override;
-    bool SpendsSnackOnChaos() override;
+    // Brain slot 5, asked through the player (a medium brain draws first).
     bool SnackPolicy();
 
     // The frame's update: the chase goals, the waits on dialogs and on the
@@ -240,16 +242,11 @@ public:
     void ChaseRun();
     // A computer player escapes the villain to a neighbouring area.
     void GetAway();
-    // The caught player back where the chase began: a human outside network
-    // games, in one the current player on its own machine.
-    void ReturnToChaseStart() override;
-    // The idle voice counts from now again.
-    void RestartIdleTimer() override { m_idleSince = -1; }
     // Humans: the help topic of what stands near; true when it was shown now.
     bool ShowProximityHint();
 
     // Read access.
-    Brain* GetBrain() const noexcept { return m_brain.get(); }
+    Brain* GetBrain() const noexcept override { return m_brain.get(); }
     AIActionQueue* GetActionQueue() const noexcept { return m_queue.get(); }
     const SuspectMemory* GetSuspectMemory() const noexcept { return m_memory.get(); }
     const ClueRecord& GetClueRecord(int32_t suspect) const { return m_clues.at(static_cast<size_t>(suspect)); }
@@ -259,7 +256,7 @@ public:
     void ForgetDroppedRarePiece() noexcept { m_droppedRare = {}; }
     const NSysArray<HotspotPair>& GetSnackHotspots() const noexcept { return m_ss_hotspot_list; }
     const NSysArray<HotspotPair>& GetClueHotspots() const noexcept { return m_clue_hotspot_list; }
-    bool GetArrivalFlag() const noexcept { return m_arrival != 0; }
+    bool GetArrivalFlag() const noexcept override { return m_arrival != 0; }
     int32_t GetAskedSuspect() const noexcept { return m_askedSuspect; }
     void SetAskedSuspect(int32_t suspect) noexcept { m_askedSuspect = suspect; }
     int32_t GetLastAskedSuspect() const noexcept { return m_lastAskedSuspect; }
@@ -268,9 +265,9 @@ public:
     void SetGoalArea(int32_t area) noexcept { m_goalArea = area; }
     int32_t GetRouteArea() const noexcept { return m_routeArea; }
     void SetRouteArea(int32_t area) noexcept { m_routeArea = area; }
-    bool IsChaosSpinPending() const noexcept { return m_chaosPending != 0; }
-    void ClearChaosSpinPending() noexcept { m_chaosPending = 0; }
-    bool HasLostTurn() const noexcept { return m_lostTurn != 0; }
+    bool IsChaosSpinPending() const noexcept override { return m_chaosPending != 0; }
+    void ClearChaosSpinPending() noexcept override { m_chaosPending = 0; }
+    bool HasLostTurn() const noexcept override { return m_lostTurn != 0; }
     int32_t GetIdleBase() const noexcept { return m_fidget.GetBase(); }
     int32_t GetGetawayArea() const noexcept { return m_getawayArea; }
     const Point& GetRedHerringPoint() const noexcept { return m_redHerringPoint; }

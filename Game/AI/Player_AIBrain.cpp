@@ -142,18 +142,6 @@ void Player_AI::PlayGoalSample()
         world->Services().sound.PlaySample(0);
 }
 
-bool Player_AI::WantsFunWheel()
-{
-    Brain* brain = BrainWithEngine();
-    return brain && brain->WantsFunWheel();
-}
-
-bool Player_AI::SpendsSnackOnChaos()
-{
-    Brain* brain = BrainWithEngine();
-    return brain && brain->SpendsSnackOnChaos();
-}
-
 bool Player_AI::SnackPolicy()
 {
     Brain* brain = BrainWithEngine();

@@ -37,21 +37,6 @@ constexpr int64_t kManholeNear = 75;
 
 }  // namespace
 
-void Player_AI::ReturnToChaseStart()
-{
-    World* world = GetGame();
-    if (!world)
-        return;
-    const int32_t seat = world->CurrentPlayerIndex();
-    const bool here = world->IsNetworkGame() ? seat == world->OwnSeat()
-                                             : world->Setup().GetPlayerKind(seat) == GameInstance::kindHuman;
-    if (!here)
-        return;
-    MoveTo(GetReturnX(), GetReturnY(), 0);
-    ClearPath();
-    SetMotionState(motionIdle, true);
-}
-
 void Player_AI::GetCaught()
 {
     World* world = GetGame();

@@ -33,9 +33,9 @@ class WorldVillain;
 // The one game controller of a running game: the current area's objects (as
 // the world container), the players, suspects, dog and villain, the turn
 // engine, the game events with their queue, the pending pick, the chase, the
-// camera and the rules' bookkeeping. Operations of later work (the turn
-// phases, clicks and picks, areas) are pure virtual until that work writes
-// them here.
+// camera and the rules' bookkeeping. Operations of later work (areas, the
+// synch stream, the characters' making) are pure virtual until that work
+// writes them here.
 //
 // Everything machine-wide comes through the services given at construction,
 // so that several machines' controllers can run in one process.

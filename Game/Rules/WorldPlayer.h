@@ -5,6 +5,7 @@
 
 #include "Rules/TurnBudget.h"
 
+class Brain;
 class Mobile_AI;
 class RufkinObject;
 
@@ -102,15 +103,14 @@ public:
     // Another player gave it a chaos spin; the turn start reads and clears it.
     virtual bool IsChaosSpinPending() const = 0;
     virtual void ClearChaosSpinPending() = 0;
-    // A computer player's brain: spend a snack to avoid the chaos wheel; spin
-    // the fun wheel for a snack.
-    virtual bool SpendsSnackOnChaos() = 0;
-    virtual bool WantsFunWheel() = 0;
+    // A computer player's brain; null for a human (and on a network client).
+    virtual Brain* GetBrain() const = 0;
     // The single-player villain check at the start of a turn; true when the
     // phantom shows.
     virtual bool RollPhantom() = 0;
     // A computer player gives another player a chaos spin.
     virtual void AssignChaosSpin() = 0;
+    // The idle voice counts its time afresh.
     virtual void RestartIdleTimer() = 0;
     // Back to where the chase found it (its return point), standing.
     virtual void ReturnToChaseStart() = 0;

@@ -1,3 +1,4 @@
+#include "AI/Brain.h"
 #include "AI/Mobile_AI.h"
 #include "Rules/GameSession.h"
 #include "Rules/GameSettings.h"
@@ -209,7 +210,8 @@ void World::RunTurnStart(TurnEngine& engine, WorldPlayer& player)
                 NSysLog("DO NOTHING\n");
             return;
         }
-        if (player.SpendsSnackOnChaos()) {
+        Brain* brain = player.GetBrain();
+        if (brain && brain->SpendsSnackOnChaos()) {
             player.AddSnacks(-1);
             Display().ShowHint(kHintSnackSpent);
             if (IsNetworkGame())
@@ -247,7 +249,7 @@ void World::RunFunWheelOffer(TurnEngine& engine, WorldPlayer& player)
             ui.ShowWheelQuestion(kWheelFunForSnack);
         return;
     }
-    if (player.WantsFunWheel())
+    if (Brain* brain = player.GetBrain(); brain && brain->WantsFunWheel())
         player.SetGoalState(kGoalSpinFunWheel);
     engine.Step();
     player.StartTurnClock();

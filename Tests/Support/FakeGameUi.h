@@ -10,12 +10,13 @@
 
 // The in-game interface in plain members. Records, in order: "HideCurrentDialog",
 // "StartWheelSpin fun" (or "chaos"), "ClearHintFreeze", "ShowHelpTopic 3",
-// "ShowWheel fun" (or "chaos"), "DestroyLeftWindow" (when one was left), "ShowAskSuspect 1 4" (seat, suspect),
-// "ShowWheelQuestion 1", "ShowLostTurn", "ShowChaseText 2",
-// "CloseChaseTextIfCurrent". Chat lines go to chat; the bottom bar is a
-// FakeTurnDisplay. The question and wheel dialogs become the current
-// dialog, as a player would see them, unless answerAtOnce: then the player
-// has answered "no" at once. The help dialog is current while helpShown.
+// "PlaySuccessMovies 2", "PlayBungledMovie 2", "ShowWheel fun" (or "chaos"), "DestroyLeftWindow" (when one
+// was left), "ShowAskSuspect 1 4" (seat, suspect), "ShowWheelQuestion 1",
+// "ShowLostTurn", "ShowChaseText 2", "CloseChaseTextIfCurrent". Chat lines go
+// to chat; the bottom bar is a FakeTurnDisplay. The question and wheel
+// dialogs become the current dialog, as a player would see them, unless
+// answerAtOnce: then the player has answered "no" at once. The help dialog
+// is current while helpShown.
 class FakeGameUi : public GameUi {
 public:
     bool DialogCurrent() const override { return dialogCurrent; }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Rules/WorldPlayer.h"
+#include "Support/FakeBrain.h"
 #include "Support/FakeTurnBudget.h"
 #include "AI/Mobile_AI.h"
 
@@ -79,8 +80,8 @@ public:
     bool HasLostTurn() const override { return budget.lostTurn; }
     bool IsChaosSpinPending() const override { return chaosSpinPending; }
     void ClearChaosSpinPending() override { chaosSpinPending = false; }
-    bool SpendsSnackOnChaos() override { return spendsSnackOnChaos; }
-    bool WantsFunWheel() override { return wantsFunWheel; }
+    // The brain's answers are fakeBrain's.
+    Brain* GetBrain() const override { return budget.brain ? &fakeBrain : nullptr; }
     bool RollPhantom() override
     {
         calls.push_back("RollPhantom");
@@ -109,8 +110,7 @@ public:
     bool cameByManhole = false;
     bool arriving = false;
     bool chaosSpinPending = false;
-    bool spendsSnackOnChaos = false;
-    bool wantsFunWheel = false;
+    mutable FakeBrain fakeBrain;
     std::vector<std::string> calls;
 
 private:

@@ -6,6 +6,7 @@
 #include "AI/AIActionQueue.h"
 #include "Rules/TurnEngine.h"
 #include "Support/FakeBrain.h"
+#include "Support/FakeWorldServices.h"
 #include "Support/LogCapture.h"
 #include "Support/PlayerGame.h"
 #include "Support/ScriptedRand.h"
@@ -13,6 +14,17 @@
 namespace {
 
 class PlayerAITest : public ::testing::Test, public PlayerGame {};
+
+TEST(PlayerLightTest, APlayerCarriesALight)
+{
+    FakeLightSources lights;
+    Player_AI player;
+    ASSERT_EQ(lights.lights.size(), 1u);
+    EXPECT_EQ(lights.lights[0].object, &player);
+    EXPECT_EQ(lights.lights[0].p302, 5);
+    EXPECT_EQ(lights.lights[0].p303, 11);
+    EXPECT_EQ(lights.lights[0].p301, 32);
+}
 
 TEST_F(PlayerAITest, SnacksStayWithinZeroToSixAndShow)
 {

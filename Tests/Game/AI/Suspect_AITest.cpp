@@ -76,6 +76,19 @@ TEST_F(Suspect_AITest, TheSameStateShufflesTheSameDecks)
     EXPECT_EQ(Cards(second.GetDeckB()), Cards(first.GetDeckB()));
 }
 
+TEST_F(Suspect_AITest, UnderUnumEachShuffleDrawIsLogged)
+{
+    machine.options.Parse("-unum");
+    Start({GameInstance::kindHuman});
+    LogCapture log;
+    build.AddSuspect(0, Suspect_AI::culprit, 400, 64);
+    const std::string text = log.Text();
+    size_t lines = 0;
+    for (size_t at = text.find("unSmall: "); at != std::string::npos; at = text.find("unSmall: ", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 20u);
+}
+
 TEST_F(Suspect_AITest, TheEleventhQuestionReshufflesOnce)
 {
     Start({GameInstance::kindHuman});

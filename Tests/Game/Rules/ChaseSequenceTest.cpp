@@ -232,6 +232,7 @@ TEST_F(Chase, NoClicksIsCaughtAfterMoreThanTwentySeconds)
     At(answerStart + 20001);
     chase.Update();
     EXPECT_EQ(chase.GetState(), ChaseSequence::stateCaught);
+    EXPECT_EQ(m.ui.bar.calls.back(), "SetProgress 0") << "the time-out frame's count is 0, not a wrapped one";
 }
 
 TEST_F(Chase, CaughtPostsTheResultOnlyFromTheSeatsMachine)

@@ -150,7 +150,7 @@ TEST_F(TurnPhases, TheFunWheelOfferWaitsForItsDialog)
     EXPECT_EQ(human->calls.back(), "StartTurnClock");
 
     computer->budget.snacks = 1;
-    computer->wantsFunWheel = true;
+    computer->fakeBrain.wantsFunWheel = true;
     Engine().SetPlayer(1);
     Engine().SetState(TurnEngine::stateFunWheelOffer);
     Frame();
@@ -238,7 +238,7 @@ TEST_F(TurnPhases, ChaosPaths)
         FakeWorldPlayer* player = t.world->FakePlayer(c.seat);
         player->budget.snacks = c.snacks;
         player->chaosSpinPending = true;
-        player->spendsSnackOnChaos = c.spends;
+        player->fakeBrain.spendsSnack = c.spends;
 
         LogCapture log;
         t.world->RunTurnPhase();
