@@ -8,6 +8,7 @@
 #include "AI/BrainFactory.h"
 #include "AI/SmartBrain.h"
 #include "Rules/World.h"
+#include "Rules/WorldSuspect.h"
 #include "Support/GoalFixture.h"
 #include "Support/LogCapture.h"
 #include "Sys/NSysMemFile.h"
@@ -61,8 +62,7 @@ TEST_F(PlayerGoalsTest, AHopWithoutASignGoesDownTheManhole)
     player->RunGoal();
     EXPECT_EQ(player->GetRouteArea(), World::kNoArea);
     EXPECT_EQ(player->GetAreaRoute().GetCount(), 0);
-    // Goal 5 is the manhole's; without a manhole in this area it ends.
-    EXPECT_NE(player->GoalState(), 3);
+    EXPECT_EQ(player->GoalState(), 5);
 }
 
 TEST_F(PlayerGoalsTest, AHopWithoutASignOrManholeLinkWaits)
@@ -203,6 +203,27 @@ TEST_F(PlayerGoalsTest, PlayersOfEachBrainKindSaveLoadAndSaveAlike)
         ASSERT_TRUE(target->Load(file));
         EXPECT_EQ(saved(*target), bytes);
     }
+}
+
+TEST_F(PlayerGoalsTest, AskingTheAreasSuspect)
+{
+    game.SeedGame();
+    int32_t area = 0;
+    while (game.Seeding().AreaSuspect(area) == BrainPlayer::kNoSuspect)
+        ++area;
+    SetArea(area);
+    const int32_t id = game.Seeding().AreaSuspect(area);
+    RufkinObject* suspect = game.CreateSuspect(id)->Object();
+    suspect->SetSelectable(true);
+    game.m_Pickables.push_back(suspect);
+
+    // The player walks beside it; the question comes on arrival.
+    suspect->SetPosition(480, 160, 0);
+    player->SetGoalState(17);
+    player->RunGoal();
+    EXPECT_EQ(player->GetAskedSuspect(), id);
+    EXPECT_EQ(game.GetPickKind(), World::kPickSuspect);
+    EXPECT_EQ(player->MotionState(), WorldPlayer::kWalking);
 }
 
 TEST_F(PlayerGoalsTest, AnUnknownGoalIsNone)
