@@ -410,7 +410,9 @@ void Player_AI::ReturnToChaseStart()
     if (!mine)
         return;
     MoveTo(GetReturnX(), GetReturnY(), 0);
-    Stop();
+    // Standing where it is put, with no path or waypoint left to follow.
+    ClearPath();
+    SetMotionState(motionIdle, true);
 }
 
 void Player_AI::EndChase()
