@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Rules/World.h"
 #include "SamplePark/SamplePark.h"
 #include "SamplePark/SampleTypes.h"
 
@@ -11,7 +12,8 @@ ParkFolder::ParkFolder()
 {
     EXPECT_TRUE(SamplePark::Write(m_folder.Path()));
     std::filesystem::current_path(m_folder.Path());
-    RegisterWorldObjectClasses();
+    // Types find their classes when they are added.
+    World::RegisterObjectClasses();
     SampleTypes::AddTo(m_types);
 }
 
