@@ -25,13 +25,14 @@ void GameRecord::Event(int32_t machine, const GameEvent& event)
 void GameRecord::TurnEnd(int64_t frame, int32_t seat, const std::vector<uint8_t>& state)
 {
     static constexpr char kHex[] = "0123456789abcdef";
-    std::string line = "turn " + std::to_string(++m_turnEnds) + " frame " + std::to_string(frame) + " seat " +
-                       std::to_string(seat) + " state ";
+    Turn turn{frame, seat, {}};
     for (uint8_t byte : state) {
-        line += kHex[byte >> 4];
-        line += kHex[byte & 15];
+        turn.state += kHex[byte >> 4];
+        turn.state += kHex[byte & 15];
     }
-    m_lines.push_back(line);
+    m_turns.push_back(turn);
+    m_lines.push_back("turn " + std::to_string(m_turns.size()) + " frame " + std::to_string(frame) + " seat " +
+                      std::to_string(seat) + " state " + turn.state);
 }
 
 void GameRecord::End(int64_t frame, const std::string& how)

@@ -13,6 +13,13 @@
 // same byte for byte.
 class GameRecord {
 public:
+    struct Turn {
+        int64_t frame;
+        int32_t seat;
+        // The rules' state in hexadecimal.
+        std::string state;
+    };
+
     // Every line of a log text (the last one may lack its line end).
     void Log(const std::string& text);
     void Event(int32_t machine, const GameEvent& event);
@@ -21,7 +28,8 @@ public:
     void End(int64_t frame, const std::string& how);
 
     const std::vector<std::string>& Lines() const noexcept { return m_lines; }
-    int32_t TurnEnds() const noexcept { return m_turnEnds; }
+    int32_t TurnEnds() const noexcept { return static_cast<int32_t>(m_turns.size()); }
+    const std::vector<Turn>& Turns() const noexcept { return m_turns; }
     // The whole record as one text.
     std::string Text() const;
     // The last count lines, for a failure's message.
@@ -30,5 +38,5 @@ public:
 private:
     std::vector<std::string> m_lines;
     std::string m_partial;
-    int32_t m_turnEnds = 0;
+    std::vector<Turn> m_turns;
 };

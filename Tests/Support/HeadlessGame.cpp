@@ -41,6 +41,27 @@ bool HeadlessGame::Play(int64_t maxFrames)
     return false;
 }
 
+bool HeadlessGame::PlayTurns(int32_t turns, int64_t maxFrames)
+{
+    const int32_t goal = m_record.TurnEnds() + turns;
+    for (int64_t frame = 0; frame < maxFrames; ++frame) {
+        if (!Frame())
+            return false;
+        if (m_record.TurnEnds() >= goal)
+            return true;
+    }
+    m_record.End(m_frames, "stalled");
+    return false;
+}
+
+bool HeadlessGame::Load(int32_t slot)
+{
+    const bool loaded = m_machine.LoadGame(slot);
+    m_seat = m_machine.CurrentSeat();
+    TakeLog();
+    return loaded;
+}
+
 std::vector<uint8_t> HeadlessGame::SaveNow(int32_t slot)
 {
     if (!m_machine.Playing() || !m_machine.GetWorld().SaveGame(slot, "Record"))

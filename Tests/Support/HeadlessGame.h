@@ -25,6 +25,11 @@ public:
     // Plays frames until the game ends (true) or maxFrames have passed
     // (false: a stall).
     bool Play(int64_t maxFrames);
+    // Plays until turns more turns have ended (true), the game ends or
+    // maxFrames have passed (false).
+    bool PlayTurns(int32_t turns, int64_t maxFrames);
+    // A new controller of the same machine loads slot and plays on.
+    bool Load(int32_t slot);
     // One frame; false once the game has ended.
     bool Frame();
 

@@ -7,6 +7,7 @@
 
 #include "Plat/PlatHostPath.h"
 #include "Rules/AreaNeighbours.h"
+#include "Rules/AreaTables.h"
 #include "Rules/AreaSeeding.h"
 #include "Rules/SeededSpotList.h"
 #include "Rules/SharedRandom.h"
@@ -164,7 +165,7 @@ TEST(SampleParkTest, TheGameFindsTheInstalledPark)
     for (int32_t area = 0; area < SampleArea::kAreas; ++area) {
         NSysDataDrive pack;
         NSysString path = directories.GetLevelsDir();
-        path += SampleArea::LevelFileName(area);
+        path += AreaTables::LevelFile(area);
         EXPECT_TRUE(pack.Open(path, 0)) << static_cast<const char*>(path);
     }
     ErrorStringTable messages;

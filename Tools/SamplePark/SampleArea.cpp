@@ -20,11 +20,6 @@ struct Tile {
     int32_t y;
 };
 
-// Until the game names its level files, the park does (the area table's).
-constexpr std::array<const char*, SampleArea::kAreas> kLevelFiles = {
-    "Funhouse.lvl",   "Midway.lvl",        "LogFlume.lvl",     "FerrisWheel.lvl", "BumperCars.lvl",
-    "PirateShip.lvl", "RollerCoaster.lvl", "MerryGoRound.lvl", "MiniWorld.lvl"};
-
 // Property codes of level objects.
 constexpr uint16_t kChasePoint = 200;
 constexpr int32_t kChasePointB = 0;
@@ -100,7 +95,6 @@ std::vector<int32_t> SampleArea::SignDestinations(int32_t area)
     return destinations;
 }
 
-const char* SampleArea::LevelFileName(int32_t area) { return kLevelFiles.at(size_t(area)); }
 
 bool SampleArea::Build(int32_t area, WorldContainer& world, ObjectTypeSource& source)
 {

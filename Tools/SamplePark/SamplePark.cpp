@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "Plat/PlatRegistry.h"
+#include "Rules/AreaTables.h"
 #include "SamplePark/SampleArea.h"
 #include "SamplePark/SampleAreaCheck.h"
 #include "SamplePark/SampleMessages.h"
@@ -128,7 +129,7 @@ std::vector<std::string> CheckLevel(const std::string& folder, int32_t area, Typ
         pack.Close();
     }
     for (std::string& problem : problems)
-        problem = std::string(SampleArea::LevelFileName(area)) + ": " + problem;
+        problem = std::string(AreaTables::LevelFile(area)) + ": " + problem;
     return problems;
 }
 
@@ -136,7 +137,7 @@ std::vector<std::string> CheckLevel(const std::string& folder, int32_t area, Typ
 
 std::string SamplePark::LevelPath(const std::string& folder, int32_t area)
 {
-    return Join(Join(folder, kLevelsFolder), SampleArea::LevelFileName(area));
+    return Join(Join(folder, kLevelsFolder), AreaTables::LevelFile(area));
 }
 
 std::string SamplePark::RegistryText()

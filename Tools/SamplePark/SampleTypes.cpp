@@ -1,30 +1,9 @@
 #include "SamplePark/SampleTypes.h"
 
-#include <array>
-
+#include "Rules/AreaTables.h"
 #include "World/IsoFrames.h"
 
 namespace {
-
-constexpr std::array<const char*, SampleTypes::kComponents> kComponentFiles = {
-    "fishingpole", "waterhose", "cement",  "hotsauce",     "creampie",   "bucket",  "remotecontrol",
-    "axe",         "batteries", "skateboard", "hook",      "lever",      "scissors", "tentstake",
-    "rope",        "springs",   "picnicblanket", "soap",   "slingshot",  "rock",    "parachute",
-    "wirecutters", "grease",    "net",     "marbles",      "molasses",   "pillow"};
-
-constexpr std::array<const char*, SampleTypes::kComponents> kRedHerringFiles = {
-    "BaseballCap", "Camera",     "CandyApple", "CottonCandy",  "Extinguisher", "HandSaw",   "HotDog",
-    "Ladder",      "Lollipop",   "MustardBottle", "PeanutBag", "PopcornBag",   "Rake",      "RollerSkate",
-    "Shoe",        "SkeetballTix", "SodaCup",  "StoreBag",     "TeddyBearA",   "TeddyBearB", "Tire",
-    "ToyDrum",     "ToyPlane",   "ToyTruck",   "ToyTrumpet",   "Wagon",        "WateringCan"};
-
-constexpr std::array<const char*, SampleTypes::kSeats> kPlayerFiles = {
-    "play_Tavo\\Tavo.bobj", "play_Lirrel\\Lirrel.bobj", "play_Odrey\\Odrey.bobj", "play_Brisco\\Brisco.bobj"};
-
-constexpr std::array<const char*, SampleTypes::kSuspects> kSuspectFiles = {
-    "sus_SecurityGuard\\SecurityGuard.bobj", "sus_Magician\\Magician.bobj",
-    "sus_Farmer\\Farmer.bobj",               "sus_Groundskeeper\\Groundskeeper.bobj",
-    "sus_Clown\\Clown.bobj",                 "sus_Banker\\Banker.bobj"};
 
 // Box keys of a frame: the footprint, the pick shape, the floor contact.
 constexpr int32_t kFootprintKey = 0;
@@ -38,6 +17,8 @@ constexpr uint16_t kDogManholeAnimation = 154;
 constexpr uint16_t kNoAnimation = 156;
 
 constexpr uint8_t kFramesPerSecond = 10;
+// The property code of an object that can be picked.
+constexpr uint16_t kSelectable = 901;
 
 // A flat outline of that size: it marks no walk tile.
 FrameDescription Flat(int32_t sizeX, int32_t sizeY)
@@ -99,21 +80,6 @@ TypeDescription Character(const char* name, const char* className)
 
 }  // namespace
 
-std::string SampleTypes::ComponentName(int32_t id)
-{
-    return std::string("Pickup\\") + kComponentFiles.at(size_t(id)) + ".bobj";
-}
-
-std::string SampleTypes::RedHerringName(int32_t id)
-{
-    return std::string("NonPickup\\") + kRedHerringFiles.at(size_t(id)) + ".bobj";
-}
-
-const char* SampleTypes::PlayerName(int32_t seat) { return kPlayerFiles.at(size_t(seat)); }
-const char* SampleTypes::SuspectName(int32_t id) { return kSuspectFiles.at(size_t(id)); }
-const char* SampleTypes::DogName() { return "play_Rufkin\\Rufkin.bobj"; }
-const char* SampleTypes::VillainName() { return "sus_ghoul\\ghoul.bobj"; }
-
 std::vector<TypeDescription> SampleTypes::All()
 {
     std::vector<TypeDescription> types;
@@ -130,16 +96,19 @@ std::vector<TypeDescription> SampleTypes::All()
                      0,
                      {Still(0, cover, 64, 32), Once(kOpenAnimation, cover, 64, 32), Once(kDogManholeAnimation, cover, 64, 32)},
                      {}});
-    for (int32_t id = 0; id < kComponents; ++id) {
-        types.push_back(Openable(ComponentName(id), "ClassTypePickup"));
-        types.push_back(Openable(RedHerringName(id), "ClassTypeNonPickup"));
+    for (int32_t id = 0; id < AreaTables::kDynamicIds; ++id) {
+        types.push_back(Openable(AreaTables::TrapComponentFile(id), "ClassTypePickup"));
+        types.push_back(Openable(AreaTables::RedHerringFile(id), "ClassTypeNonPickup"));
     }
-    for (int32_t seat = 0; seat < kSeats; ++seat)
-        types.push_back(Character(PlayerName(seat), "ClassTypeCharacter"));
-    for (int32_t id = 0; id < kSuspects; ++id)
-        types.push_back(Character(SuspectName(id), "ClassTypeSuspect"));
-    types.push_back(Character(DogName(), "ClassTypeRufkin"));
-    types.push_back(Character(VillainName(), "ClassTypeVillian"));
+    for (int32_t seat = 0; seat < AreaTables::kSeats; ++seat)
+        types.push_back(Character(AreaTables::PlayerFile(seat), "ClassTypeCharacter"));
+    // Suspects are picked to be questioned.
+    for (int32_t id = 0; id < AreaTables::kSuspects; ++id) {
+        types.push_back(Character(AreaTables::SuspectFile(id), "ClassTypeSuspect"));
+        types.back().properties.push_back({kSelectable, 0});
+    }
+    types.push_back(Character(AreaTables::DogFile(), "ClassTypeRufkin"));
+    types.push_back(Character(AreaTables::VillainFile(), "ClassTypeVillian"));
     return types;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "Support/TypeCatalog.h"
@@ -22,18 +21,8 @@ public:
     static constexpr const char* kSign = "Park\\Sign.bobj";
     static constexpr const char* kManhole = "Park\\Manhole.bobj";
 
-    static constexpr int32_t kComponents = 27;
-    static constexpr int32_t kSeats = 4;
-    static constexpr int32_t kSuspects = 6;
-
-    // The resource names of trap component id (0-26), red herring id (0-26),
-    // the seat's player, a suspect, the dog and the villain.
-    static std::string ComponentName(int32_t id);
-    static std::string RedHerringName(int32_t id);
-    static const char* PlayerName(int32_t seat);
-    static const char* SuspectName(int32_t id);
-    static const char* DogName();
-    static const char* VillainName();
+    // The characters and the dynamic objects go by the names of the park's
+    // tables (AreaTables).
 
     // Every type of the park.
     static std::vector<TypeDescription> All();
