@@ -34,7 +34,7 @@ public:
     // The World sets both when it creates the suspect, and shuffles the decks
     // with the game's generator.
     void SetSuspectId(int32_t id) noexcept override { m_id = id; }
-    void SetKind(int32_t kind) noexcept { m_kind = kind; }
+    void SetKind(int32_t kind) noexcept override { m_kind = kind; }
     void ShuffleDecks(SharedRandom& random);
 
     // Slot overrides of the characters.

@@ -93,6 +93,11 @@ WorldSuspect* World::CreateSuspect(int32_t id)
         suspect->Object()->ComputeFootprint();
         slot = suspect;
     }
+    // The seeding decides who is the culprit: without its kind a suspect
+    // answers no question. A loaded game's piece sets it again.
+    const int32_t area = m_AreaSeeding.AreaOfSuspect(id);
+    if (area != kNoArea)
+        slot->SetKind(m_AreaSeeding.MasterList(area).SuspectKind());
     RufkinObject* object = slot->Object();
     if (std::find(m_Pickables.begin(), m_Pickables.end(), object) == m_Pickables.end())
         m_Pickables.push_back(object);

@@ -22,8 +22,10 @@ public:
     // The sample of one of its voice lines.
     virtual int32_t PickVoiceSample(int32_t line) = 0;
 
-    // Made by the game controller: which suspect (0-5) it is.
+    // Made by the game controller: which suspect (0-5) it is, and its kind
+    // from the seeding (0 the culprit, 1 and 2 the innocent kinds).
     virtual void SetSuspectId(int32_t id) = 0;
+    virtual void SetKind(int32_t kind) = 0;
     // Placed in its area: it starts walking among the area's go-to points.
     virtual void ChooseGoToPoint() = 0;
 

@@ -6,12 +6,13 @@
 
 namespace {
 
-// Four smart computer players at a fixed 16 ms frame, headless, for a
-// hundred turns (a whole game does not end yet: see the whole-game tests).
-// "ratio" is the game time simulated per second of wall time.
+// Four smart computer players at a fixed 16 ms frame, headless, for the
+// first round of turns of a game, one seed after another (a game stops at its
+// first wheel spin yet: see the whole-game tests). "ratio" is the game time
+// simulated per second of wall time.
 void WholeGame(benchmark::State& state)
 {
-    constexpr int32_t kTurns = 100;
+    constexpr int32_t kTurns = 4;
     uint32_t seed = 11;
     int64_t frames = 0;
     for (auto _ : state) {
@@ -38,6 +39,6 @@ void WholeGame(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(WholeGame)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(WholeGame)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -43,6 +43,7 @@ public:
     void StopIdleTalk() override { calls.push_back("StopIdleTalk"); }
     int32_t PickVoiceSample(int32_t line) override { return 200 + line; }
     void SetSuspectId(int32_t suspectId) override { id = suspectId; }
+    void SetKind(int32_t suspectKind) override { kind = suspectKind; }
     void ChooseGoToPoint() override { calls.push_back("ChooseGoToPoint"); }
     bool Save(NSysFile& file) const override { return WritePiece(file); }
     bool Load(NSysFile& file) override { return ReadPiece(file); }
@@ -50,6 +51,7 @@ public:
     bool ReadSynch(NSysFile& file) override { return ReadPiece(file); }
 
     int32_t id;
+    int32_t kind = 3;
     bool pathFound = true;
     std::vector<std::string> calls;
 
