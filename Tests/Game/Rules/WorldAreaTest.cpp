@@ -484,4 +484,18 @@ TEST_F(Areas, RealCharactersAreLoadedPlacedAndKept)
     EXPECT_TRUE(InContainer(player));
 }
 
+// The turn phases load the first area through the World's own operations.
+TEST_F(Areas, TheTurnPhasesLoadTheStartArea)
+{
+    StartGame();
+    WriteLevel(area);
+    for (int32_t frame = 0; frame < 3 && !m.world->IsAreaLoaded(); ++frame)
+        m.world->RunTurnPhase();
+    ASSERT_TRUE(m.world->IsAreaLoaded());
+    EXPECT_EQ(m.world->CurrentArea(), area);
+    EXPECT_TRUE(InContainer(m.world->FakePlayer(0)));
+    EXPECT_EQ(m.world->FakePlayer(0)->GetX(), kStartTiles[0][0]);
+    EXPECT_EQ(m.sound.tracks, std::vector<int32_t>{AreaTables::CdTrack(area)});
+}
+
 } // namespace
