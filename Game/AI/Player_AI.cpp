@@ -45,8 +45,7 @@ bool IsSeat(int32_t seat) noexcept
 
 const char* Player_AI::SlotName(int32_t slot) noexcept
 {
-    static constexpr const char* kNames[kSeats] = {"Tavo", "Lirrel", "Odrey", "Brisco"};
-    return IsSeat(slot) ? kNames[slot] : "";
+    return PlayerName(slot);
 }
 
 Player_AI::Player_AI()
