@@ -209,8 +209,6 @@ public:
     SharedRandom& Random() override;
     bool PushGoal(int32_t code) override;
     void PlayGoalSample() override;
-    // Brain slot 5, asked through the player (a medium brain draws first).
-    bool SnackPolicy();
 
     // The frame's update: the chase goals, the waits on dialogs and on the
     // action queue, hints for humans, the turn clock, and a computer player's
