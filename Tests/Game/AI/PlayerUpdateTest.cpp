@@ -93,6 +93,23 @@ TEST_F(PlayerUpdateTest, WhenAComputerPlayerThinks)
     }
 }
 
+TEST_F(PlayerUpdateTest, TheBrainThinksWithWhatThePlayerKnows)
+{
+    Wait();
+    player->AddSnackHotspot(3, 0);
+    LogCapture log;
+    player->Update();
+    ASSERT_EQ(player->GetActionQueue()->GetCount(), 1);
+    EXPECT_EQ(player->GetActionQueue()->CodeAt(0), 12);
+    EXPECT_NE(log.Text().find("***** Tavo is clicking suspect spawned snack.(SMART)\n"), std::string::npos);
+    EXPECT_EQ(machine.sound.samples, std::vector<int32_t>{0});
+    // Elsewhere the hotspot is not here.
+    player->GetActionQueue()->Clear();
+    SetArea(2);
+    player->Update();
+    EXPECT_NE(player->GetActionQueue()->CodeAt(0), 12);
+}
+
 TEST_F(PlayerUpdateTest, MoveLockClearsForAVisiblePlayer)
 {
     Wait();
