@@ -1,5 +1,6 @@
 #include "AI/AIActionQueue.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "AI/PieceFile.h"
@@ -39,10 +40,13 @@ int32_t AIActionQueue::CodeAt(int32_t index) const noexcept
 
 bool AIActionQueue::Save(NSysFile& file) const
 {
+    // Only the codes not yet taken: the read position is not in the piece,
+    // and a loaded queue must not run the current goal a second time.
+    const int32_t first = std::clamp(m_readPosition, 0, m_count);
     PlatByteWriter out;
-    out.I32(m_count);
+    out.I32(m_count - first);
     out.I32(m_reserved);
-    for (int32_t i = 0; i < m_count; ++i)
+    for (int32_t i = first; i < m_count; ++i)
         out.I32(m_codes[static_cast<size_t>(i)]);
     if (PieceFile::Write(file, out))
         return true;

@@ -7,7 +7,7 @@ class NSysFile;
 
 // The goals a computer player's brain queued for it, taken in order. Its
 // piece of a saved game is {int32 count, int32 reserved 0, count x int32
-// code}; the read position is not saved.
+// code} of the codes not yet taken.
 class AIActionQueue {
 public:
     static constexpr int32_t kCapacity = 10;

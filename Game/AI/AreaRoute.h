@@ -20,6 +20,10 @@ public:
         return i >= 0 && i < m_count && i < kMaxAreas ? m_areas[static_cast<size_t>(i)] : kNoArea;
     }
     int32_t GetCount() const noexcept { return m_count; }
+    // Takes the first area off the route (kNoArea when empty); the others
+    // move up.
+    int32_t TakeFirst() noexcept;
+    void Clear() noexcept;
 
 private:
     int32_t m_count = 0;

@@ -34,6 +34,8 @@ public:
         // The area of the last phantom, which may not show twice running there.
         int32_t lastPhantomArea = kNoArea;
         int32_t villainCircuitLeg = 0;
+        // The chase circuit's leg that every running player shares.
+        int32_t playersCircuitLeg = 0;
         // Tiles on either axis that the dog lets its owner get ahead.
         uint32_t dogFollowDistance = 8;
     };

@@ -45,8 +45,7 @@ bool IsSeat(int32_t seat) noexcept
 
 const char* Player_AI::SlotName(int32_t slot) noexcept
 {
-    static constexpr const char* kNames[kSeats] = {"Tavo", "Lirrel", "Odrey", "Brisco"};
-    return IsSeat(slot) ? kNames[slot] : "";
+    return PlayerName(slot);
 }
 
 Player_AI::Player_AI()
@@ -410,7 +409,9 @@ void Player_AI::ReturnToChaseStart()
     if (!mine)
         return;
     MoveTo(GetReturnX(), GetReturnY(), 0);
-    Stop();
+    // Standing where it is put, with no path or waypoint left to follow.
+    ClearPath();
+    SetMotionState(motionIdle, true);
 }
 
 void Player_AI::EndChase()

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AI/Brain.h"
+#include "AI/BrainPlayer.h"
 #include "AI/ClueRecord.h"
 #include "AI/FidgetTimer.h"
 #include "AI/HotspotPair.h"
@@ -16,7 +17,9 @@
 #include "Sys/NSysArray.h"
 
 class AIActionQueue;
+class EasyBrain;
 class NSysFile;
+class TurnEngine;
 class World;
 
 // An investigator: one of the four seats, human or computer. It keeps the
@@ -25,7 +28,7 @@ class World;
 // a brain, the queue of goals the brain chose and a memory of the suspects'
 // answers. It finds the game controller through its world container and,
 // in none, does nothing that needs it.
-class Player_AI : public Mobile_AI, public WorldPlayer, public PlayerWalkSteps {
+class Player_AI : public Mobile_AI, public WorldPlayer, public PlayerWalkSteps, public BrainPlayer {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(Player_AI, Mobile_AI);
 
@@ -189,6 +192,62 @@ public:
     bool WriteSynch(NSysFile& file) override;
     bool ReadSynch(NSysFile& file) override;
 
+    // What its brain reads of a computer player and of the game around it,
+    // and the goals it leaves.
+    int32_t ClueCount(int32_t suspect) const override;
+    int32_t DroppedRarePieceArea() const override;
+    int32_t RouteArea() const override { return m_routeArea; }
+    AreaRoute& Route() override { return GetAreaRoute(); }
+    bool HasSnackHotspotHere() const override;
+    bool HasClueHotspotHere() const override;
+    bool AnySeededObjectHere() const override;
+    RufkinObject* NearestSeededObject(int32_t& index) const override;
+    bool AreaHoldsSeeds() const override;
+    RufkinObject* RarePieceInArea() const override;
+    RufkinObject* NeededComponentInArea() const override;
+    int32_t DistanceTo(const RufkinObject& object) const override;
+    bool TryPick(RufkinObject* object) override;
+    void ClearPendingPick() override;
+    int32_t Culprit() const override;
+    int32_t Difficulty() const override;
+    bool SeatHoldsPlayer(int32_t seat) const override;
+    SharedRandom& Random() override;
+    bool PushGoal(int32_t code) override;
+    void PlayGoalSample() override;
+
+    // The frame's update: the chase goals, the waits on dialogs and on the
+    // action queue, hints for humans, the turn clock, and a computer player's
+    // goals and thinks.
+    void Update() override;
+
+    // The goals of a computer player (the goal code says which runs).
+    // Step 12 of the update: the handler of the current goal (1-7, 9-18).
+    void RunGoal();
+    void MoveToAreaWithSuspect();
+    void LookForPiece();
+    void TakeRouteStep();
+    void MoveToRandomAdjacentArea();
+    void MoveToTrapArea();
+    // The wheels: a snack spent on the fun wheel; the chaos wheel for free.
+    void SpinFunWheel();
+    void SpinChaosWheel();
+    void PickFirstOpenable();
+    void PickNearestSeeded();
+    void PickSnackHotspot() { CollectSuspectHotspot(); }
+    void PickClueHotspot() { CollectClueHotspot(); }
+    void PickRarePiece() { PickTrapPiece(true); }
+    void PickCommonPiece() { PickTrapPiece(false); }
+    void PickRedHerring();
+    void AskSuspectForClue() { AskAreaSuspect(); }
+    void AskSuspectForSnack() { AskAreaSuspect(); }
+    // The chase goals, run for every player the villain chases.
+    void GetCaught();
+    void ChaseRun();
+    // A computer player escapes the villain to a neighbouring area.
+    void GetAway();
+    // Humans: the help topic of what stands near; true when it was shown now.
+    bool ShowProximityHint();
+
     // Read access.
     Brain* GetBrain() const noexcept override { return m_brain.get(); }
     AIActionQueue* GetActionQueue() const noexcept { return m_queue.get(); }
@@ -229,7 +288,30 @@ private:
     // Walking: a path followed or a waypoint set.
     bool IsWalking() const noexcept;
     // The player's area by the seeding, 14 outside a world.
-    int32_t PlayerArea() const;
+    int32_t PlayerArea() const override;
+    // The getaway's first frame: its area, its exit and the run there.
+    void StartGetaway(World& world);
+    // Steps of the update; true when the frame's update ends there.
+    bool ChaseGoalStep(World& world, bool current);
+    bool QueueWaitStep(World& world, bool current);
+    bool WaitForQueue(World& world, bool current);
+    bool DialogStep(World& world, TurnEngine& engine);
+    void BudgetStep(World& world, TurnEngine& engine, bool current);
+    void CarryOutGoal(World& world, TurnEngine& engine, bool timed);
+    // The action queue runs here for a visible computer player that is
+    // current (the turn phases run it for the others).
+    void RunQueueHere(World& world, bool current);
+    // The first hop towards target on the route; the goal becomes the route
+    // step (line logged) or, with no hop, none.
+    void RouteTowards(int32_t target, const char* line);
+    void PickTrapPiece(bool rare);
+    // Goals 17 and 18: walk beside the area's suspect and ask it.
+    void AskAreaSuspect();
+    // The easy part of the brain (its own, or a medium brain's), or null.
+    EasyBrain* EasyPart() const;
+    // The brain, told the game's turn engine (which a new game or a load
+    // replaces); null for a human.
+    Brain* BrainWithEngine() const;
     int32_t CurrentSeat() const;
     int32_t CollectHotspot(NSysArray<HotspotPair>& list);
     void AddHotspot(NSysArray<HotspotPair>& list, int32_t kind, int32_t index, int32_t area);

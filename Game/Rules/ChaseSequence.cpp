@@ -415,3 +415,14 @@ void ChaseSequence::ResolveGetaway()
     if (WorldPlayer* player = m_world.CurrentPlayer())
         player->SetGoalState(WorldPlayer::kGoalGotAway);
 }
+
+bool ChaseSequence::ExitTo(int32_t area, Point& point) const
+{
+    for (const Exit& exit : m_exits) {
+        if (exit.area == area && area != kFreeExit) {
+            point = {exit.x, exit.y};
+            return true;
+        }
+    }
+    return false;
+}

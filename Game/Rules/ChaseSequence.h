@@ -67,6 +67,7 @@ public:
     // An exit already leading to the area is reused, else the first free
     // one; an area outside 0-8 is refused with one log line.
     void AddExit(int32_t area, int32_t x, int32_t y) override;
+    bool ExitTo(int32_t area, Point& point) const override;
     void ClearExits();
     void ForgetArea() override;
 

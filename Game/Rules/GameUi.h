@@ -17,6 +17,12 @@ public:
     // A dialog is current in the UI manager.
     virtual bool DialogCurrent() const = 0;
     virtual void HideCurrentDialog() = 0;
+    // The id of the current dialog, 0 when none is current.
+    virtual int32_t CurrentDialogId() const = 0;
+    // The wheel dialog (4000 fun, 4100 chaos) is shown and its wheel started.
+    virtual void ShowWheel(SharedRandom::Wheel wheel) = 0;
+    // A wheel of those dialogs turns.
+    virtual bool IsWheelSpinning() const = 0;
     // A line in the chat area (dialog 4940).
     virtual void AddChatLine(const char* text) = 0;
     // The wheel question dialog (3900) starts its spin of that wheel and is shown.

@@ -241,6 +241,9 @@ public:
     bool AIPickCheck(RufkinObject* object);
     // Direction 1-8 from a to b.
     static int32_t DirectionBetween(const IsoObject& a, const IsoObject& b) noexcept;
+    // Where the current player stands to talk to the suspect: 32 pixels from
+    // it towards the player.
+    Point3 SuspectStandPoint(const RufkinObject& suspect) const;
     bool IsInView(const RufkinObject& object) const;
 
     // Arrivals.
@@ -289,6 +292,15 @@ public:
     const GameServices& Services() const noexcept { return m_services; }
     void SetDialogOpen(bool open) noexcept { m_bDialogOpen = open; }
     void SetChaseRunning(bool running) noexcept { m_bChaseRunning = running; }
+    bool CameraFollowsPlayer() const noexcept { return m_bCameraFollowsPlayer; }
+    // The camera's point while it follows nobody.
+    void SetCameraFixedPoint(int32_t x, int32_t y) noexcept { m_ptCameraFixed = {x, y}; }
+    // A getaway: the area the turn goes on in.
+    void SetPendingAndNextArea(int32_t area) noexcept { m_nPendingArea = m_nNextArea = area; }
+    // A dialog is up on the machine that acts for the current player.
+    bool IsMPWindowOpen() const noexcept { return m_bMPWindowOpen; }
+    void SetMPWindowOpen(bool open) noexcept { m_bMPWindowOpen = open; }
+    void SetCameraFollowsPlayer(bool follows) noexcept { m_bCameraFollowsPlayer = follows; }
     int32_t DogOwner() const noexcept { return m_nDogOwner; }
     const std::vector<Point3>& GoToPoints() const noexcept { return m_GoToPoints; }
     const std::vector<RufkinObject*>& InteractiveObjects() const noexcept { return m_InteractiveObjects; }
@@ -465,7 +477,6 @@ private:
     bool IsPickTried(const RufkinObject* object) const;
     // Makes a hit object the pending pick and sets the walk target.
     bool TakePick(RufkinObject* object, Point3& target, bool click, bool byBoxes);
-    Point3 SuspectStandPoint(const RufkinObject& suspect) const;
     // The dog goes to the manhole with its owner.
     void SendToManhole(const Point3& target);
 

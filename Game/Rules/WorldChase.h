@@ -29,6 +29,8 @@ public:
     virtual void SetChasePointA(int32_t x, int32_t y) = 0;
     virtual void SetChasePointB(int32_t x, int32_t y) = 0;
     virtual void AddExit(int32_t area, int32_t x, int32_t y) = 0;
+    // The exit leading to area; false when there is none.
+    virtual bool ExitTo(int32_t area, Point& point) const = 0;
     virtual void SetSlotObject(RufkinObject* object, int32_t index) = 0;
     // Forgets the area's slot objects, chase points and exits (its objects
     // go when it is unloaded).

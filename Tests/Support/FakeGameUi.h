@@ -10,7 +10,7 @@
 
 // The in-game interface in plain members. Records, in order: "HideCurrentDialog",
 // "StartWheelSpin fun" (or "chaos"), "ClearHintFreeze", "ShowHelpTopic 3",
-// "PlaySuccessMovies 2", "PlayBungledMovie 2", "DestroyLeftWindow" (when one
+// "PlaySuccessMovies 2", "PlayBungledMovie 2", "ShowWheel fun" (or "chaos"), "DestroyLeftWindow" (when one
 // was left), "ShowAskSuspect 1 4" (seat, suspect), "ShowWheelQuestion 1",
 // "ShowLostTurn", "ShowChaseText 2", "CloseChaseTextIfCurrent",
 // "ShowLoadScreen 2", "RedrawBottomBar". Chat lines go
@@ -26,6 +26,12 @@ public:
         dialogCurrent = false;
         calls.push_back("HideCurrentDialog");
     }
+    int32_t CurrentDialogId() const override { return dialogCurrent ? dialogId : 0; }
+    void ShowWheel(SharedRandom::Wheel wheel) override
+    {
+        calls.push_back(wheel == SharedRandom::Wheel::fun ? "ShowWheel fun" : "ShowWheel chaos");
+    }
+    bool IsWheelSpinning() const override { return wheelSpinning; }
     void AddChatLine(const char* text) override { chat.emplace_back(text); }
     void StartWheelSpin(SharedRandom::Wheel wheel) override
     {
@@ -89,6 +95,9 @@ public:
     }
 
     bool dialogCurrent = false;
+    // The current dialog's id while dialogCurrent.
+    int32_t dialogId = 1;
+    bool wheelSpinning = false;
     bool answerAtOnce = false;
     // A wheel dialog left its window for destruction.
     bool leftWindow = false;

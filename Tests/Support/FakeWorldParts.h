@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,14 @@ public:
     {
         calls.push_back("AddExit " + std::to_string(area) + " " + std::to_string(x) + "," + std::to_string(y));
     }
+    bool ExitTo(int32_t area, Point& point) const override
+    {
+        const auto found = exits.find(area);
+        if (found == exits.end())
+            return false;
+        point = found->second;
+        return true;
+    }
     void SetSlotObject(RufkinObject*, int32_t index) override
     {
         calls.push_back("SetSlotObject " + std::to_string(index));
@@ -47,6 +56,8 @@ public:
     void ForgetArea() override { calls.push_back("ForgetArea"); }
 
     Point centre;
+    // The exits ExitTo answers, by area.
+    std::map<int32_t, Point> exits;
     std::vector<std::string> calls;
 };
 

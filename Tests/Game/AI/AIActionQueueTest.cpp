@@ -48,12 +48,15 @@ TEST(AIActionQueueTest, PieceRoundTripsByteIdenticalAndRestartsReading)
     queue.Push(17);
     queue.Push(3);
     queue.Next();
+    // A code already taken is not saved: a load mid-turn does not run the
+    // current goal again.
     const std::vector<uint8_t> bytes = Saved(queue);
-    EXPECT_EQ(bytes, (std::vector<uint8_t>{2, 0, 0, 0, 0, 0, 0, 0, 17, 0, 0, 0, 3, 0, 0, 0}));
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0}));
     AIActionQueue loaded;
     ASSERT_TRUE(LoadFrom(loaded, bytes));
     EXPECT_EQ(Saved(loaded), bytes);
-    EXPECT_EQ(loaded.Next(), 17);
+    EXPECT_EQ(loaded.Next(), 3);
+    EXPECT_EQ(loaded.Next(), 0);
 }
 
 TEST(AIActionQueueTest, DamagedPiecesAreRefusedUnchanged)

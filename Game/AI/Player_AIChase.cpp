@@ -1,0 +1,215 @@
+#include <cstdlib>
+
+#include "AI/ChaseCircuit.h"
+#include "AI/CharacterWorld.h"
+#include "AI/Player_AI.h"
+#include "Rules/GameEvent.h"
+#include "Rules/GameSettings.h"
+#include "Rules/GameUi.h"
+#include "Rules/TurnEngine.h"
+#include "Rules/World.h"
+#include "Rules/WorldChase.h"
+#include "Rules/WorldDog.h"
+#include "Rules/WorldVillain.h"
+#include "Shell/GameInstance.h"
+#include "Sys/NSysLog.h"
+#include "World/ApproxDistance.h"
+#include "World/WalkGrid.h"
+
+// The goals of the villain's chase, and the help hints for what a human
+// player stands near.
+
+namespace {
+
+constexpr int32_t kGoalChaseRun = 20;
+// The players' caught animation.
+constexpr int32_t kMotionCaught = 7;
+
+// Help topics for what stands near a human player.
+constexpr int32_t kTopicSuspect = 4712;
+constexpr int32_t kTopicTrapComponent = 4722;
+constexpr int32_t kTopicManhole = 4721;
+constexpr int32_t kTopicAreaSign = 4719;
+constexpr int32_t kTopicSeededObject = 4723;
+// Nearer than this many pixels (the manhole: at most this many).
+constexpr int64_t kNear = 76;
+constexpr int64_t kManholeNear = 75;
+
+}  // namespace
+
+void Player_AI::GetCaught()
+{
+    World* world = GetGame();
+    if (!world)
+        return;
+    WorldVillain* villain = world->Villain();
+    WorldDog* dog = world->DogOwner() == world->CurrentPlayerIndex() ? world->Dog() : nullptr;
+    if (GetMotionState() != kMotionCaught) {
+        if (villain) {
+            villain->SetVisible(true);
+            villain->SetCurrentAction(WorldVillain::kActionCatch);
+        }
+        m_goal = WorldPlayer::kGoalGetCaught;
+        ReturnToChaseStart();
+        SetMotionState(kMotionCaught, true);
+        world->SetCameraFollowsPlayer(true);
+        if (dog && dog->Mobile()) {
+            dog->SetFollowTarget(this);
+            dog->Mobile()->SetMotionState(kMotionCaught, true);
+        }
+        return;
+    }
+    if (!FidgetTimer::ShowsLastFrame(*this))
+        return;
+    if (villain) {
+        villain->SetVisible(false);
+        villain->ReturnHome();
+    }
+    world->SetChaseRunning(false);
+    m_goal = WorldPlayer::kGoalNone;
+    if (world->Setup().GetVariant() == GameInstance::variantExplore) {
+        SetMotionState(motionIdle, true);
+        if (dog && dog->Mobile())
+            dog->Mobile()->SetMotionState(motionIdle, true);
+    } else if (TurnEngine* engine = world->Engine()) {
+        engine->LoseNextTurn();
+    }
+}
+
+void Player_AI::ChaseRun()
+{
+    CharacterWorld* world = GetCharacterWorld();
+    if (!world)
+        return;
+    int32_t& leg = world->Memory().playersCircuitLeg;
+    if (GetMotionState() != motionRun)
+        leg = 0;
+    const bool first = leg == 0;
+    const CharacterWorld::PixelPoint centre = world->ChaseCentre();
+    const ChaseCircuit::Walk walk = ChaseCircuit::Step(leg, GetX(), GetY(), centre.x, centre.y);
+    if (!walk.start)
+        return;
+    m_goal = kGoalChaseRun;
+    if (WalkTo(Point{walk.x, walk.y, 0}, nullptr, nullptr, true) && first && GetMotionState() != motionRun)
+        SetMotionState(motionRun, true);
+}
+
+bool Player_AI::ShowProximityHint()
+{
+    World* world = GetGame();
+    const TurnEngine* engine = world ? world->Engine() : nullptr;
+    if (!world || m_brain || !engine || engine->State() != TurnEngine::stateWaiting ||
+        !world->Services().settings.HelpHints())
+        return false;
+    const auto near = [this](const RufkinObject* object, int64_t limit) {
+        return object && ApproxDistance(GetX(), GetY(), object->GetX(), object->GetY()) < limit;
+    };
+    int32_t topic = 0;
+    if (near(world->GetAreaSuspect(world->GetCurrentArea()), kNear))
+        topic = kTopicSuspect;
+    for (int32_t i = 0; topic == 0 && i < world->GetTrapComponentCount(); ++i) {
+        const RufkinObject* component = world->GetTrapComponent(i);
+        if (component && component->IsVisible() && near(component, kNear))
+            topic = kTopicTrapComponent;
+    }
+    if (topic == 0 && near(world->Manhole(), kManholeNear + 1))
+        topic = kTopicManhole;
+    for (int32_t area = 0; topic == 0 && area < World::kAreas; ++area) {
+        if (near(world->AreaSignFor(area), kNear))
+            topic = kTopicAreaSign;
+    }
+    const std::vector<RufkinObject*>& objects = world->InteractiveObjects();
+    for (size_t i = 0; topic == 0 && i < objects.size(); ++i) {
+        if (world->IsSpotSeeded(static_cast<int32_t>(i)) && near(objects[i], kNear))
+            topic = kTopicSeededObject;
+    }
+    GameUi& ui = world->Services().ui;
+    if (topic == 0 || ui.WasHelpTopicShown(topic))
+        return false;
+    ui.ShowHelpTopic(topic);
+    return true;
+}
+
+void Player_AI::GetAway()
+{
+    World* world = GetGame();
+    if (!world)
+        return;
+    if (GetMotionState() != motionRun) {
+        StartGetaway(*world);
+        return;
+    }
+    const WalkGrid* grid = world->GetWalkGrid();
+    const int32_t goalX = m_getawayPoint.x / WalkGrid::kTileSize - grid->GetOriginX();
+    const int32_t goalY = m_getawayPoint.y / WalkGrid::kTileSize - grid->GetOriginY();
+    if (std::abs(TileX() - goalX) <= 1 && std::abs(TileY() - goalY) <= 1) {
+        m_goal = WorldPlayer::kGoalNone;
+        world->SetCameraFollowsPlayer(false);
+        ClearPath();
+        SetMotionState(motionIdle, true);
+        WorldDog* dog = world->DogOwner() == world->CurrentPlayerIndex() ? world->Dog() : nullptr;
+        if (dog && dog->Mobile())
+            dog->Mobile()->SetMotionState(motionIdle, true);
+        if (TurnEngine* engine = world->Engine()) {
+            if (engine->SetState(TurnEngine::stateAreaChangeRequest) == TurnEngine::stateAreaChange) {
+                world->SetPendingAndNextArea(m_getawayArea);
+                if (world->Setup().GetVariant() != GameInstance::variantExplore)
+                    engine->SetState(TurnEngine::stateTurnEnd);
+            }
+        }
+        return;
+    }
+    // Close to the exit the camera stays put and lets the player run out.
+    if (ApproxDistance(GetX(), GetY(), m_getawayPoint.x, m_getawayPoint.y) < 600 && world->CameraFollowsPlayer()) {
+        world->SetCameraFollowsPlayer(false);
+        world->SetCameraFixedPoint(GetX(), GetY());
+    }
+}
+
+void Player_AI::StartGetaway(World& world)
+{
+    m_goal = WorldPlayer::kGoalGotAway;
+    if (world.DecidesFor(world.CurrentPlayerIndex())) {
+        m_getawayArea = world.Seeding().RandomNeighbourOfPlayer(m_slot, false);
+        if (world.IsNetworkGame()) {
+            NSysLog("Sending out packet of our getaway from villain to %d\n", m_getawayArea);
+            world.PostEvent({GameEvent::typePhantomResult, 1, m_getawayArea}, false);
+        }
+    }
+    world.SetCameraFollowsPlayer(true);
+    WorldChase::Point exit;
+    WorldChase* chase = world.Chase();
+    if (!chase || !chase->ExitTo(m_getawayArea, exit)) {
+        m_getawayArea = kNoArea;
+        m_goal = WorldPlayer::kGoalNone;
+        world.SetCameraFollowsPlayer(false);
+        return;
+    }
+    const WalkGrid* grid = world.GetWalkGrid();
+    const int32_t exitX = exit.x / WalkGrid::kTileSize - grid->GetOriginX();
+    const int32_t exitY = exit.y / WalkGrid::kTileSize - grid->GetOriginY();
+    int32_t outX = exitX;
+    int32_t outY = exitY;
+    if (!WalkTo(Point{exit.x, exit.y, 0}, &outX, &outY, true)) {
+        m_goal = WorldPlayer::kGoalNone;
+        world.SetCameraFollowsPlayer(false);
+        return;
+    }
+    if (outX != exitX || outY != exitY)
+        NSysLog("Couldn't find path all the way to exit tile in chase sequence -- adjusting\n");
+    SetMotionState(motionRun, false);
+    m_getawayPoint = {(outX + grid->GetOriginX()) * WalkGrid::kTileSize, (outY + grid->GetOriginY()) * WalkGrid::kTileSize,
+                      0};
+    if (world.DogOwner() != world.CurrentPlayerIndex())
+        return;
+    WorldDog* dog = world.Dog();
+    Mobile_AI* mover = dog ? dog->Mobile() : nullptr;
+    if (!mover)
+        return;
+    dog->SetFollowTarget(this);
+    mover->SetVisible(true);
+    mover->ClearPath();
+    dog->SetFollowTile(outX, outY);
+    dog->PlanPathToFollowTile();
+    mover->SetMotionState(motionRun, true);
+}

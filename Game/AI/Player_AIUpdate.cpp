@@ -1,0 +1,199 @@
+#include "AI/AIActionQueue.h"
+#include "AI/Player_AI.h"
+#include "Rules/GameEvent.h"
+#include "Rules/GameUi.h"
+#include "Rules/QueuedAction.h"
+#include "Rules/TurnEngine.h"
+#include "Rules/World.h"
+#include "Shell/GameInstance.h"
+
+// The frame's update of a player: the chase goals of every player, the
+// waits on dialogs and on the action queue, the help hints of humans, the
+// turn clock, and the goals and thinks of a computer player.
+
+namespace {
+
+constexpr int32_t kGoalChaosWheel = 8;
+constexpr int32_t kGoalChaseRun = 20;
+
+// While a system dialog is up nothing of the game moves.
+bool IsSystemDialog(int32_t id) noexcept
+{
+    return id == 4300 || id == 4650 || id == 4750 || id == 4800 || id == 4850 || id == 4925;
+}
+
+bool IsTimedVariant(int32_t variant) noexcept
+{
+    return variant == GameInstance::variantTimedTurns || variant == GameInstance::variantMultiTimed;
+}
+
+bool IsNetworkVariant(int32_t variant) noexcept
+{
+    return variant == GameInstance::variantMultiStandard || variant == GameInstance::variantMultiTimed;
+}
+
+}  // namespace
+
+void Player_AI::Update()
+{
+    World* world = GetGame();
+    TurnEngine* engine = world ? world->Engine() : nullptr;
+    if (!world || !engine) {
+        Mobile_AI::Update();
+        return;
+    }
+    GameUi& ui = world->Services().ui;
+    if (IsSystemDialog(ui.CurrentDialogId()))
+        return;
+    const bool current = world->CurrentPlayerIndex() == m_slot;
+    if (ChaseGoalStep(*world, current))
+        return;
+    if (QueueWaitStep(*world, current))
+        return;
+    if (m_arrival) {
+        Mobile_AI::Update();
+        return;
+    }
+    if (DialogStep(*world, *engine))
+        return;
+    if (engine->State() == TurnEngine::statePaused || ShowProximityHint())
+        return;
+    BudgetStep(*world, *engine, current);
+    if (GetMotionState() == motionIdle)
+        IdleFidget();
+    Mobile_AI::Update();
+}
+
+bool Player_AI::ChaseGoalStep(World& world, bool current)
+{
+    switch (m_goal) {
+    case kGoalChaosWheel:
+        SpinChaosWheel();
+        return false;
+    case WorldPlayer::kGoalGetCaught:
+        RunQueueHere(world, current);
+        GetCaught();
+        Mobile_AI::Update();
+        return true;
+    case kGoalChaseRun:
+        ChaseRun();
+        if (world.Services().ui.DialogCurrent() || ShowProximityHint()) {
+            Mobile_AI::Update();
+            return true;
+        }
+        return false;
+    case WorldPlayer::kGoalGotAway:
+        RunQueueHere(world, current);
+        GetAway();
+        Mobile_AI::Update();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Player_AI::RunQueueHere(World& world, bool current)
+{
+    // The queue has one runner a frame: a visible computer player that is
+    // current runs it here, the turn phases run it for everyone else.
+    if (current && m_brain && IsVisible())
+        world.RunActionQueue();
+}
+
+bool Player_AI::QueueWaitStep(World& world, bool current)
+{
+    const bool busy = !world.ActionQueue().empty() || world.PlayingSound() != QueuedAction::kNoSound;
+    if (world.IsMoveLocked()) {
+        if (busy)
+            return WaitForQueue(world, current);
+        if (!IsVisible())
+            return true;
+        world.SetCameraFollowsPlayer(true);
+        world.SetMoveLock(false);
+    }
+    if (!world.CameraFollowsPlayer() && !world.IsChaseRunning())
+        world.SetCameraFollowsPlayer(true);
+    return m_brain && busy && WaitForQueue(world, current);
+}
+
+bool Player_AI::WaitForQueue(World& world, bool current)
+{
+    Animate();
+    if (GetMotionState() == motionIdle)
+        IdleFidget();
+    RunQueueHere(world, current);
+    return true;
+}
+
+bool Player_AI::DialogStep(World& world, TurnEngine& engine)
+{
+    const bool network = IsNetworkVariant(world.Setup().GetVariant());
+    const bool acts = network && world.DecidesFor(world.CurrentPlayerIndex());
+    if (world.Services().ui.DialogCurrent()) {
+        if (m_brain)
+            return true;
+        // The other machines hold their clock while this one's window is up.
+        if (acts && !world.IsMPWindowOpen()) {
+            world.PostEvent({GameEvent::typeMpWindowOpen, 1, -1}, false);
+            world.SetMPWindowOpen(true);
+        }
+        Mobile_AI::Update();
+        return true;
+    }
+    if (m_brain)
+        return false;
+    if (acts && world.IsMPWindowOpen()) {
+        world.PostEvent({GameEvent::typeMpWindowOpen, 0, m_timeLeft}, false);
+        world.SetMPWindowOpen(false);
+    }
+    if (world.IsMPWindowOpen()) {
+        // Another machine's window is up.
+        Mobile_AI::Update();
+        return true;
+    }
+    if (engine.IsTurnEndAnnounced() && !world.PickPending())
+        engine.SetState(TurnEngine::stateTurnEnd);
+    return false;
+}
+
+void Player_AI::BudgetStep(World& world, TurnEngine& engine, bool current)
+{
+    const bool here = !world.IsNetworkGame() || world.IsHost();
+    if (IsTimedVariant(world.Setup().GetVariant())) {
+        // The clock runs once a frame, in the current player's update only.
+        if (current)
+            engine.Tick(world.FrameMs());
+        if (current && m_timeLeft > 0 && here)
+            CarryOutGoal(world, engine, true);
+        return;
+    }
+    if (current && m_movePoints > 0 && here) {
+        CarryOutGoal(world, engine, false);
+        return;
+    }
+    if (current && m_brain && here && engine.State() != TurnEngine::stateBudgetSpent &&
+        engine.State() != TurnEngine::stateTurnEnd)
+        engine.SetState(TurnEngine::stateBudgetSpent);
+}
+
+void Player_AI::CarryOutGoal(World& world, TurnEngine& engine, bool timed)
+{
+    if (m_goal != WorldPlayer::kGoalNone) {
+        if (m_goal != kGoalChaosWheel)
+            RunGoal();
+        return;
+    }
+    Brain* brain = BrainWithEngine();
+    if (!brain)
+        return;
+    if (const int32_t next = m_queue ? m_queue->Next() : 0; next != 0) {
+        m_goal = next;
+        return;
+    }
+    if (IsWalking() || world.PickPending() || engine.State() == TurnEngine::stateTurnEnd)
+        return;
+    if (timed)
+        brain->ThinkTime();
+    else
+        brain->ThinkPoints();
+}

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AI/BrainFactory.h"
+#include "Rules/TurnEngine.h"
+#include "Rules/World.h"
+#include "Support/FakeWorldCharacters.h"
+#include "Support/GoalFixture.h"
+#include "World/StationaryObject.h"
+#include "World/TrapComponent.h"
+
+namespace {
+
+class PlayerChaseTest : public GoalFixture {
+protected:
+    void MakeHuman()
+    {
+        machine.setup.SetPlayerKind(0, GameInstance::kindHuman);
+        player->CreateBrain(GameInstance::kindHuman, BrainFactory::Make);
+    }
+};
+
+TEST_F(PlayerChaseTest, ProximityHintByPriorityAndDistance)
+{
+    MakeHuman();
+    machine.settings.helpHints = true;
+    game.Engine()->SetState(TurnEngine::stateWaiting);
+    // The player stands at (320, 160); each row places objects east of it.
+    const struct {
+        int32_t signDx;     // 0: none
+        int32_t manholeDx;  // 0: none
+        int32_t componentDx;
+        int32_t topic;      // 0: none
+    } rows[] = {
+        {75, 0, 0, 4719},  {76, 0, 0, 0},       {0, 75, 0, 4721}, {0, 76, 0, 0},
+        {10, 75, 0, 4721}, {10, 20, 75, 4722}, {0, 0, 76, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.topic);
+        machine.ui.topicsShown.clear();
+        game.m_AreaSigns.clear();
+        game.m_pManhole = nullptr;
+        game.m_TrapComponents.clear();
+        if (row.signDx)
+            AddSign(1, 320 + row.signDx, 160);
+        if (row.manholeDx) {
+            game.m_pManhole = new StationaryObject();
+            game.AddObject(game.m_pManhole);
+            game.m_pManhole->SetPosition(320 + row.manholeDx, 160, 0);
+        }
+        if (row.componentDx) {
+            auto* component = new TrapComponent();
+            game.AddObject(component);
+            component->SetPosition(320 + row.componentDx, 160, 0);
+            game.m_TrapComponents.push_back(component);
+        }
+        EXPECT_EQ(player->ShowProximityHint(), row.topic != 0);
+        EXPECT_EQ(machine.ui.topicsShown, row.topic ? std::set<int32_t>{row.topic} : std::set<int32_t>{});
+        // A topic shows once.
+        EXPECT_FALSE(player->ShowProximityHint());
+    }
+}
+
+TEST_F(PlayerChaseTest, NoHintsForComputersWithoutHintsOrOutsideTheWait)
+{
+    machine.settings.helpHints = true;
+    game.Engine()->SetState(TurnEngine::stateWaiting);
+    AddSign(1, 330, 160);
+    EXPECT_FALSE(player->ShowProximityHint());
+    MakeHuman();
+    machine.settings.helpHints = false;
+    EXPECT_FALSE(player->ShowProximityHint());
+    machine.settings.helpHints = true;
+    game.Engine()->SetState(TurnEngine::stateTurnEnd);
+    EXPECT_FALSE(player->ShowProximityHint());
+    EXPECT_TRUE(machine.ui.topicsShown.empty());
+}
+
+TEST_F(PlayerChaseTest, CaughtWaitsForTheLastFrameThenLosesTheNextTurn)
+{
+    auto* villain = new FakeWorldVillain();
+    game.AddVillain(villain, villain);
+    game.m_bChaseRunning = true;
+    player->SetGoalState(19);
+    player->GetCaught();
+    EXPECT_EQ(villain->calls, (std::vector<std::string>{"SetVisible 1", "SetCurrentAction 6"}));
+    EXPECT_EQ(player->MotionState(), 7);
+    EXPECT_EQ(player->GoalState(), 19);
+    EXPECT_TRUE(game.CameraFollowsPlayer());
+    // Not before the animation's last frame (the test character's animations
+    // have two).
+    player->GetCaught();
+    EXPECT_EQ(player->GoalState(), 19);
+    player->SetFrame(1);
+    player->GetCaught();
+    EXPECT_EQ(villain->calls.back(), "ReturnHome");
+    EXPECT_FALSE(game.IsChaseRunning());
+    EXPECT_EQ(player->GoalState(), 0);
+    EXPECT_TRUE(player->HasLostTurn());
+}
+
+TEST_F(PlayerChaseTest, CaughtInExploreOnlyStands)
+{
+    machine.StartEngine(GameInstance::variantExplore);
+    player->SetGoalState(19);
+    player->GetCaught();
+    player->SetFrame(1);
+    player->GetCaught();
+    EXPECT_EQ(player->MotionState(), 1);
+    EXPECT_FALSE(player->HasLostTurn());
+}
+
+TEST_F(PlayerChaseTest, ReturnToChaseStartOnlyOnTheRightMachine)
+{
+    player->SetReturnPoint(100, 60);
+    // A computer player outside network games stays.
+    player->ReturnToChaseStart();
+    EXPECT_EQ(player->GetX(), 320);
+    MakeHuman();
+    player->ReturnToChaseStart();
+    EXPECT_EQ(player->GetX(), 100);
+    EXPECT_EQ(player->GetY(), 60);
+    EXPECT_EQ(player->GetPathIndex(), -1);
+    EXPECT_EQ(player->MotionState(), 1);
+
+    // In a network game only the machine whose seat is the current player.
+    player->MoveTo(320, 160, 0);
+    machine.MakeNetworkGame(false, 1);
+    player->ReturnToChaseStart();
+    EXPECT_EQ(player->GetX(), 320);
+    machine.MakeNetworkGame(false, 0);
+    player->ReturnToChaseStart();
+    EXPECT_EQ(player->GetX(), 100);
+}
+
+TEST_F(PlayerChaseTest, ChaseRunSharesOneLegPerWorldAndRestartsWhenStopped)
+{
+    player->ChaseRun();
+    EXPECT_EQ(game.Memory().playersCircuitLeg, 3);
+    EXPECT_EQ(player->GoalState(), 20);
+    if (player->MotionState() == 3) {
+        // Running: the leg goes on from where the shared state stands.
+        player->ChaseRun();
+        EXPECT_EQ(game.Memory().playersCircuitLeg, 3);
+    }
+    // Another game's circuit is its own.
+    TestMachine other;
+    EXPECT_EQ(other.world->Memory().playersCircuitLeg, 0);
+    // Standing again: the circuit starts over.
+    player->SetMotionState(1, false);
+    game.Memory().playersCircuitLeg = 5;
+    player->ChaseRun();
+    EXPECT_EQ(game.Memory().playersCircuitLeg, 3);
+}
+
+TEST_F(PlayerChaseTest, AGetawayRunsToTheExitAndEndsBesideIt)
+{
+    game.Engine()->SetState(TurnEngine::stateWaiting);
+    for (const int32_t area : {1, 3})
+        machine.chase->exits[area] = {600, 160};
+    player->SetGoalState(21);
+    player->GetAway();
+    EXPECT_EQ(player->GoalState(), 21);
+    EXPECT_EQ(player->MotionState(), 3);
+    EXPECT_TRUE(game.CameraFollowsPlayer());
+    const int32_t area = player->GetGetawayArea();
+    EXPECT_TRUE(area == 1 || area == 3) << area;
+    const Mobile_AI::Point exit = player->GetGetawayPoint();
+    EXPECT_EQ(exit.x / 16, 600 / 16);
+
+    // Still running far off: nothing ends.
+    player->GetAway();
+    EXPECT_EQ(player->GoalState(), 21);
+    // One tile from the exit the getaway ends and the turn with it.
+    player->MoveTo(exit.x - 16, exit.y, 0);
+    player->GetAway();
+    EXPECT_EQ(player->GoalState(), 0);
+    EXPECT_EQ(player->MotionState(), 1);
+    EXPECT_FALSE(game.CameraFollowsPlayer());
+    EXPECT_EQ(game.m_nNextArea, area);
+    EXPECT_EQ(game.Engine()->State(), TurnEngine::stateTurnEnd);
+}
+
+TEST_F(PlayerChaseTest, AGetawayWithoutAnExitEnds)
+{
+    player->SetGoalState(21);
+    player->GetAway();
+    EXPECT_EQ(player->GoalState(), 0);
+    EXPECT_EQ(player->GetGetawayArea(), World::kNoArea);
+    EXPECT_FALSE(game.CameraFollowsPlayer());
+}
+
+}  // namespace

@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "AI/AIActionQueue.h"
+#include "AI/BrainFactory.h"
+#include "AI/SmartBrain.h"
+#include "Rules/World.h"
+#include "Rules/WorldSuspect.h"
+#include "Support/GoalFixture.h"
+#include "Support/LogCapture.h"
+#include "Sys/NSysMemFile.h"
+#include "World/StationaryObject.h"
+
+namespace {
+
+class PlayerGoalsTest : public GoalFixture {};
+
+TEST_F(PlayerGoalsTest, TheBrainMakerGivesRealBrainsWithAQueue)
+{
+    ASSERT_NE(player->GetBrain(), nullptr);
+    EXPECT_TRUE(player->GetBrain()->IsSmart());
+    ASSERT_NE(player->GetActionQueue(), nullptr);
+    Player_AI other;
+    for (int32_t kind = 0; kind < 5; ++kind) {
+        const std::unique_ptr<Brain> brain = BrainFactory::Make(kind, other);
+        EXPECT_EQ(brain != nullptr, kind <= 2) << kind;
+        if (brain) {
+            const std::array<bool, 3> kinds{brain->IsSmart(), brain->IsMedium(), brain->IsEasy()};
+            EXPECT_TRUE(kinds[static_cast<size_t>(kind)]) << kind;
+        }
+    }
+}
+
+TEST_F(PlayerGoalsTest, ARouteStepWalksToTheSignOfTheNextArea)
+{
+    AddSign(1, 480, 160);
+    player->SetGoalArea(2);
+    BrainPlayer::RouteNextHop(0, 2, player->GetAreaRoute());
+    player->SetGoalState(3);
+    LogCapture log;
+    player->RunGoal();
+    EXPECT_NE(log.Text().find(std::string("*** Moving from ") + World::AreaName(0) + " to " + World::AreaName(1)),
+              std::string::npos)
+        << log.Text();
+    EXPECT_EQ(player->GoalState(), 3);
+    EXPECT_EQ(player->GetRouteArea(), 0);
+    EXPECT_EQ(player->GetAreaRoute().GetCount(), 0);
+    EXPECT_EQ(player->MotionState(), WorldPlayer::kWalking);
+    EXPECT_TRUE(game.PickPending());
+}
+
+TEST_F(PlayerGoalsTest, AHopWithoutASignGoesDownTheManhole)
+{
+    // Areas 0 and 8 are linked by the manhole alone.
+    AddSign(1, 480, 160);
+    player->SetGoalArea(8);
+    BrainPlayer::RouteNextHop(0, 8, player->GetAreaRoute());
+    player->SetGoalState(3);
+    player->RunGoal();
+    EXPECT_EQ(player->GetRouteArea(), World::kNoArea);
+    EXPECT_EQ(player->GetAreaRoute().GetCount(), 0);
+    EXPECT_EQ(player->GoalState(), 5);
+}
+
+TEST_F(PlayerGoalsTest, AHopWithoutASignOrManholeLinkWaits)
+{
+    SetArea(1);
+    player->SetGoalArea(4);
+    BrainPlayer::RouteNextHop(1, 4, player->GetAreaRoute());
+    player->SetGoalState(3);
+    player->RunGoal();
+    EXPECT_EQ(player->GoalState(), 3);
+    EXPECT_EQ(player->GetRouteArea(), 1);
+    // The next step finds the route empty and ends the goal.
+    player->RunGoal();
+    EXPECT_EQ(player->GoalState(), 0);
+    EXPECT_EQ(player->GetRouteArea(), World::kNoArea);
+}
+
+TEST_F(PlayerGoalsTest, TrapAndRandomAreaGoalsRouteOnwards)
+{
+    player->AddTrapComponent(15, 0);  // the rare piece of area 5
+    player->SetGoalState(6);
+    LogCapture log;
+    player->RunGoal();
+    EXPECT_EQ(player->GoalState(), 3);
+    EXPECT_EQ(player->GetGoalArea(), 5);
+    EXPECT_EQ(player->GetAreaRoute().At(0), 8);
+    EXPECT_NE(log.Text().find("Found Path to an area for MoveToTrapArea\n"), std::string::npos);
+
+    // In the trap area nothing happens.
+    SetArea(5);
+    player->SetGoalState(6);
+    player->RunGoal();
+    EXPECT_EQ(player->GoalState(), 6);
+}
+
+TEST_F(PlayerGoalsTest, RedHerringsAtDifficultyZeroAndForASmartBrain)
+{
+    machine.setup.SetDifficulty(0);
+    player->SetGoalState(16);
+    player->RunGoal();
+    EXPECT_EQ(player->GoalState(), 0);
+    machine.setup.SetDifficulty(1);
+    player->SetGoalState(16);
+    player->RunGoal();
+    EXPECT_EQ(player->GoalState(), 0);
+}
+
+TEST_F(PlayerGoalsTest, UnexploredAreasWithSuspectsComeFirst)
+{
+    game.SeedGame();
+    SetArea(4);
+    const AreaSeeding& seeding = game.Seeding();
+    const auto hasSuspect = [&](int32_t area) { return seeding.AreaSuspect(area) != BrainPlayer::kNoSuspect; };
+    int32_t neighbourWithout = World::kNoArea;
+    int32_t otherWith = World::kNoArea;
+    for (const int32_t area : {1, 3, 5, 7}) {
+        if (!hasSuspect(area))
+            neighbourWithout = area;
+    }
+    for (const int32_t area : {0, 2, 6, 8}) {
+        if (hasSuspect(area))
+            otherWith = area;
+    }
+    ASSERT_NE(otherWith, World::kNoArea);
+    for (int32_t area = 0; area < 9; ++area) {
+        if (area != neighbourWithout && area != otherWith)
+            player->MarkExplored(area);
+    }
+    player->SetGoalState(1);
+    player->RunGoal();
+    EXPECT_EQ(player->GoalState(), 3);
+    EXPECT_EQ(player->GetGoalArea(), otherWith);
+
+    player->MarkExplored(otherWith);
+    player->GetAreaRoute().Clear();
+    player->SetGoalState(1);
+    player->RunGoal();
+    if (neighbourWithout != World::kNoArea) {
+        EXPECT_EQ(player->GetGoalArea(), neighbourWithout);
+        EXPECT_EQ(player->GetAreaRoute().At(0), neighbourWithout);
+        player->MarkExplored(neighbourWithout);
+    }
+    player->SetGoalState(1);
+    LogCapture log;
+    player->RunGoal();
+    EXPECT_EQ(player->GoalState(), 0);
+    EXPECT_EQ(log.Text(), "Cannot find an unexplored area for MoveToAreaWithSuspect\n");
+}
+
+TEST_F(PlayerGoalsTest, WheelGoalsShowTheWheelThenEnd)
+{
+    player->SetSnacks(2);
+    player->SetGoalState(7);
+    player->RunGoal();
+    EXPECT_EQ(player->Snacks(), 1);
+    EXPECT_EQ(player->GoalState(), 7);
+    machine.ui.dialogCurrent = true;
+    player->RunGoal();
+    EXPECT_EQ(player->GoalState(), 0);
+    EXPECT_EQ(player->Snacks(), 1);
+
+    machine.ui.dialogCurrent = false;
+    player->SetGoalState(8);
+    player->SpinChaosWheel();
+    machine.ui.wheelSpinning = true;
+    player->SpinChaosWheel();
+    EXPECT_EQ(player->GoalState(), 0);
+    EXPECT_EQ(player->Snacks(), 1);
+    const std::vector<std::string> shown{"ShowWheel fun", "ShowWheel chaos"};
+    std::vector<std::string> wheels;
+    for (const std::string& call : machine.ui.calls) {
+        if (call.rfind("ShowWheel", 0) == 0)
+            wheels.push_back(call);
+    }
+    EXPECT_EQ(wheels, shown);
+}
+
+TEST_F(PlayerGoalsTest, PlayersOfEachBrainKindSaveLoadAndSaveAlike)
+{
+    const auto saved = [](Player_AI& saver) {
+        NSysMemFile file;
+        EXPECT_TRUE(saver.Save(file));
+        std::vector<uint8_t> bytes(static_cast<size_t>(file.GetLength()));
+        file.Seek(0, NSysFile::begin);
+        file.Read(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        return bytes;
+    };
+    for (int32_t kind = GameInstance::kindSmartComputer; kind <= GameInstance::kindEasyComputer; ++kind) {
+        SCOPED_TRACE(kind);
+        Player_AI* source = AddComputer(1, kind, 100, 100);
+        source->GetActionQueue()->Push(4);
+        source->GetActionQueue()->Push(16);
+        const std::vector<uint8_t> bytes = saved(*source);
+        Player_AI* target = AddComputer(1, kind, 100, 100);
+        NSysMemFile file;
+        file.Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
+        file.Seek(0, NSysFile::begin);
+        ASSERT_TRUE(target->Load(file));
+        EXPECT_EQ(saved(*target), bytes);
+    }
+}
+
+TEST_F(PlayerGoalsTest, AskingTheAreasSuspect)
+{
+    game.SeedGame();
+    int32_t area = 0;
+    while (game.Seeding().AreaSuspect(area) == BrainPlayer::kNoSuspect)
+        ++area;
+    SetArea(area);
+    const int32_t id = game.Seeding().AreaSuspect(area);
+    RufkinObject* suspect = game.CreateSuspect(id)->Object();
+    suspect->SetSelectable(true);
+    game.m_Pickables.push_back(suspect);
+
+    // The player walks beside it; the question comes on arrival.
+    suspect->SetPosition(480, 160, 0);
+    player->SetGoalState(17);
+    player->RunGoal();
+    EXPECT_EQ(player->GetAskedSuspect(), id);
+    EXPECT_EQ(game.GetPickKind(), World::kPickSuspect);
+    EXPECT_EQ(player->MotionState(), WorldPlayer::kWalking);
+}
+
+TEST_F(PlayerGoalsTest, AnUnknownGoalIsNone)
+{
+    player->SetGoalState(42);
+    player->RunGoal();
+    EXPECT_EQ(player->GoalState(), 0);
+}
+
+}  // namespace
