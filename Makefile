@@ -1,5 +1,5 @@
 # make test   packages, sanitizer build, ctest
-# make run    packages, optimised build, the program
+# make run    packages, optimised build, the sample park, the program on it
 # make bench  packages, optimised build, every benchmark
 
 PACKAGES := cmake ninja-build g++ libgtest-dev libsdl2-dev zlib1g-dev \
@@ -34,9 +34,11 @@ test: packages build/test/build.ninja
 	cd build/test && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
 	  ctest --output-on-failure -j $(JOBS)
 
+# The game runs in the sample park, its folders named by the park's registry file.
 run: packages build/release/build.ninja
-	cmake --build build/release -j $(JOBS) --target rufkin
-	./build/release/rufkin
+	cmake --build build/release -j $(JOBS) --target rufkin make-sample-park
+	./build/release/make-sample-park build/release/park
+	cd build/release/park && RUFKIN_REGISTRY="$$PWD/registry.ini" ../rufkin
 
 bench: packages build/release/build.ninja
 	cmake --build build/release -j $(JOBS)

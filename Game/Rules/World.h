@@ -184,6 +184,8 @@ public:
     virtual void SetLoadScreen(int32_t seat);
     virtual void ClearLoadScreen();
     bool IsAreaLoaded() const noexcept { return m_bAreaLoaded; }
+    // The frame loop has reported the loaded area (ready, in a network game).
+    void ClearAreaLoaded() noexcept { m_bAreaLoaded = false; }
     int32_t CurrentArea() const noexcept { return m_nCurrentArea; }
 
     // The characters, made from their base objects once and put in the
@@ -381,6 +383,8 @@ public:
     const PlatRect& ViewRect() const noexcept { return m_rcView; }
     int32_t FrameMs() const noexcept { return m_nFrameMs; }
     bool IsGameOver() const noexcept { return m_bGameOver; }
+    // The winner and exit dialogs end the game: the next update reports it.
+    void SetGameOver() noexcept { m_bGameOver = true; }
     bool Synching() const;
     NSysMemFile& SynchStream() noexcept { return m_SynchStream; }
 

@@ -1,6 +1,7 @@
 #include "Support/LogCapture.h"
 
 #include <mutex>
+#include <utility>
 
 #include "Sys/NSysLog.h"
 
@@ -31,6 +32,12 @@ std::string LogCapture::Text() const
 {
     std::lock_guard hold(g_mutex);
     return m_text;
+}
+
+std::string LogCapture::Take()
+{
+    std::lock_guard hold(g_mutex);
+    return std::exchange(m_text, {});
 }
 
 void LogCapture::Forward(const char* text)

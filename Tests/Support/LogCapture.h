@@ -13,6 +13,8 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::string Text() const;
+    // The text collected so far, which the capture then forgets.
+    std::string Take();
 
 private:
     static void Forward(const char* text);

@@ -1,0 +1,102 @@
+#include "Support/GameMachine.h"
+
+#include "AI/BrainFactory.h"
+#include "Rules/ChaseSequence.h"
+#include "Sys/NSysRand.h"
+
+std::string GameSpec::Describe() const
+{
+    std::string text = "variant " + std::to_string(variant) + " difficulty " + std::to_string(difficulty) + " kinds ";
+    for (size_t seat = 0; seat < kinds.size(); ++seat)
+        text += (seat ? "," : "") + std::to_string(kinds[seat]);
+    return text + " seed " + std::to_string(seed);
+}
+
+GameMachine::GameMachine(ObjectTypeSource& types) : m_types(types) {}
+
+GameMachine::GameMachine(ObjectTypeSource& types, DPlayConnection::TransportFactory factory)
+    : network(std::make_unique<NetSession>(NetSession::Parts{setup, options, random, settings, netLog},
+                                           std::move(factory))),
+      m_types(types)
+{
+}
+
+GameServices GameMachine::Services()
+{
+    GameSession& session = network ? static_cast<GameSession&>(*network) : m_localSession;
+    return {setup,
+            options,
+            random,
+            ui,
+            settings,
+            app,
+            sound,
+            session,
+            stopwatch,
+            [](World& world) { return std::unique_ptr<WorldChase>(std::make_unique<ChaseSequence>(world)); },
+            [](World&) { return std::unique_ptr<WorldOverlay>(std::make_unique<FakeWorldOverlay>()); },
+            BrainFactory::Make};
+}
+
+void GameMachine::MakeWorld()
+{
+    m_world = std::make_unique<World>(Services(), &m_types);
+    m_world->SetNameAndClasses("Rufkin");
+    ui.world = m_world.get();
+}
+
+void GameMachine::NewGame(const GameSpec& spec)
+{
+    setup.SetGameMode(network ? GameInstance::modeNetwork : GameInstance::modeSinglePlayer);
+    setup.SetVariant(spec.variant);
+    setup.SetDifficulty(spec.difficulty);
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        setup.SetPlayerKind(seat, spec.kinds[size_t(seat)]);
+        const char name[] = {'P', static_cast<char>('0' + seat), '\0'};
+        setup.SetPlayerName(seat, name);
+    }
+    options.SetSeed(int32_t(spec.seed));
+    random.SetState(spec.seed);
+    // Presentation draws (voices, the chase's tiles) start alike in every run.
+    NSysSeedRand(spec.seed);
+    MakeWorld();
+    m_world->NewGame();
+}
+
+bool GameMachine::LoadGame(int32_t slot)
+{
+    MakeWorld();
+    if (m_world->LoadGame(slot))
+        return true;
+    EndGame();
+    return false;
+}
+
+bool GameMachine::Frame()
+{
+    if (!m_world)
+        return false;
+    if (!m_world->Update()) {
+        EndGame();
+        return false;
+    }
+    if (network && m_world->IsAreaLoaded()) {
+        m_world->ClearAreaLoaded();
+        if (network->IsHost())
+            network->QueueEvent(GameEvent::typeReady);
+        else
+            network->SendToHost(GameEvent{GameEvent::typeReady});
+    }
+    return true;
+}
+
+int32_t GameMachine::CurrentSeat() const { return m_world ? m_world->CurrentPlayerIndex() : World::kNoPlayer; }
+
+void GameMachine::EndGame()
+{
+    m_world.reset();
+    // The frame loop frees the random cell and resets the setup record.
+    random.SetState(0);
+    setup.Reset();
+    setup.SetState(GameInstance::stateMenus);
+}

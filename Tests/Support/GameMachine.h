@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Net/NetSession.h"
+#include "Rules/GameServices.h"
+#include "Rules/SharedRandom.h"
+#include "Rules/World.h"
+#include "Shell/CommandLineOptions.h"
+#include "Shell/GameInstance.h"
+#include "Support/FakeGameApp.h"
+#include "Support/FakeGameSession.h"
+#include "Support/FakeGameSettings.h"
+#include "Support/HeadlessUi.h"
+#include "Support/FakeWorldParts.h"
+#include "Support/NetMachine.h"
+#include "Support/TimedGameSound.h"
+#include "Sys/NSysStopwatch.h"
+
+class ObjectTypeSource;
+
+// The set-up of one whole game.
+struct GameSpec {
+    int32_t variant = GameInstance::variantStandard;
+    int32_t difficulty = 1;
+    std::array<int32_t, 4> kinds{GameInstance::kindSmartComputer, GameInstance::kindSmartComputer,
+                                 GameInstance::kindSmartComputer, GameInstance::kindSmartComputer};
+    uint32_t seed = 1;
+
+    // "variant 0 difficulty 1 kinds 0,0,0,0 seed 1", for a failure's message.
+    std::string Describe() const;
+};
+
+// One machine of a whole game, as the program would run it: its own setup
+// record, options, shared generator and stopwatch, the real game controller
+// over the sample park's types, and fakes only for what is not built yet (the
+// display, the dialogs, the sound device), which answer the way a player who
+// clicks "OK" would. A network machine plays through the session it is given.
+class GameMachine {
+public:
+    // A game of one machine.
+    explicit GameMachine(ObjectTypeSource& types);
+    // A machine of a network game, its session over transports of factory.
+    GameMachine(ObjectTypeSource& types, DPlayConnection::TransportFactory factory);
+    GameMachine(const GameMachine&) = delete;
+    GameMachine& operator=(const GameMachine&) = delete;
+
+    // Fills the setup record, seeds the shared generator and starts a new
+    // game in a new controller. A network client passes the host's seed.
+    void NewGame(const GameSpec& spec);
+    // A new controller loads the saved game of slot; false when it fails.
+    bool LoadGame(int32_t slot);
+    // One frame of the frame loop's game state: the update, then in a network
+    // game the ready report of a loaded area; at the game's end the machine
+    // lets go of the game as the frame loop does. False once the game ended.
+    bool Frame();
+
+    bool Playing() const noexcept { return m_world != nullptr; }
+    World& GetWorld() { return *m_world; }
+    // The current seat, 4 when none (or no game).
+    int32_t CurrentSeat() const;
+
+    GameInstance setup;
+    CommandLineOptions options;
+    SharedRandom random{options};
+    HeadlessUi ui;
+    FakeGameSettings settings;
+    FakeGameApp app;
+    TimedGameSound sound;
+    NSysStopwatch stopwatch;
+    RecordingNetLog netLog;
+    // The session of a network game, else null.
+    std::unique_ptr<NetSession> network;
+
+private:
+    GameServices Services();
+    void MakeWorld();
+    void EndGame();
+
+    ObjectTypeSource& m_types;
+    // A game of one machine sends nothing: its session is never used.
+    FakeGameSession m_localSession;
+    std::unique_ptr<World> m_world;
+};

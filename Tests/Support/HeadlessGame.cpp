@@ -1,0 +1,87 @@
+#include "Support/HeadlessGame.h"
+
+#include "Rules/World.h"
+
+HeadlessGame::HeadlessGame() = default;
+
+void HeadlessGame::Start(const GameSpec& spec)
+{
+    m_spec = spec;
+    m_machine.NewGame(spec);
+    m_seat = m_machine.CurrentSeat();
+    TakeLog();
+}
+
+bool HeadlessGame::Frame()
+{
+    m_clock.Advance(kFrameMs);
+    ++m_frames;
+    const bool playing = m_machine.Frame();
+    TakeLog();
+    if (!playing) {
+        m_record.End(m_frames, "game over");
+        return false;
+    }
+    const int32_t seat = m_machine.CurrentSeat();
+    if (seat != m_seat) {
+        m_record.TurnEnd(m_frames, m_seat, SaveNow(kRecordSlot));
+        TakeLog();
+        m_seat = seat;
+    }
+    return true;
+}
+
+bool HeadlessGame::Play(int64_t maxFrames)
+{
+    for (int64_t frame = 0; frame < maxFrames; ++frame) {
+        if (!Frame())
+            return true;
+    }
+    m_record.End(m_frames, "stalled");
+    return false;
+}
+
+bool HeadlessGame::PlayTurns(int32_t turns, int64_t maxFrames)
+{
+    const int32_t goal = m_record.TurnEnds() + turns;
+    for (int64_t frame = 0; frame < maxFrames; ++frame) {
+        if (!Frame())
+            return false;
+        if (m_record.TurnEnds() >= goal)
+            return true;
+    }
+    m_record.End(m_frames, "stalled");
+    return false;
+}
+
+bool HeadlessGame::Load(int32_t slot)
+{
+    const bool loaded = m_machine.LoadGame(slot);
+    m_seat = m_machine.CurrentSeat();
+    TakeLog();
+    return loaded;
+}
+
+std::vector<uint8_t> HeadlessGame::SaveNow(int32_t slot)
+{
+    if (!m_machine.Playing() || !m_machine.GetWorld().SaveGame(slot, "Record"))
+        return {};
+    return SavedBytes(slot);
+}
+
+std::vector<uint8_t> HeadlessGame::SavedBytes(int32_t slot) const
+{
+    const std::string name = "SaveGames/Game" + std::to_string(slot) + ".ssg";
+    const std::string text = m_park.Folder().ReadFile(name);
+    return {text.begin(), text.end()};
+}
+
+std::string HeadlessGame::Failure() const
+{
+    return m_spec.Describe() + ", " + std::to_string(m_frames) + " frames; the last lines:\n" + m_record.Last(50);
+}
+
+void HeadlessGame::TakeLog()
+{
+    m_record.Log(m_log.Take());
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Support/FakeClock.h"
+#include "Support/GameMachine.h"
+#include "Support/GameRecord.h"
+#include "Support/LogCapture.h"
+#include "Support/ParkFolder.h"
+
+// A whole game of one machine on the sample park, played headless: the
+// World's update at a fixed frame from the injected clock, every log line of
+// the rules, each end of turn (with the saved game at that point as the rules'
+// state) and the end, in a record.
+class HeadlessGame {
+public:
+    static constexpr int32_t kFrameMs = 16;
+
+    HeadlessGame();
+
+    // Starts a new game of that set-up.
+    void Start(const GameSpec& spec);
+    // Plays frames until the game ends (true) or maxFrames have passed
+    // (false: a stall).
+    bool Play(int64_t maxFrames);
+    // Plays until turns more turns have ended (true), the game ends or
+    // maxFrames have passed (false).
+    bool PlayTurns(int32_t turns, int64_t maxFrames);
+    // A new controller of the same machine loads slot and plays on.
+    bool Load(int32_t slot);
+    // One frame; false once the game has ended.
+    bool Frame();
+
+    // The saved game of the turn that has just ended, written to a slot of
+    // its own; empty when the game is not at an end of turn.
+    std::vector<uint8_t> SaveNow(int32_t slot);
+
+    int64_t Frames() const noexcept { return m_frames; }
+    const GameRecord& Record() const noexcept { return m_record; }
+    // The spec, the frames and the record's last 50 lines.
+    std::string Failure() const;
+    GameMachine& Machine() noexcept { return m_machine; }
+    ParkFolder& Park() noexcept { return m_park; }
+
+    // The bytes of a saved game of slot in the park's saves folder.
+    std::vector<uint8_t> SavedBytes(int32_t slot) const;
+
+private:
+    void TakeLog();
+
+    ParkFolder m_park;
+    FakeClock m_clock{1000};
+    LogCapture m_log;
+    GameMachine m_machine{m_park.Types()};
+    GameSpec m_spec;
+    GameRecord m_record;
+    int64_t m_frames = 0;
+    int32_t m_seat = 4;
+    // A slot that no test uses: the record's saves.
+    static constexpr int32_t kRecordSlot = 7;
+};

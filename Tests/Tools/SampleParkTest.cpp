@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Plat/PlatHostPath.h"
+#include "Rules/AreaNeighbours.h"
+#include "Rules/AreaTables.h"
+#include "Rules/AreaSeeding.h"
+#include "Rules/SeededSpotList.h"
+#include "Rules/SharedRandom.h"
+#include "SamplePark/SampleArea.h"
+#include "SamplePark/SamplePark.h"
+#include "SamplePark/SampleTypes.h"
+#include "Shell/CommandLineOptions.h"
+#include "Shell/Directories.h"
+#include "Shell/ErrorStringTable.h"
+#include "Support/LogCapture.h"
+#include "Support/ParkFolder.h"
+#include "Support/TempFolder.h"
+#include "Support/TypeCatalog.h"
+#include "Sys/NSysDataDrive.h"
+#include "World/IsoObject.h"
+#include "World/WorldContainer.h"
+
+namespace {
+
+// Every file of the park, by its path inside it, with its bytes.
+std::vector<std::pair<std::string, std::string>> Files(const TempFolder& folder)
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string relative = std::filesystem::relative(entry.path(), folder.Path()).string();
+        files.emplace_back(relative, folder.ReadFile(relative));
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+bool Contains(const std::vector<int32_t>& list, int32_t value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+}  // namespace
+
+TEST(SampleParkTest, WritesAParkThatReadsBackWithoutAnErrorLine)
+{
+    TempFolder folder;
+    LogCapture log;
+    ASSERT_TRUE(SamplePark::Write(folder.Path()));
+    EXPECT_EQ(SamplePark::Validate(folder.Path()), std::vector<std::string>{});
+    EXPECT_EQ(log.Text().find("ERROR"), std::string::npos) << log.Text();
+    EXPECT_EQ(folder.List("Levels"),
+              (std::vector<std::string>{"BumperCars.lvl", "FerrisWheel.lvl", "Funhouse.lvl", "LogFlume.lvl",
+                                        "MerryGoRound.lvl", "Midway.lvl", "MiniWorld.lvl", "PirateShip.lvl",
+                                        "RollerCoaster.lvl"}));
+}
+
+TEST(SampleParkTest, TheSameGeneratorWritesTheSameBytes)
+{
+    TempFolder first;
+    TempFolder second;
+    ASSERT_TRUE(SamplePark::Write(first.Path()));
+    ASSERT_TRUE(SamplePark::Write(second.Path()));
+    const auto files = Files(first);
+    EXPECT_EQ(files.size(), 11u);
+    EXPECT_EQ(files, Files(second));
+}
+
+// The check finds what the game would refuse: a missing area, a level that
+// lacks trap component start tiles, a damaged message table or registry file.
+TEST(SampleParkTest, ValidationNamesWhatIsMissing)
+{
+    struct Case {
+        const char* name;
+        void (*damage)(const TempFolder& folder);
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"missing area", [](const TempFolder& f) { std::filesystem::remove(f.HostPath("Levels/Midway.lvl")); },
+         "Midway.lvl: does not open"},
+        {"level of another area",
+         [](const TempFolder& f) {
+             std::filesystem::copy_file(f.HostPath("Levels/Funhouse.lvl"), f.HostPath("Levels/Midway.lvl"),
+                                        std::filesystem::copy_options::overwrite_existing);
+         },
+         "Midway.lvl: manholes: 1"},
+        {"message table cut short", [](const TempFolder& f) { f.WriteFile("ErrorStrings.ini", "Strings = {}\n"); },
+         "the message table holds 0 messages"},
+        {"registry without folders", [](const TempFolder& f) { f.WriteFile("registry.ini", ""); },
+         "the registry value Resource is missing"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        ASSERT_TRUE(SamplePark::Write(folder.Path()));
+        c.damage(folder);
+        LogCapture log;
+        const std::vector<std::string> problems = SamplePark::Validate(folder.Path());
+        EXPECT_TRUE(std::find(problems.begin(), problems.end(), c.problem) != problems.end())
+            << c.name << ": " << ::testing::PrintToString(problems);
+    }
+}
+
+// The seeding needs ten trap component start tiles in an area: a level with
+// nine is refused.
+TEST(SampleParkTest, TooFewTrapStartTilesAreFound)
+{
+    TempFolder folder;
+    ASSERT_TRUE(SamplePark::Write(folder.Path()));
+    RegisterWorldObjectClasses();
+    TypeCatalog catalog;
+    SampleTypes::AddTo(catalog);
+    WorldContainer world(&catalog);
+    ASSERT_TRUE(SampleArea::Build(4, world, catalog));
+    int32_t kept = 0;
+    for (int32_t i = world.GetObjectCount() - 1; i >= 0; --i) {
+        IsoObject* object = world.GetObject(i);
+        if (object->GetProperties().Find(500) && ++kept > 9) {
+            world.RemoveObject(i);
+            delete object;
+        }
+    }
+    ASSERT_TRUE(SamplePark::WriteWorld(world, SamplePark::LevelPath(folder.Path(), 4)));
+    EXPECT_EQ(SamplePark::Validate(folder.Path()),
+              std::vector<std::string>{"BumperCars.lvl: trap component start tiles: 9"});
+}
+
+// Signs and manholes join the areas exactly as the park's map says: every
+// sign has one back, and the manholes pair 0 with 8 and 2 with 6.
+TEST(SampleParkTest, SignsAndManholesFollowTheParkMap)
+{
+    for (int32_t area = 0; area < SampleArea::kAreas; ++area) {
+        for (int32_t destination : SampleArea::SignDestinations(area))
+            EXPECT_TRUE(Contains(SampleArea::SignDestinations(destination), area)) << area << " " << destination;
+        if (SampleArea::HasManhole(area)) {
+            const int32_t other = AreaNeighbours(area).Neighbours().back();
+            EXPECT_TRUE(SampleArea::HasManhole(other));
+            EXPECT_EQ(AreaNeighbours(other).Neighbours().back(), area);
+        }
+    }
+    std::vector<int32_t> manholes;
+    for (int32_t area = 0; area < SampleArea::kAreas; ++area)
+        if (SampleArea::HasManhole(area))
+            manholes.push_back(area);
+    EXPECT_EQ(manholes, (std::vector<int32_t>{0, 2, 6, 8}));
+}
+
+// Installed, the park is where the game looks: its registry file names the
+// folders, and the levels and messages lie under the working folder.
+TEST(SampleParkTest, TheGameFindsTheInstalledPark)
+{
+    ParkFolder park;
+    Directories directories;
+    directories.ReadPaths();
+    for (const NSysString& folder : {directories.GetResourceDir(), directories.GetSoundDir(), directories.GetUIDir(),
+                                     directories.GetVideoDir(), directories.GetSaveGamesDir()}) {
+        std::string host;
+        EXPECT_EQ(PlatHostPath::Resolve(folder, host), 0) << static_cast<const char*>(folder);
+    }
+    for (int32_t area = 0; area < SampleArea::kAreas; ++area) {
+        NSysDataDrive pack;
+        NSysString path = directories.GetLevelsDir();
+        path += AreaTables::LevelFile(area);
+        EXPECT_TRUE(pack.Open(path, 0)) << static_cast<const char*>(path);
+    }
+    ErrorStringTable messages;
+    ASSERT_TRUE(messages.Load("ErrorStrings.ini"));
+    EXPECT_EQ(messages.GetCount(), 8);
+    EXPECT_STREQ(messages.Format(7, {30}),
+                 "The park holds an object that does not exist (30). Please install Rufkin-Tam again.");
+}
+
+// Every area holds what the seeding of any difficulty puts there with four
+// players: start tiles for its trap components and red herrings, and an
+// interactive object for every seeded spot.
+TEST(SampleParkTest, EveryAreaHoldsWhatTheSeedingPutsThere)
+{
+    CommandLineOptions options;
+    SharedRandom random(options);
+    AreaSeeding seeding(random, options);
+    size_t mostComponents = 0;
+    for (int32_t difficulty = 0; difficulty <= 2; ++difficulty) {
+        for (uint32_t seed = 1; seed <= 50; ++seed) {
+            random.SetState(seed);
+            seeding.Seed({difficulty, {0, 0, 0, 0}});
+            for (int32_t area = 0; area < SampleArea::kAreas; ++area) {
+                mostComponents = std::max(mostComponents, seeding.Components(area).size());
+                EXPECT_LE(seeding.Components(area).size(), size_t(SampleArea::kTrapStartTiles));
+                EXPECT_LE(seeding.RedHerrings(area).size(), size_t(SampleArea::kRedHerringStartTiles));
+            }
+        }
+    }
+    EXPECT_GE(mostComponents, 9u);
+    EXPECT_EQ(SeededSpotList::kSpots, SampleArea::kInteractiveObjects);
+}

@@ -1,0 +1,95 @@
+#include "SamplePark/SampleAreaCheck.h"
+
+#include <algorithm>
+
+#include "SamplePark/SampleArea.h"
+#include "World/RufkinObject.h"
+
+namespace {
+
+// What the seeding and the area set-up need of every area with four players.
+constexpr int32_t kMinTrapStartTiles = 10;
+constexpr int32_t kMinRedHerringStartTiles = 3;
+constexpr int32_t kChasePoints = 3;
+constexpr int32_t kGenericList = 9;
+
+void Expect(std::vector<std::string>& problems, bool sound, const std::string& what, int32_t found)
+{
+    if (!sound)
+        problems.push_back(what + ": " + std::to_string(found));
+}
+
+}  // namespace
+
+bool SampleAreaCheck::HasAreaSign(const RufkinObject* object) const
+{
+    return std::any_of(m_areaSigns.begin(), m_areaSigns.end(),
+                       [object](const auto& sign) { return sign.second == object; });
+}
+
+void SampleAreaCheck::AddAreaSign(int32_t area, RufkinObject* object) { m_areaSigns.emplace_back(area, object); }
+
+void SampleAreaCheck::AddStartTile(RufkinObject*, int32_t list)
+{
+    if (list == kGenericList)
+        ++m_startTiles;
+    else if (list >= 0 && list < SampleArea::kAreas)
+        ++m_entryTiles[size_t(list)];
+}
+
+std::vector<std::string> SampleAreaCheck::Check(int32_t area, NSysDataDrive& pack)
+{
+    if (!LoadLevel(&pack))
+        return {"the level does not load"};
+    SetUp();
+    return Compare(area);
+}
+
+void SampleAreaCheck::SetUp()
+{
+    int32_t right = 0;
+    int32_t bottom = 0;
+    for (int32_t i = 0; i < GetObjectCount(); ++i) {
+        const IsoObject* object = GetObject(i);
+        right = std::max(right, object->GetX() + object->GetBox().x + object->GetBox().sizeX);
+        bottom = std::max(bottom, object->GetY() + object->GetBox().y + object->GetBox().sizeY);
+    }
+    m_walkGrid.Build(this, 0, 0, right, bottom);
+    for (int32_t i = 0; i < GetObjectCount(); ++i) {
+        if (auto* object = dynamic_cast<RufkinObject*>(GetObject(i))) {
+            object->ApplyProperties();
+            object->OnAddedToWorld();
+        }
+    }
+}
+
+std::vector<std::string> SampleAreaCheck::Compare(int32_t area) const
+{
+    std::vector<std::string> problems;
+    Expect(problems, m_interactiveObjects == SampleArea::kInteractiveObjects, "interactive objects",
+           m_interactiveObjects);
+    Expect(problems, m_startTiles > 0, "generic start tiles", m_startTiles);
+    Expect(problems, m_suspectStartTiles == 1, "suspect start tiles", m_suspectStartTiles);
+    Expect(problems, m_goToPoints > 0, "go-to points", m_goToPoints);
+    Expect(problems, m_trapStartTiles >= kMinTrapStartTiles, "trap component start tiles", m_trapStartTiles);
+    Expect(problems, m_redHerringStartTiles >= kMinRedHerringStartTiles, "red herring start tiles",
+           m_redHerringStartTiles);
+    Expect(problems, m_manholes == (SampleArea::HasManhole(area) ? 1 : 0), "manholes", m_manholes);
+    Expect(problems, m_chasePoints == kChasePoints, "chase points", m_chasePoints);
+    Expect(problems, m_chaseSlots == SampleArea::kChaseTiles, "chase light-up tiles", m_chaseSlots);
+
+    std::vector<int32_t> signs;
+    for (const auto& sign : m_areaSigns)
+        signs.push_back(sign.first);
+    std::vector<int32_t> destinations = SampleArea::SignDestinations(area);
+    std::vector<int32_t> exits = m_chaseExits;
+    std::sort(signs.begin(), signs.end());
+    std::sort(destinations.begin(), destinations.end());
+    std::sort(exits.begin(), exits.end());
+    Expect(problems, signs == destinations, "area signs", int32_t(signs.size()));
+    Expect(problems, exits == destinations, "chase exits", int32_t(exits.size()));
+    for (int32_t destination : destinations)
+        Expect(problems, m_entryTiles[size_t(destination)] > 0, "entry tiles from " + std::to_string(destination),
+               m_entryTiles[size_t(destination)]);
+    return problems;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TypeCatalog;
+class WorldContainer;
+
+// The sample park in the installed layout, written with the engine's own
+// writers into a folder (a host path):
+//
+//   ErrorStrings.ini             the message table (SampleMessages)
+//   registry.ini                 the registry file of this installation: its
+//                                folders, relative to the park (RUFKIN_REGISTRY)
+//   Levels/<area>.lvl            the nine areas' level packs (SampleArea)
+//   Resource, Sound, UI, Video   folders named by the registry file; later
+//                                work fills them
+//   SaveGames                    the saved games' folder
+//
+// The object types that the levels name are served by the type catalog
+// (SampleTypes). The same generator writes the same bytes: pack entries carry
+// a fixed time stamp.
+class SamplePark {
+public:
+    static constexpr const char* kMessageFile = "ErrorStrings.ini";
+    static constexpr const char* kRegistryFile = "registry.ini";
+    static constexpr const char* kLevelsFolder = "Levels";
+
+    // Writes the park into folder, making the folders it needs; false, with a
+    // log line, at the first part that cannot be written.
+    static bool Write(const std::string& folder);
+    // Reads every part back through the game's loaders and checks it: the
+    // problems found, one line each, none for a sound park.
+    static std::vector<std::string> Validate(const std::string& folder);
+
+    // The host path of area's level pack in the park at folder.
+    static std::string LevelPath(const std::string& folder, int32_t area);
+    // Writes one area's level pack at path, its types from catalog.
+    static bool WriteLevel(int32_t area, const std::string& path, TypeCatalog& catalog);
+    // Writes the level of a world at path with the park's time stamp.
+    static bool WriteWorld(WorldContainer& world, const std::string& path);
+    // The registry file's text.
+    static std::string RegistryText();
+};

@@ -1,0 +1,121 @@
+#include "SamplePark/SampleTypes.h"
+
+#include "Rules/AreaTables.h"
+#include "World/IsoFrames.h"
+
+namespace {
+
+// Box keys of a frame: the footprint, the pick shape, the floor contact.
+constexpr int32_t kFootprintKey = 0;
+constexpr int32_t kPickKey = 1;
+constexpr int32_t kFloorKey = 3;
+
+// The animation that opens an object (or shows a pick), the manhole's for a
+// player with the dog, and the id that means no animation.
+constexpr uint16_t kOpenAnimation = 109;
+constexpr uint16_t kDogManholeAnimation = 154;
+constexpr uint16_t kNoAnimation = 156;
+
+constexpr uint8_t kFramesPerSecond = 10;
+// The property code of an object that can be picked.
+constexpr uint16_t kSelectable = 901;
+
+// A flat outline of that size: it marks no walk tile.
+FrameDescription Flat(int32_t sizeX, int32_t sizeY)
+{
+    return {0, 0, {{kFootprintKey, 0, 0, 0, sizeX, sizeY, 0}}, false};
+}
+
+// Stands on one walk tile (a floor contact of no size) and is picked by a
+// box of that height around it.
+FrameDescription Standing(int32_t height)
+{
+    return {-16, -height, {{kPickKey, -8, -8, 0, 16, 16, height}, {kFloorKey, 0, 0, 0, 0, 0, 1}}, false};
+}
+
+AnimationDescription Still(uint16_t id, const FrameDescription& frame, int32_t width, int32_t height)
+{
+    return {id, IsoFrames::playLoop, 0, width, height, {frame}, false};
+}
+
+// Two frames, played once: an action the action queue waits for.
+AnimationDescription Once(uint16_t id, const FrameDescription& frame, int32_t width, int32_t height)
+{
+    return {id, IsoFrames::playOnce, kFramesPerSecond, width, height, {frame, frame}, false};
+}
+
+AnimationDescription Looping(uint16_t id, const FrameDescription& frame, int32_t width, int32_t height)
+{
+    return {id, IsoFrames::playLoop, kFramesPerSecond, width, height, {frame, frame}, false};
+}
+
+// A level object that stands on its tile and opens: interactive objects,
+// signs, trap components and red herrings.
+TypeDescription Openable(std::string name, const char* className)
+{
+    const FrameDescription frame = Standing(32);
+    return {std::move(name), className, 0, {Still(0, frame, 32, 32), Once(kOpenAnimation, frame, 32, 32)}, {}};
+}
+
+TypeDescription FlatType(const char* name, int32_t size, std::vector<uint16_t> ids)
+{
+    TypeDescription type{name, "ClassTypeFloor", 0, {}, {}};
+    for (uint16_t id : ids)
+        type.animations.push_back(Still(id, Flat(size, size), 2 * size, size));
+    return type;
+}
+
+// Idle 1-8, walking and running 49-64 and the villain's moves 110-133 loop;
+// every other id up to 155 is an action played once.
+TypeDescription Character(const char* name, const char* className)
+{
+    TypeDescription type{name, className, 0, {}, {}};
+    const FrameDescription frame = Standing(48);
+    for (uint16_t id = 0; id < kNoAnimation; ++id) {
+        const bool loops = (id >= 1 && id <= 8) || (id >= 49 && id <= 64) || (id >= 110 && id <= 133);
+        type.animations.push_back(loops ? Looping(id, frame, 32, 48) : Once(id, frame, 32, 48));
+    }
+    return type;
+}
+
+}  // namespace
+
+std::vector<TypeDescription> SampleTypes::All()
+{
+    std::vector<TypeDescription> types;
+    types.push_back(FlatType(kFloor, 640, {0}));
+    types.push_back(FlatType(kStartTile, 64, {0}));
+    types.push_back(FlatType(kMarker, 16, {0}));
+    types.push_back(FlatType(kChaseTile, 32, {0, 1, 2, 3, 4}));
+    types.push_back(Openable(kBooth, "ClassTypeInteractiveObject"));
+    types.push_back(Openable(kSign, "ClassTypeStationaryObject"));
+    // A cover in the ground: picked, never in the way.
+    const FrameDescription cover{0, 0, {{kPickKey, 0, 0, 0, 32, 32, 4}, {kFootprintKey, 0, 0, 0, 32, 32, 0}}, false};
+    types.push_back({kManhole,
+                     "ClassTypeStationaryObject",
+                     0,
+                     {Still(0, cover, 64, 32), Once(kOpenAnimation, cover, 64, 32), Once(kDogManholeAnimation, cover, 64, 32)},
+                     {}});
+    for (int32_t id = 0; id < AreaTables::kDynamicIds; ++id) {
+        types.push_back(Openable(AreaTables::TrapComponentFile(id), "ClassTypePickup"));
+        types.push_back(Openable(AreaTables::RedHerringFile(id), "ClassTypeNonPickup"));
+    }
+    for (int32_t seat = 0; seat < AreaTables::kSeats; ++seat)
+        types.push_back(Character(AreaTables::PlayerFile(seat), "ClassTypeCharacter"));
+    // Suspects are picked to be questioned.
+    for (int32_t id = 0; id < AreaTables::kSuspects; ++id) {
+        types.push_back(Character(AreaTables::SuspectFile(id), "ClassTypeSuspect"));
+        types.back().properties.push_back({kSelectable, 0});
+    }
+    types.push_back(Character(AreaTables::DogFile(), "ClassTypeRufkin"));
+    types.push_back(Character(AreaTables::VillainFile(), "ClassTypeVillian"));
+    return types;
+}
+
+void SampleTypes::AddTo(TypeCatalog& catalog)
+{
+    for (const TypeDescription& type : All()) {
+        if (!catalog.Find(type.name))
+            catalog.Add(type);
+    }
+}
