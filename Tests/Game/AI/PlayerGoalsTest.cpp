@@ -226,6 +226,36 @@ TEST_F(PlayerGoalsTest, AskingTheAreasSuspect)
     EXPECT_EQ(player->MotionState(), WorldPlayer::kWalking);
 }
 
+TEST_F(PlayerGoalsTest, TheStandPointLiesBesideTheSuspectOnThePlayersSide)
+{
+    game.SeedGame();
+    int32_t area = 0;
+    while (game.Seeding().AreaSuspect(area) == BrainPlayer::kNoSuspect)
+        ++area;
+    SetArea(area);
+    RufkinObject* suspect = game.CreateSuspect(game.Seeding().AreaSuspect(area))->Object();
+    // The offset of the stand point from the suspect by facing 1-8.
+    const int32_t standOff[9][2] = {{0, 0},  {-32, 0}, {-32, 32}, {0, 32},  {32, 32},
+                                    {32, 0}, {32, -32}, {0, -32}, {-32, -32}};
+    bool facings[9] = {};
+    for (int32_t dx = -1; dx <= 1; ++dx) {
+        for (int32_t dy = -1; dy <= 1; ++dy) {
+            if (dx == 0 && dy == 0)
+                continue;
+            suspect->SetPosition(320 + dx * 128, 160 + dy * 128, 0);
+            const int32_t facing = World::DirectionBetween(*player, *suspect);
+            ASSERT_TRUE(facing >= 1 && facing <= 8) << facing;
+            facings[facing] = true;
+            const World::Point3 stand = game.SuspectStandPoint(*suspect);
+            EXPECT_EQ(stand.x, suspect->GetX() + standOff[facing][0]) << facing;
+            EXPECT_EQ(stand.y, suspect->GetY() + standOff[facing][1]) << facing;
+            EXPECT_EQ(stand.z, 0);
+        }
+    }
+    for (int32_t facing = 1; facing <= 8; ++facing)
+        EXPECT_TRUE(facings[facing]) << facing;
+}
+
 TEST_F(PlayerGoalsTest, AnUnknownGoalIsNone)
 {
     player->SetGoalState(42);
