@@ -16,7 +16,20 @@
 
 namespace {
 
-class PlayerGoalsTest : public GoalFixture {};
+class PlayerGoalsTest : public GoalFixture {
+protected:
+    // Seeds the game and makes the first area with a suspect current; its
+    // suspect's object.
+    RufkinObject* FirstSuspectArea()
+    {
+        game.SeedGame();
+        int32_t area = 0;
+        while (game.Seeding().AreaSuspect(area) == BrainPlayer::kNoSuspect)
+            ++area;
+        SetArea(area);
+        return game.CreateSuspect(game.Seeding().AreaSuspect(area))->Object();
+    }
+};
 
 TEST_F(PlayerGoalsTest, TheBrainMakerGivesRealBrainsWithAQueue)
 {
@@ -207,13 +220,8 @@ TEST_F(PlayerGoalsTest, PlayersOfEachBrainKindSaveLoadAndSaveAlike)
 
 TEST_F(PlayerGoalsTest, AskingTheAreasSuspect)
 {
-    game.SeedGame();
-    int32_t area = 0;
-    while (game.Seeding().AreaSuspect(area) == BrainPlayer::kNoSuspect)
-        ++area;
-    SetArea(area);
-    const int32_t id = game.Seeding().AreaSuspect(area);
-    RufkinObject* suspect = game.CreateSuspect(id)->Object();
+    RufkinObject* suspect = FirstSuspectArea();
+    const int32_t id = game.Seeding().AreaSuspect(game.GetCurrentArea());
     suspect->SetSelectable(true);
     game.m_Pickables.push_back(suspect);
 
@@ -226,14 +234,9 @@ TEST_F(PlayerGoalsTest, AskingTheAreasSuspect)
     EXPECT_EQ(player->MotionState(), WorldPlayer::kWalking);
 }
 
-TEST_F(PlayerGoalsTest, TheStandPointLiesBesideTheSuspectOnThePlayersSide)
+TEST_F(PlayerGoalsTest, TheStandPointLiesBesideTheSuspectByTheFacing)
 {
-    game.SeedGame();
-    int32_t area = 0;
-    while (game.Seeding().AreaSuspect(area) == BrainPlayer::kNoSuspect)
-        ++area;
-    SetArea(area);
-    RufkinObject* suspect = game.CreateSuspect(game.Seeding().AreaSuspect(area))->Object();
+    RufkinObject* suspect = FirstSuspectArea();
     // The offset of the stand point from the suspect by facing 1-8.
     const int32_t standOff[9][2] = {{0, 0},  {-32, 0}, {-32, 32}, {0, 32},  {32, 32},
                                     {32, 0}, {32, -32}, {0, -32}, {-32, -32}};
