@@ -259,6 +259,24 @@ TEST_F(PlayerGoalsTest, TheStandPointLiesBesideTheSuspectByTheFacing)
         EXPECT_TRUE(facings[facing]) << facing;
 }
 
+TEST_F(PlayerGoalsTest, APlayerBesideTheStandPointAsksAtOnce)
+{
+    RufkinObject* suspect = FirstSuspectArea();
+    suspect->SetSelectable(true);
+    game.m_Pickables.push_back(suspect);
+    // Facing 3: the stand point (336, 160) lies one tile from the player.
+    suspect->SetPosition(336, 128, 0);
+    const World::Point3 stand = game.SuspectStandPoint(*suspect);
+    ASSERT_EQ(stand.x, 336);
+    ASSERT_EQ(stand.y, 160);
+    player->SetGoalState(17);
+    player->RunGoal();
+    EXPECT_EQ(player->GetAskedSuspect(), game.Seeding().AreaSuspect(game.GetCurrentArea()));
+    EXPECT_NE(player->MotionState(), WorldPlayer::kWalking);
+    // The suspect's voice and turn towards the player are queued already.
+    EXPECT_FALSE(game.m_ActionQueue.empty());
+}
+
 TEST_F(PlayerGoalsTest, AnUnknownGoalIsNone)
 {
     player->SetGoalState(42);
