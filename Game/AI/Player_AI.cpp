@@ -452,6 +452,12 @@ void Player_AI::AssignChaosSpin()
     AddSnacks(-1);
 }
 
+void Player_AI::FunWheelHook()
+{
+    if (m_brain && m_brain->WantsFunWheel())
+        PushGoal(kGoalFunWheel);
+}
+
 void Player_AI::FinishChaosSpin()
 {
     if (m_brain && m_brain->IsEasy()) {

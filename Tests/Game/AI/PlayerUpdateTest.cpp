@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AI/AIActionQueue.h"
@@ -132,6 +133,24 @@ TEST_F(PlayerUpdateTest, QueuedGoalsComeBeforeThinking)
     EXPECT_EQ(player->GoalState(), 0);
     player->Update();
     EXPECT_EQ(player->GoalState(), 13);
+}
+
+TEST_F(PlayerUpdateTest, TheFunWheelOfferQueuesASpinWhenTheBrainWantsOne)
+{
+    // A smart brain with no clues spends snacks only above three.
+    for (const auto& [snacks, spins] : {std::pair{6, true}, std::pair{3, false}}) {
+        SCOPED_TRACE(snacks);
+        player->GetActionQueue()->Clear();
+        player->SetSnacks(snacks);
+        game.Engine()->SetState(TurnEngine::stateFunWheelOffer);
+        game.RunTurnPhase();
+        EXPECT_EQ(game.Engine()->State(), TurnEngine::stateWaiting);
+        EXPECT_EQ(player->GetActionQueue()->GetCount(), spins ? 1 : 0);
+        if (spins) {
+            player->Update();
+            EXPECT_EQ(player->GoalState(), Player_AI::kGoalFunWheel);
+        }
+    }
 }
 
 TEST_F(PlayerUpdateTest, ATimedTurnLosesOneFramesTimeAFrameWithThreePlayersInTheArea)
