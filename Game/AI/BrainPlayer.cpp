@@ -29,7 +29,7 @@ bool IsArea(int32_t area) noexcept { return area >= 0 && area < BrainPlayer::kAr
 
 const char* BrainPlayer::PlayerName(int32_t slot) noexcept
 {
-    return slot >= 0 && slot < kSeats ? kNames[static_cast<size_t>(slot)] : "?";
+    return slot >= 0 && slot < kSeats ? kNames[static_cast<size_t>(slot)] : "";
 }
 
 bool BrainPlayer::RouteNextHop(int32_t from, int32_t to, AreaRoute& route)

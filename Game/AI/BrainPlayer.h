@@ -21,7 +21,7 @@ public:
     static constexpr int32_t kBeliefCulprit = 0;
     static constexpr int32_t kBeliefUnknown = 3;
 
-    // The log name of player slot 0-3 ("?" for any other).
+    // The log name of player slot 0-3 ("" for any other).
     static const char* PlayerName(int32_t slot) noexcept;
 
     // The next area on the way from area from to area to, appended to route:

@@ -45,8 +45,7 @@ bool IsSeat(int32_t seat) noexcept
 
 const char* Player_AI::SlotName(int32_t slot) noexcept
 {
-    static constexpr const char* kNames[kSeats] = {"Tavo", "Lirrel", "Odrey", "Brisco"};
-    return IsSeat(slot) ? kNames[slot] : "";
+    return PlayerName(slot);
 }
 
 Player_AI::Player_AI()
@@ -451,6 +450,12 @@ void Player_AI::AssignChaosSpin()
     NSysLog("*** %s assigned chaos spin to %s (player %d)\n", SlotName(m_slot), SlotName(chosen), chosen);
     world->PostEvent({GameEvent::typeAssignChaosSpin, chosen}, false);
     AddSnacks(-1);
+}
+
+void Player_AI::FunWheelHook()
+{
+    if (m_brain && m_brain->WantsFunWheel())
+        PushGoal(kGoalFunWheel);
 }
 
 void Player_AI::FinishChaosSpin()

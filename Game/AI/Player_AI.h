@@ -46,6 +46,7 @@ public:
     static constexpr int32_t kMaxHotspots = 1024;
     // Goal codes this class sets itself.
     static constexpr int32_t kGoalRandomNeighbour = 4;
+    static constexpr int32_t kGoalFunWheel = 7;
     static constexpr int32_t kGoalAskForClue = 17;
     static constexpr int32_t kGoalAskForSnack = 18;
 
@@ -157,6 +158,8 @@ public:
     void EndChase() override;
     // A computer player gives the chaos spin its brain chooses.
     void AssignChaosSpin() override;
+    // Queues the fun wheel spin when the brain wants one.
+    void FunWheelHook() override;
     void FinishChaosSpin() override;
     // Always false.
     bool RollPhantom() override;
@@ -214,8 +217,6 @@ public:
     SharedRandom& Random() override;
     bool PushGoal(int32_t code) override;
     void PlayGoalSample() override;
-    // Brain slot 5, asked through the player (a medium brain draws first).
-    bool SnackPolicy();
 
     // The frame's update: the chase goals, the waits on dialogs and on the
     // action queue, hints for humans, the turn clock, and a computer player's

@@ -141,9 +141,3 @@ void Player_AI::PlayGoalSample()
     if (const World* world = GetGame())
         world->Services().sound.PlaySample(0);
 }
-
-bool Player_AI::SnackPolicy()
-{
-    Brain* brain = BrainWithEngine();
-    return brain && brain->SnackPolicy();
-}

@@ -130,6 +130,9 @@ void World::ResetMembers()
     m_ActionQueue.clear();
     m_bActionStarted = false;
     m_nPlayingSound = QueuedAction::kNoSound;
+    m_pfnBeforeAreaLoad = nullptr;
+    m_pfnAfterAreaLoad = nullptr;
+    m_nLoadScreenSeat = kNoPlayer;
     ResetTurnPhases();
     m_pRelayPending = nullptr;
     m_services.session.SetEventQueue(&m_EventQueue);

@@ -161,7 +161,6 @@ public:
     // A record waits or the sound the queue started still plays.
     bool IsActionQueueBusy() const;
 
-    // Operations of later work.
     // Areas. The level file of area 0-8, "This is an invalid area name." for
     // any other.
     static const char* AreaFileName(int32_t area) noexcept;

@@ -137,4 +137,6 @@ public:
     virtual void RestartIdleTimer() = 0;
     // Back to where the chase found it (its return point), standing.
     virtual void ReturnToChaseStart() = 0;
+    // A computer player's fun-wheel decision at the start of its turn.
+    virtual void FunWheelHook() = 0;
 };

@@ -21,10 +21,8 @@ namespace {
 
 constexpr int32_t kVoiceTurnStart = 7;
 constexpr int32_t kHintSnackSpent = 34;
-// The goal states of a computer player that spins the chaos wheel, and that
-// spins the fun wheel for a snack.
+// The goal state of a computer player that spins the chaos wheel.
 constexpr int32_t kGoalSpinChaosWheel = 8;
-constexpr int32_t kGoalSpinFunWheel = 7;
 // The wheel question dialog's modes.
 constexpr int32_t kWheelChaosSpin = 0;
 constexpr int32_t kWheelFunForSnack = 1;
@@ -249,8 +247,7 @@ void World::RunFunWheelOffer(TurnEngine& engine, WorldPlayer& player)
             ui.ShowWheelQuestion(kWheelFunForSnack);
         return;
     }
-    if (Brain* brain = player.GetBrain(); brain && brain->WantsFunWheel())
-        player.SetGoalState(kGoalSpinFunWheel);
+    player.FunWheelHook();
     engine.Step();
     player.StartTurnClock();
     m_bFunWheelOfferShown = false;

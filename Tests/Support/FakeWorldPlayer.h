@@ -21,7 +21,7 @@
 // "AddTrapComponent 5", "SetGoingToManhole 10,20", "SetCameByManhole 1",
 // "SendMoveTo 10,20", "StopTurnClock", "EndChase", "ResetBrain",
 // "StartTurnClock", "RollPhantom", "AssignChaosSpin", "RestartIdleTimer",
-// "ReturnToChaseStart" (moved to its return point).
+// "ReturnToChaseStart" (moved to its return point), "FunWheelHook".
 // The character is a mover of its own (its motion state apart from the
 // fake's); voice line n is sample 100 + n; snacks are refused at maxSnacks,
 // components once three are held. A registered class (see FakeCharacterTypes)
@@ -109,6 +109,7 @@ public:
     void AssignChaosSpin() override { calls.push_back("AssignChaosSpin"); }
     void RestartIdleTimer() override { calls.push_back("RestartIdleTimer"); }
     void ReturnToChaseStart() override;
+    void FunWheelHook() override { calls.push_back("FunWheelHook"); }
 
     int32_t seat;
     FakeTurnBudget budget;

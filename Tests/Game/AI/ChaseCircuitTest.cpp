@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "AI/ChaseCircuit.h"
 
 namespace {
@@ -42,6 +44,14 @@ TEST(ChaseCircuitTest, AnUnknownLegStartsAgain)
     EXPECT_EQ(leg, 0);
     EXPECT_TRUE(ChaseCircuit::Step(leg, 0, 0, 0, 0).start);
     EXPECT_EQ(leg, 3);
+}
+
+TEST(ChaseCircuitTest, ACentreAtTheEdgeOfTheRangeStaysInRange)
+{
+    int32_t leg = 0;
+    const ChaseCircuit::Walk walk = ChaseCircuit::Step(leg, 0, 0, INT32_MAX, INT32_MIN);
+    EXPECT_EQ(walk.x, INT32_MAX);
+    EXPECT_EQ(walk.y, INT32_MIN);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AI/BrainFactory.h"
+#include "AI/BrainPlayer.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
 #include "Support/FakeWorldCharacters.h"
@@ -60,6 +61,42 @@ TEST_F(PlayerChaseTest, ProximityHintByPriorityAndDistance)
         EXPECT_EQ(machine.ui.topicsShown, row.topic ? std::set<int32_t>{row.topic} : std::set<int32_t>{});
         // A topic shows once.
         EXPECT_FALSE(player->ShowProximityHint());
+    }
+}
+
+TEST_F(PlayerChaseTest, TheSuspectsHintComesBeforeASeededObjectsAt75Pixels)
+{
+    MakeHuman();
+    machine.settings.helpHints = true;
+    game.SeedGame();
+    // An area with a suspect and a spot seeded for seat 0.
+    int32_t spot = -1;
+    for (int32_t area = 0; area < World::kAreas && spot < 0; ++area) {
+        if (game.Seeding().AreaSuspect(area) == BrainPlayer::kNoSuspect)
+            continue;
+        SetArea(area);
+        for (int32_t k = 0; k < 25 && spot < 0; ++k)
+            spot = game.IsSpotSeeded(k) ? k : -1;
+    }
+    ASSERT_GE(spot, 0);
+    game.Engine()->SetState(TurnEngine::stateWaiting);
+    RufkinObject* suspect = game.CreateSuspect(game.Seeding().AreaSuspect(game.GetCurrentArea()))->Object();
+    auto* seeded = new RufkinObject();
+    game.AddObject(seeded);
+    game.m_InteractiveObjects.resize(static_cast<size_t>(spot) + 1, nullptr);
+    game.m_InteractiveObjects[static_cast<size_t>(spot)] = seeded;
+    const struct {
+        int32_t suspectDx;
+        int32_t seededDx;
+        int32_t topic;  // 0: none
+    } rows[] = {{75, 75, 4712}, {76, 75, 4723}, {76, 76, 0}, {75, 76, 4712}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.suspectDx << " " << row.seededDx);
+        machine.ui.topicsShown.clear();
+        suspect->SetPosition(320 + row.suspectDx, 160, 0);
+        seeded->SetPosition(320 - row.seededDx, 160, 0);
+        EXPECT_EQ(player->ShowProximityHint(), row.topic != 0);
+        EXPECT_EQ(machine.ui.topicsShown, row.topic ? std::set<int32_t>{row.topic} : std::set<int32_t>{});
     }
 }
 

@@ -16,7 +16,20 @@
 
 namespace {
 
-class PlayerGoalsTest : public GoalFixture {};
+class PlayerGoalsTest : public GoalFixture {
+protected:
+    // Seeds the game and makes the first area with a suspect current; its
+    // suspect's object.
+    RufkinObject* FirstSuspectArea()
+    {
+        game.SeedGame();
+        int32_t area = 0;
+        while (game.Seeding().AreaSuspect(area) == BrainPlayer::kNoSuspect)
+            ++area;
+        SetArea(area);
+        return game.CreateSuspect(game.Seeding().AreaSuspect(area))->Object();
+    }
+};
 
 TEST_F(PlayerGoalsTest, TheBrainMakerGivesRealBrainsWithAQueue)
 {
@@ -207,13 +220,8 @@ TEST_F(PlayerGoalsTest, PlayersOfEachBrainKindSaveLoadAndSaveAlike)
 
 TEST_F(PlayerGoalsTest, AskingTheAreasSuspect)
 {
-    game.SeedGame();
-    int32_t area = 0;
-    while (game.Seeding().AreaSuspect(area) == BrainPlayer::kNoSuspect)
-        ++area;
-    SetArea(area);
-    const int32_t id = game.Seeding().AreaSuspect(area);
-    RufkinObject* suspect = game.CreateSuspect(id)->Object();
+    RufkinObject* suspect = FirstSuspectArea();
+    const int32_t id = game.Seeding().AreaSuspect(game.GetCurrentArea());
     suspect->SetSelectable(true);
     game.m_Pickables.push_back(suspect);
 
@@ -224,6 +232,49 @@ TEST_F(PlayerGoalsTest, AskingTheAreasSuspect)
     EXPECT_EQ(player->GetAskedSuspect(), id);
     EXPECT_EQ(game.GetPickKind(), World::kPickSuspect);
     EXPECT_EQ(player->MotionState(), WorldPlayer::kWalking);
+}
+
+TEST_F(PlayerGoalsTest, TheStandPointLiesBesideTheSuspectByTheFacing)
+{
+    RufkinObject* suspect = FirstSuspectArea();
+    // The offset of the stand point from the suspect by facing 1-8.
+    const int32_t standOff[9][2] = {{0, 0},  {-32, 0}, {-32, 32}, {0, 32},  {32, 32},
+                                    {32, 0}, {32, -32}, {0, -32}, {-32, -32}};
+    bool facings[9] = {};
+    for (int32_t dx = -1; dx <= 1; ++dx) {
+        for (int32_t dy = -1; dy <= 1; ++dy) {
+            if (dx == 0 && dy == 0)
+                continue;
+            suspect->SetPosition(320 + dx * 128, 160 + dy * 128, 0);
+            const int32_t facing = World::DirectionBetween(*player, *suspect);
+            ASSERT_TRUE(facing >= 1 && facing <= 8) << facing;
+            facings[facing] = true;
+            const World::Point3 stand = game.SuspectStandPoint(*suspect);
+            EXPECT_EQ(stand.x, suspect->GetX() + standOff[facing][0]) << facing;
+            EXPECT_EQ(stand.y, suspect->GetY() + standOff[facing][1]) << facing;
+            EXPECT_EQ(stand.z, 0);
+        }
+    }
+    for (int32_t facing = 1; facing <= 8; ++facing)
+        EXPECT_TRUE(facings[facing]) << facing;
+}
+
+TEST_F(PlayerGoalsTest, APlayerBesideTheStandPointAsksAtOnce)
+{
+    RufkinObject* suspect = FirstSuspectArea();
+    suspect->SetSelectable(true);
+    game.m_Pickables.push_back(suspect);
+    // Facing 3: the stand point (336, 160) lies one tile from the player.
+    suspect->SetPosition(336, 128, 0);
+    const World::Point3 stand = game.SuspectStandPoint(*suspect);
+    ASSERT_EQ(stand.x, 336);
+    ASSERT_EQ(stand.y, 160);
+    player->SetGoalState(17);
+    player->RunGoal();
+    EXPECT_EQ(player->GetAskedSuspect(), game.Seeding().AreaSuspect(game.GetCurrentArea()));
+    EXPECT_NE(player->MotionState(), WorldPlayer::kWalking);
+    // The suspect's voice and turn towards the player are queued already.
+    EXPECT_FALSE(game.m_ActionQueue.empty());
 }
 
 TEST_F(PlayerGoalsTest, AnUnknownGoalIsNone)

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AI/AIActionQueue.h"
@@ -93,6 +94,23 @@ TEST_F(PlayerUpdateTest, WhenAComputerPlayerThinks)
     }
 }
 
+TEST_F(PlayerUpdateTest, TheBrainThinksWithWhatThePlayerKnows)
+{
+    Wait();
+    player->AddSnackHotspot(3, 0);
+    LogCapture log;
+    player->Update();
+    ASSERT_EQ(player->GetActionQueue()->GetCount(), 1);
+    EXPECT_EQ(player->GetActionQueue()->CodeAt(0), 12);
+    EXPECT_NE(log.Text().find("***** Tavo is clicking suspect spawned snack.(SMART)\n"), std::string::npos);
+    EXPECT_EQ(machine.sound.samples, std::vector<int32_t>{0});
+    // Elsewhere the hotspot is not here.
+    player->GetActionQueue()->Clear();
+    SetArea(2);
+    player->Update();
+    EXPECT_NE(player->GetActionQueue()->CodeAt(0), 12);
+}
+
 TEST_F(PlayerUpdateTest, MoveLockClearsForAVisiblePlayer)
 {
     Wait();
@@ -115,6 +133,24 @@ TEST_F(PlayerUpdateTest, QueuedGoalsComeBeforeThinking)
     EXPECT_EQ(player->GoalState(), 0);
     player->Update();
     EXPECT_EQ(player->GoalState(), 13);
+}
+
+TEST_F(PlayerUpdateTest, TheFunWheelOfferQueuesASpinWhenTheBrainWantsOne)
+{
+    // A smart brain with no clues spends snacks only above three.
+    for (const auto& [snacks, spins] : {std::pair{6, true}, std::pair{3, false}}) {
+        SCOPED_TRACE(snacks);
+        player->GetActionQueue()->Clear();
+        player->SetSnacks(snacks);
+        game.Engine()->SetState(TurnEngine::stateFunWheelOffer);
+        game.RunTurnPhase();
+        EXPECT_EQ(game.Engine()->State(), TurnEngine::stateWaiting);
+        EXPECT_EQ(player->GetActionQueue()->GetCount(), spins ? 1 : 0);
+        if (spins) {
+            player->Update();
+            EXPECT_EQ(player->GoalState(), Player_AI::kGoalFunWheel);
+        }
+    }
 }
 
 TEST_F(PlayerUpdateTest, ATimedTurnLosesOneFramesTimeAFrameWithThreePlayersInTheArea)

@@ -150,11 +150,10 @@ TEST_F(TurnPhases, TheFunWheelOfferWaitsForItsDialog)
     EXPECT_EQ(human->calls.back(), "StartTurnClock");
 
     computer->budget.snacks = 1;
-    computer->fakeBrain.wantsFunWheel = true;
     Engine().SetPlayer(1);
     Engine().SetState(TurnEngine::stateFunWheelOffer);
     Frame();
-    EXPECT_EQ(computer->goalState, 7);
+    EXPECT_EQ(std::count(computer->calls.begin(), computer->calls.end(), "FunWheelHook"), 1);
     EXPECT_EQ(State(), TurnEngine::stateWaiting);
 }
 

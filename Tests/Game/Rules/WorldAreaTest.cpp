@@ -9,6 +9,8 @@
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
 #include "Shell/ErrorStringTable.h"
+#include "AI/Player_AI.h"
+#include "Support/CharacterTypes.h"
 #include "Support/FakeClock.h"
 #include "Support/FakeWorldCharacters.h"
 #include "Support/FakeWorldPlayer.h"
@@ -47,6 +49,13 @@ protected:
         ErrorStringTable::Get().Load(m_folder.HostPath("ErrorStrings.ini").c_str());
     }
 
+    // The game's own player and suspect classes in place of the fakes.
+    void UseRealCharacters()
+    {
+        CharacterTypes::Add(m_realCatalog, 32, true);
+        m.world = std::make_unique<TestWorld>(m.Services(), &m_realCatalog);
+    }
+
     void StartGame(int32_t difficulty = GameInstance::difficultyAverage)
     {
         m.world->recordAreas = false;
@@ -69,7 +78,7 @@ protected:
     void WriteLevel(int32_t levelArea, const Extras& extras = nullptr, int32_t trapStarts = 16,
                     int32_t redHerringStarts = 10, int32_t entryArea = -1)
     {
-        LevelBuilder level(m.catalog);
+        LevelBuilder level(*static_cast<TypeCatalog*>(m.world->GetTypeSource()));
         for (const auto& tile : kStartTiles)
             level.Mark(LevelBuilder::kStartTile, tile[0], tile[1]);
         for (const auto& tile : kEntryTiles)
@@ -101,6 +110,7 @@ protected:
     FakeWorldVillain* Villain() const { return static_cast<FakeWorldVillain*>(m.world->Villain()); }
 
     TempFolder m_folder;
+    TypeCatalog m_realCatalog;
     TestMachine m;
     int32_t area = 14;
     int32_t fromArea = 14;
@@ -450,6 +460,42 @@ TEST_F(Areas, TheLoadScreenShowsAroundOneLoad)
     m.ui.calls.clear();
     ASSERT_TRUE(m.world->ChangeArea(area));
     EXPECT_EQ(m.ui.calls, std::vector<std::string>{"RedrawBottomBar"});
+}
+
+// The game's own characters go through loads, placement and unloads alike.
+TEST_F(Areas, RealCharactersAreLoadedPlacedAndKept)
+{
+    UseRealCharacters();
+    StartGame();
+    WriteLevel(area);
+    WriteLevel(fromArea, nullptr, 16, 10, area);
+    auto* player = dynamic_cast<Player_AI*>(m.world->CurrentPlayer());
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(m.world->ChangeArea(area));
+    m.world->SetUpArea();
+    EXPECT_EQ(player->GetX(), kStartTiles[0][0]);
+    EXPECT_EQ(player->GetRouteArea(), area);
+    ASSERT_TRUE(m.world->UnloadArea());
+    m.world->Seeding().MovePlayer(0, fromArea);
+    ASSERT_TRUE(m.world->ChangeArea(fromArea));
+    m.world->SetUpArea();
+    EXPECT_EQ(player->GetX(), kEntryTiles[0][0]);
+    EXPECT_EQ(player->GetY(), kEntryTiles[0][1]);
+    EXPECT_TRUE(InContainer(player));
+}
+
+// The turn phases load the first area through the World's own operations.
+TEST_F(Areas, TheTurnPhasesLoadTheStartArea)
+{
+    StartGame();
+    WriteLevel(area);
+    for (int32_t frame = 0; frame < 3 && !m.world->IsAreaLoaded(); ++frame)
+        m.world->RunTurnPhase();
+    ASSERT_TRUE(m.world->IsAreaLoaded());
+    EXPECT_EQ(m.world->CurrentArea(), area);
+    EXPECT_TRUE(InContainer(m.world->FakePlayer(0)));
+    EXPECT_EQ(m.world->FakePlayer(0)->GetX(), kStartTiles[0][0]);
+    EXPECT_EQ(m.sound.tracks, std::vector<int32_t>{AreaTables::CdTrack(area)});
 }
 
 } // namespace
