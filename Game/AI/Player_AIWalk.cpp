@@ -198,7 +198,9 @@ int32_t Player_AI::CollectSuspectHotspot()
 int32_t Player_AI::CollectHotspot(NSysArray<HotspotPair>& list)
 {
     World* world = GetGame();
-    if (!world || IsWalking() || list.IsEmpty())
+    // An empty list ends the goal like a list without a spot here: a goal
+    // left standing would hold the turn for ever.
+    if (!world || IsWalking())
         return list.GetSize();
     const int32_t area = PlayerArea();
     const std::vector<RufkinObject*>& objects = world->InteractiveObjects();

@@ -5,9 +5,11 @@
 #include <tuple>
 #include <vector>
 
+#include "AI/Player_AI.h"
 #include "AI/Suspect_AI.h"
 #include "Rules/AreaSeeding.h"
 #include "Rules/AreaTables.h"
+#include "Rules/TurnEngine.h"
 #include "Rules/World.h"
 #include "Support/FatalExitCapture.h"
 #include "Support/HeadlessGame.h"
@@ -105,5 +107,24 @@ TEST(WholeGameSuspects, EachSuspectTakesItsKindFromTheSeeding)
         ASSERT_NE(area, World::kNoArea) << id;
         EXPECT_EQ(suspect->GetKind(), seeding.MasterList(area).SuspectKind()) << id;
         EXPECT_EQ(suspect->GetKind() == Suspect_AI::culprit, id == seeding.Culprit()) << id;
+    }
+}
+
+// A computer player sent for a remembered hotspot when it remembers none
+// gives the goal up, and its turn goes on.
+TEST(WholeGameGoals, ACollectGoalWithoutHotspotsEnds)
+{
+    HeadlessGame game;
+    game.Start(Spec(GameInstance::variantStandard, GameInstance::kindSmartComputer, 1, 21));
+    World& world = game.Machine().GetWorld();
+    for (int64_t frame = 0; frame < kTurnFrames && world.Engine()->State() != TurnEngine::stateWaiting; ++frame)
+        ASSERT_TRUE(game.Frame()) << game.Failure();
+    auto* player = dynamic_cast<Player_AI*>(world.CurrentPlayer()->Object());
+    ASSERT_NE(player, nullptr);
+    // The goal codes of collecting a clue and a snack hotspot.
+    for (int32_t goal : {13, 12}) {
+        player->SetGoalState(goal);
+        EXPECT_EQ(goal == 13 ? player->CollectClueHotspot() : player->CollectSuspectHotspot(), 0);
+        EXPECT_EQ(player->GoalState(), 0) << goal;
     }
 }
