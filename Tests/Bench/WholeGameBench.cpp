@@ -6,27 +6,26 @@
 
 namespace {
 
-// Four smart computer players at a fixed 16 ms frame, headless, for the
-// first round of turns of a game, one seed after another (a game stops at its
-// first wheel spin yet: see the whole-game tests). "ratio" is the game time
+// One whole game of four smart computer players (TimedTurns) at a fixed
+// 16 ms frame, headless, a new seed each time. "ratio" is the game time
 // simulated per second of wall time.
 void WholeGame(benchmark::State& state)
 {
-    constexpr int32_t kTurns = 4;
+    constexpr int64_t kMaxFrames = 400 * 4 * 4750;
     uint32_t seed = 11;
     int64_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         GameSpec spec;
-        spec.variant = GameInstance::variantStandard;
+        spec.variant = GameInstance::variantTimedTurns;
         spec.difficulty = 1;
         spec.seed = seed++;
         auto game = std::make_unique<HeadlessGame>();
         game->Start(spec);
         const int64_t before = game->Frames();
         state.ResumeTiming();
-        if (!game->PlayTurns(kTurns, int64_t{kTurns} * 5000))
-            state.SkipWithError("the turns did not pass");
+        if (!game->Play(kMaxFrames))
+            state.SkipWithError("the game did not end");
         frames += game->Frames() - before;
         state.PauseTiming();
         game.reset();
@@ -39,6 +38,6 @@ void WholeGame(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(WholeGame)->Unit(benchmark::kMillisecond)->Iterations(30)->UseRealTime();
+BENCHMARK(WholeGame)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 BENCHMARK_MAIN();

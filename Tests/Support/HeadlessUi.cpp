@@ -4,6 +4,13 @@
 #include "Rules/World.h"
 #include "Rules/WorldPlayer.h"
 
+void HeadlessUi::PlayBungledMovie(int32_t suspect)
+{
+    FakeGameUi::PlayBungledMovie(suspect);
+    if (world)
+        world->SetDialogOpen(false);
+}
+
 void HeadlessUi::PlaySuccessMovies(int32_t suspect)
 {
     FakeGameUi::PlaySuccessMovies(suspect);

@@ -8,8 +8,8 @@ class World;
 
 // The in-game interface of a headless game, which has no dialogs yet: every
 // question is answered at once the way a player who clicks "OK" would answer
-// it, and a right accusation's movies end in the winner dialog, which ends
-// the game. winner is the seat that accused rightly (4 before). A wheel
+// it, a right accusation's movies end in the winner dialog, which ends the
+// game, and a wrong one's movie returns to the game. winner is the seat that accused rightly (4 before). A wheel
 // dialog spins for the one look that ends a computer player's wheel goal and
 // applies no outcome; the lost-turn dialog ends the turn at once.
 class HeadlessUi : public FakeGameUi {
@@ -17,6 +17,7 @@ public:
     HeadlessUi() { answerAtOnce = true; }
 
     void PlaySuccessMovies(int32_t suspect) override;
+    void PlayBungledMovie(int32_t suspect) override;
     void ShowWheel(SharedRandom::Wheel wheel) override;
     bool IsWheelSpinning() const override;
     void ShowLostTurn() override;
