@@ -19,6 +19,7 @@ public:
     static constexpr int32_t kSeats = 4;
     // Beliefs of the suspect memory; kBeliefUnknown for a player without one.
     static constexpr int32_t kBeliefCulprit = 0;
+    static constexpr int32_t kBeliefInnocentKind1 = 1;
     static constexpr int32_t kBeliefUnknown = 3;
 
     // The log name of player slot 0-3 ("" for any other).
@@ -62,6 +63,8 @@ public:
     virtual void SetGoalArea(int32_t area) = 0;
     virtual AreaRoute& Route() = 0;
     virtual bool IsSuspectInArea() const = 0;
+    // The suspect of the player's area, kNoSuspect when none.
+    virtual int32_t AreaSuspect() const = 0;
 
     // What the player's area offers.
     virtual bool HasSnackHotspotHere() const = 0;

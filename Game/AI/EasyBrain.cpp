@@ -164,7 +164,11 @@ bool EasyBrain::TrapStep(BrainThink& think)
     const bool inTrapArea = m_player->IsInTrapArea();
     // Timed turns head for the trap area first and set the trap wherever
     // they stand; turns by points set it only in the trap area.
-    if (timed && !inTrapArea && budget >= think.AreaSignCost())
+    // The last look at the trap area found nobody to accuse: going back
+    // before more clues are known would only shuttle the player between the
+    // trap area and the suspects' areas for ever, so it gathers clues first.
+    const bool headsForTrap = !inTrapArea && !m_counters.noSuspect && budget >= think.AreaSignCost();
+    if (timed && headsForTrap)
         return think.Push(6, kSilent, "***** %s is moving to trap area.\n");
     if ((timed || inTrapArea) && budget >= think.TrapCost()) {
         const int32_t suspect = ChooseSuspectToAccuse();
@@ -174,7 +178,7 @@ bool EasyBrain::TrapStep(BrainThink& think)
             return think.Push(9, sound, "***** %s is setting trap.\n");
         }
     }
-    if (!timed && !inTrapArea && budget >= think.AreaSignCost())
+    if (!timed && headsForTrap)
         return think.Push(6, kSound, "***** %s is moving to trap area.\n");
     if (budget < think.ActionCost() || m_counters.noSuspect)
         return false;

@@ -44,6 +44,15 @@ TEST_F(EasyBrainTest, ThinkPointsTable)
         {"trap area elsewhere",
          [trapWithSnacks](BrainFixture& f, EasyBrain&) { trapWithSnacks(f); }, 6,
          "Tavo is moving to trap area.", true, kWaiting},
+        {"trap elsewhere, nobody to accuse at the last look: not back before more is known",
+         [trapWithSnacks](BrainFixture& f, EasyBrain& brain) {
+             trapWithSnacks(f);
+             f.player.suspectHere = true;
+             EasyBrain::Counters counters;
+             counters.noSuspect = 1;
+             brain.SetCounters(counters);
+         },
+         18, "Tavo is asking suspect for snack.", false, kWaiting},
         {"trap here, nobody to accuse: the suspect here for a snack",
          [trapWithSnacks](BrainFixture& f, EasyBrain&) {
              trapWithSnacks(f);
