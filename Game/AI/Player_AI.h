@@ -137,6 +137,10 @@ public:
     // others first, and another machine drops only on their order (remote).
     void DropTrapComponent(int32_t slot, bool remote) override;
     void DropAllTrapComponents(bool remote);
+    // With a rare piece and every common slot taken, yet no complete trap:
+    // drops the common pieces that belong to other traps, so that the
+    // player can still take the two its trap needs.
+    void DropPiecesOfOtherTraps();
 
     // Suspects and the chase.
     bool IsSuspectInArea() const;

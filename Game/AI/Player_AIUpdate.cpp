@@ -192,6 +192,10 @@ void Player_AI::CarryOutGoal(World& world, TurnEngine& engine, bool timed)
     }
     if (IsWalking() || world.PickPending() || engine.State() == TurnEngine::stateTurnEnd)
         return;
+    // No brain takes a piece into full slots: without room its trap stays
+    // incomplete, and a brain that looks for the missing pieces would find
+    // them here and look again at once, for ever.
+    DropPiecesOfOtherTraps();
     if (timed)
         brain->ThinkTime();
     else

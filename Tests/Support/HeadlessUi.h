@@ -8,10 +8,12 @@ class World;
 
 // The in-game interface of a headless game, which has no dialogs yet: every
 // question is answered at once the way a player who clicks "OK" would answer
-// it, a right accusation's movies end in the winner dialog, which ends the
-// game, and a wrong one's movie returns to the game. winner is the seat that accused rightly (4 before). A wheel
-// dialog spins for the one look that ends a computer player's wheel goal and
-// applies no outcome; the lost-turn dialog ends the turn at once.
+// it. A right accusation's movies end in the winner dialog, which ends the
+// game; winner is the seat that accused rightly (4 before). A wrong one costs
+// its snacks and the trap, and its movie returns to the game at once with the
+// accusation goal ended and the trap paid for. A wheel dialog spins for the
+// one look that ends a computer player's wheel goal and applies no outcome;
+// the lost-turn dialog ends the turn at once.
 class HeadlessUi : public FakeGameUi {
 public:
     HeadlessUi() { answerAtOnce = true; }

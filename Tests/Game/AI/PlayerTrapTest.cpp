@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Rules/TurnEngine.h"
 #include "Support/LogCapture.h"
 #include "Support/PlayerGame.h"
@@ -114,6 +116,40 @@ TEST_F(PlayerTrapTest, ADropPutsTheComponentBackAndRemembersARarePiece)
     player.DropTrapComponent(4, false);
     EXPECT_EQ(empty.Text().find("Dropping"), std::string::npos);
     EXPECT_NE(empty.Text().find("no trap slot 4"), std::string::npos);
+}
+
+// A computer player whose common slots hold pieces of other traps could
+// never complete its own: before it thinks it puts those pieces back, and
+// keeps the rare piece and the pieces of its trap.
+TEST_F(PlayerTrapTest, AComputerPlayerMakesRoomForThePiecesItsTrapNeeds)
+{
+    Start({GameInstance::kindSmartComputer});
+    Player_AI& player = *Player(0);
+    // The component of that id where the seeding put it, taken.
+    const auto take = [&](int32_t id) {
+        const int32_t area = world.Seeding().AreaOfComponent(id);
+        const std::vector<int32_t>& components = world.Seeding().Components(area);
+        const auto index = static_cast<int32_t>(std::find(components.begin(), components.end(), id) - components.begin());
+        world.m_nCurrentArea = area;
+        world.Seeding().HideComponent(area, index);
+        EXPECT_TRUE(player.AddTrapComponent(id, index)) << id;
+        return Held{area, index, id};
+    };
+    const Held rare = take(9);
+    const Held own = take(11);
+    const Held foreign[] = {take(1), take(14)};
+    world.m_nCurrentArea = rare.area;
+    world.Seeding().MovePlayer(0, rare.area);
+    machine.world->Engine()->SetState(TurnEngine::stateWaiting);
+    player.SetMovePoints(3, false);
+    player.Update();
+    EXPECT_EQ(player.ComponentInSlot(0), rare.id);
+    EXPECT_TRUE(player.HasComponent(own.id));
+    EXPECT_FALSE(Visible(world, own));
+    for (const Held& held : foreign) {
+        EXPECT_TRUE(Visible(world, held)) << held.id;
+        EXPECT_FALSE(player.HasComponent(held.id)) << held.id;
+    }
 }
 
 TEST_F(PlayerTrapTest, InANetworkGameOnlyTheActingMachineBroadcastsItsDrop)
