@@ -17,6 +17,7 @@ public:
     static constexpr int32_t kAreas = 9;
     static constexpr int32_t kNoArea = 14;
     static constexpr int32_t kSeats = 4;
+    static constexpr int32_t kMaxSnacks = 6;
     // Beliefs of the suspect memory; kBeliefUnknown for a player without one.
     static constexpr int32_t kBeliefCulprit = 0;
     static constexpr int32_t kBeliefInnocentKind1 = 1;
@@ -65,6 +66,11 @@ public:
     virtual bool IsSuspectInArea() const = 0;
     // The suspect of the player's area, kNoSuspect when none.
     virtual int32_t AreaSuspect() const = 0;
+    // The belief of the suspect here. The thinks judge "a suspect here" by
+    // it: judged by the last asked suspect instead, a player who once asked
+    // the believed culprit would leave every area for ever, since only
+    // asking changes the asked suspect.
+    int32_t BeliefHere() const { return Belief(AreaSuspect()); }
 
     // What the player's area offers.
     virtual bool HasSnackHotspotHere() const = 0;

@@ -187,10 +187,8 @@ bool SmartBrain::SuspectStep(BrainThink& think)
         return budget >= think.AreaSignCost() &&
                think.Push(1, kSound, "***** %s is moving to area with suspect (SMART).\n");
     // Nothing to learn from the suspect here when it is believed to be the
-    // culprit or the kind-1 innocent. Judged by the last asked suspect
-    // instead, a player who once asked such a suspect would leave every
-    // area for ever, since only asking changes the asked suspect.
-    const int32_t belief = m_player->Belief(m_player->AreaSuspect());
+    // culprit or the kind-1 innocent.
+    const int32_t belief = m_player->BeliefHere();
     const bool nothingToLearn = belief == BrainPlayer::kBeliefCulprit || belief == BrainPlayer::kBeliefInnocentKind1;
     if (nothingToLearn && budget >= think.AreaSignCost())
         return think.Push(1, kSound,

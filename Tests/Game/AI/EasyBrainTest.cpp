@@ -53,6 +53,27 @@ TEST_F(EasyBrainTest, ThinkPointsTable)
              brain.SetCounters(counters);
          },
          18, "Tavo is asking suspect for snack.", false, kWaiting},
+        {"nobody to accuse, the one asked last believed guilty: the suspect here is asked",
+         [](BrainFixture& f, EasyBrain& brain) {
+             f.player.suspectHere = true;
+             f.player.areaSuspect = 2;
+             f.player.askedSuspect = 1;
+             f.player.beliefs[1] = 0;
+             EasyBrain::Counters counters;
+             counters.noSuspect = 1;
+             brain.SetCounters(counters);
+         },
+         18, "Tavo is asking suspect for snack.", false, kWaiting},
+        {"nobody to accuse, every snack held: no snack asked for, a clue instead",
+         [](BrainFixture& f, EasyBrain& brain) {
+             f.player.suspectHere = true;
+             f.player.snacks = 6;
+             EasyBrain::Counters counters;
+             counters.noSuspect = 1;
+             brain.SetCounters(counters);
+             Percents(f, {{20, 99}, {0, 19}, {0, 79}});
+         },
+         17, "Tavo is asking suspect for a clue.", true, kWaiting},
         {"trap here, nobody to accuse: the suspect here for a snack",
          [trapWithSnacks](BrainFixture& f, EasyBrain&) {
              trapWithSnacks(f);
