@@ -42,10 +42,6 @@ public:
     virtual int32_t ClueCount(int32_t suspect) const = 0;
     // The memory's belief of suspect 0-5; kBeliefUnknown without one.
     virtual int32_t Belief(int32_t suspect) const = 0;
-    // Beliefs of the asked suspect: the culprit (0) or the kind-1 innocent
-    // (1); false when no suspect was asked.
-    virtual bool BelievesCulprit() const = 0;
-    virtual bool BelievesInnocentKind1() const = 0;
     virtual void SetAskedSuspect(int32_t suspect) = 0;
 
     // Trap slots.

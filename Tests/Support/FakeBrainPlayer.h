@@ -22,8 +22,6 @@ public:
     int32_t Snacks() const override { return snacks; }
     int32_t ClueCount(int32_t suspect) const override;
     int32_t Belief(int32_t suspect) const override;
-    bool BelievesCulprit() const override;
-    bool BelievesInnocentKind1() const override;
     void SetAskedSuspect(int32_t suspect) override { askedSuspect = suspect; }
     bool HasRarePiece() const override { return rarePieceHeld; }
     bool HasCommonPieces() const override { return commonPiecesHeld; }
