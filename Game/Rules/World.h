@@ -506,7 +506,11 @@ private:
     void PlaceDogAtManhole(WorldDog& dog, bool manhole);
 
     // Computer players.
-    bool WalkToPickedObject(RufkinObject& object, bool resetBrain);
+    // Walks the current player to the object; without a path gives the walk
+    // up. A pick (pick true) also resets the brain, unless a chase runs: a
+    // pick beside the player is handled at once, and when it let the villain
+    // out, the chase holds the player and its goal.
+    bool WalkToPickedObject(RufkinObject& object, bool pick);
     bool IsNeededComponent(const WorldPlayer& player, int32_t id) const;
     template <typename Test>
     bool AreaHoldsPresent(int32_t area, Test test) const;

@@ -70,7 +70,7 @@ bool World::IsNearCurrentPlayer(const RufkinObject& object)
 
 // The walk of a computer's pick; false, the player stopped and the pick
 // cleared, when no path leads there.
-bool World::WalkToPickedObject(RufkinObject& object, bool resetBrain)
+bool World::WalkToPickedObject(RufkinObject& object, bool pick)
 {
     WorldPlayer* player = CurrentPlayer();
     if (!player)
@@ -82,7 +82,9 @@ bool World::WalkToPickedObject(RufkinObject& object, bool resetBrain)
             player->SetMotionState(WorldPlayer::kWalking, true);
         return true;
     }
-    if (resetBrain && player->HasBrain())
+    if (pick && m_bChaseRunning)
+        return false;
+    if (pick && player->HasBrain())
         player->ResetBrain();
     player->SetGoalState(WorldPlayer::kGoalNone);
     ClearPendingPick();
@@ -98,7 +100,7 @@ bool World::AIPickObject(RufkinObject* object, int32_t index)
     m_nPickKind = kPickInteractive;
     m_pPickedObject = object;
     m_nPickIndex = index;
-    return WalkToPickedObject(*object, !m_bChaseRunning);
+    return WalkToPickedObject(*object, true);
 }
 
 void World::AIWalkToObject(RufkinObject* object)

@@ -110,6 +110,15 @@ TEST_F(ComputerOps, APickWithoutAPathIsGivenUp)
     player(1).calls.clear();
     world().AIWalkToObject(herrings[0]);
     EXPECT_EQ(player(1).calls, Calls{"SetGoalState 0"});
+
+    // A chase runs (a pick beside the player let the villain out): the
+    // chase's goal and the player stay as they are.
+    player(1).SetGoalState(19);
+    player(1).calls.clear();
+    world().SetChaseRunning(true);
+    world().AIPickObject(interactive[1], 1);
+    EXPECT_EQ(player(1).calls, Calls{});
+    EXPECT_EQ(player(1).GoalState(), 19);
 }
 
 TEST_F(ComputerOps, TheWorldIsTheCharactersWorld)
