@@ -2,7 +2,6 @@
 
 #include <tuple>
 
-#include "Rules/World.h"
 #include "Shell/GameInstance.h"
 #include "Support/HeadlessGame.h"
 
@@ -11,7 +10,7 @@ namespace {
 // Explore has no budget and no next player, so no turn bound applies: the
 // explorer plays until it accuses rightly. The whole game is bounded
 // instead, by the hour of play that a whole game is given, at 16 ms a frame.
-// (The slowest of these games ends in under ten minutes.)
+// (The slowest of these games ends in about eight minutes of play.)
 constexpr int64_t kGameFrames = 60 * 60 * 1000 / HeadlessGame::kFrameMs;
 
 }  // namespace
