@@ -258,6 +258,10 @@ public:
     void HandleManholePick();
     void RunManholeArrival();
     void HandleAnimatedObjectPick();
+    // The villain comes for the current player (an opened object, the chaos
+    // wheel): a human's chase starts at the area's chase point, a computer's
+    // is decided at once; nothing on a machine that does not act for it.
+    void StartVillainSpawn(WorldPlayer& player);
 
     // What computer players and characters ask.
     bool IsSpotSeeded(int32_t index) const;
@@ -498,7 +502,6 @@ private:
     // The pending pick's index names its object in the list.
     bool PickIndexIn(const std::vector<RufkinObject*>& list, const char* what) const;
     int32_t ClueFound(const SeededSpot& spot);
-    void StartVillainSpawn(WorldPlayer& player);
     void ForceBudgetSpent();
     bool BudgetSpent() const;
     int32_t ManholeDestination(int32_t seat);
