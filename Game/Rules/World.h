@@ -487,6 +487,9 @@ private:
     bool TakePick(RufkinObject* object, Point3& target, bool click, bool byBoxes);
     // The dog goes to the manhole with its owner.
     void SendToManhole(const Point3& target);
+    // A sign or manhole that the budget cannot pay: the pick is dropped, and
+    // a computer player's turn ends.
+    void RefusePassage();
 
     // Arrivals.
     void Queue(int32_t type, RufkinObject* object, int32_t animation, int32_t sound, uint8_t skip);

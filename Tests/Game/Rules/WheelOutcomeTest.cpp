@@ -231,4 +231,29 @@ TEST(WheelOutcome, TheEndOfASpinBringsTheDogBack)
     }
 }
 
+// The fun wheel's free area change makes a sign free but not the manhole: a
+// computer player with a point left plans a trip through the manhole that it
+// cannot pay. A refused passage ends its turn, where its brain used to plan
+// the same trip again, for nothing, frame after frame; a human only loses the
+// pick.
+TEST(WheelOutcome, ARefusedPassageEndsAComputerPlayersTurn)
+{
+    for (const int32_t kind : {GameInstance::kindSmartComputer, GameInstance::kindHuman}) {
+        PlayerGame game;
+        game.Start({kind, GameInstance::kindHuman});
+        TurnEngine& engine = *game.world.Engine();
+        engine.SetState(TurnEngine::stateWaiting);
+        WheelOutcome(game.world).Apply(Wheel::fun, 3);
+        game.Player(0)->SetMovePoints(1, false);
+        game.Player(0)->SetGoalState(5);
+        game.world.m_nPickKind = World::kPickManhole;
+        game.world.HandleManholePick();
+        const bool computer = kind != GameInstance::kindHuman;
+        EXPECT_EQ(engine.State(), computer ? TurnEngine::stateBudgetSpent : TurnEngine::stateWaiting) << kind;
+        EXPECT_EQ(game.Player(0)->GoalState(), computer ? 0 : 5) << kind;
+        EXPECT_EQ(game.Player(0)->MovePoints(), 1) << kind;
+        EXPECT_FALSE(game.world.PickPending()) << kind;
+    }
+}
+
 } // namespace
