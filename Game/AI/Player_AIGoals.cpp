@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "AI/EasyBrain.h"
 #include "AI/MediumBrain.h"
@@ -159,6 +161,12 @@ void Player_AI::LookForPiece()
         return;
     }
     const bool rare = !HasRarePiece();
+    // A computer player cannot use the trap dialog to swap pieces: with its
+    // common slots full and the trap incomplete (pieces taken before this
+    // rare piece, or kept when the chaos wheel took the old one) it would
+    // look for a piece it can never take, for ever.
+    if (!rare && HasCommonPieces() && !HasCompleteTrap())
+        DropUnfittingPiece();
     if (rare ? world->AreaHoldsRarePiece(area) : world->NeededComponentInArea(m_slot) != nullptr) {
         // The brain picks it here.
         m_goal = goalNone;
@@ -178,6 +186,21 @@ void Player_AI::LookForPiece()
         }
     }
     m_goal = goalNone;
+}
+
+void Player_AI::DropUnfittingPiece()
+{
+    const int32_t rare = m_traps[0].id;
+    for (size_t slot = 1; slot < m_traps.size(); ++slot) {
+        const int32_t id = m_traps[slot].id;
+        const bool fits = id == rare + 1 || id == rare + 2;
+        const bool twice = std::any_of(m_traps.begin() + 1, m_traps.begin() + static_cast<std::ptrdiff_t>(slot),
+                                       [id](const TrapSlot& earlier) { return earlier.id == id; });
+        if (id >= 0 && (!fits || twice)) {
+            DropTrapComponent(static_cast<int32_t>(slot), false);
+            return;
+        }
+    }
 }
 
 void Player_AI::MoveToRandomAdjacentArea()
@@ -204,11 +227,12 @@ void Player_AI::SpinFunWheel()
     if (!world)
         return;
     GameUi& ui = world->Services().ui;
-    // The goal ends once the wheel's dialog is up (or another one is).
-    if (ui.DialogCurrent() || ui.IsWheelSpinning()) {
-        m_goal = goalNone;
+    // The goal ends with the spin's start: a computer player's goals wait
+    // while the dialog is up, and a goal still standing once the dialog has
+    // gone would spin again, for as long as the turn lasted.
+    m_goal = goalNone;
+    if (ui.DialogCurrent() || ui.IsWheelSpinning())
         return;
-    }
     AddSnacks(-1);
     ui.ShowWheel(SharedRandom::Wheel::fun);
 }

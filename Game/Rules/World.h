@@ -258,6 +258,10 @@ public:
     void HandleManholePick();
     void RunManholeArrival();
     void HandleAnimatedObjectPick();
+    // The villain comes for the current player (an opened object, the chaos
+    // wheel): a human's chase starts at the area's chase point, a computer's
+    // is decided at once; nothing on a machine that does not act for it.
+    void StartVillainSpawn(WorldPlayer& player);
 
     // What computer players and characters ask.
     bool IsSpotSeeded(int32_t index) const;
@@ -483,6 +487,9 @@ private:
     bool TakePick(RufkinObject* object, Point3& target, bool click, bool byBoxes);
     // The dog goes to the manhole with its owner.
     void SendToManhole(const Point3& target);
+    // A sign or manhole that the budget cannot pay: the pick is dropped, and
+    // a computer player's turn ends.
+    void RefusePassage();
 
     // Arrivals.
     void Queue(int32_t type, RufkinObject* object, int32_t animation, int32_t sound, uint8_t skip);
@@ -498,7 +505,6 @@ private:
     // The pending pick's index names its object in the list.
     bool PickIndexIn(const std::vector<RufkinObject*>& list, const char* what) const;
     int32_t ClueFound(const SeededSpot& spot);
-    void StartVillainSpawn(WorldPlayer& player);
     void ForceBudgetSpent();
     bool BudgetSpent() const;
     int32_t ManholeDestination(int32_t seat);

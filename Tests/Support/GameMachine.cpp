@@ -87,6 +87,7 @@ bool GameMachine::Frame()
         else
             network->SendToHost(GameEvent{GameEvent::typeReady});
     }
+    ui.DrawFrame();
     return true;
 }
 

@@ -55,8 +55,9 @@ public:
     // A new controller loads the saved game of slot; false when it fails.
     bool LoadGame(int32_t slot);
     // One frame of the frame loop's game state: the update, then in a network
-    // game the ready report of a loaded area; at the game's end the machine
-    // lets go of the game as the frame loop does. False once the game ended.
+    // game the ready report of a loaded area, then the dialogs' part; at the
+    // game's end the machine lets go of the game as the frame loop does.
+    // False once the game ended.
     bool Frame();
 
     bool Playing() const noexcept { return m_world != nullptr; }

@@ -165,14 +165,17 @@ TEST_F(PlayerGoalsTest, UnexploredAreasWithSuspectsComeFirst)
     EXPECT_EQ(log.Text(), "Cannot find an unexplored area for MoveToAreaWithSuspect\n");
 }
 
+// The fun wheel's goal ends as its spin starts: goals wait while the dialog
+// is up, so a goal left standing would spin again once it has gone.
 TEST_F(PlayerGoalsTest, WheelGoalsShowTheWheelThenEnd)
 {
     player->SetSnacks(2);
     player->SetGoalState(7);
     player->RunGoal();
     EXPECT_EQ(player->Snacks(), 1);
-    EXPECT_EQ(player->GoalState(), 7);
+    EXPECT_EQ(player->GoalState(), 0);
     machine.ui.dialogCurrent = true;
+    player->SetGoalState(7);
     player->RunGoal();
     EXPECT_EQ(player->GoalState(), 0);
     EXPECT_EQ(player->Snacks(), 1);

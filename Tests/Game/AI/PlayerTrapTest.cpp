@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "Rules/TurnEngine.h"
 #include "Support/LogCapture.h"
 #include "Support/PlayerGame.h"
@@ -159,6 +161,38 @@ TEST_F(PlayerTrapTest, InANetworkGameOnlyTheActingMachineBroadcastsItsDrop)
             EXPECT_EQ(m.app.calls, (std::vector<std::string>{"ShowCursor 0", "ShowCursor 1"}));
         }
         EXPECT_TRUE(m.app.cursorShown);
+    }
+}
+
+// A computer player whose common slots are full without completing the
+// trap (the pieces it took before this rare piece) makes room when it looks
+// for a piece: the first piece that does not fit, or that an earlier slot
+// holds too, goes back.
+TEST_F(PlayerTrapTest, LookingForAPieceWithFullSlotsDropsOneThatDoesNotFit)
+{
+    Start({GameInstance::kindSmartComputer});
+    Player_AI& player = *Player(0);
+    world.Seeding().MovePlayer(0, 0);
+    const struct {
+        std::array<int32_t, 3> commons;
+        int32_t dropped;  // the slot emptied, 0: none
+    } rows[] = {
+        {{13, 14, 4}, 1},
+        {{4, 13, 14}, 2},
+        {{4, 4, 16}, 2},
+        {{4, 4, 4}, 2},
+        {{4, 13, 5}, 0},
+    };
+    for (const auto& row : rows) {
+        for (int32_t slot = 0; slot < 4; ++slot)
+            player.DropTrapComponent(slot, false);
+        ASSERT_TRUE(player.AddTrapComponent(3, 0));
+        for (const int32_t id : row.commons)
+            ASSERT_TRUE(player.AddTrapComponent(id, 0));
+        player.SetGoalState(2);
+        player.LookForPiece();
+        for (int32_t slot = 1; slot < 4; ++slot)
+            EXPECT_EQ(player.ComponentInSlot(slot) < 0, slot == row.dropped) << row.commons[0] << " slot " << slot;
     }
 }
 
