@@ -209,6 +209,27 @@ TEST_F(NetworkGame, AllReadyOnceWhenEveryHumanReported)
     }
 }
 
+// A host whose seat is a computer player's, or that holds none, is waited
+// for too: the clients' readies alone would resume the game before the host
+// itself paused, and the host would then wait for ever.
+TEST_F(NetworkGame, TheHostsOwnReadyIsAwaitedWhateverItsSeat)
+{
+    for (const int32_t ownSeat : {0, 4}) {
+        TestMachine m;
+        SetUpMachine(m, true, ownSeat, ownSeat == 0 ? kComputer : kHuman, kHuman, kHuman, kNone);
+        m.world->Engine()->Pause();
+        for (int32_t seat = ownSeat == 0 ? 1 : 0; seat < 3; ++seat)
+            m.session.Receive({GameEvent::typeReady}, EventOrigin::Remote(seat, false));
+        m.world->ProcessEvents();
+        EXPECT_EQ(Count(m.session.sent, GameEvent::typeAllReady), 0) << ownSeat;
+        EXPECT_EQ(m.world->Engine()->State(), TurnEngine::statePaused) << ownSeat;
+
+        m.world->PostEvent({GameEvent::typeReady}, true);
+        EXPECT_EQ(Count(m.session.sent, GameEvent::typeAllReady), 1) << ownSeat;
+        EXPECT_NE(m.world->Engine()->State(), TurnEngine::statePaused) << ownSeat;
+    }
+}
+
 TEST_F(NetworkGame, ADropEndsAWaitThatLackedOnlyTheDroppedPlayer)
 {
     Start(kHuman);
