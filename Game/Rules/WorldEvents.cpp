@@ -85,6 +85,12 @@ bool World::IsHeld(const GameEvent& event) const
     // owner's end of turn goes ahead.
     if (IsPick(event.type) && walking && PickPending() && !(event.type == GameEvent::typeEndTurn && Synching()))
         return true;
+    // The host's area suspect walks in the area that this machine is about
+    // to load (the first of the game, or one it changes to): the walk waits
+    // for it rather than moving the suspect of the area being left.
+    if ((event.type == GameEvent::typeSusGotoPoint || event.type == GameEvent::typeSusStartGotoPoint) &&
+        m_nNextArea != kNoArea && m_pTurnEngine && m_pTurnEngine->State() == TurnEngine::stateAreaChange)
+        return true;
     // Nothing runs between the owner's end of turn and the synch it starts.
     return Synching() && m_bEndTurnPacketIn;
 }

@@ -293,6 +293,9 @@ std::vector<uint8_t> HeadlessNetworkGame::RulesState(GameMachine& machine) const
     const uint32_t idum = machine.random.State();
     file.Write(&idum, sizeof idum);
     for (int32_t seat = 0; seat < 4; ++seat) {
+        // A dropped seat's player stays as each machine last had it.
+        if (machine.setup.GetPlayerKind(seat) == GameInstance::kindNone)
+            continue;
         if (auto* player = static_cast<WorldPlayer*>(world.PlayerAt(seat)))
             player->WriteSynch(file);
         world.Seeding().WriteSynch(file, seat);

@@ -26,8 +26,8 @@
 // Each machine has its own record: the log lines of its frames, each end of
 // turn with the rules' state once the turn's synch was written or applied,
 // and its end. The rules' state is every seat's synch piece (player and
-// seeding), the suspects' and the shared generator's: what the synchs keep
-// equal on every machine.
+// seeding; a dropped seat has none), the suspects' and the shared
+// generator's: what the synchs keep equal on every machine.
 class HeadlessNetworkGame {
 public:
     static constexpr int32_t kFrameMs = 16;

@@ -230,6 +230,27 @@ TEST_F(NetworkGame, TheHostsOwnReadyIsAwaitedWhateverItsSeat)
     }
 }
 
+// The host's suspect walks in an area that a client has yet to load (the
+// first of the game): the walk waits for the load instead of being refused
+// against the points of no area, or of the area being left.
+TEST_F(NetworkGame, TheHostsSuspectWaitsForTheAreaToLoad)
+{
+    Start();
+    client.world->Engine()->SetState(TurnEngine::stateAreaChange);
+    client.world->SetPendingAndNextArea(4);
+    client.session.Receive({GameEvent::typeSusStartGotoPoint, 2}, kFromHost);
+    LogCapture log;
+    EXPECT_TRUE(client.world->ProcessEvents());
+    EXPECT_EQ(client.world->EventQueue().GetCount(), 1);
+
+    client.world->m_GoToPoints.resize(3);
+    client.world->SetPendingAndNextArea(World::kNoArea);
+    client.world->Engine()->SetState(TurnEngine::stateWaiting);
+    EXPECT_FALSE(client.world->ProcessEvents());
+    EXPECT_TRUE(client.world->EventQueue().IsEmpty());
+    EXPECT_EQ(log.Text().find("NET ERROR"), std::string::npos) << log.Text();
+}
+
 TEST_F(NetworkGame, ADropEndsAWaitThatLackedOnlyTheDroppedPlayer)
 {
     Start(kHuman);

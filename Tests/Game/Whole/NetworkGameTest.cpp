@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <tuple>
 
 #include "Support/HeadlessNetworkGame.h"
@@ -13,9 +15,17 @@ constexpr int64_t kTurnFrames = 60000 / HeadlessNetworkGame::kFrameMs + 1000;
 // A hundred rounds: far more than a game takes.
 constexpr int32_t kTurns = 400;
 
-// The game ended on every machine with the same winner; every machine ended
-// the same turns, in seat order, each within a turn's bound, with the same
-// rules' state at each.
+int32_t NetErrors(const GameRecord& record)
+{
+    int32_t errors = 0;
+    for (const std::string& line : record.Lines())
+        errors += line.rfind("log NET ERROR: ", 0) == 0;
+    return errors;
+}
+
+// The game ended on every machine with the same winner and nothing refused;
+// every machine ended the same turns, in seat order, each within a turn's
+// bound, with the same rules' state at each.
 void ExpectOneGame(const HeadlessNetworkGame& game, int32_t seats)
 {
     const auto& turns = game.Record(0).Turns();
@@ -32,6 +42,8 @@ void ExpectOneGame(const HeadlessNetworkGame& game, int32_t seats)
         EXPECT_EQ(game.Record(i).TurnEnds(), game.Record(0).TurnEnds()) << "machine " << i;
         EXPECT_EQ(game.Winner(i), winner) << "machine " << i;
     }
+    for (int32_t i = 0; i < game.Machines(); ++i)
+        EXPECT_EQ(NetErrors(game.Record(i)), 0) << "machine " << i;
     EXPECT_EQ(game.Disagreement(), "") << game.Failure();
 }
 
@@ -72,3 +84,97 @@ TEST(NetworkGameOverTcp, TwoMachinesPlayOneGame)
     ASSERT_TRUE(game.Play(kTurns * kTurnFrames)) << game.Failure();
     ExpectOneGame(game, 4);
 }
+
+namespace {
+
+// Plays on until seat is the current one on every machine that plays.
+void PlayUntilSeat(HeadlessNetworkGame& game, int32_t seat)
+{
+    for (int64_t frame = 0; frame < kTurns * kTurnFrames; ++frame) {
+        bool all = true;
+        for (int32_t i = 0; i < game.Machines(); ++i)
+            all = all && (!game.Playing(i) || game.Machine(i).CurrentSeat() == seat);
+        if (all)
+            return;
+        ASSERT_TRUE(game.Frame()) << game.Failure();
+    }
+    FAIL() << "seat " << seat << " never played: " << game.Failure();
+}
+
+}  // namespace
+
+// A client that leaves in the middle of its own turn, or of another's, or
+// falls silent: its seat is dropped on every machine once, its turn (when it
+// was current) ends there without a synch, and the other three play on to
+// one end, skipping the empty seat.
+class NetworkGameLeaving : public ::testing::TestWithParam<std::tuple<const char*, int32_t, bool>> {};
+
+TEST_P(NetworkGameLeaving, TheOthersPlayOnToOneEnd)
+{
+    const auto [name, current, silent] = GetParam();
+    HeadlessNetworkGame game(4);
+    ASSERT_TRUE(game.Start(GameSpec::AllSeats(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1,
+                                              47)))
+        << game.Failure();
+    ASSERT_TRUE(game.PlayTurns(4, 4 * kTurnFrames)) << game.Failure();
+    PlayUntilSeat(game, current);
+    for (int32_t frame = 0; frame < 60; ++frame)
+        ASSERT_TRUE(game.Frame());
+    const int32_t dropsBefore = game.Record(0).TurnEnds();
+    if (silent)
+        game.Vanish(2);
+    else
+        game.Leave(2);
+    ASSERT_TRUE(game.Play(kTurns * kTurnFrames)) << game.Failure();
+
+    const int32_t winner = game.Winner(0);
+    EXPECT_NE(winner, 4) << game.Failure();
+    EXPECT_NE(winner, 2) << game.Failure();
+    for (int32_t i : {0, 1, 3}) {
+        EXPECT_EQ(game.Winner(i), winner) << "machine " << i;
+        EXPECT_EQ(game.Record(i).TurnEnds(), game.Record(0).TurnEnds()) << "machine " << i;
+        EXPECT_EQ(NetErrors(game.Record(i)), 0) << "machine " << i << ": " << game.Failure();
+        const auto& chat = game.Machine(i).ui.chat;
+        EXPECT_EQ(std::count(chat.begin(), chat.end(), "P2 HAS BEEN DROPPED"), 1) << "machine " << i;
+    }
+    // After the drop no turn of seat 2 ends.
+    const auto& turns = game.Record(0).Turns();
+    for (size_t turn = size_t(dropsBefore) + 1; turn < turns.size(); ++turn)
+        EXPECT_NE(turns[turn].seat, 2) << "turn " << turn + 1;
+    EXPECT_EQ(game.Disagreement(), "") << game.Failure();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, NetworkGameLeaving,
+                         ::testing::Values(std::make_tuple("InItsTurn", 2, false),
+                                           std::make_tuple("InAnotherTurn", 3, false),
+                                           std::make_tuple("SilentInItsTurn", 2, true)),
+                         [](const auto& info) { return std::string(std::get<0>(info.param)); });
+
+// A host that leaves, or falls silent: every client notices, shows why, and
+// its game stops; nothing crashes.
+class NetworkGameHostLeaving : public ::testing::TestWithParam<bool> {};
+
+TEST_P(NetworkGameHostLeaving, EveryClientStops)
+{
+    const bool silent = GetParam();
+    HeadlessNetworkGame game(4);
+    ASSERT_TRUE(game.Start(GameSpec::AllSeats(GameInstance::variantMultiTimed, GameInstance::kindMediumComputer, 1,
+                                              5)))
+        << game.Failure();
+    ASSERT_TRUE(game.PlayTurns(3, 3 * kTurnFrames)) << game.Failure();
+    if (silent)
+        game.Vanish(0);
+    else
+        game.Leave(0);
+    // Silence is noticed after the transport's ten seconds.
+    ASSERT_TRUE(game.Play(10000 / HeadlessNetworkGame::kFrameMs + 100)) << game.Failure();
+    for (int32_t i = 1; i < 4; ++i) {
+        const auto& chat = game.Machine(i).ui.chat;
+        const char* line = silent ? "SESSION LOST" : "HOST HAS LEFT GAME";
+        EXPECT_NE(std::find(chat.begin(), chat.end(), line), chat.end()) << "machine " << i << ": " << game.Failure();
+        EXPECT_EQ(game.Winner(i), 4) << "machine " << i;
+        EXPECT_EQ(game.Machine(i).network->GetPhase(), NetSession::Phase::idle) << "machine " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, NetworkGameHostLeaving, ::testing::Bool());
