@@ -344,6 +344,10 @@ void HeadlessNetworkGame::TakeLog(int32_t machine)
     m.record.Log(m_log.Take());
     m.record.Log(m.game->netLog.Text());
     m.game->netLog.Clear();
+    if (m_net && m.transport) {
+        for (const std::string& line : static_cast<InProcessTransport*>(m.transport)->TakeLog())
+            m.record.Log(line + "\n");
+    }
     const std::vector<std::string>& lines = m.record.Lines();
     const std::string tag = "m" + std::to_string(machine) + " ";
     for (; m.journalled < lines.size(); ++m.journalled) {

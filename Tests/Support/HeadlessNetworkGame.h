@@ -23,7 +23,8 @@
 // one injected clock. Machine i plays seat i; the seats beyond the machines
 // are the host's computer players, or empty.
 //
-// Each machine has its own record: the log lines of its frames, each end of
+// Each machine has its own record: the log lines of its frames (the game's,
+// its session's and, in process, its transport's), each end of
 // turn with the rules' state once the turn's synch was written or applied,
 // and its end. The rules' state is every seat's synch piece (player and
 // seeding; a dropped seat has none), the suspects' and the shared

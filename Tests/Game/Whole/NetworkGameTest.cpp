@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "Net/NetPacket.h"
 #include "Support/HeadlessNetworkGame.h"
 
 namespace {
@@ -178,3 +180,95 @@ TEST_P(NetworkGameHostLeaving, EveryClientStops)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, NetworkGameHostLeaving, ::testing::Bool());
+
+namespace {
+
+std::vector<uint8_t> Event(int32_t type, int32_t a = -1, int32_t b = -1, int32_t c = -1, int32_t d = -1,
+                           int32_t e = -1)
+{
+    return NetPacket::EncodeEvent(GameEvent{type, a, b, c, d, e});
+}
+
+// What a hostile client sends the host outside its turn: broken packets and
+// events it may not send now. None of them is held in the queue.
+std::vector<std::vector<uint8_t>> OutOfTurn(int32_t hostId)
+{
+    std::vector<uint8_t> chat(20, 'x');
+    chat[0] = NetPacket::typeChat;
+    return {{GameEvent::typePlayerGotoPoint},          // shorter than its type
+            {44, 1, 2, 3, 4},                          // a type never sent
+            chat,                                       // chat of no size, without its NUL
+            NetPacket::EncodeSlotInfo({1, 3, 99, "X"}), // session news from a client
+            Event(NetPacket::typeClaim, 0, 0, hostId),  // a claim in the host's name
+            Event(GameEvent::typePlayerDropped, 0),     // the drop of another seat
+            Event(GameEvent::typePlayerTime, 99999),    // the clock of another seat's turn
+            Event(GameEvent::typeAssignChaosSpin, 0),
+            Event(GameEvent::typeFunWheelResult, 3),
+            Event(GameEvent::typeSetSnacks, 6, 2),
+            Event(GameEvent::typeDynamicAreaSeed, 0, 0, 0, 0, 2),
+            Event(GameEvent::typeAskCurrentSuspect, 1, 3),
+            Event(GameEvent::typePhantomResult, 1, 4)};
+}
+
+// What it sends in its own turn: arguments outside their domains.
+std::vector<std::vector<uint8_t>> BadArguments()
+{
+    return {Event(GameEvent::typeAssignChaosSpin, 7),          Event(GameEvent::typeFunWheelResult, 50),
+            Event(GameEvent::typeChaosWheelResult, 0, -3),     Event(GameEvent::typeSetSnacks, 3, 9),
+            Event(GameEvent::typeDynamicAreaSeed, 0, 0, 0, 12, 2), Event(GameEvent::typeMpWindowOpen, 5, 0),
+            Event(GameEvent::typeAskCurrentSuspect, 1, 9),     Event(GameEvent::typePhantomResult, 1, 12),
+            Event(GameEvent::typePlayerGotoPoint, 0, 0, -90000, -90000)};
+}
+
+}  // namespace
+
+// A client that sends broken packets and events out of its turn, or with
+// arguments out of range in its turn, in the middle of a game: each is
+// logged once with "NET ERROR: " where it arrives and dropped, and every
+// machine plays exactly the game that it plays without them.
+TEST(NetworkGameHostileClient, ChangesNothing)
+{
+    const GameSpec spec =
+        GameSpec::AllSeats(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1, 47);
+    HeadlessNetworkGame clean(4);
+    ASSERT_TRUE(clean.Start(spec)) << clean.Failure();
+    ASSERT_TRUE(clean.Play(kTurns * kTurnFrames)) << clean.Failure();
+
+    HeadlessNetworkGame game(4);
+    ASSERT_TRUE(game.Start(spec)) << game.Failure();
+    NetSession& hostile = *game.Machine(2).network;
+    const int32_t hostId = game.Machine(0).network->GetOwnId();
+    const int32_t clientId = game.Machine(1).network->GetOwnId();
+    size_t sent = 0;
+    const auto send = [&](int32_t to, const std::vector<std::vector<uint8_t>>& packets) {
+        for (const std::vector<uint8_t>& bytes : packets)
+            hostile.SendPacket(to, bytes.data(), bytes.size());
+        sent += packets.size();
+    };
+    ASSERT_TRUE(game.PlayTurns(1, kTurnFrames)) << game.Failure();
+    send(hostId, OutOfTurn(hostId));
+    // Straight to another client, as though the host had passed it on: the
+    // host's transport stops them.
+    send(clientId, {Event(GameEvent::typePhantomResult, 1, 4), Event(GameEvent::typeAllReady)});
+    PlayUntilSeat(game, 2);
+    for (int32_t frame = 0; frame < 100; ++frame)
+        ASSERT_TRUE(game.Frame());
+    ASSERT_EQ(game.Machine(0).CurrentSeat(), 2);
+    send(hostId, BadArguments());
+    ASSERT_TRUE(game.Play(kTurns * kTurnFrames)) << game.Failure();
+
+    EXPECT_EQ(NetErrors(game.Record(0)), int32_t(sent)) << game.Failure();
+    for (int32_t i = 0; i < 4; ++i) {
+        if (i > 0) {
+            EXPECT_EQ(NetErrors(game.Record(i)), 0) << "machine " << i;
+        }
+        EXPECT_EQ(game.Winner(i), clean.Winner(i)) << "machine " << i;
+        const auto& mine = game.Record(i).Turns();
+        const auto& theirs = clean.Record(i).Turns();
+        ASSERT_EQ(mine.size(), theirs.size()) << "machine " << i;
+        for (size_t turn = 0; turn < mine.size(); ++turn) {
+            EXPECT_EQ(mine[turn].frame, theirs[turn].frame) << "machine " << i << " turn " << turn + 1;
+            EXPECT_EQ(mine[turn].state, theirs[turn].state) << "machine " << i << " turn " << turn + 1;
+        }
+    }
+}
