@@ -75,6 +75,23 @@ INSTANTIATE_TEST_SUITE_P(
         std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindMediumComputer, 2, 11u),
         std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 0, 29u)));
 
+// Three machines of different brains, the host also driving the computer
+// player of seat 3, in each network variant.
+TEST(NetworkGameMixed, ThreeMachinesAndTheHostsComputerPlayOneGame)
+{
+    for (const int32_t variant : {GameInstance::variantMultiStandard, GameInstance::variantMultiTimed}) {
+        GameSpec spec;
+        spec.variant = variant;
+        spec.kinds = {GameInstance::kindEasyComputer, GameInstance::kindSmartComputer,
+                      GameInstance::kindMediumComputer, GameInstance::kindSmartComputer};
+        spec.seed = 5;
+        HeadlessNetworkGame game(3);
+        ASSERT_TRUE(game.Start(spec)) << game.Failure();
+        ASSERT_TRUE(game.Play(kTurns * kTurnFrames)) << game.Failure();
+        ExpectOneGame(game, 4);
+    }
+}
+
 // A host and one client over TCP on 127.0.0.1; the host also drives the
 // computer players of seats 2 and 3.
 TEST(NetworkGameOverTcp, TwoMachinesPlayOneGame)
