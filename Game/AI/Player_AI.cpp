@@ -405,7 +405,8 @@ void Player_AI::ReturnToChaseStart()
     World* world = GetGame();
     if (!world)
         return;
-    const bool mine = world->IsNetworkGame() ? world->OwnSeat() == CurrentSeat() : !HasBrain();
+    // A human's own machine puts it back; a computer player stays put.
+    const bool mine = !HasBrain() && (!world->IsNetworkGame() || world->OwnSeat() == CurrentSeat());
     if (!mine)
         return;
     MoveTo(GetReturnX(), GetReturnY(), 0);

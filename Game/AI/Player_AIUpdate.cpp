@@ -158,7 +158,9 @@ bool Player_AI::DialogStep(World& world, TurnEngine& engine)
 
 void Player_AI::BudgetStep(World& world, TurnEngine& engine, bool current)
 {
-    const bool here = !world.IsNetworkGame() || world.IsHost();
+    // The host carries out every seat's goals; a client only its own brain's.
+    const bool here = !world.IsNetworkGame() || world.IsHost() ||
+                      (m_brain && world.DecidesFor(world.CurrentPlayerIndex()));
     if (IsTimedVariant(world.Setup().GetVariant())) {
         // The clock runs once a frame, in the current player's update only.
         if (current)

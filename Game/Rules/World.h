@@ -416,7 +416,8 @@ protected:
     uint32_t m_uLastFrameTime = 0;
     bool m_bHaveFrameTime = false;
     int8_t m_nReadyCount = 0;
-    // The seats whose ready arrived in this wait, one bit each.
+    // The seats whose ready arrived in this wait, one bit each, and bit 4
+    // for the host's own.
     uint8_t m_ReadySeats = 0;
     std::array<WorldPlayer*, kSeats> m_Players{};
     std::array<WorldSuspect*, kSuspects> m_Suspects{};

@@ -264,7 +264,7 @@ void World::HandleSuspectPick(bool remote)
     }
     const int32_t seat = CurrentPlayerIndex();
     const bool human = CurrentPlayerIsHuman();
-    if ((human && remote && OwnSeat() != seat) || (!human && !IsHost())) {
+    if ((human && remote && OwnSeat() != seat) || (!human && !DecidesFor(seat))) {
         if (m_pTurnEngine)
             m_pTurnEngine->ChargeSuspect();
         ClearPendingPick();
