@@ -10,10 +10,10 @@
 
 namespace {
 
-// A turn's bound, as the single-machine games count it: a timed turn lasts
-// its 60 s, a turn of points ends well within that, with room for the area
-// change, the synch and the wait for every machine's ready.
-constexpr int64_t kTurnFrames = 60000 / HeadlessNetworkGame::kFrameMs + 1000;
+// A turn's bound: a timed turn lasts its 60 s and the fun wheel's largest
+// bonus of 30 s, a turn of points ends well within that, with room for the
+// area change, the spins, the synch and the wait for every machine's ready.
+constexpr int64_t kTurnFrames = (60000 + 30000) / HeadlessNetworkGame::kFrameMs + 1000;
 // A hundred rounds: far more than a game takes.
 constexpr int32_t kTurns = 400;
 
@@ -26,15 +26,19 @@ int32_t NetErrors(const GameRecord& record)
 }
 
 // The game ended on every machine with the same winner and nothing refused;
-// every machine ended the same turns, in seat order, each within a turn's
-// bound, with the same rules' state at each.
+// every machine ended the same turns, in seat order (a seat plays again only
+// when the fun wheel grants it an extra turn), each within a turn's bound,
+// with the same rules' state at each.
 void ExpectOneGame(const HeadlessNetworkGame& game, int32_t seats)
 {
     const auto& turns = game.Record(0).Turns();
     ASSERT_FALSE(turns.empty()) << game.Failure();
     int64_t lastFrame = 0;
+    int32_t seat = 0;
     for (size_t turn = 0; turn < turns.size(); ++turn) {
-        EXPECT_EQ(turns[turn].seat, int32_t(turn) % seats) << "turn " << turn + 1 << ": " << game.Failure();
+        if (turn > 0 && turns[turn].seat != seat)
+            seat = (seat + 1) % seats;
+        EXPECT_EQ(turns[turn].seat, seat) << "turn " << turn + 1 << ": " << game.Failure();
         EXPECT_LE(turns[turn].frame - lastFrame, kTurnFrames) << "turn " << turn + 1;
         lastFrame = turns[turn].frame;
     }
