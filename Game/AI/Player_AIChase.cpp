@@ -143,6 +143,9 @@ void Player_AI::GetAway()
     const int32_t goalX = m_getawayPoint.x / WalkGrid::kTileSize - grid->GetOriginX();
     const int32_t goalY = m_getawayPoint.y / WalkGrid::kTileSize - grid->GetOriginY();
     if (std::abs(TileX() - goalX) <= 1 && std::abs(TileY() - goalY) <= 1) {
+        // The chase is over: a flag left set would keep the chase-only tiles
+        // open, the dog from following and the chase layer showing.
+        world->SetChaseRunning(false);
         m_goal = WorldPlayer::kGoalNone;
         world->SetCameraFollowsPlayer(false);
         ClearPath();
@@ -180,6 +183,7 @@ void Player_AI::StartGetaway(World& world)
     WorldChase::Point exit;
     WorldChase* chase = world.Chase();
     if (!chase || !chase->ExitTo(m_getawayArea, exit)) {
+        world.SetChaseRunning(false);
         m_getawayArea = kNoArea;
         m_goal = WorldPlayer::kGoalNone;
         world.SetCameraFollowsPlayer(false);
@@ -191,6 +195,7 @@ void Player_AI::StartGetaway(World& world)
     int32_t outX = exitX;
     int32_t outY = exitY;
     if (!WalkTo(Point{exit.x, exit.y, 0}, &outX, &outY, true)) {
+        world.SetChaseRunning(false);
         m_goal = WorldPlayer::kGoalNone;
         world.SetCameraFollowsPlayer(false);
         return;

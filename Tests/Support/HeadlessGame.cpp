@@ -4,6 +4,16 @@
 
 HeadlessGame::HeadlessGame() = default;
 
+GameSpec HeadlessGame::Spec(int32_t variant, int32_t kind, int32_t difficulty, uint32_t seed)
+{
+    GameSpec spec;
+    spec.variant = variant;
+    spec.difficulty = difficulty;
+    spec.kinds = {kind, kind, kind, kind};
+    spec.seed = seed;
+    return spec;
+}
+
 void HeadlessGame::Start(const GameSpec& spec)
 {
     m_spec = spec;

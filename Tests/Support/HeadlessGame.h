@@ -17,6 +17,12 @@
 class HeadlessGame {
 public:
     static constexpr int32_t kFrameMs = 16;
+    // A turn's bound: a timed turn lasts its 60 s; a turn of points ends well
+    // within that; room for the area change and the hand-over.
+    static constexpr int64_t kTurnFrames = 60000 / kFrameMs + 1000;
+
+    // Four seats of one kind.
+    static GameSpec Spec(int32_t variant, int32_t kind, int32_t difficulty, uint32_t seed);
 
     HeadlessGame();
 

@@ -197,6 +197,7 @@ TEST_F(PlayerChaseTest, AGetawayRunsToTheExitAndEndsBesideIt)
     game.Engine()->SetState(TurnEngine::stateWaiting);
     for (const int32_t area : {1, 3})
         machine.chase->exits[area] = {600, 160};
+    game.m_bChaseRunning = true;
     player->SetGoalState(21);
     player->GetAway();
     EXPECT_EQ(player->GoalState(), 21);
@@ -210,9 +211,11 @@ TEST_F(PlayerChaseTest, AGetawayRunsToTheExitAndEndsBesideIt)
     // Still running far off: nothing ends.
     player->GetAway();
     EXPECT_EQ(player->GoalState(), 21);
-    // One tile from the exit the getaway ends and the turn with it.
+    EXPECT_TRUE(game.IsChaseRunning());
+    // One tile from the exit the getaway ends, the chase and the turn with it.
     player->MoveTo(exit.x - 16, exit.y, 0);
     player->GetAway();
+    EXPECT_FALSE(game.IsChaseRunning());
     EXPECT_EQ(player->GoalState(), 0);
     EXPECT_EQ(player->MotionState(), 1);
     EXPECT_FALSE(game.CameraFollowsPlayer());
@@ -222,8 +225,10 @@ TEST_F(PlayerChaseTest, AGetawayRunsToTheExitAndEndsBesideIt)
 
 TEST_F(PlayerChaseTest, AGetawayWithoutAnExitEnds)
 {
+    game.m_bChaseRunning = true;
     player->SetGoalState(21);
     player->GetAway();
+    EXPECT_FALSE(game.IsChaseRunning()) << "else the chase state would never end";
     EXPECT_EQ(player->GoalState(), 0);
     EXPECT_EQ(player->GetGetawayArea(), World::kNoArea);
     EXPECT_FALSE(game.CameraFollowsPlayer());

@@ -16,21 +16,10 @@
 
 namespace {
 
-// A turn's bound: a timed turn lasts its 60 s; a turn of points ends well
-// within that; room for the area change and the hand-over.
-constexpr int64_t kTurnFrames = 60000 / HeadlessGame::kFrameMs + 1000;
+constexpr int64_t kTurnFrames = HeadlessGame::kTurnFrames;
 // A hundred rounds: far more than a game takes.
 constexpr int32_t kTurns = 400;
-
-GameSpec Spec(int32_t variant, int32_t kind, int32_t difficulty, uint32_t seed)
-{
-    GameSpec spec;
-    spec.variant = variant;
-    spec.difficulty = difficulty;
-    spec.kinds = {kind, kind, kind, kind};
-    spec.seed = seed;
-    return spec;
-}
+constexpr auto Spec = &HeadlessGame::Spec;
 
 }  // namespace
 
