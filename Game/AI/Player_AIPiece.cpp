@@ -347,8 +347,8 @@ bool Player_AI::Load(NSysFile& file)
         *m_queue = queue;
     }
     // The stored position is where the player is placed again when its area
-    // is loaded: without that area as the location's the position would never
-    // be used, and every loaded player would go to a start tile.
+    // is loaded, so the location is that area's: without it the position
+    // would never be used, and every loaded player would go to a start tile.
     SetPosition(x, y, 0);
     if (noPlace || (x < kNoLocationBelow && y < kNoLocationBelow))
         SetLastLocation(-1, -1, GetLastArea());

@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "AI/Player_AI.h"
 #include "Rules/TurnEngine.h"
@@ -158,10 +159,13 @@ TEST_F(SaveLoadRebuildTest, ATurnSavedAtItsStartOpensOnceItsAreaIsLoaded)
     ASSERT_EQ(State(), TurnEngine::stateTurnStart);
     ASSERT_FALSE(game.SaveNow(kSaveSlot).empty());
     ASSERT_TRUE(game.Load(kSaveSlot));
+    const std::vector<std::string>& lines = game.Record().Lines();
+    const size_t loadedAt = lines.size();
     ASSERT_TRUE(game.Frame()) << game.Failure();
     EXPECT_EQ(State(), TurnEngine::stateTurnStart);
     ASSERT_TRUE(game.Frame()) << game.Failure();
-    EXPECT_NE(game.Record().Text().rfind("CHECKING FOR VILLIAN"), std::string::npos);
+    const auto since = lines.begin() + static_cast<std::ptrdiff_t>(loadedAt);
+    EXPECT_NE(std::find(since, lines.end(), "log CHECKING FOR VILLIAN"), lines.end());
 }
 
 // A turn that a player is to miss survives the load.
@@ -229,10 +233,11 @@ TEST_F(SaveLoadRebuildTest, TheFrameAfterEveryAreaLoadStartsTheClock)
 // does not come back with the area where it last walked.
 TEST_F(SaveLoadRebuildTest, ASuspectLeavesItsAreaWithoutAPlace)
 {
-    for (int32_t turn = 0; turn < 8 && GetWorld().Seeding().AreaSuspect(GetWorld().GetCurrentArea()) == World::kSuspects;
-         ++turn)
+    const auto areaSuspect = [this] { return GetWorld().Seeding().AreaSuspect(GetWorld().GetCurrentArea()); };
+    for (int32_t turn = 0; turn < 8 && areaSuspect() == World::kSuspects; ++turn)
         ASSERT_TRUE(game.PlayTurns(1, kTurnFrames)) << game.Failure();
-    const RufkinObject* suspect = GetWorld().Suspect(GetWorld().Seeding().AreaSuspect(GetWorld().GetCurrentArea()))->Object();
+    ASSERT_NE(areaSuspect(), World::kSuspects);
+    const RufkinObject* suspect = GetWorld().Suspect(areaSuspect())->Object();
     ASSERT_NE(suspect->GetX() + suspect->GetY(), 0) << "placed in its area";
     GetWorld().UnloadArea();
     EXPECT_EQ(suspect->GetX(), 0);
