@@ -470,6 +470,9 @@ protected:
     bool m_bFunWheelOfferShown = false;
     bool m_bChaosDialogShown = false;
     bool m_bChaosAssignShown = false;
+    // The turn state a loaded game was saved in, until its area is loaded
+    // (10, the engine's "not started": none).
+    int32_t m_nResumeState = 10;
 
 private:
     friend class ChaseSequence;
@@ -543,6 +546,7 @@ private:
     // true when the whole file is good.
     bool CheckSavedGame(NSysFile& file);
     bool ReadSavedGame(NSysFile& file);
+    void ResumeSavedTurnState(TurnEngine& engine);
     bool WriteSynchPieces(NSysFile& file, int32_t seat);
     bool ReadSynchPieces(NSysFile& file, int32_t seat);
     void Realign();

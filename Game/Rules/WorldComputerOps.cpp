@@ -84,7 +84,12 @@ bool World::WalkToPickedObject(RufkinObject& object, bool resetBrain)
     }
     if (resetBrain && player->HasBrain())
         player->ResetBrain();
-    player->SetGoalState(WorldPlayer::kGoalNone);
+    // Beside the object the pick has been handled at once; a villain spawn
+    // there gave the player the chase's goal, which must stay for the chase
+    // to end.
+    const int32_t goal = player->GoalState();
+    if (goal != WorldPlayer::kGoalGetCaught && goal != WorldPlayer::kGoalGotAway)
+        player->SetGoalState(WorldPlayer::kGoalNone);
     ClearPendingPick();
     if (Mobile_AI* mover = player->Mobile())
         mover->Stop();

@@ -233,6 +233,7 @@ TEST_F(PlayerChaseTest, AGetawayWithoutAnExitEnds)
     game.Engine()->SetState(TurnEngine::stateChase);
     player->SetGoalState(21);
     player->GetAway();
+    EXPECT_FALSE(game.IsChaseRunning()) << "else the chase state would never end";
     EXPECT_EQ(player->GoalState(), 0);
     EXPECT_EQ(player->GetGetawayArea(), World::kNoArea);
     EXPECT_FALSE(game.CameraFollowsPlayer());

@@ -105,6 +105,17 @@ TEST_F(ComputerOps, APickWithoutAPathIsGivenUp)
     EXPECT_EQ(player(1).calls, (Calls{"ResetBrain", "SetGoalState 0"}));
     EXPECT_EQ(player(1).GetMotionState(), Base_AI::motionIdle);
 
+    // Beside the object the pick was handled at once and started a chase:
+    // the chase's goal stays, or the chase would never end.
+    for (const int32_t chaseGoal : {19, 21}) {
+        player(1).goalState = chaseGoal;
+        player(1).calls.clear();
+        world().AIPickObject(interactive[1], 1);
+        EXPECT_EQ(player(1).calls, (Calls{"ResetBrain"})) << chaseGoal;
+        EXPECT_EQ(player(1).goalState, chaseGoal);
+    }
+
+    player(1).goalState = 0;
     player(1).calls.clear();
     world().AIWalkToObject(herrings[0]);
     EXPECT_EQ(player(1).calls, Calls{"SetGoalState 0"});

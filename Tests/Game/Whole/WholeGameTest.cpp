@@ -16,23 +16,10 @@
 
 namespace {
 
-// A seat's turn's bound: a timed turn lasts its 60 s and the fun wheel's
-// largest bonus of 30 s, twice when the wheel grants an extra turn; a turn of
-// points ends well within that; room for the area changes, the spins and the
-// hand-over.
-constexpr int64_t kTurnFrames = 2 * (60000 + 30000) / HeadlessGame::kFrameMs + 1000;
+constexpr int64_t kTurnFrames = HeadlessGame::kTurnFrames;
 // A hundred rounds: far more than a game takes.
 constexpr int32_t kTurns = 400;
-
-GameSpec Spec(int32_t variant, int32_t kind, int32_t difficulty, uint32_t seed)
-{
-    GameSpec spec;
-    spec.variant = variant;
-    spec.difficulty = difficulty;
-    spec.kinds = {kind, kind, kind, kind};
-    spec.seed = seed;
-    return spec;
-}
+constexpr auto Spec = &GameSpec::AllSeats;
 
 }  // namespace
 
