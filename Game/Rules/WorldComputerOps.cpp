@@ -69,8 +69,10 @@ bool World::IsNearCurrentPlayer(const RufkinObject& object)
 }
 
 // The walk of a computer's pick; false, the player stopped and the pick
-// cleared, when no path leads there.
-bool World::WalkToPickedObject(RufkinObject& object, bool resetBrain)
+// cleared, when no path leads there. A pick walks on as a chase's: a chase
+// that its arrival started at once (the player stood beside the object)
+// owns the player from then on.
+bool World::WalkToPickedObject(RufkinObject& object, bool pick)
 {
     WorldPlayer* player = CurrentPlayer();
     if (!player)
@@ -82,7 +84,9 @@ bool World::WalkToPickedObject(RufkinObject& object, bool resetBrain)
             player->SetMotionState(WorldPlayer::kWalking, true);
         return true;
     }
-    if (resetBrain && player->HasBrain())
+    if (pick && m_bChaseRunning)
+        return false;
+    if (pick && player->HasBrain())
         player->ResetBrain();
     player->SetGoalState(WorldPlayer::kGoalNone);
     ClearPendingPick();
@@ -98,7 +102,7 @@ bool World::AIPickObject(RufkinObject* object, int32_t index)
     m_nPickKind = kPickInteractive;
     m_pPickedObject = object;
     m_nPickIndex = index;
-    return WalkToPickedObject(*object, !m_bChaseRunning);
+    return WalkToPickedObject(*object, true);
 }
 
 void World::AIWalkToObject(RufkinObject* object)

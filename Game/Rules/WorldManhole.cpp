@@ -40,10 +40,15 @@ void World::HandleManholePick()
     }
     const bool paid = m_pTurnEngine->PayPassage(true);
     if (!paid && DecidesFor(seat)) {
-        // Refused: a computer player must not wait for this trip.
+        // Refused: a computer player must not wait for this trip. Its brain
+        // judges a trip by the price of a sign, which a free area change
+        // makes nothing, and would ask for the same trip again at once: what
+        // it has left of the turn is spent.
         ClearPendingPick();
-        if (player->HasBrain())
+        if (player->HasBrain()) {
             player->SetGoalState(WorldPlayer::kGoalNone);
+            m_pTurnEngine->SetState(TurnEngine::stateBudgetSpent);
+        }
         return;
     }
     if (!m_pPickedObject || m_pPickedObject != m_pManhole) {

@@ -11,9 +11,10 @@ class World;
 // it. A right accusation's movies end in the winner dialog, which ends the
 // game; winner is the seat that accused rightly (4 before). A wrong one costs
 // its snacks and the trap, and its movie returns to the game at once with the
-// accusation goal ended and the trap paid for. A wheel dialog spins for the
-// one look that ends a computer player's wheel goal and applies no outcome;
-// the lost-turn dialog ends the turn at once.
+// accusation goal ended and the trap paid for. A wheel dialog draws its
+// segment and applies the outcome at once (in a network game none yet), and
+// spins for the one look that ends a computer player's wheel goal; the
+// lost-turn dialog ends the turn at once.
 class HeadlessUi : public FakeGameUi {
 public:
     HeadlessUi() { answerAtOnce = true; }

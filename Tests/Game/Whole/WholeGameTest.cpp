@@ -10,6 +10,7 @@
 #include "AI/Suspect_AI.h"
 #include "Rules/AreaSeeding.h"
 #include "Rules/AreaTables.h"
+#include "Rules/SharedRandom.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
 #include "Support/FatalExitCapture.h"
@@ -68,14 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(GameInstance::kindSmartComputer, GameInstance::kindMediumComputer,
                                          GameInstance::kindEasyComputer),
                        ::testing::Values(0, 1, 2), ::testing::Values(11u, 29u, 47u)));
-// Standard on two seeds: seed 11 still plays four easy players at
-// difficulty 2 past the bound without a winner.
 INSTANTIATE_TEST_SUITE_P(
     Standard, WholeGameTest,
     ::testing::Combine(::testing::Values(GameInstance::variantStandard),
                        ::testing::Values(GameInstance::kindSmartComputer, GameInstance::kindMediumComputer,
                                          GameInstance::kindEasyComputer),
-                       ::testing::Values(0, 1, 2), ::testing::Values(29u, 47u)));
+                       ::testing::Values(0, 1, 2), ::testing::Values(11u, 29u, 47u)));
 
 // Two runs of the same seed make the same record, byte for byte: every log
 // line of the rules and every turn's saved state; another seed another one.
@@ -191,5 +190,39 @@ TEST(WholeGameGoals, AWrongAccusationIsPaidForOnce)
         EXPECT_EQ(world.Engine()->State() == TurnEngine::stateTurnEnd, points == 3) << int{points};
         EXPECT_TRUE(game.PlayTurns(1, kTurnFrames)) << game.Failure();
         EXPECT_EQ(accusations(), 1) << int{points};
+    }
+}
+
+// A computer player's spin lands on a segment and its outcome applies, as the
+// spin dialog applies it: the fun wheel's last segment gives two snacks, its
+// first three points; the chaos wheel's ninth takes two snacks.
+TEST(WholeGameGoals, AWheelSpinAppliesItsOutcome)
+{
+    struct Case {
+        int32_t goal;
+        uint32_t segment;
+        int32_t snacks;
+        int32_t points;
+    };
+    const Case cases[] = {{7, 11, 4, 3}, {7, 0, 2, 6}, {8, 8, 1, 3}};
+    for (const Case& c : cases) {
+        HeadlessGame game;
+        game.Start(Spec(GameInstance::variantStandard, GameInstance::kindSmartComputer, 1, 21));
+        Player_AI* player = FirstTurnPlayer(game);
+        ASSERT_NE(player, nullptr) << game.Failure();
+        player->SetSnacks(3);
+        player->SetMovePoints(3, false);
+        // The state from which the next draw of a segment gives c.segment.
+        uint32_t state = 1;
+        for (SharedRandom probe; probe.SetState(state), probe.Draw(SharedRandom::kWheelSegments) != c.segment;)
+            ++state;
+        game.Machine().random.SetState(state);
+        player->SetGoalState(c.goal);
+        if (c.goal == 7)
+            player->SpinFunWheel();
+        else
+            player->SpinChaosWheel();
+        EXPECT_EQ(player->Snacks(), c.snacks) << c.segment;
+        EXPECT_EQ(player->MovePoints(), c.points) << c.segment;
     }
 }
