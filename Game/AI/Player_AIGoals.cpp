@@ -128,37 +128,30 @@ void Player_AI::MoveToAreaWithSuspect()
     const AreaNeighbours& near = world->Seeding().Neighbours(area);
     // Candidates in order of preference: a neighbour with a suspect, another
     // area with one, a neighbour without, another area without; the last of
-    // each kind in list order. Unexplored areas come first; once every area
-    // was entered the explored ones serve, or the brain, which asks for this
-    // goal again at once, would hold the turn for ever.
-    const auto search = [&](bool unexploredOnly) {
-        std::array<int32_t, 4> candidates{kNoArea, kNoArea, kNoArea, kNoArea};
-        const auto consider = [&](const std::vector<int32_t>& areas, size_t withSuspect, size_t without) {
-            for (const int32_t b : areas) {
-                if (!IsArea(b) || b == area || (unexploredOnly && (m_explored >> b) & 1U))
-                    continue;
-                const bool suspect = world->Seeding().AreaSuspect(b) != kNoSuspect;
-                candidates[suspect ? withSuspect : without] = b;
-            }
-        };
-        consider(near.Neighbours(), 0, 2);
-        consider(near.Others(), 1, 3);
-        for (const int32_t target : candidates) {
-            if (target != kNoArea)
-                return target;
+    // each kind in list order.
+    std::array<int32_t, 4> candidates{kNoArea, kNoArea, kNoArea, kNoArea};
+    const auto consider = [&](const std::vector<int32_t>& areas, size_t withSuspect, size_t without) {
+        for (const int32_t b : areas) {
+            if (!IsArea(b) || (m_explored >> b) & 1U)
+                continue;
+            const bool suspect = world->Seeding().AreaSuspect(b) != kNoSuspect;
+            candidates[suspect ? withSuspect : without] = b;
         }
-        return kNoArea;
     };
-    int32_t target = search(true);
-    if (target == kNoArea) {
-        NSysLog("Cannot find an unexplored area for MoveToAreaWithSuspect\n");
-        target = search(false);
+    consider(near.Neighbours(), 0, 2);
+    consider(near.Others(), 1, 3);
+    for (const int32_t target : candidates) {
+        if (target != kNoArea) {
+            RouteTowards(target, "Found Path to an area for MoveToAreaWithSuspect\n");
+            return;
+        }
     }
-    if (target == kNoArea) {
-        m_goal = goalNone;
-        return;
-    }
-    RouteTowards(target, "Found Path to an area for MoveToAreaWithSuspect\n");
+    NSysLog("Cannot find an unexplored area for MoveToAreaWithSuspect\n");
+    // Every area was entered. Ending the goal here would not do: the brain
+    // asks for it again at once, and the turn would never end. The player
+    // wanders to a neighbour instead, drawn as for a random move, so that
+    // it does not pace between the same two areas.
+    MoveToRandomAdjacentArea();
 }
 
 void Player_AI::LookForPiece()
