@@ -69,9 +69,9 @@ bool World::IsNearCurrentPlayer(const RufkinObject& object)
 }
 
 // The walk of a computer's pick; false, the player stopped and the pick
-// cleared, when no path leads there. A pick walks on as a chase's: a chase
-// that its arrival started at once (the player stood beside the object)
-// owns the player from then on.
+// cleared, when no path leads there. For a pick, a chase that is running
+// after the walk was planned (one its arrival started at once, the player
+// standing beside the object) owns the player's goal: nothing is undone.
 bool World::WalkToPickedObject(RufkinObject& object, bool pick)
 {
     WorldPlayer* player = CurrentPlayer();
