@@ -148,8 +148,12 @@ void Player_AI::MoveToAreaWithSuspect()
             return;
         }
     }
-    m_goal = goalNone;
     NSysLog("Cannot find an unexplored area for MoveToAreaWithSuspect\n");
+    // Every area was entered. Ending the goal here would not do: the brain
+    // asks for it again at once, and the turn would never end. The player
+    // wanders to a neighbour instead, drawn as for a random move, so that
+    // it does not pace between the same two areas.
+    MoveToRandomAdjacentArea();
 }
 
 void Player_AI::LookForPiece()
@@ -227,12 +231,12 @@ void Player_AI::SpinFunWheel()
     if (!world)
         return;
     GameUi& ui = world->Services().ui;
-    // The goal ends with the spin's start: a computer player's goals wait
-    // while the dialog is up, and a goal still standing once the dialog has
-    // gone would spin again, for as long as the turn lasted.
-    m_goal = goalNone;
-    if (ui.DialogCurrent() || ui.IsWheelSpinning())
+    // The goal ends once the wheel's dialog is up (or another one is), or
+    // with the spin's outcome.
+    if (ui.DialogCurrent() || ui.IsWheelSpinning()) {
+        m_goal = goalNone;
         return;
+    }
     AddSnacks(-1);
     ui.ShowWheel(SharedRandom::Wheel::fun);
 }

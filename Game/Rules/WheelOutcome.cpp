@@ -57,7 +57,16 @@ void WheelOutcome::EndSpin(Wheel wheel, int32_t outcome)
         dog->SetFollowTarget(player->Object());
     Apply(wheel, outcome);
     if (wheel == Wheel::fun && player)
-        player->ClearChaosSpinPending();
+        ClearPendingSpin(*player);
+}
+
+void WheelOutcome::ClearPendingSpin(WorldPlayer& player)
+{
+    // The mark of a pending spin is the wheel goal that asked for it: a
+    // computer player's goals wait while the spin dialog is up, and a goal
+    // left standing would spin again. A spin that ends the turn or starts a
+    // chase leaves the goal to those.
+    player.SetGoalState(WorldPlayer::kGoalNone);
 }
 
 void WheelOutcome::Apply(Wheel wheel, int32_t outcome)
@@ -69,7 +78,7 @@ void WheelOutcome::Apply(Wheel wheel, int32_t outcome)
     if (wheel == Wheel::fun)
         ApplyFun(outcome, *engine, *player);
     else if (ApplyChaos(outcome, *engine, *player))
-        player->ClearChaosSpinPending();
+        ClearPendingSpin(*player);
 }
 
 void WheelOutcome::ApplyFun(int32_t outcome, TurnEngine& engine, WorldPlayer& player)

@@ -40,6 +40,7 @@ private:
     void StartChase(TurnEngine& engine, WorldPlayer& player);
     // One common piece, the first filled of slots 1-3 from a drawn start.
     void DropCommonPiece(WorldPlayer& player);
+    static void ClearPendingSpin(WorldPlayer& player);
 
     World& m_world;
 };

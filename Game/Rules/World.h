@@ -516,7 +516,7 @@ private:
     void PlaceDogAtManhole(WorldDog& dog, bool manhole);
 
     // Computer players.
-    bool WalkToPickedObject(RufkinObject& object, bool resetBrain);
+    bool WalkToPickedObject(RufkinObject& object, bool pick);
     bool IsNeededComponent(const WorldPlayer& player, int32_t id) const;
     template <typename Test>
     bool AreaHoldsPresent(int32_t area, Test test) const;

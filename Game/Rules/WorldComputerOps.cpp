@@ -69,8 +69,10 @@ bool World::IsNearCurrentPlayer(const RufkinObject& object)
 }
 
 // The walk of a computer's pick; false, the player stopped and the pick
-// cleared, when no path leads there.
-bool World::WalkToPickedObject(RufkinObject& object, bool resetBrain)
+// cleared, when no path leads there. For a pick, a chase that is running
+// after the walk was planned (one its arrival started at once, the player
+// standing beside the object) owns the player's goal: nothing is undone.
+bool World::WalkToPickedObject(RufkinObject& object, bool pick)
 {
     WorldPlayer* player = CurrentPlayer();
     if (!player)
@@ -82,7 +84,9 @@ bool World::WalkToPickedObject(RufkinObject& object, bool resetBrain)
             player->SetMotionState(WorldPlayer::kWalking, true);
         return true;
     }
-    if (resetBrain && player->HasBrain())
+    if (pick && m_bChaseRunning)
+        return false;
+    if (pick && player->HasBrain())
         player->ResetBrain();
     // Beside the object the pick has been handled at once; a villain spawn
     // there gave the player the chase's goal, which must stay for the chase
@@ -103,7 +107,7 @@ bool World::AIPickObject(RufkinObject* object, int32_t index)
     m_nPickKind = kPickInteractive;
     m_pPickedObject = object;
     m_nPickIndex = index;
-    return WalkToPickedObject(*object, !m_bChaseRunning);
+    return WalkToPickedObject(*object, true);
 }
 
 void World::AIWalkToObject(RufkinObject* object)

@@ -12,14 +12,40 @@ constexpr int32_t kFunWheelDialog = 4000;
 constexpr int32_t kChaosWheelDialog = 4100;
 // The wheel question dialog's notice of an assigned chaos spin.
 constexpr int32_t kChaosSpinNotice = 0;
+constexpr int32_t kCluesPerSuspect = 3;
+
+// What a wrong accusation costs in snacks: one, and one more for each clue
+// about the suspect that the player has not found.
+int32_t ClueState(const WorldPlayer& player, int32_t suspect)
+{
+    int32_t missing = kCluesPerSuspect;
+    for (int32_t clue : player.FoundClues()) {
+        if (clue / kCluesPerSuspect == suspect)
+            --missing;
+    }
+    return 1 + missing;
+}
 
 } // namespace
 
 void HeadlessUi::PlayBungledMovie(int32_t suspect)
 {
     FakeGameUi::PlayBungledMovie(suspect);
-    if (world)
-        world->SetDialogOpen(false);
+    WorldPlayer* player = world ? world->CurrentPlayer() : nullptr;
+    TurnEngine* engine = world ? world->Engine() : nullptr;
+    if (!player || !engine)
+        return;
+    // The accusation dialog: the bungled trap costs snacks and the trap.
+    player->AddSnacks(-ClueState(*player, suspect));
+    player->DropAllTrapComponents(false);
+    // The movie dialog once its movie has played: the pending-spin mark (the
+    // accusation goal) is cleared, the game comes back and the trap is paid
+    // for (the turn ends when that takes the last points).
+    player->SetGoalState(WorldPlayer::kGoalNone);
+    HideCurrentDialog();
+    world->SetDialogOpen(false);
+    RedrawBottomBar();
+    engine->PayTrap();
 }
 
 void HeadlessUi::PlaySuccessMovies(int32_t suspect)

@@ -9,9 +9,10 @@ class World;
 
 // The in-game interface of a headless game, which has no dialogs yet: every
 // question is answered at once the way a player who clicks "OK" would answer
-// it, a right accusation's movies end in the winner dialog, which ends the
-// game, and a wrong one's movie returns to the game. winner is the seat that accused rightly (4 before). A wheel
-// dialog is watched to its end: the world draws its segment when it is shown,
+// it. A right accusation's movies end in the winner dialog, which ends the
+// game; winner is the seat that accused rightly (4 before). A wrong one costs
+// its snacks and the trap, and its movie returns to the game at once with the
+// accusation goal ended and the trap paid for. A wheel dialog is watched to its end: the world draws its segment when it is shown,
 // it stays current while its wheel turns for spinFrames frames, then it hides
 // and its outcome takes effect. The notice of an assigned chaos spin spins
 // the chaos wheel (its one button, no snack spent); the lost-turn dialog ends

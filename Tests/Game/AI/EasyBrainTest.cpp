@@ -156,6 +156,16 @@ TEST_F(EasyBrainTest, ThinkTimeTable)
              f.SetTime(20000);
          },
          10, "Tavo is clicking hotspot 'cause there is nothing else to do.", false, kWaiting},
+        {"nobody to accuse, but the trap is lost: the piece here",
+         [rare = &m_rare](BrainFixture& f, EasyBrain& b) {
+             Percents(f, {{20, 99}});
+             EasyBrain::Counters counters;
+             counters.noSuspect = 1;
+             b.SetCounters(counters);
+             f.player.rarePieceHeld = true;
+             f.player.neededPiece = rare;
+         },
+         15, "Tavo is clicking common trap component.", true, kWaiting},
     });
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -158,24 +159,28 @@ TEST_F(PlayerGoalsTest, UnexploredAreasWithSuspectsComeFirst)
         EXPECT_EQ(player->GetAreaRoute().At(0), neighbourWithout);
         player->MarkExplored(neighbourWithout);
     }
+    // Every area entered: a neighbour drawn as for a random move; a goal
+    // that ended here would be asked for again at once, for ever.
+    player->GetAreaRoute().Clear();
     player->SetGoalState(1);
     LogCapture log;
     player->RunGoal();
-    EXPECT_EQ(player->GoalState(), 0);
-    EXPECT_EQ(log.Text(), "Cannot find an unexplored area for MoveToAreaWithSuspect\n");
+    EXPECT_EQ(player->GoalState(), 3);
+    const std::vector<int32_t>& neighbours = seeding.Neighbours(4).Neighbours();
+    EXPECT_NE(std::find(neighbours.begin(), neighbours.end(), player->GetGoalArea()), neighbours.end())
+        << player->GetGoalArea();
+    EXPECT_EQ(log.Text(), "Cannot find an unexplored area for MoveToAreaWithSuspect\n"
+                          "Found Path to an area for MoveToRandomAdjacentArea\n");
 }
 
-// The fun wheel's goal ends as its spin starts: goals wait while the dialog
-// is up, so a goal left standing would spin again once it has gone.
 TEST_F(PlayerGoalsTest, WheelGoalsShowTheWheelThenEnd)
 {
     player->SetSnacks(2);
     player->SetGoalState(7);
     player->RunGoal();
     EXPECT_EQ(player->Snacks(), 1);
-    EXPECT_EQ(player->GoalState(), 0);
+    EXPECT_EQ(player->GoalState(), 7);
     machine.ui.dialogCurrent = true;
-    player->SetGoalState(7);
     player->RunGoal();
     EXPECT_EQ(player->GoalState(), 0);
     EXPECT_EQ(player->Snacks(), 1);

@@ -44,8 +44,8 @@ std::ostream& operator<<(std::ostream& out, const Effect& e)
 }
 
 // A Standard game of a human at seat 0 and a computer at seat 1, the human
-// waiting for its action with 3 points, 3 snacks, a chaos spin pending and a
-// rare and two common pieces; the generator at 0.
+// waiting for its action with 3 points, 3 snacks, a chaos spin pending (its
+// goal the chaos wheel's) and a rare and two common pieces; the generator at 0.
 class WheelGame : public PlayerGame {
 public:
     WheelGame()
@@ -56,6 +56,7 @@ public:
         Player_AI& player = *Player(0);
         player.SetSnacks(3);
         player.FinishChaosSpin();
+        player.SetGoalState(8);
         Take(true);
         Take(false);
         Take(false);
@@ -99,7 +100,7 @@ public:
         seen.freeTrapComponent = engine.TrapComponentCost() == 0;
         seen.tameEvents = engine.FilterSeedKind(TurnEngine::seedBadEvent) == TurnEngine::seedNeutralEvent;
         seen.penalty = engine.ActionCost() == 2;
-        seen.markKept = player.IsChaosSpinPending();
+        seen.markKept = player.GoalState() != 0;
         seen.chase = machine.chase->calls;
         return seen;
     }
@@ -217,7 +218,7 @@ TEST(WheelOutcome, TheVillainComesWhereThePlayerIsPlayedAndElsewherePauses)
 }
 
 // The end of a spin: the dog follows the current player again, and a fun
-// spin, whatever its outcome, clears the pending-spin mark.
+// spin, whatever its outcome, clears the pending-spin mark (the wheel goal).
 TEST(WheelOutcome, TheEndOfASpinBringsTheDogBack)
 {
     for (const Wheel wheel : {Wheel::fun, Wheel::chaos}) {
@@ -227,7 +228,7 @@ TEST(WheelOutcome, TheEndOfASpinBringsTheDogBack)
         dog->SetFollowTarget(nullptr);
         WheelOutcome(game.world).EndSpin(wheel, WheelOutcome::kNone);
         EXPECT_EQ(dog->followTarget, game.Player(0)) << (wheel == Wheel::fun);
-        EXPECT_EQ(game.Player(0)->IsChaosSpinPending(), wheel == Wheel::chaos);
+        EXPECT_EQ(game.Player(0)->GoalState() != 0, wheel == Wheel::chaos);
     }
 }
 

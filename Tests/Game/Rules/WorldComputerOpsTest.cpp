@@ -119,6 +119,13 @@ TEST_F(ComputerOps, APickWithoutAPathIsGivenUp)
     player(1).calls.clear();
     world().AIWalkToObject(herrings[0]);
     EXPECT_EQ(player(1).calls, Calls{"SetGoalState 0"});
+
+    // A chase, as one that the arrival at once started, keeps the player's
+    // goal (its chase goal) and plans.
+    player(1).calls.clear();
+    world().m_bChaseRunning = true;
+    world().AIPickObject(interactive[1], 1);
+    EXPECT_EQ(player(1).calls, Calls{});
 }
 
 TEST_F(ComputerOps, TheWorldIsTheCharactersWorld)

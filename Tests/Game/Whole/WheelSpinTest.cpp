@@ -56,15 +56,15 @@ protected:
 
 // A computer player's fun wheel goal: one snack, the segment drawn once as
 // the dialog shows, the dialog current (the turn paused) while the wheel
-// turns, then hidden with the outcome applied once: segment 11 gives two
-// snacks.
+// turns (the goal standing meanwhile), then hidden with the outcome applied
+// once and the goal ended: segment 11 gives two snacks.
 TEST_F(WheelSpinTest, AFunSpinTurnsItsFramesThenPaysOutOnce)
 {
     game.Machine().random.SetState(StateForSegment(11));
     player->SetGoalState(Player_AI::kGoalFunWheel);
     player->RunGoal();
     EXPECT_EQ(player->Snacks(), 1);
-    EXPECT_EQ(player->GoalState(), 0);
+    EXPECT_EQ(player->GoalState(), Player_AI::kGoalFunWheel);
     for (int32_t frame = 1; frame < ui().spinFrames; ++frame) {
         ASSERT_TRUE(game.Frame()) << game.Failure();
         EXPECT_TRUE(ui().DialogCurrent()) << frame;
@@ -77,6 +77,7 @@ TEST_F(WheelSpinTest, AFunSpinTurnsItsFramesThenPaysOutOnce)
     EXPECT_FALSE(ui().DialogCurrent());
     EXPECT_FALSE(ui().IsWheelSpinning());
     EXPECT_EQ(player->Snacks(), 3);
+    EXPECT_EQ(player->GoalState(), 0);
     for (int32_t frame = 0; frame < 3; ++frame)
         ASSERT_TRUE(game.Frame()) << game.Failure();
     EXPECT_EQ(world().Engine()->State(), TurnEngine::stateWaiting);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -9,6 +10,7 @@
 #include "AI/Suspect_AI.h"
 #include "Rules/AreaSeeding.h"
 #include "Rules/AreaTables.h"
+#include "Rules/SharedRandom.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
 #include "Support/FatalExitCapture.h"
@@ -56,16 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(GameInstance::kindSmartComputer, GameInstance::kindMediumComputer,
                                          GameInstance::kindEasyComputer),
                        ::testing::Values(0, 1, 2), ::testing::Values(11u, 29u, 47u)));
-// Standard on one seed: most seeds still stall a game after a wrong
-// accusation, which headless is never paid for (easy 1/47 and 2/47 among
-// them, once the wheels pay out; easy 2/29 once a refused passage ends a
-// computer's turn).
 INSTANTIATE_TEST_SUITE_P(
     Standard, WholeGameTest,
     ::testing::Combine(::testing::Values(GameInstance::variantStandard),
                        ::testing::Values(GameInstance::kindSmartComputer, GameInstance::kindMediumComputer,
                                          GameInstance::kindEasyComputer),
-                       ::testing::Values(0, 1, 2), ::testing::Values(37u)));
+                       ::testing::Values(0, 1, 2), ::testing::Values(11u, 29u, 47u)));
 
 // Two runs of the same seed make the same record, byte for byte: every log
 // line of the rules and every turn's saved state; another seed another one.
@@ -114,21 +112,72 @@ TEST(WholeGameSuspects, EachSuspectTakesItsKindFromTheSeeding)
     }
 }
 
+namespace {
+
+// The current computer player once the first turn waits for its actions.
+Player_AI* FirstTurnPlayer(HeadlessGame& game)
+{
+    World& world = game.Machine().GetWorld();
+    for (int64_t frame = 0; frame < kTurnFrames && world.Engine()->State() != TurnEngine::stateWaiting; ++frame) {
+        if (!game.Frame())
+            return nullptr;
+    }
+    return dynamic_cast<Player_AI*>(world.CurrentPlayer()->Object());
+}
+
+}  // namespace
+
 // A computer player sent for a remembered hotspot when it remembers none
 // gives the goal up, and its turn goes on.
 TEST(WholeGameGoals, ACollectGoalWithoutHotspotsEnds)
 {
     HeadlessGame game;
     game.Start(Spec(GameInstance::variantStandard, GameInstance::kindSmartComputer, 1, 21));
-    World& world = game.Machine().GetWorld();
-    for (int64_t frame = 0; frame < kTurnFrames && world.Engine()->State() != TurnEngine::stateWaiting; ++frame)
-        ASSERT_TRUE(game.Frame()) << game.Failure();
-    auto* player = dynamic_cast<Player_AI*>(world.CurrentPlayer()->Object());
-    ASSERT_NE(player, nullptr);
+    Player_AI* player = FirstTurnPlayer(game);
+    ASSERT_NE(player, nullptr) << game.Failure();
     // The goal codes of collecting a clue and a snack hotspot.
     for (int32_t goal : {13, 12}) {
         player->SetGoalState(goal);
         EXPECT_EQ(goal == 13 ? player->CollectClueHotspot() : player->CollectSuspectHotspot(), 0);
         EXPECT_EQ(player->GoalState(), 0) << goal;
+    }
+}
+
+// A wrong accusation's movie returns to the game with the accusation over:
+// the snacks (one and one for each missing clue) and the trap are lost, the
+// trap is paid for, and the turn ends when that took the last points, else
+// goes on without accusing again.
+TEST(WholeGameGoals, AWrongAccusationIsPaidForOnce)
+{
+    for (const int8_t points : {3, 5}) {
+        HeadlessGame game;
+        game.Start(Spec(GameInstance::variantStandard, GameInstance::kindSmartComputer, 1, 21));
+        Player_AI* player = FirstTurnPlayer(game);
+        ASSERT_NE(player, nullptr) << game.Failure();
+        World& world = game.Machine().GetWorld();
+        const int32_t innocent = (world.Seeding().Culprit() + 1) % World::kSuspects;
+        player->AddClue(3 * innocent);
+        player->SetSnacks(6);
+        player->SetMovePoints(points, false);
+        const int32_t area = world.GetCurrentArea();
+        ASSERT_FALSE(world.Seeding().Components(area).empty());
+        ASSERT_TRUE(player->AddTrapComponent(world.Seeding().Components(area).front(), 0));
+        player->SetAskedSuspect(innocent);
+        player->SetGoalState(9);
+
+        const auto accusations = [&] {
+            const auto& calls = game.Machine().ui.calls;
+            return std::count(calls.begin(), calls.end(), "PlayBungledMovie " + std::to_string(innocent));
+        };
+        for (int64_t frame = 0; frame < kTurnFrames && accusations() == 0; ++frame)
+            ASSERT_TRUE(game.Frame()) << game.Failure();
+        ASSERT_EQ(accusations(), 1) << int{points};
+        EXPECT_EQ(player->GoalState(), 0) << int{points};
+        EXPECT_EQ(player->MovePoints(), points - 3);
+        EXPECT_EQ(player->Snacks(), 3) << "two clues missing";
+        EXPECT_EQ(player->ComponentInSlot(0) + player->ComponentInSlot(1), -2);
+        EXPECT_EQ(world.Engine()->State() == TurnEngine::stateTurnEnd, points == 3) << int{points};
+        EXPECT_TRUE(game.PlayTurns(1, kTurnFrames)) << game.Failure();
+        EXPECT_EQ(accusations(), 1) << int{points};
     }
 }
