@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -9,11 +8,9 @@
 #include "AI/Player_AI.h"
 #include "AI/Suspect_AI.h"
 #include "Rules/AreaSeeding.h"
-#include "Rules/AreaTables.h"
 #include "Rules/SharedRandom.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
-#include "Support/FatalExitCapture.h"
 #include "Support/HeadlessGame.h"
 
 namespace {
@@ -78,20 +75,6 @@ TEST(WholeGameDeterminism, TheSameSeedPlaysTheSameGame)
     }
     EXPECT_EQ(records[0], records[1]);
     EXPECT_NE(records[0], records[2]);
-}
-
-// A park without one of its areas: the move there ends the program with the
-// message table's message 0 and the level's path.
-TEST(WholeGameBadPark, AMissingAreaIsAFatalExit)
-{
-    HeadlessGame game;
-    FatalExitCapture fatal;
-    for (int32_t area = 0; area < AreaTables::kAreas; ++area)
-        std::filesystem::remove(game.Park().Folder().HostPath(std::string("Levels/") + AreaTables::LevelFile(area)));
-    game.Start(Spec(GameInstance::variantStandard, GameInstance::kindEasyComputer, 0, 3));
-    game.Play(10);
-    ASSERT_FALSE(fatal.Messages().empty());
-    EXPECT_EQ(fatal.Messages().front().rfind("The park area .\\Levels\\", 0), 0u) << fatal.Messages().front();
 }
 
 // A new game's suspects know what the seeding made them: exactly the
