@@ -131,6 +131,11 @@ void EasyBrain::Think(bool timed)
             think.EndTurn();
     }
     const bool trap = m_player->HasCompleteTrap();
+    // "Nobody to accuse" speaks of a trap in hand. Left standing after the
+    // trap was lost, it would have the player ask for snacks or wander for
+    // ever and never gather a trap again.
+    if (!trap)
+        m_counters.noSuspect = 0;
     const bool policy = trap && SnackPolicy();
     HotspotStep(think) ||
         think.DroppedRarePieceStep(timed, timed ? "***** %s clicked closest hotpost.\n"

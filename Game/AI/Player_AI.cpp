@@ -321,18 +321,6 @@ void Player_AI::DropAllTrapComponents(bool remote)
     }
 }
 
-void Player_AI::DropPiecesOfOtherTraps()
-{
-    if (!HasRarePiece() || !HasCommonPieces() || HasCompleteTrap())
-        return;
-    const int32_t rare = m_traps[0].id;
-    for (int32_t slot = 1; slot < kTrapSlots; ++slot) {
-        const int32_t id = m_traps[static_cast<size_t>(slot)].id;
-        if (id != rare + 1 && id != rare + 2)
-            DropTrapComponent(slot, false);
-    }
-}
-
 bool Player_AI::IsSuspectInArea() const
 {
     World* world = GetGame();
@@ -425,7 +413,8 @@ void Player_AI::ReturnToChaseStart()
     World* world = GetGame();
     if (!world)
         return;
-    const bool mine = world->IsNetworkGame() ? world->OwnSeat() == CurrentSeat() : !HasBrain();
+    // A human's own machine puts it back; a computer player stays put.
+    const bool mine = !HasBrain() && (!world->IsNetworkGame() || world->OwnSeat() == CurrentSeat());
     if (!mine)
         return;
     MoveTo(GetReturnX(), GetReturnY(), 0);

@@ -136,11 +136,7 @@ public:
     // network game the machine that acts for the current player tells the
     // others first, and another machine drops only on their order (remote).
     void DropTrapComponent(int32_t slot, bool remote) override;
-    void DropAllTrapComponents(bool remote);
-    // With a rare piece and every common slot taken, yet no complete trap:
-    // drops the common pieces that belong to other traps, so that the
-    // player can still take the two its trap needs.
-    void DropPiecesOfOtherTraps();
+    void DropAllTrapComponents(bool remote) override;
 
     // Suspects and the chase.
     bool IsSuspectInArea() const;
@@ -299,6 +295,11 @@ private:
     int32_t PlayerArea() const override;
     // The getaway's first frame: its area, its exit and the run there.
     void StartGetaway(World& world);
+    // Drops the first common piece that does not fit the rare piece, or that
+    // an earlier slot holds too; nothing when there is none.
+    void DropUnfittingPiece();
+    // The getaway is over (at the exit, or without one): the chase ends.
+    void EndGetaway(World& world);
     // Steps of the update; true when the frame's update ends there.
     bool ChaseGoalStep(World& world, bool current);
     bool QueueWaitStep(World& world, bool current);

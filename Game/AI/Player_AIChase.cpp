@@ -143,8 +143,7 @@ void Player_AI::GetAway()
     const int32_t goalX = m_getawayPoint.x / WalkGrid::kTileSize - grid->GetOriginX();
     const int32_t goalY = m_getawayPoint.y / WalkGrid::kTileSize - grid->GetOriginY();
     if (std::abs(TileX() - goalX) <= 1 && std::abs(TileY() - goalY) <= 1) {
-        m_goal = WorldPlayer::kGoalNone;
-        world->SetCameraFollowsPlayer(false);
+        EndGetaway(*world);
         ClearPath();
         SetMotionState(motionIdle, true);
         WorldDog* dog = world->DogOwner() == world->CurrentPlayerIndex() ? world->Dog() : nullptr;
@@ -181,8 +180,7 @@ void Player_AI::StartGetaway(World& world)
     WorldChase* chase = world.Chase();
     if (!chase || !chase->ExitTo(m_getawayArea, exit)) {
         m_getawayArea = kNoArea;
-        m_goal = WorldPlayer::kGoalNone;
-        world.SetCameraFollowsPlayer(false);
+        EndGetaway(world);
         return;
     }
     const WalkGrid* grid = world.GetWalkGrid();
@@ -191,8 +189,7 @@ void Player_AI::StartGetaway(World& world)
     int32_t outX = exitX;
     int32_t outY = exitY;
     if (!WalkTo(Point{exit.x, exit.y, 0}, &outX, &outY, true)) {
-        m_goal = WorldPlayer::kGoalNone;
-        world.SetCameraFollowsPlayer(false);
+        EndGetaway(world);
         return;
     }
     if (outX != exitX || outY != exitY)
@@ -212,4 +209,14 @@ void Player_AI::StartGetaway(World& world)
     dog->SetFollowTile(outX, outY);
     dog->PlanPathToFollowTile();
     mover->SetMotionState(motionRun, true);
+}
+
+void Player_AI::EndGetaway(World& world)
+{
+    m_goal = WorldPlayer::kGoalNone;
+    world.SetCameraFollowsPlayer(false);
+    // The chase is over once the player is away, as it is once a player is
+    // caught: left running, it would hold the chase state (a getaway without
+    // an exit never left it) and change how every later walk ends.
+    world.SetChaseRunning(false);
 }

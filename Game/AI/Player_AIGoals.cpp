@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "AI/EasyBrain.h"
 #include "AI/MediumBrain.h"
@@ -131,37 +133,30 @@ void Player_AI::MoveToAreaWithSuspect()
     const AreaNeighbours& near = world->Seeding().Neighbours(area);
     // Candidates in order of preference: a neighbour with a suspect, another
     // area with one, a neighbour without, another area without; the last of
-    // each kind in list order. Unexplored areas come first; once every area
-    // was entered the explored ones serve, or the brain, which asks for this
-    // goal again at once, would hold the turn for ever.
-    const auto search = [&](bool unexploredOnly) {
-        std::array<int32_t, 4> candidates{kNoArea, kNoArea, kNoArea, kNoArea};
-        const auto consider = [&](const std::vector<int32_t>& areas, size_t withSuspect, size_t without) {
-            for (const int32_t b : areas) {
-                if (!IsArea(b) || b == area || (unexploredOnly && (m_explored >> b) & 1U))
-                    continue;
-                const bool suspect = world->Seeding().AreaSuspect(b) != kNoSuspect;
-                candidates[suspect ? withSuspect : without] = b;
-            }
-        };
-        consider(near.Neighbours(), 0, 2);
-        consider(near.Others(), 1, 3);
-        for (const int32_t target : candidates) {
-            if (target != kNoArea)
-                return target;
+    // each kind in list order.
+    std::array<int32_t, 4> candidates{kNoArea, kNoArea, kNoArea, kNoArea};
+    const auto consider = [&](const std::vector<int32_t>& areas, size_t withSuspect, size_t without) {
+        for (const int32_t b : areas) {
+            if (!IsArea(b) || (m_explored >> b) & 1U)
+                continue;
+            const bool suspect = world->Seeding().AreaSuspect(b) != kNoSuspect;
+            candidates[suspect ? withSuspect : without] = b;
         }
-        return kNoArea;
     };
-    int32_t target = search(true);
-    if (target == kNoArea) {
-        NSysLog("Cannot find an unexplored area for MoveToAreaWithSuspect\n");
-        target = search(false);
+    consider(near.Neighbours(), 0, 2);
+    consider(near.Others(), 1, 3);
+    for (const int32_t target : candidates) {
+        if (target != kNoArea) {
+            RouteTowards(target, "Found Path to an area for MoveToAreaWithSuspect\n");
+            return;
+        }
     }
-    if (target == kNoArea) {
-        m_goal = goalNone;
-        return;
-    }
-    RouteTowards(target, "Found Path to an area for MoveToAreaWithSuspect\n");
+    NSysLog("Cannot find an unexplored area for MoveToAreaWithSuspect\n");
+    // Every area was entered. Ending the goal here would not do: the brain
+    // asks for it again at once, and the turn would never end. The player
+    // wanders to a neighbour instead, drawn as for a random move, so that
+    // it does not pace between the same two areas.
+    MoveToRandomAdjacentArea();
 }
 
 void Player_AI::LookForPiece()
@@ -173,6 +168,12 @@ void Player_AI::LookForPiece()
         return;
     }
     const bool rare = !HasRarePiece();
+    // A computer player cannot use the trap dialog to swap pieces: with its
+    // common slots full and the trap incomplete (pieces taken before this
+    // rare piece, or kept when the chaos wheel took the old one) it would
+    // look for a piece it can never take, for ever.
+    if (!rare && HasCommonPieces() && !HasCompleteTrap())
+        DropUnfittingPiece();
     if (rare ? world->AreaHoldsRarePiece(area) : world->NeededComponentInArea(m_slot) != nullptr) {
         // The brain picks it here.
         m_goal = goalNone;
@@ -192,6 +193,21 @@ void Player_AI::LookForPiece()
         }
     }
     m_goal = goalNone;
+}
+
+void Player_AI::DropUnfittingPiece()
+{
+    const int32_t rare = m_traps[0].id;
+    for (size_t slot = 1; slot < m_traps.size(); ++slot) {
+        const int32_t id = m_traps[slot].id;
+        const bool fits = id == rare + 1 || id == rare + 2;
+        const bool twice = std::any_of(m_traps.begin() + 1, m_traps.begin() + static_cast<std::ptrdiff_t>(slot),
+                                       [id](const TrapSlot& earlier) { return earlier.id == id; });
+        if (id >= 0 && (!fits || twice)) {
+            DropTrapComponent(static_cast<int32_t>(slot), false);
+            return;
+        }
+    }
 }
 
 void Player_AI::MoveToRandomAdjacentArea()
@@ -218,7 +234,8 @@ void Player_AI::SpinFunWheel()
     if (!world)
         return;
     GameUi& ui = world->Services().ui;
-    // The goal ends once the wheel's dialog is up (or another one is).
+    // The goal ends once the wheel's dialog is up (or another one is), or
+    // with the spin's outcome.
     if (ui.DialogCurrent() || ui.IsWheelSpinning()) {
         m_goal = goalNone;
         return;

@@ -19,6 +19,13 @@ constexpr int32_t kSynchFieldsSize = 15;
 constexpr int32_t kTailSize = Player_AI::kTrapSlots * 12 + 4 + 2 + 6 + 4 + 4 + 1 + 1;
 // A stored position below this on both axes is no place to return to.
 constexpr int32_t kNoLocationBelow = 50;
+// Two things that a load would otherwise get wrong have no field of their own
+// in the saved game and travel in the six spare bytes, which a game without
+// them leaves 0: a turn that the player is to miss, and that the player has no
+// place to return to in its area (it was sent on to another area, so its
+// position lies in the one it left).
+constexpr size_t kLostTurnByte = 0;
+constexpr size_t kNoPlaceByte = 1;
 
 bool IsAreaOrNone(int32_t area) noexcept
 {
@@ -269,7 +276,11 @@ bool Player_AI::Save(NSysFile& file)
         if (!m_queue || !m_queue->Save(file))
             return false;
     }
-    const State state = Capture();
+    // Where the player stands in the loaded area is always a place to return to.
+    const bool standing = GetOwner() != nullptr;
+    State state = Capture();
+    state.reserved[kLostTurnByte] = m_lostTurn;
+    state.reserved[kNoPlaceByte] = !standing && (GetLastX() == -1 || GetLastY() == -1) ? 1 : 0;
     PlatByteWriter fields;
     state.WriteFields(fields, false);
     if (!PieceFile::Write(file, fields))
@@ -323,6 +334,10 @@ bool Player_AI::Load(NSysFile& file)
     std::vector<int32_t> position(2);
     if (!state.ReadTail(file, position))
         return refuse("Couldn't LOAD Player_AI data!\n");
+    state.lostTurn = state.reserved[kLostTurnByte] != 0 ? 1 : 0;
+    const bool noPlace = state.reserved[kNoPlaceByte] != 0;
+    state.reserved[kLostTurnByte] = 0;
+    state.reserved[kNoPlaceByte] = 0;
     const int32_t x = position[0];
     const int32_t y = position[1];
 
@@ -331,11 +346,14 @@ bool Player_AI::Load(NSysFile& file)
         *m_memory = memory;
         *m_queue = queue;
     }
-    // The stored position is where the player is placed again.
-    if (x < kNoLocationBelow && y < kNoLocationBelow)
+    // The stored position is where the player is placed again when its area
+    // is loaded, so the location is that area's: without it the position
+    // would never be used, and every loaded player would go to a start tile.
+    SetPosition(x, y, 0);
+    if (noPlace || (x < kNoLocationBelow && y < kNoLocationBelow))
         SetLastLocation(-1, -1, GetLastArea());
     else
-        SetLastLocation(x, y, GetLastArea());
+        SetLastLocation(x, y, PlayerArea());
     return true;
 }
 

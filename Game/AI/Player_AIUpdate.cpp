@@ -158,7 +158,9 @@ bool Player_AI::DialogStep(World& world, TurnEngine& engine)
 
 void Player_AI::BudgetStep(World& world, TurnEngine& engine, bool current)
 {
-    const bool here = !world.IsNetworkGame() || world.IsHost();
+    // The host carries out every seat's goals; a client only its own brain's.
+    const bool here = !world.IsNetworkGame() || world.IsHost() ||
+                      (m_brain && world.DecidesFor(world.CurrentPlayerIndex()));
     if (IsTimedVariant(world.Setup().GetVariant())) {
         // The clock runs once a frame, in the current player's update only.
         if (current)
@@ -192,10 +194,6 @@ void Player_AI::CarryOutGoal(World& world, TurnEngine& engine, bool timed)
     }
     if (IsWalking() || world.PickPending() || engine.State() == TurnEngine::stateTurnEnd)
         return;
-    // No brain takes a piece into full slots: without room its trap stays
-    // incomplete, and a brain that looks for the missing pieces would find
-    // them here and look again at once, for ever.
-    DropPiecesOfOtherTraps();
     if (timed)
         brain->ThinkTime();
     else

@@ -274,7 +274,7 @@ void Player_AI::AskSuspectStep(int32_t /*step*/)
     if (!suspect || (m_goal != kGoalAskForClue && m_goal != kGoalAskForSnack))
         return;
     const TurnBudget* current = world->PlayerAt(seat);
-    if (world->IsNetworkGame() && current && current->HasBrain() && world->IsHost()) {
+    if (world->IsNetworkGame() && current && current->HasBrain() && world->DecidesFor(seat)) {
         SendMoveTo(0, 0, GetX(), GetY(), GetZ());
         world->PostEvent({GameEvent::typeSuspectPick, suspect->GetX(), suspect->GetY()}, false);
     }

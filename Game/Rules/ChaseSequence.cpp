@@ -403,7 +403,8 @@ void ChaseSequence::UpdateGotAway()
 
 void ChaseSequence::ResolveCaught()
 {
-    if (m_world.IsNetworkGame() && m_world.IsHost())
+    // The machine that decided the chase tells the others.
+    if (m_world.IsNetworkGame() && m_world.DecidesFor(m_world.CurrentPlayerIndex()))
         m_world.PostEvent({GameEvent::typePhantomResult, 0}, false);
     if (WorldPlayer* player = m_world.CurrentPlayer())
         player->SetGoalState(WorldPlayer::kGoalGetCaught);

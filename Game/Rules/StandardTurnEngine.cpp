@@ -61,6 +61,10 @@ bool StandardTurnEngine::PayPassage(bool manhole)
     if (!player || cost > player->MovePoints())
         return false;
     Charge(cost);
+    // A free area change pays one sign; left standing it would make every
+    // sign of the turn free, and a player could wander without end.
+    if (!manhole)
+        ClearFreeAreaChange();
     return true;
 }
 

@@ -70,6 +70,9 @@ bool TimedTurnsEngine::PayPassage(bool manhole)
     if (!player || player->TimeLeft() < cost)
         return false;
     TakeTime(cost);
+    // A free area change pays one sign, as with points.
+    if (!manhole)
+        ClearFreeAreaChange();
     return true;
 }
 

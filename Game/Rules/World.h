@@ -258,6 +258,10 @@ public:
     void HandleManholePick();
     void RunManholeArrival();
     void HandleAnimatedObjectPick();
+    // The villain comes for the current player (an opened object, the chaos
+    // wheel): a human's chase starts at the area's chase point, a computer's
+    // is decided at once; nothing on a machine that does not act for it.
+    void StartVillainSpawn(WorldPlayer& player);
 
     // What computer players and characters ask.
     bool IsSpotSeeded(int32_t index) const;
@@ -412,7 +416,8 @@ protected:
     uint32_t m_uLastFrameTime = 0;
     bool m_bHaveFrameTime = false;
     int8_t m_nReadyCount = 0;
-    // The seats whose ready arrived in this wait, one bit each.
+    // The seats whose ready arrived in this wait, one bit each, and bit 4
+    // for the host's own.
     uint8_t m_ReadySeats = 0;
     std::array<WorldPlayer*, kSeats> m_Players{};
     std::array<WorldSuspect*, kSuspects> m_Suspects{};
@@ -465,6 +470,9 @@ protected:
     bool m_bFunWheelOfferShown = false;
     bool m_bChaosDialogShown = false;
     bool m_bChaosAssignShown = false;
+    // The turn state a loaded game was saved in, until its area is loaded
+    // (10, the engine's "not started": none).
+    int32_t m_nResumeState = 10;
 
 private:
     friend class ChaseSequence;
@@ -483,6 +491,9 @@ private:
     bool TakePick(RufkinObject* object, Point3& target, bool click, bool byBoxes);
     // The dog goes to the manhole with its owner.
     void SendToManhole(const Point3& target);
+    // A sign or manhole that the budget cannot pay: the pick is dropped, and
+    // a computer player's turn ends.
+    void RefusePassage();
 
     // Arrivals.
     void Queue(int32_t type, RufkinObject* object, int32_t animation, int32_t sound, uint8_t skip);
@@ -498,7 +509,6 @@ private:
     // The pending pick's index names its object in the list.
     bool PickIndexIn(const std::vector<RufkinObject*>& list, const char* what) const;
     int32_t ClueFound(const SeededSpot& spot);
-    void StartVillainSpawn(WorldPlayer& player);
     void ForceBudgetSpent();
     bool BudgetSpent() const;
     int32_t ManholeDestination(int32_t seat);
@@ -506,10 +516,6 @@ private:
     void PlaceDogAtManhole(WorldDog& dog, bool manhole);
 
     // Computer players.
-    // Walks the current player to the object; without a path gives the walk
-    // up. A pick (pick true) also resets the brain, unless a chase runs: a
-    // pick beside the player is handled at once, and when it let the villain
-    // out, the chase holds the player and its goal.
     bool WalkToPickedObject(RufkinObject& object, bool pick);
     bool IsNeededComponent(const WorldPlayer& player, int32_t id) const;
     template <typename Test>
@@ -540,6 +546,7 @@ private:
     // true when the whole file is good.
     bool CheckSavedGame(NSysFile& file);
     bool ReadSavedGame(NSysFile& file);
+    void ResumeSavedTurnState(TurnEngine& engine);
     bool WriteSynchPieces(NSysFile& file, int32_t seat);
     bool ReadSynchPieces(NSysFile& file, int32_t seat);
     void Realign();

@@ -59,6 +59,10 @@ bool World::ChangeArea(int32_t area)
     m_pfnBeforeAreaLoad = nullptr;
     m_pfnAfterAreaLoad = nullptr;
     SetProgressCallback(nullptr);
+    // The frame after a load starts the frame clock again, also after the
+    // first load of a game, which no unload preceded.
+    m_uLastFrameTime = 0;
+    m_bHaveFrameTime = false;
     m_bAreaLoaded = true;
     return true;
 }
@@ -243,6 +247,11 @@ bool World::UnloadArea()
     m_services.sound.StopAllChannels();
     unloaded = m_services.app.UnloadResourceGroup(AreaTables::kPlayerGroup) && unloaded;
     if (IsArea(m_nCurrentArea) && Suspect(m_AreaSeeding.AreaSuspect(m_nCurrentArea))) {
+        // The suspect leaves without a place, as before it was first placed:
+        // else its footprint would come back with the area, at the last place
+        // it walked to, and the players placed before it would avoid a tile
+        // that nobody holds.
+        Suspect(m_AreaSeeding.AreaSuspect(m_nCurrentArea))->Object()->SetPosition(0, 0, 0);
         m_services.sound.StopAllChannels();
         unloaded = m_services.app.UnloadResourceGroup(AreaTables::kSuspectGroup) && unloaded;
     }

@@ -264,7 +264,7 @@ void World::HandleSuspectPick(bool remote)
     }
     const int32_t seat = CurrentPlayerIndex();
     const bool human = CurrentPlayerIsHuman();
-    if ((human && remote && OwnSeat() != seat) || (!human && !IsHost())) {
+    if ((human && remote && OwnSeat() != seat) || (!human && !DecidesFor(seat))) {
         if (m_pTurnEngine)
             m_pTurnEngine->ChargeSuspect();
         ClearPendingPick();
@@ -344,6 +344,20 @@ bool World::BudgetSpent() const
     return m_pTurnEngine && m_pTurnEngine->State() == TurnEngine::stateBudgetSpent;
 }
 
+void World::RefusePassage()
+{
+    ClearPendingPick();
+    WorldPlayer* player = CurrentPlayer();
+    if (!player || !player->HasBrain())
+        return;
+    // A computer player's brain would plan the same trip again at once, at
+    // no cost, for as long as the turn lasted (a free area change lets it
+    // plan a route whose manhole it cannot pay): its budget is spent.
+    player->SetGoalState(WorldPlayer::kGoalNone);
+    if (m_pTurnEngine)
+        m_pTurnEngine->SetState(TurnEngine::stateBudgetSpent);
+}
+
 void World::HandleAreaSignPick()
 {
     RufkinObject* sign = m_pPickedObject;
@@ -364,7 +378,7 @@ void World::HandleAreaSignPick()
     }
     const bool paid = m_pTurnEngine->PayPassage(false);
     if (!paid && DecidesFor(CurrentPlayerIndex())) {
-        ClearPendingPick();
+        RefusePassage();
         return;
     }
     if (m_pTurnEngine->SetState(TurnEngine::stateAreaChange) == TurnEngine::stateAreaChange) {

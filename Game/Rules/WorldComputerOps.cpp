@@ -69,7 +69,9 @@ bool World::IsNearCurrentPlayer(const RufkinObject& object)
 }
 
 // The walk of a computer's pick; false, the player stopped and the pick
-// cleared, when no path leads there.
+// cleared, when no path leads there. For a pick, a chase that is running
+// after the walk was planned (one its arrival started at once, the player
+// standing beside the object) owns the player's goal: nothing is undone.
 bool World::WalkToPickedObject(RufkinObject& object, bool pick)
 {
     WorldPlayer* player = CurrentPlayer();
@@ -86,7 +88,12 @@ bool World::WalkToPickedObject(RufkinObject& object, bool pick)
         return false;
     if (pick && player->HasBrain())
         player->ResetBrain();
-    player->SetGoalState(WorldPlayer::kGoalNone);
+    // Beside the object the pick has been handled at once; a villain spawn
+    // there gave the player the chase's goal, which must stay for the chase
+    // to end.
+    const int32_t goal = player->GoalState();
+    if (goal != WorldPlayer::kGoalGetCaught && goal != WorldPlayer::kGoalGotAway)
+        player->SetGoalState(WorldPlayer::kGoalNone);
     ClearPendingPick();
     if (Mobile_AI* mover = player->Mobile())
         mover->Stop();

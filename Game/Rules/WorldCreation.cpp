@@ -67,9 +67,10 @@ WorldPlayer* World::CreatePlayer(int32_t seat)
         if (!player)
             return nullptr;
         player->SetSlot(seat);
-        // Only the host thinks for computer players.
+        // A client thinks only for a computer player of its own seat; the
+        // host's are remote players here.
         int32_t kind = m_services.setup.GetPlayerKind(seat);
-        if (IsNetworkGame() && !IsHost() && kind < GameInstance::kindHuman)
+        if (IsNetworkGame() && !IsHost() && kind < GameInstance::kindHuman && seat != OwnSeat())
             kind = GameInstance::kindHuman;
         player->CreateBrain(kind, m_services.makeBrain);
         player->Object()->ComputeFootprint();

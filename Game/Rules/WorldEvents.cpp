@@ -20,6 +20,8 @@
 namespace {
 
 constexpr int32_t kHintSnackSpent = 34;
+// The host's own ready, beside the seats' bits 0-3.
+constexpr uint8_t kOwnReady = 1u << 4;
 
 bool IsPick(int32_t type) noexcept
 {
@@ -82,6 +84,12 @@ bool World::IsHeld(const GameEvent& event) const
     // A pick waits for the walk to the pick before it; with synching, the
     // owner's end of turn goes ahead.
     if (IsPick(event.type) && walking && PickPending() && !(event.type == GameEvent::typeEndTurn && Synching()))
+        return true;
+    // The host's area suspect walks in the area that this machine is about
+    // to load (the first of the game, or one it changes to): the walk waits
+    // for it rather than moving the suspect of the area being left.
+    if ((event.type == GameEvent::typeSusGotoPoint || event.type == GameEvent::typeSusStartGotoPoint) &&
+        m_nNextArea != kNoArea && m_pTurnEngine && m_pTurnEngine->State() == TurnEngine::stateAreaChange)
         return true;
     // Nothing runs between the owner's end of turn and the synch it starts.
     return Synching() && m_bEndTurnPacketIn;
@@ -151,24 +159,31 @@ void World::AcceptEvent()
 void World::CountReady(int32_t seat)
 {
     // Only the host waits for the machines.
-    if (!m_services.session.IsHost() || seat < 0 || seat >= kSeats ||
-        m_services.setup.GetPlayerKind(seat) != GameInstance::kindHuman)
+    if (!m_services.session.IsHost() || seat < 0 || seat > kSeats)
         return;
-    m_ReadySeats |= static_cast<uint8_t>(1u << seat);
+    if (seat == m_services.session.OwnSlot())
+        m_ReadySeats |= kOwnReady;
+    else if (seat < kSeats && m_services.setup.GetPlayerKind(seat) == GameInstance::kindHuman)
+        m_ReadySeats |= static_cast<uint8_t>(1u << seat);
+    else
+        return;
     PostAllReadyWhenComplete();
 }
 
-// Every human seat reports once per wait; a seat that reports twice counts
-// once, and a dropped seat is no longer waited for.
+// Every machine reports once per wait: each human seat's and the host's own,
+// whatever its seat holds, so that all_ready never comes before the host
+// itself paused. A seat that reports twice counts once, and a dropped seat
+// is no longer waited for.
 void World::PostAllReadyWhenComplete()
 {
-    bool complete = true;
+    const int32_t own = m_services.session.OwnSlot();
+    bool complete = (m_ReadySeats & kOwnReady) != 0;
     for (int32_t seat = 0; seat < kSeats; ++seat) {
         const bool human = m_services.setup.GetPlayerKind(seat) == GameInstance::kindHuman;
-        complete = complete && (!human || ((m_ReadySeats >> seat) & 1u) != 0);
+        complete = complete && (!human || seat == own || ((m_ReadySeats >> seat) & 1u) != 0);
     }
     m_nReadyCount = static_cast<int8_t>(std::popcount(m_ReadySeats));
-    if (!complete || m_nReadyCount == 0)
+    if (!complete)
         return;
     m_ReadySeats = 0;
     m_nReadyCount = 0;

@@ -40,10 +40,7 @@ void World::HandleManholePick()
     }
     const bool paid = m_pTurnEngine->PayPassage(true);
     if (!paid && DecidesFor(seat)) {
-        // Refused: a computer player must not wait for this trip.
-        ClearPendingPick();
-        if (player->HasBrain())
-            player->SetGoalState(WorldPlayer::kGoalNone);
+        RefusePassage();
         return;
     }
     if (!m_pPickedObject || m_pPickedObject != m_pManhole) {

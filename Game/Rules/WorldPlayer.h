@@ -40,6 +40,8 @@ public:
     // Starts for the area's manhole.
     virtual void GoToManhole() = 0;
     virtual void DropTrapComponent(int32_t slot, bool remote) = 0;
+    // Drops every filled trap slot, 0 to 3.
+    virtual void DropAllTrapComponents(bool remote) = 0;
     virtual void AskCurrentSuspect(int32_t suspect) = 0;
     // Move points and time 0 for the chase.
     virtual void EnterChase() = 0;

@@ -167,6 +167,17 @@ bool World::CheckSavedGame(NSysFile& file)
     });
 }
 
+void World::ResumeSavedTurnState(TurnEngine& engine)
+{
+    const int32_t state = m_nResumeState;
+    m_nResumeState = TurnEngine::stateNotStarted;
+    // The area change that rebuilds a loaded game's area would pass over the
+    // opening phases of a turn saved before they ran (the chaos spin owed,
+    // the villain check, the fun wheel offer, the turn clock): they run now.
+    if (state == TurnEngine::stateTurnStart || state == TurnEngine::stateFunWheelOffer)
+        engine.SetState(state);
+}
+
 bool World::ReadSavedGame(NSysFile& file)
 {
     GameInstance& setup = m_services.setup;
@@ -207,6 +218,7 @@ bool World::ReadSavedGame(NSysFile& file)
 
     m_nNextArea = m_AreaSeeding.GetPlayerArea(CurrentPlayerIndex());
     setup.SetState(GameInstance::stateGame);
+    m_nResumeState = m_pTurnEngine->State();
     m_pTurnEngine->SetState(TurnEngine::stateAreaChange);
     m_services.ui.Bar().HideMovePoints(setup.GetVariant() == GameInstance::variantExplore);
     m_bViewRectDirty = true;

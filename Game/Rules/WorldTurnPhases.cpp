@@ -42,6 +42,7 @@ void World::ResetTurnPhases()
     m_bFunWheelOfferShown = false;
     m_bChaosDialogShown = false;
     m_bChaosAssignShown = false;
+    m_nResumeState = TurnEngine::stateNotStarted;
 }
 
 void World::RunTurnPhase()
@@ -287,6 +288,7 @@ void World::RunAreaChange(TurnEngine& engine, WorldPlayer* player)
     if (m_nNextArea != kNoArea && player && !MovePlayerToArea(engine, *player, m_nNextArea))
         return;
     engine.Step();
+    ResumeSavedTurnState(engine);
     if (IsNetworkGame())
         engine.Pause();
     if (player)
@@ -410,6 +412,7 @@ void World::HandOverTo(TurnEngine& engine, WorldPlayer& old, int32_t next)
                     type->UnloadAnimation(i);
             }
         } else {
+            oldMover.SetLastLocation(-1, -1, m_nCurrentArea);
             m_AreaSeeding.MovePlayer(oldSeat, m_nPendingArea);
             m_nPendingArea = kNoArea;
             TakeOut(&oldObject);

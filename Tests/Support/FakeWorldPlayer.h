@@ -16,6 +16,7 @@
 // "WalkTo 40,50", "SetMotionState 2 0" (state, restart), "SetGoalState 19",
 // "SetExitArea 3", "FinishChaosSpin", "AddSnacks -1", "SetSnacks 4",
 // "GoToManhole", "DropTrapComponent 2 1" (slot, remote),
+// "DropAllTrapComponents 0" (remote),
 // "AskCurrentSuspect 5", "EnterChase", "MarkExplored 3", "AddClue 7",
 // "AddClueHotspot 3 4" (spot, area), "AddSnackHotspot 3 4",
 // "AddTrapComponent 5", "SetGoingToManhole 10,20", "SetCameByManhole 1",
@@ -54,6 +55,7 @@ public:
     void SetSnacks(int32_t count) override;
     void GoToManhole() override { calls.push_back("GoToManhole"); }
     void DropTrapComponent(int32_t slot, bool remote) override;
+    void DropAllTrapComponents(bool remote) override { Record("DropAllTrapComponents", remote ? 1 : 0); }
     void AskCurrentSuspect(int32_t suspect) override;
     void EnterChase() override { calls.push_back("EnterChase"); }
     void MarkExplored(int32_t area) override;

@@ -12,6 +12,16 @@ std::string GameSpec::Describe() const
     return text + " seed " + std::to_string(seed);
 }
 
+GameSpec GameSpec::AllSeats(int32_t variant, int32_t kind, int32_t difficulty, uint32_t seed)
+{
+    GameSpec spec;
+    spec.variant = variant;
+    spec.difficulty = difficulty;
+    spec.kinds = {kind, kind, kind, kind};
+    spec.seed = seed;
+    return spec;
+}
+
 GameMachine::GameMachine(ObjectTypeSource& types) : m_types(types) {}
 
 GameMachine::GameMachine(ObjectTypeSource& types, DPlayConnection::TransportFactory factory)
@@ -40,7 +50,7 @@ GameServices GameMachine::Services()
 
 void GameMachine::MakeWorld()
 {
-    m_world = std::make_unique<World>(Services(), &m_types);
+    m_world = makeWorld ? makeWorld(Services(), &m_types) : std::make_unique<World>(Services(), &m_types);
     m_world->SetNameAndClasses("Rufkin");
     ui.world = m_world.get();
 }
@@ -57,8 +67,13 @@ void GameMachine::NewGame(const GameSpec& spec)
     }
     options.SetSeed(int32_t(spec.seed));
     random.SetState(spec.seed);
+    StartGame();
+}
+
+void GameMachine::StartGame()
+{
     // Presentation draws (voices, the chase's tiles) start alike in every run.
-    NSysSeedRand(spec.seed);
+    NSysSeedRand(static_cast<uint32_t>(options.GetSeed()));
     MakeWorld();
     m_world->NewGame();
 }
@@ -87,6 +102,7 @@ bool GameMachine::Frame()
         else
             network->SendToHost(GameEvent{GameEvent::typeReady});
     }
+    ui.DrawFrame();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ struct GameSpec {
                                  GameInstance::kindSmartComputer, GameInstance::kindSmartComputer};
     uint32_t seed = 1;
 
+    // Every seat of the same kind.
+    static GameSpec AllSeats(int32_t variant, int32_t kind, int32_t difficulty, uint32_t seed);
+
     // "variant 0 difficulty 1 kinds 0,0,0,0 seed 1", for a failure's message.
     std::string Describe() const;
 };
@@ -52,11 +56,15 @@ public:
     // Fills the setup record, seeds the shared generator and starts a new
     // game in a new controller. A network client passes the host's seed.
     void NewGame(const GameSpec& spec);
+    // Starts the game that the setup record holds, seeded from the options:
+    // a network machine's, once the session has filled the record.
+    void StartGame();
     // A new controller loads the saved game of slot; false when it fails.
     bool LoadGame(int32_t slot);
     // One frame of the frame loop's game state: the update, then in a network
-    // game the ready report of a loaded area; at the game's end the machine
-    // lets go of the game as the frame loop does. False once the game ended.
+    // game the ready report of a loaded area, then the dialogs' part; at the
+    // game's end the machine lets go of the game as the frame loop does.
+    // False once the game ended.
     bool Frame();
 
     bool Playing() const noexcept { return m_world != nullptr; }
@@ -75,6 +83,9 @@ public:
     RecordingNetLog netLog;
     // The session of a network game, else null.
     std::unique_ptr<NetSession> network;
+    // Makes the game controller of each new game when set (a harness's
+    // controller that reports what it does), else the plain one.
+    std::function<std::unique_ptr<World>(const GameServices&, ObjectTypeSource*)> makeWorld;
 
 private:
     GameServices Services();

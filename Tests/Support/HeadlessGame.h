@@ -17,6 +17,12 @@
 class HeadlessGame {
 public:
     static constexpr int32_t kFrameMs = 16;
+    // A seat's turn's bound: a timed turn lasts its 60 s and the fun wheel's
+    // largest bonus of 30 s, twice when the wheel grants an extra turn; a turn
+    // of points ends well within that; room for the area changes, the spins
+    // and the hand-over.
+    static constexpr int64_t kTurnFrames = 2 * (60000 + 30000) / kFrameMs + 1000;
+
 
     HeadlessGame();
 

@@ -1,12 +1,17 @@
 #include "Support/HeadlessUi.h"
 
 #include "Rules/TurnEngine.h"
+#include "Rules/WheelOutcome.h"
 #include "Rules/World.h"
 #include "Rules/WorldPlayer.h"
+#include "Sys/NSysLog.h"
 
 namespace {
 
-constexpr int32_t kTrapSlots = 4;
+constexpr int32_t kFunWheelDialog = 4000;
+constexpr int32_t kChaosWheelDialog = 4100;
+// The wheel question dialog's notice of an assigned chaos spin.
+constexpr int32_t kChaosSpinNotice = 0;
 constexpr int32_t kCluesPerSuspect = 3;
 
 // What a wrong accusation costs in snacks: one, and one more for each clue
@@ -21,7 +26,7 @@ int32_t ClueState(const WorldPlayer& player, int32_t suspect)
     return 1 + missing;
 }
 
-}  // namespace
+} // namespace
 
 void HeadlessUi::PlayBungledMovie(int32_t suspect)
 {
@@ -32,13 +37,10 @@ void HeadlessUi::PlayBungledMovie(int32_t suspect)
         return;
     // The accusation dialog: the bungled trap costs snacks and the trap.
     player->AddSnacks(-ClueState(*player, suspect));
-    for (int32_t slot = 0; slot < kTrapSlots; ++slot) {
-        if (player->ComponentInSlot(slot) >= 0)
-            player->DropTrapComponent(slot, false);
-    }
-    // The movie dialog once its movie has played: the accusation goal is
-    // over, the game comes back and the trap is paid for (the turn ends
-    // when that takes the last points).
+    player->DropAllTrapComponents(false);
+    // The movie dialog once its movie has played: the pending-spin mark (the
+    // accusation goal) is cleared, the game comes back and the trap is paid
+    // for (the turn ends when that takes the last points).
     player->SetGoalState(WorldPlayer::kGoalNone);
     HideCurrentDialog();
     world->SetDialogOpen(false);
@@ -58,14 +60,66 @@ void HeadlessUi::PlaySuccessMovies(int32_t suspect)
 void HeadlessUi::ShowWheel(SharedRandom::Wheel wheel)
 {
     FakeGameUi::ShowWheel(wheel);
-    m_wheelShown = true;
+    if (!world)
+        return;
+    // The dialog is made, and its segment drawn, on every machine of a
+    // network game, so that their generators stay alike.
+    const bool fun = wheel == SharedRandom::Wheel::fun;
+    const int32_t segment = fun ? world->SpinFunWheel() : world->SpinChaosWheel();
+    if (fun)
+        NSysLog("Fun Wheel Result = %d\n", segment);
+    else
+        NSysLog("Chaos Wheel Result = %d\n", segment);
+    // A dialog that may not be replaced keeps the new one hidden: that
+    // spin never ends.
+    if (dialogCurrent)
+        return;
+    m_spin = Spin{wheel, WheelOutcome::ForSegment(wheel, segment), spinFrames};
+    dialogCurrent = true;
+    dialogId = fun ? kFunWheelDialog : kChaosWheelDialog;
+    // The world destroys the spin's window once no dialog is current.
+    leftWindow = true;
+    world->SetDialogOpen(true);
 }
 
 bool HeadlessUi::IsWheelSpinning() const
 {
-    const bool spinning = m_wheelShown || wheelSpinning;
-    m_wheelShown = false;
-    return spinning;
+    return m_spin.has_value() || wheelSpinning;
+}
+
+void HeadlessUi::StartWheelSpin(SharedRandom::Wheel wheel)
+{
+    FakeGameUi::StartWheelSpin(wheel);
+    // A fun spin costs the current player a snack; a chaos spin is free.
+    WorldPlayer* player = world ? world->CurrentPlayer() : nullptr;
+    if (wheel == SharedRandom::Wheel::fun && player)
+        player->AddSnacks(-1);
+    ShowWheel(wheel);
+}
+
+void HeadlessUi::ShowWheelQuestion(int32_t mode)
+{
+    FakeGameUi::ShowWheelQuestion(mode);
+    // A network machine shows the question only in its own seat's turn.
+    if (mode != kChaosSpinNotice || !world ||
+        (world->IsNetworkGame() && world->OwnSeat() != world->CurrentPlayerIndex()))
+        return;
+    // Clicking the notice's button, and then "no" to spending a snack
+    // instead, spins the chaos wheel.
+    StartWheelSpin(SharedRandom::Wheel::chaos);
+}
+
+void HeadlessUi::DrawFrame()
+{
+    if (!m_spin || --m_spin->framesLeft > 0)
+        return;
+    const Spin spin = *m_spin;
+    m_spin.reset();
+    HideCurrentDialog();
+    if (!world)
+        return;
+    world->SetDialogOpen(false);
+    WheelOutcome(*world).EndSpin(spin.wheel, spin.outcome);
 }
 
 void HeadlessUi::ShowLostTurn()

@@ -54,7 +54,8 @@ TEST_F(EasyBrainTest, ThinkPointsTable)
          },
          18, "Tavo is asking suspect for snack.", false, kWaiting},
         {"nobody to accuse, the one asked last believed guilty: the suspect here is asked",
-         [](BrainFixture& f, EasyBrain& brain) {
+         [trapWithSnacks](BrainFixture& f, EasyBrain& brain) {
+             trapWithSnacks(f);
              f.player.suspectHere = true;
              f.player.areaSuspect = 2;
              f.player.askedSuspect = 1;
@@ -66,6 +67,7 @@ TEST_F(EasyBrainTest, ThinkPointsTable)
          18, "Tavo is asking suspect for snack.", false, kWaiting},
         {"nobody to accuse, every snack held: no snack asked for, a clue instead",
          [](BrainFixture& f, EasyBrain& brain) {
+             f.player.completeTrap = true;
              f.player.suspectHere = true;
              f.player.snacks = 6;
              EasyBrain::Counters counters;
@@ -186,6 +188,16 @@ TEST_F(EasyBrainTest, ThinkTimeTable)
              f.SetTime(20000);
          },
          10, "Tavo is clicking hotspot 'cause there is nothing else to do.", false, kWaiting},
+        {"nobody to accuse, but the trap is lost: the piece here",
+         [rare = &m_rare](BrainFixture& f, EasyBrain& b) {
+             Percents(f, {{20, 99}});
+             EasyBrain::Counters counters;
+             counters.noSuspect = 1;
+             b.SetCounters(counters);
+             f.player.rarePieceHeld = true;
+             f.player.neededPiece = rare;
+         },
+         15, "Tavo is clicking common trap component.", true, kWaiting},
     });
 }
 

@@ -192,9 +192,12 @@ TEST_F(PlayerChaseTest, ChaseRunSharesOneLegPerWorldAndRestartsWhenStopped)
     EXPECT_EQ(game.Memory().playersCircuitLeg, 3);
 }
 
+// The chase ends with the getaway, as it does once a player is caught: left
+// running, it held the next turns' walks.
 TEST_F(PlayerChaseTest, AGetawayRunsToTheExitAndEndsBesideIt)
 {
     game.Engine()->SetState(TurnEngine::stateWaiting);
+    game.SetChaseRunning(true);
     for (const int32_t area : {1, 3})
         machine.chase->exits[area] = {600, 160};
     player->SetGoalState(21);
@@ -210,6 +213,7 @@ TEST_F(PlayerChaseTest, AGetawayRunsToTheExitAndEndsBesideIt)
     // Still running far off: nothing ends.
     player->GetAway();
     EXPECT_EQ(player->GoalState(), 21);
+    EXPECT_TRUE(game.IsChaseRunning());
     // One tile from the exit the getaway ends and the turn with it.
     player->MoveTo(exit.x - 16, exit.y, 0);
     player->GetAway();
@@ -218,15 +222,24 @@ TEST_F(PlayerChaseTest, AGetawayRunsToTheExitAndEndsBesideIt)
     EXPECT_FALSE(game.CameraFollowsPlayer());
     EXPECT_EQ(game.m_nNextArea, area);
     EXPECT_EQ(game.Engine()->State(), TurnEngine::stateTurnEnd);
+    EXPECT_FALSE(game.IsChaseRunning());
 }
 
+// Without an exit the chase ends where the player stands; the engine's
+// chase state then moves on to the end of the turn.
 TEST_F(PlayerChaseTest, AGetawayWithoutAnExitEnds)
 {
+    game.SetChaseRunning(true);
+    game.Engine()->SetState(TurnEngine::stateChase);
     player->SetGoalState(21);
     player->GetAway();
+    EXPECT_FALSE(game.IsChaseRunning()) << "else the chase state would never end";
     EXPECT_EQ(player->GoalState(), 0);
     EXPECT_EQ(player->GetGetawayArea(), World::kNoArea);
     EXPECT_FALSE(game.CameraFollowsPlayer());
+    EXPECT_FALSE(game.IsChaseRunning());
+    game.Engine()->Step();
+    EXPECT_EQ(game.Engine()->State(), TurnEngine::stateTurnEnd);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -158,28 +159,18 @@ TEST_F(PlayerGoalsTest, UnexploredAreasWithSuspectsComeFirst)
         EXPECT_EQ(player->GetAreaRoute().At(0), neighbourWithout);
         player->MarkExplored(neighbourWithout);
     }
-    // Every area entered: the explored ones serve, by the same preference;
-    // a goal that ended here would be asked for again at once, for ever.
-    const auto lastWithSuspect = [&](const std::vector<int32_t>& areas) {
-        int32_t last = World::kNoArea;
-        for (const int32_t area : areas) {
-            if (hasSuspect(area))
-                last = area;
-        }
-        return last;
-    };
-    int32_t explored = lastWithSuspect(seeding.Neighbours(4).Neighbours());
-    if (explored == World::kNoArea)
-        explored = lastWithSuspect(seeding.Neighbours(4).Others());
-    ASSERT_NE(explored, World::kNoArea);
+    // Every area entered: a neighbour drawn as for a random move; a goal
+    // that ended here would be asked for again at once, for ever.
     player->GetAreaRoute().Clear();
     player->SetGoalState(1);
     LogCapture log;
     player->RunGoal();
     EXPECT_EQ(player->GoalState(), 3);
-    EXPECT_EQ(player->GetGoalArea(), explored);
+    const std::vector<int32_t>& neighbours = seeding.Neighbours(4).Neighbours();
+    EXPECT_NE(std::find(neighbours.begin(), neighbours.end(), player->GetGoalArea()), neighbours.end())
+        << player->GetGoalArea();
     EXPECT_EQ(log.Text(), "Cannot find an unexplored area for MoveToAreaWithSuspect\n"
-                          "Found Path to an area for MoveToAreaWithSuspect\n");
+                          "Found Path to an area for MoveToRandomAdjacentArea\n");
 }
 
 TEST_F(PlayerGoalsTest, WheelGoalsShowTheWheelThenEnd)

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <array>
 
 #include "Rules/TurnEngine.h"
 #include "Support/LogCapture.h"
@@ -118,40 +118,6 @@ TEST_F(PlayerTrapTest, ADropPutsTheComponentBackAndRemembersARarePiece)
     EXPECT_NE(empty.Text().find("no trap slot 4"), std::string::npos);
 }
 
-// A computer player whose common slots hold pieces of other traps could
-// never complete its own: before it thinks it puts those pieces back, and
-// keeps the rare piece and the pieces of its trap.
-TEST_F(PlayerTrapTest, AComputerPlayerMakesRoomForThePiecesItsTrapNeeds)
-{
-    Start({GameInstance::kindSmartComputer});
-    Player_AI& player = *Player(0);
-    // The component of that id where the seeding put it, taken.
-    const auto take = [&](int32_t id) {
-        const int32_t area = world.Seeding().AreaOfComponent(id);
-        const std::vector<int32_t>& components = world.Seeding().Components(area);
-        const auto index = static_cast<int32_t>(std::find(components.begin(), components.end(), id) - components.begin());
-        world.m_nCurrentArea = area;
-        world.Seeding().HideComponent(area, index);
-        EXPECT_TRUE(player.AddTrapComponent(id, index)) << id;
-        return Held{area, index, id};
-    };
-    const Held rare = take(9);
-    const Held own = take(11);
-    const Held foreign[] = {take(1), take(14)};
-    world.m_nCurrentArea = rare.area;
-    world.Seeding().MovePlayer(0, rare.area);
-    machine.world->Engine()->SetState(TurnEngine::stateWaiting);
-    player.SetMovePoints(3, false);
-    player.Update();
-    EXPECT_EQ(player.ComponentInSlot(0), rare.id);
-    EXPECT_TRUE(player.HasComponent(own.id));
-    EXPECT_FALSE(Visible(world, own));
-    for (const Held& held : foreign) {
-        EXPECT_TRUE(Visible(world, held)) << held.id;
-        EXPECT_FALSE(player.HasComponent(held.id)) << held.id;
-    }
-}
-
 TEST_F(PlayerTrapTest, InANetworkGameOnlyTheActingMachineBroadcastsItsDrop)
 {
     struct Case {
@@ -195,6 +161,38 @@ TEST_F(PlayerTrapTest, InANetworkGameOnlyTheActingMachineBroadcastsItsDrop)
             EXPECT_EQ(m.app.calls, (std::vector<std::string>{"ShowCursor 0", "ShowCursor 1"}));
         }
         EXPECT_TRUE(m.app.cursorShown);
+    }
+}
+
+// A computer player whose common slots are full without completing the
+// trap (the pieces it took before this rare piece) makes room when it looks
+// for a piece: the first piece that does not fit, or that an earlier slot
+// holds too, goes back.
+TEST_F(PlayerTrapTest, LookingForAPieceWithFullSlotsDropsOneThatDoesNotFit)
+{
+    Start({GameInstance::kindSmartComputer});
+    Player_AI& player = *Player(0);
+    world.Seeding().MovePlayer(0, 0);
+    const struct {
+        std::array<int32_t, 3> commons;
+        int32_t dropped;  // the slot emptied, 0: none
+    } rows[] = {
+        {{13, 14, 4}, 1},
+        {{4, 13, 14}, 2},
+        {{4, 4, 16}, 2},
+        {{4, 4, 4}, 2},
+        {{4, 13, 5}, 0},
+    };
+    for (const auto& row : rows) {
+        for (int32_t slot = 0; slot < 4; ++slot)
+            player.DropTrapComponent(slot, false);
+        ASSERT_TRUE(player.AddTrapComponent(3, 0));
+        for (const int32_t id : row.commons)
+            ASSERT_TRUE(player.AddTrapComponent(id, 0));
+        player.SetGoalState(2);
+        player.LookForPiece();
+        for (int32_t slot = 1; slot < 4; ++slot)
+            EXPECT_EQ(player.ComponentInSlot(slot) < 0, slot == row.dropped) << row.commons[0] << " slot " << slot;
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "Net/NetPacket.h"
 #include "Plat/PlatTcpTransport.h"
+#include "Support/LoopbackTransport.h"
 #include "Support/NetMachine.h"
 #include "Sys/NSysMemFile.h"
 
@@ -39,18 +40,8 @@ class NetSessionTcpTest : public ::testing::Test {
 protected:
     NetMachine& Add()
     {
-        machines.push_back(std::make_unique<NetMachine>([this] {
-            PlatTransportConfig config;
-            config.application = DPlayConnection::kApplication;
-            config.discoveryPort = discoveryPort;
-            config.peers = {"127.0.0.1"};
-            config.broadcast = false;
-            config.bindAddress = "127.0.0.1";
-            config.heartbeatMs = 20;
-            config.silenceMs = 2000;
-            config.log = [](const std::string&) {};
-            return std::unique_ptr<PlatTransport>(std::make_unique<PlatTcpTransport>(std::move(config)));
-        }));
+        machines.push_back(
+            std::make_unique<NetMachine>([this] { return MakeLoopbackTransport(discoveryPort, 20, 2000); }));
         return *machines.back();
     }
     void SetUp() override

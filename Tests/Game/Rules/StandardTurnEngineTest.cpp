@@ -122,10 +122,14 @@ TEST_F(StandardTurnEngineTest, PassagesAreRefusedWhenTooDear)
     EXPECT_TRUE(engine.PayPassage(true));
     EXPECT_EQ(player.movePoints, 0);
 
+    // A free area change pays the next sign only; a manhole does not use it.
     StartWith(0);
     engine.GrantFreeAreaChange();
+    EXPECT_FALSE(engine.PayPassage(true));
     EXPECT_TRUE(engine.PayPassage(false));
     EXPECT_EQ(player.calls, Strings{"SetMovePoints 0 shown"});
+    EXPECT_EQ(engine.AreaSignCost(), 3);
+    EXPECT_FALSE(engine.PayPassage(false));
 }
 
 TEST_F(StandardTurnEngineTest, SettingTheTrapWithTheLastPointsEndsTheTurn)

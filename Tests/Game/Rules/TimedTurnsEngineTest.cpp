@@ -52,6 +52,15 @@ TEST(TimedTurnsEngineTest, ChargesTakeMilliseconds)
 
     engine.ChargeObjectPick(4);
     EXPECT_EQ(engine.State(), 6);
+
+    // A free area change pays the next sign only.
+    TimedTurn free(2);
+    TimedTurnsEngine& freeEngine = free.BeginWithTime(40000);
+    freeEngine.GrantFreeAreaChange();
+    EXPECT_TRUE(freeEngine.PayPassage(false));
+    EXPECT_EQ(free.player.timeLeft, 40000);
+    EXPECT_TRUE(freeEngine.PayPassage(false));
+    EXPECT_EQ(free.player.timeLeft, 10000);
 }
 
 TEST(TimedTurnsEngineTest, SuspectQuestions)

@@ -328,8 +328,10 @@ TEST_F(TurnPhases, AManholeTripWithTheBudgetSpentMovesThePlayerAtTheEndOfItsTurn
     EndTurn();
     m.world->m_nPendingArea = 5;
     human->cameByManhole = true;
+    human->SetLastLocation(40, 50, 3);
     RunTo(TurnEngine::stateTurnStart);
     EXPECT_EQ(human->GetOwner(), nullptr) << "taken out of the area it left";
+    EXPECT_EQ(human->GetLastX(), -1) << "its place there is no place in the next area";
     EXPECT_EQ(m.world->m_AreaSeeding.GetPlayerArea(0), 5);
     EXPECT_EQ(m.world->m_nPendingArea, World::kNoArea);
     EXPECT_TRUE(human->cameByManhole) << "the arrival waits for its own turn";

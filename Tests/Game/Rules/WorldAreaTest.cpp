@@ -401,6 +401,11 @@ TEST(AreaCharacters, OnANetworkClientComputerSeatsHaveNoBrain)
         EXPECT_EQ(m.world->FakePlayer(2)->brainKind, host ? GameInstance::kindSmartComputer : kHuman);
         EXPECT_EQ(m.world->FakePlayer(2)->HasBrain(), host);
     }
+    // A client's own computer player thinks on the client.
+    TestMachine own;
+    own.MakeNetworkGame(false, 2);
+    own.SetSeats(kHuman, kHuman, GameInstance::kindSmartComputer);
+    EXPECT_EQ(own.world->FakePlayer(2)->brainKind, GameInstance::kindSmartComputer);
 }
 
 // The turn phases' part played by hand: through a sign into the next area,

@@ -360,15 +360,22 @@ TEST(ManholePicks, TheDogGoesDownWithItsOwner)
 
 TEST(ManholePicks, RefusedOrMisdirected)
 {
-    // A computer that cannot pay is free to choose again.
-    ManholePick poor;
-    poor.world().Engine()->SetPlayer(1);
-    poor.player(1).budget.movePoints = 1;
-    poor.world().AIPickCheck(poor.manhole);
-    poor.world().HandleWalkDoneEvent();
-    EXPECT_EQ(poor.world().m_nPickKind, World::kNoPick);
-    EXPECT_EQ(poor.player(1).calls, Calls{"SetGoalState 0"});
-    EXPECT_EQ(poor.world().m_nNextArea, World::kNoArea);
+    // A computer that cannot pay gives the trip up, and with it the rest of
+    // its turn: its brain would only ask for the trip again. A human chooses
+    // again.
+    for (const int32_t seat : {1, 0}) {
+        ManholePick poor;
+        poor.world().Engine()->SetState(TurnEngine::stateWaiting);
+        poor.world().Engine()->SetPlayer(seat);
+        poor.player(seat).budget.movePoints = 1;
+        poor.world().AIPickCheck(poor.manhole);
+        poor.world().HandleWalkDoneEvent();
+        EXPECT_EQ(poor.world().m_nPickKind, World::kNoPick);
+        EXPECT_EQ(poor.player(seat).calls, seat == 1 ? Calls{"SetGoalState 0"} : Calls{});
+        EXPECT_EQ(poor.world().m_nNextArea, World::kNoArea);
+        EXPECT_EQ(poor.world().Engine()->State(),
+                  seat == 1 ? TurnEngine::stateBudgetSpent : TurnEngine::stateWaiting);
+    }
 
     ManholePick wrong;
     wrong.world().AIPickCheck(wrong.signs[0]);

@@ -107,18 +107,27 @@ TEST_F(ComputerOps, APickWithoutAPathIsGivenUp)
     EXPECT_EQ(player(1).calls, (Calls{"ResetBrain", "SetGoalState 0"}));
     EXPECT_EQ(player(1).GetMotionState(), Base_AI::motionIdle);
 
+    // Beside the object the pick was handled at once and started a chase:
+    // the chase's goal stays, or the chase would never end.
+    for (const int32_t chaseGoal : {19, 21}) {
+        player(1).goalState = chaseGoal;
+        player(1).calls.clear();
+        world().AIPickObject(interactive[1], 1);
+        EXPECT_EQ(player(1).calls, (Calls{"ResetBrain"})) << chaseGoal;
+        EXPECT_EQ(player(1).goalState, chaseGoal);
+    }
+
+    player(1).goalState = 0;
     player(1).calls.clear();
     world().AIWalkToObject(herrings[0]);
     EXPECT_EQ(player(1).calls, Calls{"SetGoalState 0"});
 
-    // A chase runs (a pick beside the player let the villain out): the
-    // chase's goal and the player stay as they are.
-    player(1).SetGoalState(19);
+    // A chase, as one that the arrival at once started, keeps the player's
+    // goal (its chase goal) and plans.
     player(1).calls.clear();
-    world().SetChaseRunning(true);
+    world().m_bChaseRunning = true;
     world().AIPickObject(interactive[1], 1);
     EXPECT_EQ(player(1).calls, Calls{});
-    EXPECT_EQ(player(1).GoalState(), 19);
 }
 
 TEST_F(ComputerOps, TheWorldIsTheCharactersWorld)

@@ -209,6 +209,48 @@ TEST_F(NetworkGame, AllReadyOnceWhenEveryHumanReported)
     }
 }
 
+// A host whose seat is a computer player's, or that holds none, is waited
+// for too: the clients' readies alone would resume the game before the host
+// itself paused, and the host would then wait for ever.
+TEST_F(NetworkGame, TheHostsOwnReadyIsAwaitedWhateverItsSeat)
+{
+    for (const int32_t ownSeat : {0, 4}) {
+        TestMachine m;
+        SetUpMachine(m, true, ownSeat, ownSeat == 0 ? kComputer : kHuman, kHuman, kHuman, kNone);
+        m.world->Engine()->Pause();
+        for (int32_t seat = ownSeat == 0 ? 1 : 0; seat < 3; ++seat)
+            m.session.Receive({GameEvent::typeReady}, EventOrigin::Remote(seat, false));
+        m.world->ProcessEvents();
+        EXPECT_EQ(Count(m.session.sent, GameEvent::typeAllReady), 0) << ownSeat;
+        EXPECT_EQ(m.world->Engine()->State(), TurnEngine::statePaused) << ownSeat;
+
+        m.world->PostEvent({GameEvent::typeReady}, true);
+        EXPECT_EQ(Count(m.session.sent, GameEvent::typeAllReady), 1) << ownSeat;
+        EXPECT_NE(m.world->Engine()->State(), TurnEngine::statePaused) << ownSeat;
+    }
+}
+
+// The host's suspect walks in an area that a client has yet to load (the
+// first of the game): the walk waits for the load instead of being refused
+// against the points of no area, or of the area being left.
+TEST_F(NetworkGame, TheHostsSuspectWaitsForTheAreaToLoad)
+{
+    Start();
+    client.world->Engine()->SetState(TurnEngine::stateAreaChange);
+    client.world->SetPendingAndNextArea(4);
+    client.session.Receive({GameEvent::typeSusStartGotoPoint, 2}, kFromHost);
+    LogCapture log;
+    EXPECT_TRUE(client.world->ProcessEvents());
+    EXPECT_EQ(client.world->EventQueue().GetCount(), 1);
+
+    client.world->m_GoToPoints.resize(3);
+    client.world->SetPendingAndNextArea(World::kNoArea);
+    client.world->Engine()->SetState(TurnEngine::stateWaiting);
+    EXPECT_FALSE(client.world->ProcessEvents());
+    EXPECT_TRUE(client.world->EventQueue().IsEmpty());
+    EXPECT_EQ(log.Text().find("NET ERROR"), std::string::npos) << log.Text();
+}
+
 TEST_F(NetworkGame, ADropEndsAWaitThatLackedOnlyTheDroppedPlayer)
 {
     Start(kHuman);

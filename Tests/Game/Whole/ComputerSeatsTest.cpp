@@ -11,13 +11,6 @@
 #include "Rules/World.h"
 #include "Support/HeadlessGame.h"
 
-namespace {
-
-// A turn's bound, as the whole-game tests count it.
-constexpr int64_t kTurnFrames = 60000 / HeadlessGame::kFrameMs + 1000;
-
-}  // namespace
-
 // Every brain kind at one table: ten rounds pass in both variants with a
 // turn budget, and one seed plays the same game twice.
 class ComputerSeatsTest : public ::testing::TestWithParam<int32_t> {};
@@ -34,7 +27,7 @@ TEST_P(ComputerSeatsTest, MixedBrainsPlayTenRoundsTheSameWayTwice)
         HeadlessGame game;
         game.Start(spec);
         for (int32_t turn = 0; turn < 40; ++turn)
-            ASSERT_TRUE(game.PlayTurns(1, kTurnFrames)) << "turn " << turn << ": " << game.Failure();
+            ASSERT_TRUE(game.PlayTurns(1, HeadlessGame::kTurnFrames)) << "turn " << turn << ": " << game.Failure();
         records.push_back(game.Record().Text());
     }
     EXPECT_EQ(records[0], records[1]);
@@ -56,7 +49,7 @@ TEST(ComputerSeatsManhole, ARouteThroughTheManholeEndsTheTurn)
         game.Start(spec);
         // The first seat's wait in its start area.
         for (int64_t frame = 0;
-             frame < kTurnFrames && game.Machine().GetWorld().Engine()->State() != TurnEngine::stateWaiting; ++frame)
+             frame < HeadlessGame::kTurnFrames && game.Machine().GetWorld().Engine()->State() != TurnEngine::stateWaiting; ++frame)
             ASSERT_TRUE(game.Frame()) << game.Failure();
         World& world = game.Machine().GetWorld();
         if (world.GetCurrentArea() == 0 && world.Engine()->State() == TurnEngine::stateWaiting)
@@ -68,7 +61,7 @@ TEST(ComputerSeatsManhole, ARouteThroughTheManholeEndsTheTurn)
     player->SetGoalArea(8);
     BrainPlayer::RouteNextHop(0, 8, player->GetAreaRoute());
     player->SetGoalState(3);
-    for (int64_t frame = 0; frame < kTurnFrames && game.Machine().CurrentSeat() == seat; ++frame)
+    for (int64_t frame = 0; frame < HeadlessGame::kTurnFrames && game.Machine().CurrentSeat() == seat; ++frame)
         ASSERT_TRUE(game.Frame()) << game.Failure();
     EXPECT_NE(game.Machine().CurrentSeat(), seat) << "the turn never ended: " << game.Failure();
     EXPECT_NE(game.Record().Text().find("HandleManholePick"), std::string::npos) << game.Failure();

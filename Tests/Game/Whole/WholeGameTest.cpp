@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -9,29 +8,17 @@
 #include "AI/Player_AI.h"
 #include "AI/Suspect_AI.h"
 #include "Rules/AreaSeeding.h"
-#include "Rules/AreaTables.h"
+#include "Rules/SharedRandom.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
-#include "Support/FatalExitCapture.h"
 #include "Support/HeadlessGame.h"
 
 namespace {
 
-// A turn's bound: a timed turn lasts its 60 s; a turn of points ends well
-// within that; room for the area change and the hand-over.
-constexpr int64_t kTurnFrames = 60000 / HeadlessGame::kFrameMs + 1000;
+constexpr int64_t kTurnFrames = HeadlessGame::kTurnFrames;
 // A hundred rounds: far more than a game takes.
 constexpr int32_t kTurns = 400;
-
-GameSpec Spec(int32_t variant, int32_t kind, int32_t difficulty, uint32_t seed)
-{
-    GameSpec spec;
-    spec.variant = variant;
-    spec.difficulty = difficulty;
-    spec.kinds = {kind, kind, kind, kind};
-    spec.seed = seed;
-    return spec;
-}
+constexpr auto Spec = &GameSpec::AllSeats;
 
 }  // namespace
 
@@ -68,14 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(GameInstance::kindSmartComputer, GameInstance::kindMediumComputer,
                                          GameInstance::kindEasyComputer),
                        ::testing::Values(0, 1, 2), ::testing::Values(11u, 29u, 47u)));
-// Standard on two seeds: seed 11 still plays four easy players at
-// difficulty 2 past the bound without a winner.
 INSTANTIATE_TEST_SUITE_P(
     Standard, WholeGameTest,
     ::testing::Combine(::testing::Values(GameInstance::variantStandard),
                        ::testing::Values(GameInstance::kindSmartComputer, GameInstance::kindMediumComputer,
                                          GameInstance::kindEasyComputer),
-                       ::testing::Values(0, 1, 2), ::testing::Values(29u, 47u)));
+                       ::testing::Values(0, 1, 2), ::testing::Values(11u, 29u, 47u)));
 
 // Two runs of the same seed make the same record, byte for byte: every log
 // line of the rules and every turn's saved state; another seed another one.
@@ -90,20 +75,6 @@ TEST(WholeGameDeterminism, TheSameSeedPlaysTheSameGame)
     }
     EXPECT_EQ(records[0], records[1]);
     EXPECT_NE(records[0], records[2]);
-}
-
-// A park without one of its areas: the move there ends the program with the
-// message table's message 0 and the level's path.
-TEST(WholeGameBadPark, AMissingAreaIsAFatalExit)
-{
-    HeadlessGame game;
-    FatalExitCapture fatal;
-    for (int32_t area = 0; area < AreaTables::kAreas; ++area)
-        std::filesystem::remove(game.Park().Folder().HostPath(std::string("Levels/") + AreaTables::LevelFile(area)));
-    game.Start(Spec(GameInstance::variantStandard, GameInstance::kindEasyComputer, 0, 3));
-    game.Play(10);
-    ASSERT_FALSE(fatal.Messages().empty());
-    EXPECT_EQ(fatal.Messages().front().rfind("The park area .\\Levels\\", 0), 0u) << fatal.Messages().front();
 }
 
 // A new game's suspects know what the seeding made them: exactly the

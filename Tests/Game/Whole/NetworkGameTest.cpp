@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "Net/NetPacket.h"
+#include "Support/HeadlessNetworkGame.h"
+
+namespace {
+
+// A turn's bound: a timed turn lasts its 60 s and the fun wheel's largest
+// bonus of 30 s, a turn of points ends well within that, with room for the
+// area change, the spins, the synch and the wait for every machine's ready.
+constexpr int64_t kTurnFrames = (60000 + 30000) / HeadlessNetworkGame::kFrameMs + 1000;
+// A hundred rounds: far more than a game takes.
+constexpr int32_t kTurns = 400;
+
+int32_t NetErrors(const GameRecord& record)
+{
+    int32_t errors = 0;
+    for (const std::string& line : record.Lines())
+        errors += line.rfind("log NET ERROR: ", 0) == 0;
+    return errors;
+}
+
+// The game ended on every machine with the same winner and nothing refused;
+// every machine ended the same turns, in seat order (a seat plays again only
+// when the fun wheel grants it an extra turn), each within a turn's bound,
+// with the same rules' state at each.
+void ExpectOneGame(const HeadlessNetworkGame& game, int32_t seats)
+{
+    const auto& turns = game.Record(0).Turns();
+    ASSERT_FALSE(turns.empty()) << game.Failure();
+    int64_t lastFrame = 0;
+    int32_t seat = 0;
+    for (size_t turn = 0; turn < turns.size(); ++turn) {
+        if (turn > 0 && turns[turn].seat != seat)
+            seat = (seat + 1) % seats;
+        EXPECT_EQ(turns[turn].seat, seat) << "turn " << turn + 1 << ": " << game.Failure();
+        EXPECT_LE(turns[turn].frame - lastFrame, kTurnFrames) << "turn " << turn + 1;
+        lastFrame = turns[turn].frame;
+    }
+    const int32_t winner = game.Winner(0);
+    EXPECT_NE(winner, 4) << game.Failure();
+    for (int32_t i = 1; i < game.Machines(); ++i) {
+        EXPECT_EQ(game.Record(i).TurnEnds(), game.Record(0).TurnEnds()) << "machine " << i;
+        EXPECT_EQ(game.Winner(i), winner) << "machine " << i;
+    }
+    for (int32_t i = 0; i < game.Machines(); ++i)
+        EXPECT_EQ(NetErrors(game.Record(i)), 0) << "machine " << i;
+    EXPECT_EQ(game.Disagreement(), "") << game.Failure();
+}
+
+}  // namespace
+
+// A host and three clients over the in-process network, each machine's seat
+// played by a computer player of its own: the network variants play to one
+// end on every machine.
+class NetworkGameTest : public ::testing::TestWithParam<std::tuple<int32_t, int32_t, int32_t, uint32_t>> {};
+
+TEST_P(NetworkGameTest, FourMachinesPlayOneGame)
+{
+    const auto [variant, kind, difficulty, seed] = GetParam();
+    HeadlessNetworkGame game(4);
+    ASSERT_TRUE(game.Start(GameSpec::AllSeats(variant, kind, difficulty, seed))) << game.Failure();
+    ASSERT_TRUE(game.Play(kTurns * kTurnFrames)) << game.Failure();
+    ExpectOneGame(game, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, NetworkGameTest,
+    ::testing::Values(
+        std::make_tuple(GameInstance::variantMultiStandard, GameInstance::kindSmartComputer, 1, 47u),
+        std::make_tuple(GameInstance::variantMultiStandard, GameInstance::kindMediumComputer, 2, 11u),
+        std::make_tuple(GameInstance::variantMultiStandard, GameInstance::kindEasyComputer, 0, 29u),
+        std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1, 47u),
+        std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindMediumComputer, 2, 11u),
+        std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 0, 29u)));
+
+// Three machines of different brains, the host also driving the computer
+// player of seat 3, in each network variant.
+TEST(NetworkGameMixed, ThreeMachinesAndTheHostsComputerPlayOneGame)
+{
+    for (const int32_t variant : {GameInstance::variantMultiStandard, GameInstance::variantMultiTimed}) {
+        GameSpec spec;
+        spec.variant = variant;
+        spec.kinds = {GameInstance::kindEasyComputer, GameInstance::kindSmartComputer,
+                      GameInstance::kindMediumComputer, GameInstance::kindSmartComputer};
+        spec.seed = 5;
+        HeadlessNetworkGame game(3);
+        ASSERT_TRUE(game.Start(spec)) << game.Failure();
+        ASSERT_TRUE(game.Play(kTurns * kTurnFrames)) << game.Failure();
+        ExpectOneGame(game, 4);
+    }
+}
+
+// A host and one client over TCP on 127.0.0.1; the host also drives the
+// computer players of seats 2 and 3.
+TEST(NetworkGameOverTcp, TwoMachinesPlayOneGame)
+{
+    HeadlessNetworkGame game(2, HeadlessNetworkGame::Link::tcp);
+    ASSERT_TRUE(game.Start(GameSpec::AllSeats(GameInstance::variantMultiStandard, GameInstance::kindSmartComputer, 1,
+                                              47)))
+        << game.Failure();
+    ASSERT_TRUE(game.Play(kTurns * kTurnFrames)) << game.Failure();
+    ExpectOneGame(game, 4);
+}
+
+namespace {
+
+// Plays on until seat is the current one on every machine that plays.
+void PlayUntilSeat(HeadlessNetworkGame& game, int32_t seat)
+{
+    for (int64_t frame = 0; frame < kTurns * kTurnFrames; ++frame) {
+        bool all = true;
+        for (int32_t i = 0; i < game.Machines(); ++i)
+            all = all && (!game.Playing(i) || game.Machine(i).CurrentSeat() == seat);
+        if (all)
+            return;
+        ASSERT_TRUE(game.Frame()) << game.Failure();
+    }
+    FAIL() << "seat " << seat << " never played: " << game.Failure();
+}
+
+}  // namespace
+
+// A client that leaves in the middle of its own turn, or of another's, or
+// falls silent: its seat is dropped on every machine once, its turn (when it
+// was current) ends there without a synch, and the other three play on to
+// one end, skipping the empty seat.
+class NetworkGameLeaving : public ::testing::TestWithParam<std::tuple<const char*, int32_t, bool>> {};
+
+TEST_P(NetworkGameLeaving, TheOthersPlayOnToOneEnd)
+{
+    const auto [name, current, silent] = GetParam();
+    HeadlessNetworkGame game(4);
+    ASSERT_TRUE(game.Start(GameSpec::AllSeats(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1,
+                                              47)))
+        << game.Failure();
+    ASSERT_TRUE(game.PlayTurns(4, 4 * kTurnFrames)) << game.Failure();
+    PlayUntilSeat(game, current);
+    for (int32_t frame = 0; frame < 60; ++frame)
+        ASSERT_TRUE(game.Frame());
+    const int32_t dropsBefore = game.Record(0).TurnEnds();
+    if (silent)
+        game.Vanish(2);
+    else
+        game.Leave(2);
+    ASSERT_TRUE(game.Play(kTurns * kTurnFrames)) << game.Failure();
+
+    const int32_t winner = game.Winner(0);
+    EXPECT_NE(winner, 4) << game.Failure();
+    EXPECT_NE(winner, 2) << game.Failure();
+    for (int32_t i : {0, 1, 3}) {
+        EXPECT_EQ(game.Winner(i), winner) << "machine " << i;
+        EXPECT_EQ(game.Record(i).TurnEnds(), game.Record(0).TurnEnds()) << "machine " << i;
+        EXPECT_EQ(NetErrors(game.Record(i)), 0) << "machine " << i << ": " << game.Failure();
+        const auto& chat = game.Machine(i).ui.chat;
+        EXPECT_EQ(std::count(chat.begin(), chat.end(), "P2 HAS BEEN DROPPED"), 1) << "machine " << i;
+    }
+    // After the drop no turn of seat 2 ends.
+    const auto& turns = game.Record(0).Turns();
+    for (size_t turn = size_t(dropsBefore) + 1; turn < turns.size(); ++turn)
+        EXPECT_NE(turns[turn].seat, 2) << "turn " << turn + 1;
+    EXPECT_EQ(game.Disagreement(), "") << game.Failure();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, NetworkGameLeaving,
+                         ::testing::Values(std::make_tuple("InItsTurn", 2, false),
+                                           std::make_tuple("InAnotherTurn", 3, false),
+                                           std::make_tuple("SilentInItsTurn", 2, true)),
+                         [](const auto& info) { return std::string(std::get<0>(info.param)); });
+
+// A host that leaves, or falls silent: every client notices, shows why, and
+// its game stops; nothing crashes.
+class NetworkGameHostLeaving : public ::testing::TestWithParam<bool> {};
+
+TEST_P(NetworkGameHostLeaving, EveryClientStops)
+{
+    const bool silent = GetParam();
+    HeadlessNetworkGame game(4);
+    ASSERT_TRUE(game.Start(GameSpec::AllSeats(GameInstance::variantMultiTimed, GameInstance::kindMediumComputer, 1,
+                                              5)))
+        << game.Failure();
+    ASSERT_TRUE(game.PlayTurns(3, 3 * kTurnFrames)) << game.Failure();
+    if (silent)
+        game.Vanish(0);
+    else
+        game.Leave(0);
+    // Silence is noticed after the transport's ten seconds.
+    ASSERT_TRUE(game.Play(10000 / HeadlessNetworkGame::kFrameMs + 100)) << game.Failure();
+    for (int32_t i = 1; i < 4; ++i) {
+        const auto& chat = game.Machine(i).ui.chat;
+        const char* line = silent ? "SESSION LOST" : "HOST HAS LEFT GAME";
+        EXPECT_NE(std::find(chat.begin(), chat.end(), line), chat.end()) << "machine " << i << ": " << game.Failure();
+        EXPECT_EQ(game.Winner(i), 4) << "machine " << i;
+        EXPECT_EQ(game.Machine(i).network->GetPhase(), NetSession::Phase::idle) << "machine " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, NetworkGameHostLeaving, ::testing::Bool());
+
+namespace {
+
+std::vector<uint8_t> Event(int32_t type, int32_t a = -1, int32_t b = -1, int32_t c = -1, int32_t d = -1,
+                           int32_t e = -1)
+{
+    return NetPacket::EncodeEvent(GameEvent{type, a, b, c, d, e});
+}
+
+// What a hostile client sends the host outside its turn: broken packets and
+// events it may not send now. None of them is held in the queue.
+std::vector<std::vector<uint8_t>> OutOfTurn(int32_t hostId)
+{
+    std::vector<uint8_t> chat(20, 'x');
+    chat[0] = NetPacket::typeChat;
+    return {{GameEvent::typePlayerGotoPoint},          // shorter than its type
+            {44, 1, 2, 3, 4},                          // a type never sent
+            chat,                                       // chat of no size, without its NUL
+            NetPacket::EncodeSlotInfo({1, 3, 99, "X"}), // session news from a client
+            Event(NetPacket::typeClaim, 0, 0, hostId),  // a claim in the host's name
+            Event(GameEvent::typePlayerDropped, 0),     // the drop of another seat
+            Event(GameEvent::typePlayerTime, 99999),    // the clock of another seat's turn
+            Event(GameEvent::typeAssignChaosSpin, 0),
+            Event(GameEvent::typeFunWheelResult, 3),
+            Event(GameEvent::typeSetSnacks, 6, 2),
+            Event(GameEvent::typeDynamicAreaSeed, 0, 0, 0, 0, 2),
+            Event(GameEvent::typeAskCurrentSuspect, 1, 3),
+            Event(GameEvent::typePhantomResult, 1, 4)};
+}
+
+// What it sends in its own turn: arguments outside their domains.
+std::vector<std::vector<uint8_t>> BadArguments()
+{
+    return {Event(GameEvent::typeAssignChaosSpin, 7),          Event(GameEvent::typeFunWheelResult, 50),
+            Event(GameEvent::typeChaosWheelResult, 0, -3),     Event(GameEvent::typeSetSnacks, 3, 9),
+            Event(GameEvent::typeDynamicAreaSeed, 0, 0, 0, 12, 2), Event(GameEvent::typeMpWindowOpen, 5, 0),
+            Event(GameEvent::typeAskCurrentSuspect, 1, 9),     Event(GameEvent::typePhantomResult, 1, 12),
+            Event(GameEvent::typePlayerGotoPoint, 0, 0, -90000, -90000)};
+}
+
+}  // namespace
+
+// A client that sends broken packets and events out of its turn, or with
+// arguments out of range in its turn, in the middle of a game: each is
+// logged once with "NET ERROR: " where it arrives and dropped, and every
+// machine plays exactly the game that it plays without them.
+TEST(NetworkGameHostileClient, ChangesNothing)
+{
+    const GameSpec spec =
+        GameSpec::AllSeats(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1, 47);
+    HeadlessNetworkGame clean(4);
+    ASSERT_TRUE(clean.Start(spec)) << clean.Failure();
+    ASSERT_TRUE(clean.Play(kTurns * kTurnFrames)) << clean.Failure();
+
+    HeadlessNetworkGame game(4);
+    ASSERT_TRUE(game.Start(spec)) << game.Failure();
+    NetSession& hostile = *game.Machine(2).network;
+    const int32_t hostId = game.Machine(0).network->GetOwnId();
+    const int32_t clientId = game.Machine(1).network->GetOwnId();
+    size_t sent = 0;
+    const auto send = [&](int32_t to, const std::vector<std::vector<uint8_t>>& packets) {
+        for (const std::vector<uint8_t>& bytes : packets)
+            hostile.SendPacket(to, bytes.data(), bytes.size());
+        sent += packets.size();
+    };
+    ASSERT_TRUE(game.PlayTurns(1, kTurnFrames)) << game.Failure();
+    send(hostId, OutOfTurn(hostId));
+    // Straight to another client, as though the host had passed it on: the
+    // host's transport stops them.
+    send(clientId, {Event(GameEvent::typePhantomResult, 1, 4), Event(GameEvent::typeAllReady)});
+    PlayUntilSeat(game, 2);
+    for (int32_t frame = 0; frame < 100; ++frame)
+        ASSERT_TRUE(game.Frame());
+    ASSERT_EQ(game.Machine(0).CurrentSeat(), 2);
+    send(hostId, BadArguments());
+    ASSERT_TRUE(game.Play(kTurns * kTurnFrames)) << game.Failure();
+
+    EXPECT_EQ(NetErrors(game.Record(0)), int32_t(sent)) << game.Failure();
+    for (int32_t i = 0; i < 4; ++i) {
+        if (i > 0) {
+            EXPECT_EQ(NetErrors(game.Record(i)), 0) << "machine " << i;
+        }
+        EXPECT_EQ(game.Winner(i), clean.Winner(i)) << "machine " << i;
+        const auto& mine = game.Record(i).Turns();
+        const auto& theirs = clean.Record(i).Turns();
+        ASSERT_EQ(mine.size(), theirs.size()) << "machine " << i;
+        for (size_t turn = 0; turn < mine.size(); ++turn) {
+            EXPECT_EQ(mine[turn].frame, theirs[turn].frame) << "machine " << i << " turn " << turn + 1;
+            EXPECT_EQ(mine[turn].state, theirs[turn].state) << "machine " << i << " turn " << turn + 1;
+        }
+    }
+}

@@ -1,0 +1,360 @@
+#include "Support/HeadlessNetworkGame.h"
+
+#include <chrono>
+#include <thread>
+
+#include "Net/SessionListEntry.h"
+#include "Plat/PlatTcpTransport.h"
+#include "Rules/AreaSeeding.h"
+#include "Rules/World.h"
+#include "Rules/WorldPlayer.h"
+#include "Rules/WorldSuspect.h"
+#include "Sys/NSysMemFile.h"
+#include "Support/LoopbackTransport.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Over TCP the session's own messages take real time: the joins and the
+// game's start are waited for this long at most.
+constexpr auto kTcpWait = 10s;
+
+// In process a few rounds of polling deliver everything.
+constexpr int kInProcessRounds = 8;
+
+}  // namespace
+
+bool HeadlessNetworkGame::Await(const std::function<bool()>& done) const
+{
+    if (m_net) {
+        for (int round = 0; round < kInProcessRounds; ++round)
+            if (done())
+                return true;
+        return false;
+    }
+    for (const auto end = std::chrono::steady_clock::now() + kTcpWait; std::chrono::steady_clock::now() < end;) {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(1ms);
+    }
+    return done();
+}
+
+// A network machine's game controller, which reports each end-of-turn synch
+// once it was written (the turn's owner) or applied (every other machine).
+class HeadlessNetworkGame::SynchTapWorld final : public World {
+public:
+    SynchTapWorld(const GameServices& services, ObjectTypeSource* types, std::function<void()> tap)
+        : World(services, types), m_tap(std::move(tap))
+    {
+    }
+    bool MultiplayerSave() override
+    {
+        const bool saved = World::MultiplayerSave();
+        m_tap();
+        return saved;
+    }
+    bool MultiplayerLoad() override
+    {
+        const bool loaded = World::MultiplayerLoad();
+        m_tap();
+        return loaded;
+    }
+
+private:
+    std::function<void()> m_tap;
+};
+
+HeadlessNetworkGame::Seat::Seat(HeadlessNetworkGame& owner, DPlayConnection::TransportFactory factory)
+    : game(std::make_unique<GameMachine>(owner.m_park.Types(), [this, factory = std::move(factory)] {
+          std::unique_ptr<PlatTransport> made = factory();
+          transport = made.get();
+          return made;
+      }))
+{
+    game->makeWorld = [this, &owner](const GameServices& services, ObjectTypeSource* types) {
+        return std::make_unique<SynchTapWorld>(services, types, [this, &owner] {
+            record.TurnEnd(owner.m_frames, game->CurrentSeat(), owner.RulesState(*game));
+        });
+    };
+}
+
+HeadlessNetworkGame::HeadlessNetworkGame(int32_t machines, Link link) : m_link(link)
+{
+    if (m_link == Link::inProcess)
+        m_net = std::make_unique<InProcessNetwork>();
+    for (int32_t i = 0; i < machines; ++i)
+        m_machines.push_back(std::make_unique<Seat>(*this, [this] { return MakeTransport(); }));
+}
+
+HeadlessNetworkGame::~HeadlessNetworkGame()
+{
+    // The sessions go first, while the network they speak over still exists.
+    m_machines.clear();
+}
+
+std::unique_ptr<PlatTransport> HeadlessNetworkGame::MakeTransport()
+{
+    if (m_net)
+        return m_net->Add(DPlayConnection::kApplication);
+    // The host takes a free port; the clients probe it on the loopback only.
+    return MakeLoopbackTransport(m_discoveryPort, 50, 5000);
+}
+
+bool HeadlessNetworkGame::Start(const GameSpec& spec)
+{
+    m_spec = spec;
+    if (!Open())
+        return false;
+    NetSession& host = *m_machines[0]->game->network;
+    GameInstance& hostSetup = m_machines[0]->game->setup;
+    // The lobby's part: the joined players' seats are human to the host.
+    for (int32_t seat = 1; seat < Machines(); ++seat)
+        hostSetup.SetPlayerKind(seat, GameInstance::kindHuman);
+    hostSetup.SetVariant(spec.variant);
+    hostSetup.SetDifficulty(spec.difficulty);
+    m_machines[0]->game->options.SetSeed(int32_t(spec.seed));
+    m_machines[0]->game->random.SetState(spec.seed);
+    host.StartGame();
+    const auto started = [&] {
+        PollLobby();
+        for (auto& m : m_machines)
+            if (m->game->network->GetPhase() != NetSession::Phase::game)
+                return false;
+        return true;
+    };
+    if (!Await(started)) {
+        Note("a client never received the game setup");
+        return false;
+    }
+    for (int32_t i = 0; i < Machines(); ++i) {
+        Seat& m = *m_machines[static_cast<size_t>(i)];
+        GameMachine& game = *m.game;
+        // A client's own seat is played by a brain of its own machine.
+        game.setup.SetPlayerKind(i, spec.kinds[static_cast<size_t>(i)]);
+        for (int32_t seat = 0; seat < 4; ++seat) {
+            const char name[] = {'P', static_cast<char>('0' + seat), '\0'};
+            game.setup.SetPlayerName(seat, name);
+        }
+        game.StartGame();
+        TakeLog(i);
+    }
+    return true;
+}
+
+bool HeadlessNetworkGame::Open()
+{
+    Seat& host = *m_machines[0];
+    GameMachine& game = *host.game;
+    NetSession& session = *game.network;
+    // Seat 0 is the host's own; the seats without a machine are its computer
+    // players (or empty) already, so that no client is given one of them.
+    for (int32_t seat = 0; seat < 4; ++seat)
+        game.setup.SetPlayerKind(seat, seat == 0 || seat >= Machines() ? m_spec.kinds[static_cast<size_t>(seat)]
+                                                                       : GameInstance::kindNone);
+    session.SetOwnSlot(0);
+    session.ProbeProviders();
+    if (session.InitializeConnection(DPlayConnection::providerTcpIp) != NetResult::Ok ||
+        !session.Host("Park", "P0", 4)) {
+        Note("the host could not open the session");
+        return false;
+    }
+    session.SetEventQueue(&host.lobby);
+    if (!m_net)
+        m_discoveryPort = static_cast<PlatTcpTransport*>(host.transport)->DiscoveryPort();
+    for (int32_t i = 1; i < Machines(); ++i) {
+        Seat& client = *m_machines[static_cast<size_t>(i)];
+        const char name[] = {'P', static_cast<char>('0' + i), '\0'};
+        if (!Join(client, name))
+            return false;
+        const auto seated = [&] {
+            PollLobby();
+            return client.game->network->OwnSlot() == i;
+        };
+        if (!Await(seated)) {
+            Note(std::string("machine ") + std::to_string(i) + " was not given seat " + std::to_string(i));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HeadlessNetworkGame::Join(Seat& client, const std::string& name)
+{
+    NetSession& session = *client.game->network;
+    session.ProbeProviders();
+    if (session.InitializeConnection(DPlayConnection::providerTcpIp) != NetResult::Ok) {
+        Note(name + " could not initialise its connection");
+        return false;
+    }
+    SessionListEntry list[5];
+    const auto listed = [&] {
+        session.EnumSessions(list, m_net ? 0 : PlatTransport::kEnumAsync);
+        return !list[0].instance.IsNull();
+    };
+    if (!Await(listed) || !session.Join(list[0].instance, name)) {
+        Note(name + " could not join");
+        return false;
+    }
+    session.SetEventQueue(&client.lobby);
+    return true;
+}
+
+// What the lobby does each frame: polls, and lets the claims and notices go.
+void HeadlessNetworkGame::PollLobby()
+{
+    for (auto& m : m_machines) {
+        m->game->network->Poll();
+        m->lobby.Clear();
+    }
+}
+
+bool HeadlessNetworkGame::Playing(int32_t machine) const
+{
+    const Seat& m = *m_machines[static_cast<size_t>(machine)];
+    return !m.left && m.game->Playing();
+}
+
+bool HeadlessNetworkGame::AnyPlaying() const
+{
+    for (int32_t i = 0; i < Machines(); ++i)
+        if (Playing(i))
+            return true;
+    return false;
+}
+
+bool HeadlessNetworkGame::Frame()
+{
+    m_clock.Advance(kFrameMs);
+    if (m_net)
+        m_net->Advance(kFrameMs);
+    ++m_frames;
+    for (int32_t i = 0; i < Machines(); ++i) {
+        if (!Playing(i))
+            continue;
+        Seat& m = *m_machines[static_cast<size_t>(i)];
+        const bool playing = m.game->Frame();
+        TakeLog(i);
+        if (!playing) {
+            m.record.End(m_frames, "game over, winner " + std::to_string(m.game->ui.winner));
+            TakeLog(i);
+        }
+    }
+    return AnyPlaying();
+}
+
+bool HeadlessNetworkGame::Play(int64_t maxFrames)
+{
+    for (int64_t frame = 0; frame < maxFrames; ++frame) {
+        if (!Frame())
+            return true;
+    }
+    Note("stalled");
+    return false;
+}
+
+bool HeadlessNetworkGame::PlayTurns(int32_t turns, int64_t maxFrames)
+{
+    const int32_t goal = Record(0).TurnEnds() + turns;
+    for (int64_t frame = 0; frame < maxFrames; ++frame) {
+        if (!Frame())
+            return false;
+        if (Record(0).TurnEnds() >= goal)
+            return true;
+    }
+    Note("stalled");
+    return false;
+}
+
+void HeadlessNetworkGame::Leave(int32_t machine)
+{
+    Seat& m = *m_machines[static_cast<size_t>(machine)];
+    m.game->network->Leave();
+    m.left = true;
+    m.record.End(m_frames, "left");
+    TakeLog(machine);
+}
+
+void HeadlessNetworkGame::Vanish(int32_t machine)
+{
+    Seat& m = *m_machines[static_cast<size_t>(machine)];
+    if (m_net)
+        m_net->Vanish(static_cast<InProcessTransport&>(*m.transport));
+    m.left = true;
+    m.record.End(m_frames, "vanished");
+    TakeLog(machine);
+}
+
+std::vector<uint8_t> HeadlessNetworkGame::RulesState(GameMachine& machine) const
+{
+    World& world = machine.GetWorld();
+    NSysMemFile file;
+    const uint32_t idum = machine.random.State();
+    file.Write(&idum, sizeof idum);
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        // A dropped seat's player stays as each machine last had it.
+        if (machine.setup.GetPlayerKind(seat) == GameInstance::kindNone)
+            continue;
+        if (auto* player = static_cast<WorldPlayer*>(world.PlayerAt(seat)))
+            player->WriteSynch(file);
+        world.Seeding().WriteSynch(file, seat);
+    }
+    for (int32_t id = 0; id < World::kSuspects; ++id) {
+        if (const WorldSuspect* suspect = world.Suspect(id))
+            suspect->WriteSynch(file);
+    }
+    const uint8_t* data = file.GetData();
+    return std::vector<uint8_t>(data, data + file.GetFileSize());
+}
+
+std::string HeadlessNetworkGame::Disagreement() const
+{
+    for (int32_t i = 1; i < Machines(); ++i) {
+        const auto& mine = Record(i).Turns();
+        const auto& host = Record(0).Turns();
+        for (size_t turn = 0; turn < mine.size() && turn < host.size(); ++turn) {
+            if (mine[turn].seat == host[turn].seat && mine[turn].state == host[turn].state)
+                continue;
+            size_t at = 0;
+            while (at < mine[turn].state.size() && at < host[turn].state.size() &&
+                   mine[turn].state[at] == host[turn].state[at])
+                ++at;
+            return "turn " + std::to_string(turn + 1) + ": machine 0 ended seat " + std::to_string(host[turn].seat) +
+                   ", machine " + std::to_string(i) + " seat " + std::to_string(mine[turn].seat) +
+                   "; the states differ from hex digit " + std::to_string(at) + ": " +
+                   host[turn].state.substr(at, 32) + " / " + mine[turn].state.substr(at, 32);
+        }
+    }
+    return {};
+}
+
+std::string HeadlessNetworkGame::Failure() const
+{
+    std::string text = m_spec.Describe() + ", " + std::to_string(Machines()) + " machines, " +
+                       std::to_string(m_frames) + " frames; the last lines:\n";
+    for (size_t i = m_journal.size() - std::min<size_t>(50, m_journal.size()); i < m_journal.size(); ++i)
+        text += m_journal[i] + "\n";
+    return text;
+}
+
+void HeadlessNetworkGame::TakeLog(int32_t machine)
+{
+    Seat& m = *m_machines[static_cast<size_t>(machine)];
+    m.record.Log(m_log.Take());
+    m.record.Log(m.game->netLog.Text());
+    m.game->netLog.Clear();
+    if (m_net && m.transport) {
+        for (const std::string& line : static_cast<InProcessTransport*>(m.transport)->TakeLog())
+            m.record.Log(line + "\n");
+    }
+    const std::vector<std::string>& lines = m.record.Lines();
+    const std::string tag = "m" + std::to_string(machine) + " ";
+    for (; m.journalled < lines.size(); ++m.journalled) {
+        const std::string& line = lines[m.journalled];
+        // A turn's state is long; the journal keeps its head.
+        m_journal.push_back(tag + (line.rfind("turn ", 0) == 0 ? line.substr(0, 120) : line));
+    }
+}
+
+void HeadlessNetworkGame::Note(const std::string& line) { m_journal.push_back("harness: " + line); }

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Plat/PlatTransport.h"
+#include "Rules/GameEventQueue.h"
+#include "Support/FakeClock.h"
+#include "Support/GameMachine.h"
+#include "Support/GameRecord.h"
+#include "Support/InProcessNetwork.h"
+#include "Support/LogCapture.h"
+#include "Support/ParkFolder.h"
+
+// A network game of two to four machines on the sample park, played headless
+// in one process: each machine its own GameMachine and session, joined as
+// the program joins them (the host hosts, the clients join and take the
+// seats it hands out, the host starts the game, the clients take the setup
+// and the seed from it), then all driven frame by frame at a fixed 16 ms from
+// one injected clock. Machine i plays seat i; the seats beyond the machines
+// are the host's computer players, or empty.
+//
+// Each machine has its own record: the log lines of its frames (the game's,
+// its session's and, in process, its transport's), each end of
+// turn with the rules' state once the turn's synch was written or applied,
+// and its end. The rules' state is every seat's synch piece (player and
+// seeding; a dropped seat has none), the suspects' and the shared
+// generator's: what the synchs keep equal on every machine.
+class HeadlessNetworkGame {
+public:
+    static constexpr int32_t kFrameMs = 16;
+    enum class Link { inProcess, tcp };
+
+    explicit HeadlessNetworkGame(int32_t machines, Link link = Link::inProcess);
+    ~HeadlessNetworkGame();
+    HeadlessNetworkGame(const HeadlessNetworkGame&) = delete;
+    HeadlessNetworkGame& operator=(const HeadlessNetworkGame&) = delete;
+
+    // Opens the session and starts the game of spec on every machine; each
+    // machine's own seat gets the brain that spec gives it. False (with the
+    // reason in Failure) when a machine could not join.
+    bool Start(const GameSpec& spec);
+    // One frame on every machine that still plays; false once none does.
+    bool Frame();
+    // Plays until every machine's game ended (true) or maxFrames passed.
+    bool Play(int64_t maxFrames);
+    // Plays until the host recorded turns more ends of turn (true), every
+    // game ended or maxFrames passed (false).
+    bool PlayTurns(int32_t turns, int64_t maxFrames);
+
+    // The machine leaves the session as its quit does and plays no more.
+    void Leave(int32_t machine);
+    // The machine stops dead without a goodbye (in-process only).
+    void Vanish(int32_t machine);
+
+    int32_t Machines() const noexcept { return static_cast<int32_t>(m_machines.size()); }
+    GameMachine& Machine(int32_t machine) { return *m_machines[static_cast<size_t>(machine)]->game; }
+    const GameRecord& Record(int32_t machine) const { return m_machines[static_cast<size_t>(machine)]->record; }
+    bool Playing(int32_t machine) const;
+    // The seat that won on that machine, 4 while none has.
+    int32_t Winner(int32_t machine) const { return m_machines[static_cast<size_t>(machine)]->game->ui.winner; }
+    bool AnyPlaying() const;
+    int64_t Frames() const noexcept { return m_frames; }
+    // The in-process network; null over TCP.
+    InProcessNetwork* Network() noexcept { return m_net.get(); }
+    PlatTransport& TransportOf(int32_t machine) { return *m_machines[static_cast<size_t>(machine)]->transport; }
+
+    // Empty when every pair of machines recorded the same seats and states
+    // for the turns that both ended; else the first difference.
+    std::string Disagreement() const;
+    // The spec, the frames and the last 50 lines of all machines.
+    std::string Failure() const;
+
+private:
+    class SynchTapWorld;
+    struct Seat {
+        Seat(HeadlessNetworkGame& owner, DPlayConnection::TransportFactory factory);
+        std::unique_ptr<GameMachine> game;
+        PlatTransport* transport = nullptr;
+        // The lobby's queue, until the game's takes over.
+        GameEventQueue lobby;
+        GameRecord record;
+        size_t journalled = 0;
+        bool left = false;
+    };
+
+    // A transport of this game's link for a new machine.
+    std::unique_ptr<PlatTransport> MakeTransport();
+    bool Open();
+    // Until done, polling in process, waiting a bounded time over TCP.
+    bool Await(const std::function<bool()>& done) const;
+    bool Join(Seat& client, const std::string& name);
+    void PollLobby();
+    void TakeLog(int32_t machine);
+    void Note(const std::string& line);
+    std::vector<uint8_t> RulesState(GameMachine& machine) const;
+
+    const Link m_link;
+    ParkFolder m_park;
+    FakeClock m_clock{1000};
+    LogCapture m_log;
+    std::unique_ptr<InProcessNetwork> m_net;
+    uint16_t m_discoveryPort = 0;
+    std::vector<std::unique_ptr<Seat>> m_machines;
+    GameSpec m_spec;
+    int64_t m_frames = 0;
+    // Every machine's lines in the order they happened, "m<i> " before each.
+    std::vector<std::string> m_journal;
+};
