@@ -17,8 +17,10 @@ public:
     static constexpr int32_t kAreas = 9;
     static constexpr int32_t kNoArea = 14;
     static constexpr int32_t kSeats = 4;
+    static constexpr int32_t kMaxSnacks = 6;
     // Beliefs of the suspect memory; kBeliefUnknown for a player without one.
     static constexpr int32_t kBeliefCulprit = 0;
+    static constexpr int32_t kBeliefInnocentKind1 = 1;
     static constexpr int32_t kBeliefUnknown = 3;
 
     // The log name of player slot 0-3 ("" for any other).
@@ -40,10 +42,6 @@ public:
     virtual int32_t ClueCount(int32_t suspect) const = 0;
     // The memory's belief of suspect 0-5; kBeliefUnknown without one.
     virtual int32_t Belief(int32_t suspect) const = 0;
-    // Beliefs of the asked suspect: the culprit (0) or the kind-1 innocent
-    // (1); false when no suspect was asked.
-    virtual bool BelievesCulprit() const = 0;
-    virtual bool BelievesInnocentKind1() const = 0;
     virtual void SetAskedSuspect(int32_t suspect) = 0;
 
     // Trap slots.
@@ -62,6 +60,13 @@ public:
     virtual void SetGoalArea(int32_t area) = 0;
     virtual AreaRoute& Route() = 0;
     virtual bool IsSuspectInArea() const = 0;
+    // The suspect of the player's area, kNoSuspect when none.
+    virtual int32_t AreaSuspect() const = 0;
+    // The belief of the suspect here. The thinks judge "a suspect here" by
+    // it: judged by the last asked suspect instead, a player who once asked
+    // the believed culprit would leave every area for ever, since only
+    // asking changes the asked suspect.
+    int32_t BeliefHere() const { return Belief(AreaSuspect()); }
 
     // What the player's area offers.
     virtual bool HasSnackHotspotHere() const = 0;

@@ -169,7 +169,11 @@ bool EasyBrain::TrapStep(BrainThink& think)
     const bool inTrapArea = m_player->IsInTrapArea();
     // Timed turns head for the trap area first and set the trap wherever
     // they stand; turns by points set it only in the trap area.
-    if (timed && !inTrapArea && budget >= think.AreaSignCost())
+    // The last look at the trap area found nobody to accuse: going back
+    // before more clues are known would only shuttle the player between the
+    // trap area and the suspects' areas for ever, so it gathers clues first.
+    const bool headsForTrap = !inTrapArea && !m_counters.noSuspect && budget >= think.AreaSignCost();
+    if (timed && headsForTrap)
         return think.Push(6, kSilent, "***** %s is moving to trap area.\n");
     if ((timed || inTrapArea) && budget >= think.TrapCost()) {
         const int32_t suspect = ChooseSuspectToAccuse();
@@ -179,7 +183,7 @@ bool EasyBrain::TrapStep(BrainThink& think)
             return think.Push(9, sound, "***** %s is setting trap.\n");
         }
     }
-    if (!timed && !inTrapArea && budget >= think.AreaSignCost())
+    if (!timed && headsForTrap)
         return think.Push(6, kSound, "***** %s is moving to trap area.\n");
     if (budget < think.ActionCost() || m_counters.noSuspect)
         return false;
@@ -193,7 +197,7 @@ bool EasyBrain::TrapWithoutSnacksStep(BrainThink& think)
     const int32_t budget = think.Budget();
     if (m_player->AnySeededObjectHere() && budget >= think.ActionCost())
         return think.Push(10, kSound, "***** %s clicked hotspot.\n");
-    if (m_player->IsSuspectInArea() && !m_player->BelievesCulprit()) {
+    if (m_player->IsSuspectInArea() && m_player->BeliefHere() != BrainPlayer::kBeliefCulprit) {
         if (budget >= think.SuspectCost())
             return think.Push(18, kSound, "***** %s asking suspect for snack.\n");
         return think.ApplySnacks("***** %s is applying snacks.\n");
@@ -211,7 +215,7 @@ bool EasyBrain::TrapWithoutSnacksTimedStep(BrainThink& think)
         return pct >= 50 ? think.Push(4, kSilent, "***** %s is moving via area sign.\n")
                          : think.Push(5, kSilent, "***** %s is moving via manhole.\n");
     }
-    if (!m_player->BelievesCulprit())
+    if (m_player->BeliefHere() != BrainPlayer::kBeliefCulprit)
         return budget >= think.SuspectCost() && think.Push(18, kSilent, "***** %s is asking suspect for snack.\n");
     if (budget >= think.AreaSignCost())
         return think.Push(1, kSilent, "***** %s is moving to area with suspect.\n");
@@ -228,8 +232,14 @@ bool EasyBrain::NoSuspectStep(BrainThink& think)
     if (!m_player->IsSuspectInArea())
         return think.Timed() && budget >= think.AreaSignCost() &&
                think.Push(1, kSilent, "***** %s is moving to area with suspect.\n");
-    if (!m_player->BelievesCulprit())
+    if (m_player->BeliefHere() != BrainPlayer::kBeliefCulprit) {
+        // With every snack it can hold, one more gains nothing: asking for
+        // it again and again would be all that the player ever did, so the
+        // think goes on to clues and other areas.
+        if (m_player->Snacks() >= BrainPlayer::kMaxSnacks)
+            return false;
         return budget >= think.SuspectCost() && think.Push(18, kSilent, "***** %s is asking suspect for snack.\n");
+    }
     if (budget >= think.AreaSignCost())
         return think.Push(1, kSilent, "***** %s is moving to area with suspect.\n");
     if (budget >= think.ActionCost() && m_player->AreaHoldsSeeds())
@@ -306,7 +316,8 @@ bool EasyBrain::SuspectStep(BrainThink& think)
     const bool timed = think.Timed();
     const auto sound = timed ? kSilent : kSound;
     const int32_t first = m_player->Random().DrawPercent();
-    const bool asks = first < 20 && m_player->IsSuspectInArea() && (timed || !m_player->BelievesCulprit());
+    const bool innocentHere = m_player->BeliefHere() != BrainPlayer::kBeliefCulprit;
+    const bool asks = first < 20 && m_player->IsSuspectInArea() && (timed || innocentHere);
     if (!asks)
         return AreaStep(think, sound,
                         timed ? "***** %s is moving to suspect area area.\n" : "***** %s is moving to suspect area.\n");

@@ -358,6 +358,14 @@ bool Player_AI::BelievesInnocentKind1() const
     return Belief(m_askedSuspect) == SuspectMemory::innocentKind1;
 }
 
+int32_t Player_AI::AreaSuspect() const
+{
+    World* world = GetGame();
+    if (!world || world->GetCurrentArea() == kNoArea)
+        return kNoSuspect;
+    return world->Seeding().AreaSuspect(world->GetCurrentArea());
+}
+
 void Player_AI::AskCurrentSuspect(int32_t suspect)
 {
     m_askedSuspect = suspect;

@@ -144,6 +144,7 @@ public:
     void RecordSuspectAnswer(int32_t distance);
     bool BelievesCulprit() const;
     bool BelievesInnocentKind1() const;
+    int32_t AreaSuspect() const;
     // A suspect's belief; 3 (unknown) without a memory or for a suspect
     // outside 0-5.
     int32_t Belief(int32_t suspect) const;

@@ -68,7 +68,10 @@ void Player_AI::RunGoal()
         SpinFunWheel();
         break;
     case goalAccuse:
+        // One accusation per goal: its work is done once it is made, right
+        // or wrong. Left standing, a wrong one would be made again each frame.
         AskCurrentSuspect();
+        m_goal = goalNone;
         break;
     case goalFirstOpenable:
         PickFirstOpenable();

@@ -186,7 +186,11 @@ bool SmartBrain::SuspectStep(BrainThink& think)
     if (!m_player->IsSuspectInArea())
         return budget >= think.AreaSignCost() &&
                think.Push(1, kSound, "***** %s is moving to area with suspect (SMART).\n");
-    if ((m_player->BelievesCulprit() || m_player->BelievesInnocentKind1()) && budget >= think.AreaSignCost())
+    // Nothing to learn from the suspect here when it is believed to be the
+    // culprit or the kind-1 innocent.
+    const int32_t belief = m_player->BeliefHere();
+    const bool nothingToLearn = belief == BrainPlayer::kBeliefCulprit || belief == BrainPlayer::kBeliefInnocentKind1;
+    if (nothingToLearn && budget >= think.AreaSignCost())
         return think.Push(1, kSound,
                           timed ? "***** %s is moving to area with suspect (SMART).\n"
                                 : "***** %s is moving to area wih suspect (SMART).\n");

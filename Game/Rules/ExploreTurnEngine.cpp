@@ -6,9 +6,20 @@
 
 void ExploreTurnEngine::Start()
 {
-    SetPlayer(FirstSeatOfKind([](int32_t kind) { return kind == GameInstance::kindHuman; }));
+    // The explorer is the human seat. A game set up without one would have
+    // nobody to play and stand still for ever, so the first seat that holds
+    // any player explores instead.
+    int32_t seat = FirstSeatOfKind([](int32_t kind) { return kind == GameInstance::kindHuman; });
+    if (seat == kNoPlayer)
+        seat = FirstSeatOfKind([](int32_t kind) { return kind != GameInstance::kindNone; });
+    SetPlayer(seat);
     SetStateDirectly(stateAreaChange);
     Context().Display().HideMovePoints(true);
+}
+
+int32_t ExploreTurnEngine::SetState(int32_t state)
+{
+    return SetStateAsStandard(state == stateBudgetSpent ? stateTurnEnd : state);
 }
 
 void ExploreTurnEngine::ChargeObjectPick(int32_t seedKind)

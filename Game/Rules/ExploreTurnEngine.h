@@ -11,7 +11,11 @@ public:
     int32_t NextPlayer() override { return kNoPlayer; }
     void Start() override;
     void ChargeObjectPick(int32_t seedKind) override;
-    int32_t SetState(int32_t state) override { return SetStateAsStandard(state); }
+    // A computer explorer that ends its turn asks for "budget spent" (5).
+    // Explore never leaves 5 by itself and nobody else takes a turn to spin
+    // a chaos wheel, so the request ends the turn (6): the explorer plays on
+    // with a fresh budget. Otherwise as Standard.
+    int32_t SetState(int32_t state) override;
     void Step() override;
     void ChargeTrapComponent() override;
     void ChargeRedHerring() override;

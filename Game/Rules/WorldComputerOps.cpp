@@ -167,7 +167,12 @@ bool World::AreaHoldsPresent(int32_t area, Test test) const
 bool World::AreaHoldsNeededComponent(int32_t seat, int32_t area) const
 {
     const WorldPlayer* player = seat >= 0 && seat < kSeats ? m_Players[static_cast<size_t>(seat)] : nullptr;
-    return player && AreaHoldsPresent(area, [&](int32_t id) { return IsNeededComponent(*player, id); });
+    // A piece the player holds already is not needed, as in the area at
+    // hand: a copy of it elsewhere would send the player there, find nothing
+    // to take and send it on, for ever.
+    return player && AreaHoldsPresent(area, [&](int32_t id) {
+               return IsNeededComponent(*player, id) && !player->HasComponent(id);
+           });
 }
 
 bool World::AreaHoldsRarePiece(int32_t area) const

@@ -16,13 +16,6 @@ int32_t FakeBrainPlayer::Belief(int32_t suspect) const
     return IsSuspect(suspect) ? beliefs[static_cast<size_t>(suspect)] : kBeliefUnknown;
 }
 
-bool FakeBrainPlayer::BelievesCulprit() const
-{
-    return IsSuspect(askedSuspect) && Belief(askedSuspect) == kBeliefCulprit;
-}
-
-bool FakeBrainPlayer::BelievesInnocentKind1() const { return IsSuspect(askedSuspect) && Belief(askedSuspect) == 1; }
-
 RufkinObject* FakeBrainPlayer::NearestSeededObject(int32_t& index) const
 {
     index = nearest ? 0 : -1;

@@ -22,8 +22,6 @@ public:
     int32_t Snacks() const override { return snacks; }
     int32_t ClueCount(int32_t suspect) const override;
     int32_t Belief(int32_t suspect) const override;
-    bool BelievesCulprit() const override;
-    bool BelievesInnocentKind1() const override;
     void SetAskedSuspect(int32_t suspect) override { askedSuspect = suspect; }
     bool HasRarePiece() const override { return rarePieceHeld; }
     bool HasCommonPieces() const override { return commonPiecesHeld; }
@@ -36,6 +34,7 @@ public:
     void SetGoalArea(int32_t goal) override { goalArea = goal; }
     AreaRoute& Route() override { return route; }
     bool IsSuspectInArea() const override { return suspectHere; }
+    int32_t AreaSuspect() const override { return suspectHere ? areaSuspect : kNoSuspect; }
     bool HasSnackHotspotHere() const override { return snackHotspot; }
     bool HasClueHotspotHere() const override { return clueHotspot; }
     bool AnySeededObjectHere() const override { return nearest != nullptr; }
@@ -70,6 +69,8 @@ public:
     int32_t goalArea = kNoArea;
     AreaRoute route;
     bool suspectHere = false;
+    // Who the suspect here is, when suspectHere.
+    int32_t areaSuspect = 0;
     bool snackHotspot = false;
     bool clueHotspot = false;
     bool seeds = false;

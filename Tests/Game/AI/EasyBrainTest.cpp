@@ -44,6 +44,38 @@ TEST_F(EasyBrainTest, ThinkPointsTable)
         {"trap area elsewhere",
          [trapWithSnacks](BrainFixture& f, EasyBrain&) { trapWithSnacks(f); }, 6,
          "Tavo is moving to trap area.", true, kWaiting},
+        {"trap elsewhere, nobody to accuse at the last look: not back before more is known",
+         [trapWithSnacks](BrainFixture& f, EasyBrain& brain) {
+             trapWithSnacks(f);
+             f.player.suspectHere = true;
+             EasyBrain::Counters counters;
+             counters.noSuspect = 1;
+             brain.SetCounters(counters);
+         },
+         18, "Tavo is asking suspect for snack.", false, kWaiting},
+        {"nobody to accuse, the one asked last believed guilty: the suspect here is asked",
+         [trapWithSnacks](BrainFixture& f, EasyBrain& brain) {
+             trapWithSnacks(f);
+             f.player.suspectHere = true;
+             f.player.areaSuspect = 2;
+             f.player.askedSuspect = 1;
+             f.player.beliefs[1] = 0;
+             EasyBrain::Counters counters;
+             counters.noSuspect = 1;
+             brain.SetCounters(counters);
+         },
+         18, "Tavo is asking suspect for snack.", false, kWaiting},
+        {"nobody to accuse, every snack held: no snack asked for, a clue instead",
+         [](BrainFixture& f, EasyBrain& brain) {
+             f.player.completeTrap = true;
+             f.player.suspectHere = true;
+             f.player.snacks = 6;
+             EasyBrain::Counters counters;
+             counters.noSuspect = 1;
+             brain.SetCounters(counters);
+             Percents(f, {{20, 99}, {0, 19}, {0, 79}});
+         },
+         17, "Tavo is asking suspect for a clue.", true, kWaiting},
         {"trap here, nobody to accuse: the suspect here for a snack",
          [trapWithSnacks](BrainFixture& f, EasyBrain&) {
              trapWithSnacks(f);

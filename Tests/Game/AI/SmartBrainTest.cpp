@@ -121,13 +121,28 @@ TEST_F(SmartBrainTest, ThinkPointsTable)
              f.player.snacks = 3;
          },
          1, "Tavo knows who villian is.", true, kWaiting},
-        {"asked suspect is an innocent of kind 1",
+        {"suspect here is an innocent of kind 1",
          [](BrainFixture& f, SmartBrain&) {
              f.player.suspectHere = true;
-             f.player.askedSuspect = 1;
+             f.player.areaSuspect = 1;
              f.player.beliefs[1] = 1;
          },
          1, "Tavo is moving to area wih suspect (SMART).", true, kWaiting},
+        {"suspect here is believed the culprit",
+         [](BrainFixture& f, SmartBrain&) {
+             f.player.suspectHere = true;
+             f.player.areaSuspect = 4;
+             f.player.beliefs[4] = 0;
+         },
+         1, "Tavo is moving to area wih suspect (SMART).", true, kWaiting},
+        {"the suspect asked last is the innocent, the one here unknown: ask it",
+         [](BrainFixture& f, SmartBrain&) {
+             f.player.suspectHere = true;
+             f.player.areaSuspect = 2;
+             f.player.askedSuspect = 1;
+             f.player.beliefs[1] = 1;
+         },
+         18, "Tavo is asking suspect for a snack (SMART).", true, kWaiting},
         {"suspect here, snacks enough",
          [](BrainFixture& f, SmartBrain&) {
              f.player.suspectHere = true;

@@ -57,6 +57,17 @@ TEST(TurnEngineTest, StartPicksTheFirstSeatOfItsKind)
         EXPECT_EQ(engine->State(), 3) << c.variant;
         EXPECT_EQ(machine.display.calls, c.shown) << c.variant;
     }
+
+    // Explore without a human seat: the first seat with a player explores,
+    // rather than nobody for ever.
+    FakeTurnContext computers;
+    computers.AddPlayer(1, GameInstance::kindEasyComputer);
+    computers.AddPlayer(3, GameInstance::kindSmartComputer);
+    computers.setup.SetVariant(1);
+    const std::unique_ptr<TurnEngine> explore = TurnEngine::Create(1, computers);
+    explore->Start();
+    EXPECT_EQ(explore->CurrentPlayer(), 1);
+    EXPECT_EQ(explore->State(), 3);
 }
 
 // After the setup record is reset every seat is empty: nothing may search
@@ -192,7 +203,9 @@ TEST(TurnEngineTest, StepMovesTheTurnStates)
     }
     const std::vector<Case> explore = {
         {1, 0, kQuiet, 0},  {1, 1, kQuiet, 1},  {1, 2, kQuiet, 2},  {1, 2, kDialog, 8}, {1, 3, kQuiet, 2},
-        {1, 4, kChase, 4},  {1, 4, kQuiet, 2},  {1, 5, kQuiet, 5},  {1, 6, kQuiet, 2},
+        // A requested 5 (a computer explorer's end of turn) is stored as 6,
+        // which comes back to waiting: 5 alone would stand for ever.
+        {1, 4, kChase, 4},  {1, 4, kQuiet, 2},  {1, 5, kQuiet, 2},  {1, 6, kQuiet, 2},
         {1, 8, kDialog, 2}, {1, 8, kBoth, 8},   {1, 8, kChase, 2},  {1, 9, kQuiet, 9},  {1, 10, kQuiet, 10},
     };
     cases.insert(cases.end(), explore.begin(), explore.end());
@@ -216,8 +229,9 @@ TEST(TurnEngineTest, SetStateStoresARequestForSevenAsThree)
         FakeTurnContext machine;
         const std::unique_ptr<TurnEngine> engine = TurnEngine::Create(variant, machine);
         EXPECT_EQ(engine->SetState(7), 3) << variant;
-        EXPECT_EQ(engine->SetState(5), 5) << variant;
-        EXPECT_EQ(engine->State(), 5) << variant;
+        const int32_t spent = variant == GameInstance::variantExplore ? 6 : 5;
+        EXPECT_EQ(engine->SetState(5), spent) << variant;
+        EXPECT_EQ(engine->State(), spent) << variant;
     }
 }
 

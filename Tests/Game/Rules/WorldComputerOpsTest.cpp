@@ -56,6 +56,8 @@ TEST_F(ComputerOps, NeededComponentsFollowTheHeldRarePiece)
     EXPECT_EQ(world().NeededComponentInArea(0), components[1]);
     player().components.push_back(common);
     EXPECT_EQ(world().NeededComponentInArea(0), nullptr);
+    // Nor does an area hold a needed piece in a copy of the one held.
+    EXPECT_FALSE(world().AreaHoldsNeededComponent(0, area()));
     // Another rare piece's commons are not needed here.
     player().components = {(common / 3 * 3 + 3) % 27};
     EXPECT_EQ(world().NeededComponentInArea(0), nullptr);
