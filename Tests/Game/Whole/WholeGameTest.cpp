@@ -24,8 +24,9 @@ constexpr auto Spec = &GameSpec::AllSeats;
 
 // Four computer players of each brain at each difficulty, in the variants
 // with a turn budget: the game ends with a winner, every turn within a
-// turn's bound, the seats taking their turns in order, none twice. (Explore
-// has no budget that ends a computer's turn.)
+// turn's bound, the seats taking their turns in order (a seat plays on only
+// when the fun wheel grants it an extra turn). Explore games are in their own
+// test: one seat explores alone.
 class WholeGameTest : public ::testing::TestWithParam<std::tuple<int32_t, int32_t, int32_t, uint32_t>> {};
 
 TEST_P(WholeGameTest, PlaysToItsEnd)
