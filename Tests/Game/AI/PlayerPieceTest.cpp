@@ -150,6 +150,30 @@ TEST_F(PlayerPieceTest, AStoredPositionNearTheOriginGivesNoLastLocation)
     }
 }
 
+// The way a player faces decides where the dog and the villain come to stand
+// beside it, so a load keeps it; a piece that stores none (its spare bytes 0)
+// leaves a new player's facing, as does a value that is no facing.
+TEST_F(PlayerPieceTest, APlayersFacingComesBackWithItsPiece)
+{
+    Start({GameInstance::kindHuman});
+    Player_AI& player = *Player(0);
+    for (int32_t facing = 1; facing <= 8; ++facing) {
+        player.SetFacing(facing, false);
+        Player_AI& target = *Scratch(GameInstance::kindHuman, 0);
+        ASSERT_TRUE(LoadInto(target, Saved(player)));
+        EXPECT_EQ(target.GetFacing(), facing);
+    }
+    // Clue table, fields, two empty lists, trap slots, last asked suspect,
+    // explored areas, then the spare bytes.
+    constexpr size_t kFacingAt = 96 + 14 + 4 + 4 + 48 + 4 + 2 + 2;
+    player.SetFacing(2, false);
+    for (uint8_t stored : {0, 9, 255}) {
+        Player_AI& target = *Scratch(GameInstance::kindHuman, 0);
+        ASSERT_TRUE(LoadInto(target, WithU8(Saved(player), kFacingAt, stored)));
+        EXPECT_EQ(target.GetFacing(), 5) << int{stored};
+    }
+}
+
 TEST_F(PlayerPieceTest, TheSynchPiecePlacesThePlayerAndCarriesNoBrain)
 {
     Start({GameInstance::kindEasyComputer, GameInstance::kindEasyComputer});
