@@ -23,12 +23,14 @@ constexpr int32_t kNoLocationBelow = 50;
 // the saved game and travel in the six spare bytes, which a game without them
 // leaves 0: a turn that the player is to miss; that the player has no place to
 // return to in its area (it was sent on to another area, so its position lies
-// in the one it left); and the way the player faces, which an area load keeps
-// and which decides where the dog and the villain come to stand beside it (0:
-// none stored, the facing of a new player stays).
+// in the one it left); the way the player faces, which an area load keeps and
+// which decides where the dog and the villain come to stand beside it (0:
+// none stored, the facing of a new player stays); and that the dog belongs to
+// the player (none marked: the dog's first owner).
 constexpr size_t kLostTurnByte = 0;
 constexpr size_t kNoPlaceByte = 1;
 constexpr size_t kFacingByte = 2;
+constexpr size_t kDogOwnerByte = 3;
 constexpr int32_t kFacings = 8;
 
 bool IsAreaOrNone(int32_t area) noexcept
@@ -286,6 +288,7 @@ bool Player_AI::Save(NSysFile& file)
     state.reserved[kLostTurnByte] = m_lostTurn;
     state.reserved[kNoPlaceByte] = !standing && (GetLastX() == -1 || GetLastY() == -1) ? 1 : 0;
     state.reserved[kFacingByte] = static_cast<uint8_t>(GetFacing());
+    state.reserved[kDogOwnerByte] = m_dogOwnerMark;
     PlatByteWriter fields;
     state.WriteFields(fields, false);
     if (!PieceFile::Write(file, fields))
@@ -342,13 +345,14 @@ bool Player_AI::Load(NSysFile& file)
     state.lostTurn = state.reserved[kLostTurnByte] != 0 ? 1 : 0;
     const bool noPlace = state.reserved[kNoPlaceByte] != 0;
     const int32_t facing = state.reserved[kFacingByte];
-    state.reserved[kLostTurnByte] = 0;
-    state.reserved[kNoPlaceByte] = 0;
-    state.reserved[kFacingByte] = 0;
+    const bool dogOwner = state.reserved[kDogOwnerByte] != 0;
+    for (size_t used : {kLostTurnByte, kNoPlaceByte, kFacingByte, kDogOwnerByte})
+        state.reserved[used] = 0;
     const int32_t x = position[0];
     const int32_t y = position[1];
 
     Apply(state);
+    MarkDogOwner(dogOwner);
     if (m_memory) {
         *m_memory = memory;
         *m_queue = queue;
