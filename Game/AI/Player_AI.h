@@ -349,7 +349,8 @@ private:
     std::array<TrapSlot, kTrapSlots> m_traps{};
     int32_t m_lastAskedSuspect = kNoSuspect;
     uint16_t m_explored = 0;
-    // Saved and loaded with the player; nothing else reads them.
+    // The synch piece's six spare bytes, passed on as they came; the saved
+    // game gives them meanings of its own.
     std::array<uint8_t, 6> m_reserved{};
     int32_t m_slot = kNoSlot;
     int32_t m_goalArea = kNoArea;

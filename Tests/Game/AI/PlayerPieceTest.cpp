@@ -174,6 +174,39 @@ TEST_F(PlayerPieceTest, APlayersFacingComesBackWithItsPiece)
     }
 }
 
+// A rare piece that a computer player dropped (a chaos spin takes it) is one
+// that its brain goes back for, in a later turn too; a piece that stores
+// something other than a rare piece has none.
+TEST_F(PlayerPieceTest, ADroppedRarePieceIsStillLookedFor)
+{
+    Start({GameInstance::kindEasyComputer});
+    Player_AI& player = *Player(0);
+    ASSERT_TRUE(player.AddTrapComponent(6, 80));
+    player.DropTrapComponent(0, false);
+    const Player_AI::DroppedPiece dropped = player.GetDroppedRarePiece();
+    ASSERT_EQ(dropped.id, 6);
+    ASSERT_LT(dropped.area, 9) << "it lies in an area";
+    Player_AI& target = *Scratch(GameInstance::kindEasyComputer, 0);
+    ASSERT_TRUE(LoadInto(target, Saved(player)));
+    EXPECT_EQ(target.GetDroppedRarePiece().id, 6);
+    EXPECT_EQ(target.GetDroppedRarePiece().area, dropped.area);
+    EXPECT_EQ(target.DroppedRarePieceArea(), player.DroppedRarePieceArea());
+
+    // The last two spare bytes, before the goal and route areas, the chaos and
+    // manhole bytes and the position.
+    const Bytes piece = Saved(player);
+    const size_t droppedAt = piece.size() - (4 + 4 + 1 + 1 + 8) - 2;
+    ASSERT_EQ(piece[droppedAt], 6 + 1);
+    // Stored as id + 1: a common piece, an id past the last component, a rare
+    // piece in no area.
+    for (auto [id, area] : {std::pair{8, 2}, std::pair{28, 2}, std::pair{7, 9}}) {
+        Player_AI& bad = *Scratch(GameInstance::kindEasyComputer, 0);
+        const Bytes bytes = WithU8(WithU8(piece, droppedAt, static_cast<uint8_t>(id)), droppedAt + 1, static_cast<uint8_t>(area));
+        ASSERT_TRUE(LoadInto(bad, bytes));
+        EXPECT_EQ(bad.GetDroppedRarePiece().id, -1) << id;
+    }
+}
+
 TEST_F(PlayerPieceTest, TheSynchPiecePlacesThePlayerAndCarriesNoBrain)
 {
     Start({GameInstance::kindEasyComputer, GameInstance::kindEasyComputer});
