@@ -195,6 +195,8 @@ public:
     bool Load(NSysFile& file) override;
     bool WriteSynch(NSysFile& file) override;
     bool ReadSynch(NSysFile& file) override;
+    void MarkDogOwner(bool owner) noexcept override { m_dogOwnerMark = owner ? 1 : 0; }
+    bool IsMarkedDogOwner() const noexcept override { return m_dogOwnerMark != 0; }
 
     // What its brain reads of a computer player and of the game around it,
     // and the goals it leaves.
@@ -348,7 +350,8 @@ private:
     std::array<TrapSlot, kTrapSlots> m_traps{};
     int32_t m_lastAskedSuspect = kNoSuspect;
     uint16_t m_explored = 0;
-    // Saved and loaded with the player; nothing else reads them.
+    // The synch piece's six spare bytes, passed on as they came; the saved
+    // game gives them meanings of its own.
     std::array<uint8_t, 6> m_reserved{};
     int32_t m_slot = kNoSlot;
     int32_t m_goalArea = kNoArea;
@@ -358,6 +361,8 @@ private:
     FidgetTimer m_fidget{1, 5000, 4000};
     int32_t m_idleSince = -1;
     uint8_t m_lostTurn = 0;
+    // Whether the saved game records the player as the dog's owner.
+    uint8_t m_dogOwnerMark = 0;
     Point m_redHerringPoint;
     int32_t m_lastClue = kNoClue;
     int32_t m_getawayArea = 9;

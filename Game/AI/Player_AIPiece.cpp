@@ -19,13 +19,23 @@ constexpr int32_t kSynchFieldsSize = 15;
 constexpr int32_t kTailSize = Player_AI::kTrapSlots * 12 + 4 + 2 + 6 + 4 + 4 + 1 + 1;
 // A stored position below this on both axes is no place to return to.
 constexpr int32_t kNoLocationBelow = 50;
-// Two things that a load would otherwise get wrong have no field of their own
-// in the saved game and travel in the six spare bytes, which a game without
-// them leaves 0: a turn that the player is to miss, and that the player has no
-// place to return to in its area (it was sent on to another area, so its
-// position lies in the one it left).
+// Things that a load would otherwise get wrong have no field of their own in
+// the saved game and travel in the six spare bytes, which a game without them
+// leaves 0: a turn that the player is to miss; that the player has no place to
+// return to in its area (it was sent on to another area, so its position lies
+// in the one it left); the way the player faces, which an area load keeps and
+// which decides where the dog and the villain come to stand beside it (0:
+// none stored, the facing of a new player stays); that the dog belongs to
+// the player (none marked: the dog's first owner); and the rare piece that
+// the player dropped and has yet to go back for, which its brain looks for
+// (its id + 1, 0 for none, and the area it lies in).
 constexpr size_t kLostTurnByte = 0;
 constexpr size_t kNoPlaceByte = 1;
+constexpr size_t kFacingByte = 2;
+constexpr size_t kDogOwnerByte = 3;
+constexpr size_t kDroppedRareByte = 4;
+constexpr size_t kDroppedRareAreaByte = 5;
+constexpr int32_t kFacings = 8;
 
 bool IsAreaOrNone(int32_t area) noexcept
 {
@@ -281,6 +291,12 @@ bool Player_AI::Save(NSysFile& file)
     State state = Capture();
     state.reserved[kLostTurnByte] = m_lostTurn;
     state.reserved[kNoPlaceByte] = !standing && (GetLastX() == -1 || GetLastY() == -1) ? 1 : 0;
+    state.reserved[kFacingByte] = static_cast<uint8_t>(GetFacing());
+    state.reserved[kDogOwnerByte] = m_dogOwnerMark;
+    if (m_droppedRare.id >= 0) {
+        state.reserved[kDroppedRareByte] = static_cast<uint8_t>(m_droppedRare.id + 1);
+        state.reserved[kDroppedRareAreaByte] = static_cast<uint8_t>(m_droppedRare.area);
+    }
     PlatByteWriter fields;
     state.WriteFields(fields, false);
     if (!PieceFile::Write(file, fields))
@@ -336,12 +352,19 @@ bool Player_AI::Load(NSysFile& file)
         return refuse("Couldn't LOAD Player_AI data!\n");
     state.lostTurn = state.reserved[kLostTurnByte] != 0 ? 1 : 0;
     const bool noPlace = state.reserved[kNoPlaceByte] != 0;
-    state.reserved[kLostTurnByte] = 0;
-    state.reserved[kNoPlaceByte] = 0;
+    const int32_t facing = state.reserved[kFacingByte];
+    const bool dogOwner = state.reserved[kDogOwnerByte] != 0;
+    const DroppedPiece dropped{state.reserved[kDroppedRareByte] - 1, state.reserved[kDroppedRareAreaByte]};
+    // Each spare byte has been taken into the player now.
+    state.reserved = {};
     const int32_t x = position[0];
     const int32_t y = position[1];
 
     Apply(state);
+    MarkDogOwner(dogOwner);
+    // Anything but a rare piece in an area, or in none, is no dropped piece.
+    const bool rare = dropped.id >= 0 && dropped.id < kComponents && dropped.id % 3 == 0;
+    m_droppedRare = rare && IsAreaOrNone(dropped.area) ? dropped : DroppedPiece{};
     if (m_memory) {
         *m_memory = memory;
         *m_queue = queue;
@@ -350,6 +373,8 @@ bool Player_AI::Load(NSysFile& file)
     // is loaded, so the location is that area's: without it the position
     // would never be used, and every loaded player would go to a start tile.
     SetPosition(x, y, 0);
+    if (facing >= 1 && facing <= kFacings)
+        SetFacing(facing, false);
     if (noPlace || (x < kNoLocationBelow && y < kNoLocationBelow))
         SetLastLocation(-1, -1, GetLastArea());
     else

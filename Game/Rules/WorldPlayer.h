@@ -122,6 +122,11 @@ public:
     virtual bool Load(NSysFile& file) = 0;
     virtual bool WriteSynch(NSysFile& file) = 0;
     virtual bool ReadSynch(NSysFile& file) = 0;
+    // A saved game has no place of its own for the dog's owner, which the
+    // game controller keeps: the owner's piece records it. The controller
+    // marks each player before a save and reads the marks after a load.
+    virtual void MarkDogOwner(bool owner) = 0;
+    virtual bool IsMarkedDogOwner() const = 0;
 
     // The turn phases and the chase.
     virtual void StartTurnClock() = 0;

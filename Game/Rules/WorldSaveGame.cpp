@@ -88,6 +88,8 @@ bool World::WriteSavedGame(NSysFile& file, const char* description)
         return false;
     for (int32_t seat = 0; seat < kSeats; ++seat) {
         WorldPlayer* player = m_Players[static_cast<size_t>(seat)];
+        if (player)
+            player->MarkDogOwner(seat == m_nDogOwner);
         if (IsSeated(setup, seat) && !SavedPiece::Run(kSavePlayer, [&] { return player && player->Save(file); }))
             return false;
     }
@@ -199,6 +201,9 @@ bool World::ReadSavedGame(NSysFile& file)
             TakeOut(player->Object());
         if (!loaded)
             return false;
+        // A game saved without the mark keeps the dog's first owner.
+        if (player->IsMarkedDogOwner())
+            m_nDogOwner = seat;
     }
     for (int32_t id = 0; id < kSuspects; ++id) {
         WorldSuspect* suspect = CreateSuspect(id);

@@ -98,6 +98,8 @@ public:
     bool Load(NSysFile& file) override { return ReadPiece(file); }
     bool WriteSynch(NSysFile& file) override { return WritePiece(file); }
     bool ReadSynch(NSysFile& file) override { return ReadPiece(file); }
+    void MarkDogOwner(bool owner) override { dogOwnerMark = owner; }
+    bool IsMarkedDogOwner() const override { return dogOwnerMark; }
     void StartTurnClock() override { calls.push_back("StartTurnClock"); }
     bool GetArrivalFlag() const override { return arriving; }
     bool HasLostTurn() const override { return budget.lostTurn; }
@@ -138,6 +140,8 @@ public:
     // A piece write fails at once.
     bool failWrites = false;
     bool arriving = false;
+    // The dog-owner mark, which the fake's piece does not carry.
+    bool dogOwnerMark = false;
     mutable FakeBrain fakeBrain;
     std::vector<std::string> calls;
 

@@ -150,6 +150,63 @@ TEST_F(PlayerPieceTest, AStoredPositionNearTheOriginGivesNoLastLocation)
     }
 }
 
+// The way a player faces decides where the dog and the villain come to stand
+// beside it, so a load keeps it; a piece that stores none (its spare bytes 0)
+// leaves a new player's facing, as does a value that is no facing.
+TEST_F(PlayerPieceTest, APlayersFacingComesBackWithItsPiece)
+{
+    Start({GameInstance::kindHuman});
+    Player_AI& player = *Player(0);
+    for (int32_t facing = 1; facing <= 8; ++facing) {
+        player.SetFacing(facing, false);
+        Player_AI& target = *Scratch(GameInstance::kindHuman, 0);
+        ASSERT_TRUE(LoadInto(target, Saved(player)));
+        EXPECT_EQ(target.GetFacing(), facing);
+    }
+    // Clue table, fields, two empty lists, trap slots, last asked suspect,
+    // explored areas, then the spare bytes.
+    constexpr size_t kFacingAt = 96 + 14 + 4 + 4 + 48 + 4 + 2 + 2;
+    player.SetFacing(2, false);
+    for (uint8_t stored : {0, 9, 255}) {
+        Player_AI& target = *Scratch(GameInstance::kindHuman, 0);
+        ASSERT_TRUE(LoadInto(target, WithU8(Saved(player), kFacingAt, stored)));
+        EXPECT_EQ(target.GetFacing(), 5) << int{stored};
+    }
+}
+
+// A rare piece that a computer player dropped (a chaos spin takes it) is one
+// that its brain goes back for, in a later turn too; a piece that stores
+// something other than a rare piece has none.
+TEST_F(PlayerPieceTest, ADroppedRarePieceIsStillLookedFor)
+{
+    Start({GameInstance::kindEasyComputer});
+    Player_AI& player = *Player(0);
+    ASSERT_TRUE(player.AddTrapComponent(6, 80));
+    player.DropTrapComponent(0, false);
+    const Player_AI::DroppedPiece dropped = player.GetDroppedRarePiece();
+    ASSERT_EQ(dropped.id, 6);
+    ASSERT_LT(dropped.area, 9) << "it lies in an area";
+    Player_AI& target = *Scratch(GameInstance::kindEasyComputer, 0);
+    ASSERT_TRUE(LoadInto(target, Saved(player)));
+    EXPECT_EQ(target.GetDroppedRarePiece().id, 6);
+    EXPECT_EQ(target.GetDroppedRarePiece().area, dropped.area);
+    EXPECT_EQ(target.DroppedRarePieceArea(), player.DroppedRarePieceArea());
+
+    // The last two spare bytes, before the goal and route areas, the chaos and
+    // manhole bytes and the position.
+    const Bytes piece = Saved(player);
+    const size_t droppedAt = piece.size() - (4 + 4 + 1 + 1 + 8) - 2;
+    ASSERT_EQ(piece[droppedAt], 6 + 1);
+    // Stored as id + 1: a common piece, an id past the last component, a rare
+    // piece in no area.
+    for (auto [id, area] : {std::pair{8, 2}, std::pair{28, 2}, std::pair{7, 9}}) {
+        Player_AI& bad = *Scratch(GameInstance::kindEasyComputer, 0);
+        const Bytes bytes = WithU8(WithU8(piece, droppedAt, static_cast<uint8_t>(id)), droppedAt + 1, static_cast<uint8_t>(area));
+        ASSERT_TRUE(LoadInto(bad, bytes));
+        EXPECT_EQ(bad.GetDroppedRarePiece().id, -1) << id;
+    }
+}
+
 TEST_F(PlayerPieceTest, TheSynchPiecePlacesThePlayerAndCarriesNoBrain)
 {
     Start({GameInstance::kindEasyComputer, GameInstance::kindEasyComputer});

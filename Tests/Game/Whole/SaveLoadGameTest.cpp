@@ -181,6 +181,18 @@ TEST_F(SaveLoadRebuildTest, ATurnToMissIsKept)
         EXPECT_EQ(PlayerAt(game, other).HasLostTurn(), other == seat) << other;
 }
 
+// The dog stays with its owner, whom it follows in the owner's turns and
+// goes down a manhole with.
+TEST_F(SaveLoadRebuildTest, TheDogKeepsItsOwner)
+{
+    for (int32_t owner : {1, 0, 2, 3}) {
+        GetWorld().SetDogOwner(owner);
+        ASSERT_FALSE(game.SaveNow(kSaveSlot).empty());
+        ASSERT_TRUE(game.Load(kSaveSlot));
+        EXPECT_EQ(GetWorld().DogOwner(), owner);
+    }
+}
+
 // The current player comes back where it stood, not on a start tile; a player
 // in another area keeps its position and returns to it when its area is
 // loaded, unless it was sent on to another area, which leaves it no place.
