@@ -56,7 +56,9 @@ public:
 
     // Where the player is and where it heads.
     virtual int32_t PlayerArea() const = 0;
-    virtual int32_t RouteArea() const = 0;
+    // A trap piece that the player still needs lies in another area, where
+    // looking for it would lead.
+    virtual bool NeedsPieceElsewhere() const = 0;
     virtual void SetGoalArea(int32_t area) = 0;
     virtual AreaRoute& Route() = 0;
     virtual bool IsSuspectInArea() const = 0;

@@ -202,7 +202,7 @@ public:
     // and the goals it leaves.
     int32_t ClueCount(int32_t suspect) const override;
     int32_t DroppedRarePieceArea() const override;
-    int32_t RouteArea() const override { return m_routeArea; }
+    bool NeedsPieceElsewhere() const override;
     AreaRoute& Route() override { return GetAreaRoute(); }
     bool HasSnackHotspotHere() const override;
     bool HasClueHotspotHere() const override;
@@ -300,6 +300,10 @@ private:
     // Drops the first common piece that does not fit the rare piece, or that
     // an earlier slot holds too; nothing when there is none.
     void DropUnfittingPiece();
+    // The first neighbour, then the first other area, of the player's area
+    // that holds the rare piece (rare) or a needed common one; kNoArea when
+    // none does.
+    int32_t AreaWithPiece(bool rare) const;
     // The getaway is over (at the exit, or without one): the chase ends.
     void EndGetaway(World& world);
     // Steps of the update; true when the frame's update ends there.

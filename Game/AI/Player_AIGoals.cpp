@@ -179,20 +179,37 @@ void Player_AI::LookForPiece()
         m_goal = goalNone;
         return;
     }
+    const int32_t target = AreaWithPiece(rare);
+    if (target == kNoArea) {
+        m_goal = goalNone;
+        return;
+    }
+    RouteTowards(target, rare ? "Found Path to an area for lookForRarePiece\n"
+                              : "Found Path to an area for lookForCommonPiece\n");
+}
+
+int32_t Player_AI::AreaWithPiece(bool rare) const
+{
+    World* world = GetGame();
+    const int32_t area = PlayerArea();
+    if (!world || !IsArea(area))
+        return kNoArea;
     const auto holds = [&](int32_t b) {
         return rare ? world->AreaHoldsRarePiece(b) : world->AreaHoldsNeededComponent(m_slot, b);
     };
     const AreaNeighbours& near = world->Seeding().Neighbours(area);
     for (const std::vector<int32_t>* areas : {&near.Neighbours(), &near.Others()}) {
         for (const int32_t b : *areas) {
-            if (IsArea(b) && holds(b)) {
-                RouteTowards(b, rare ? "Found Path to an area for lookForRarePiece\n"
-                                     : "Found Path to an area for lookForCommonPiece\n");
-                return;
-            }
+            if (IsArea(b) && holds(b))
+                return b;
         }
     }
-    m_goal = goalNone;
+    return kNoArea;
+}
+
+bool Player_AI::NeedsPieceElsewhere() const
+{
+    return !HasCompleteTrap() && AreaWithPiece(!HasRarePiece()) != kNoArea;
 }
 
 void Player_AI::DropUnfittingPiece()

@@ -128,7 +128,11 @@ bool SmartBrain::ThreeCluesStep(BrainThink& think)
     }
     if (m_player->HasCompleteTrap())
         return TrapSteps(think, suspect, false);
-    return budget >= think.AreaSignCost() && m_player->RouteArea() == BrainPlayer::kNoArea &&
+    // Look only where looking leads somewhere. The route area cannot tell
+    // whether a route is under way (placing the player in an area sets it
+    // too, so it reads "none" only in the turn a route ended); and a look
+    // that finds nothing ends at once and would be pushed again, for ever.
+    return budget >= think.AreaSignCost() && m_player->NeedsPieceElsewhere() &&
            think.Push(2, kSound,
                       timed ? "***** %s is moving to area with component (SMART).\n"
                             : "***** %s is moving to area with trap component(SMART).\n");

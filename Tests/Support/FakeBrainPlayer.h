@@ -30,7 +30,7 @@ public:
     int32_t DroppedRarePieceArea() const override { return droppedRareArea; }
     void ForgetDroppedRarePiece() override { droppedRareArea = kNoArea; }
     int32_t PlayerArea() const override { return area; }
-    int32_t RouteArea() const override { return routeArea; }
+    bool NeedsPieceElsewhere() const override { return pieceElsewhere; }
     void SetGoalArea(int32_t goal) override { goalArea = goal; }
     AreaRoute& Route() override { return route; }
     bool IsSuspectInArea() const override { return suspectHere; }
@@ -65,7 +65,7 @@ public:
     bool inTrapArea = false;
     int32_t droppedRareArea = kNoArea;
     int32_t area = 0;
-    int32_t routeArea = kNoArea;
+    bool pieceElsewhere = false;
     int32_t goalArea = kNoArea;
     AreaRoute route;
     bool suspectHere = false;

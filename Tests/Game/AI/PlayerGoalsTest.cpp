@@ -8,6 +8,7 @@
 #include "AI/AIActionQueue.h"
 #include "AI/BrainFactory.h"
 #include "AI/SmartBrain.h"
+#include "Rules/TurnEngine.h"
 #include "Rules/World.h"
 #include "Rules/WorldSuspect.h"
 #include "Support/GoalFixture.h"
@@ -290,6 +291,28 @@ TEST_F(PlayerGoalsTest, AnUnknownGoalIsNone)
     player->SetGoalState(42);
     player->RunGoal();
     EXPECT_EQ(player->GoalState(), 0);
+}
+
+// A smart player that knows three clues and lacks its trap goes for a piece
+// in another area in any turn, not only in the one a route ended in: the
+// placement in its area leaves the route area set to that area.
+TEST_F(PlayerGoalsTest, WithThreeCluesAPlacedPlayerSeeksAPieceElsewhere)
+{
+    game.SeedGame();
+    SetArea(0);
+    player->SetRouteArea(0);
+    for (int32_t clue = 0; clue < 3; ++clue)
+        player->AddClue(clue);
+    player->SetSnacks(1);
+    player->SetMovePoints(10, false);
+    player->SetBrainEngine(game.Engine());
+    game.Engine()->SetState(TurnEngine::stateWaiting);
+    ASSERT_EQ(game.RarePieceInArea(), nullptr);
+    ASSERT_TRUE(player->NeedsPieceElsewhere());
+    LogCapture log;
+    player->GetBrain()->ThinkPoints();
+    ASSERT_EQ(player->GetActionQueue()->GetCount(), 1) << log.Text();
+    EXPECT_EQ(player->GetActionQueue()->CodeAt(0), 2) << log.Text();
 }
 
 }  // namespace

@@ -102,12 +102,20 @@ TEST_F(SmartBrainTest, ThinkPointsTable)
              f.SetPoints(2);
          },
          0, "Tavo is applying snacks(SMART).", false, kSpent},
-        {"three clues, trap incomplete",
+        {"three clues, trap incomplete, a piece elsewhere",
+         [](BrainFixture& f, SmartBrain&) {
+             f.player.clues[2] = 3;
+             f.player.snacks = 1;
+             f.player.pieceElsewhere = true;
+         },
+         2, "Tavo is moving to area with trap component(SMART).", true, kWaiting},
+        // Looking would find nothing and think again at once, for ever.
+        {"three clues, trap incomplete, no piece elsewhere: on to a suspect",
          [](BrainFixture& f, SmartBrain&) {
              f.player.clues[2] = 3;
              f.player.snacks = 1;
          },
-         2, "Tavo is moving to area with trap component(SMART).", true, kWaiting},
+         1, "Tavo is moving to area with suspect (SMART).", true, kWaiting},
         {"believed culprit, snacks for the trap",
          [](BrainFixture& f, SmartBrain&) {
              f.player.beliefs[3] = 0;
@@ -202,10 +210,11 @@ TEST_F(SmartBrainTest, ThinkTimeTable)
              f.SetTime(20000);
          },
          11, "Tavo is picking picking closest hotspot (SMART).", true, kWaiting},
-        {"three clues, trap incomplete",
+        {"three clues, trap incomplete, a piece elsewhere",
          [](BrainFixture& f, SmartBrain&) {
              f.player.clues[2] = 3;
              f.player.snacks = 1;
+             f.player.pieceElsewhere = true;
          },
          2, "Tavo is moving to area with component (SMART).", true, kWaiting},
         {"no area sign, seeds", [](BrainFixture& f, SmartBrain&) {
