@@ -64,8 +64,12 @@ bool World::ProcessEvents()
     if (IsNetworkGame())
         m_services.session.Poll();
     // The head is read again on every pass: what runs may append events, or
-    // run the turn phases and load areas.
+    // run the turn phases and load areas. An event that opened a dialog
+    // stops the pass: the dialog decides before anything after it runs, even
+    // when the network brought both in one poll.
     while (!m_EventQueue.IsEmpty()) {
+        if (m_services.ui.DialogCurrent())
+            return false;
         if (IsHeld(m_EventQueue.Head().event))
             return true;
         QueuedEvent queued = m_EventQueue.TakeHead();

@@ -35,6 +35,7 @@ public:
     void AddChatLine(const char* text) override { chat.emplace_back(text); }
     void StartWheelSpin(SharedRandom::Wheel wheel) override
     {
+        dialogCurrent = !answerAtOnce;
         calls.push_back(wheel == SharedRandom::Wheel::fun ? "StartWheelSpin fun" : "StartWheelSpin chaos");
     }
     void ClearHintFreeze() override { calls.push_back("ClearHintFreeze"); }

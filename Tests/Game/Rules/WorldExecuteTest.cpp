@@ -98,6 +98,9 @@ TEST_F(Execute, WheelResults)
     EXPECT_EQ(Run({GameEvent::typeFunWheelResult, 7}), "");
     EXPECT_EQ(world().m_nFunWheelResult, 7);
     EXPECT_EQ(dog->followTarget, &player(0));
+    EXPECT_TRUE(m.ui.DialogCurrent());
+    // The spin dialog has ended.
+    m.ui.dialogCurrent = false;
     dog->followTarget = nullptr;
 
     EXPECT_EQ(Run({GameEvent::typeChaosWheelResult, 1, -1}), "USING SNACK TO AVOID WHEEL\n");

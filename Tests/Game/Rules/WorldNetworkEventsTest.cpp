@@ -251,6 +251,27 @@ TEST_F(NetworkGame, TheHostsSuspectWaitsForTheAreaToLoad)
     EXPECT_EQ(log.Text().find("NET ERROR"), std::string::npos) << log.Text();
 }
 
+// A spin replayed from the host opens its dialog; an event that came in the
+// same poll waits until the dialog has gone, as if it had come later.
+TEST_F(NetworkGame, AnEventThatOpensADialogStopsThePass)
+{
+    Start();
+    client.world->Engine()->SetState(TurnEngine::stateWaiting);
+    client.session.Receive({GameEvent::typeFunWheelResult, 11}, kFromHost);
+    client.session.Receive({GameEvent::typeSetSnacks, 4, 0}, kFromHost);
+    LogCapture log;
+    EXPECT_FALSE(client.world->ProcessEvents());
+    EXPECT_TRUE(client.ui.DialogCurrent());
+    EXPECT_EQ(client.world->EventQueue().GetCount(), 1);
+
+    client.ui.dialogCurrent = false;
+    EXPECT_FALSE(client.world->ProcessEvents());
+    EXPECT_TRUE(client.world->EventQueue().IsEmpty());
+    ASSERT_NE(client.world->CurrentPlayer(), nullptr);
+    EXPECT_EQ(client.world->CurrentPlayer()->Snacks(), 4);
+    EXPECT_EQ(log.Text().find("NET ERROR"), std::string::npos) << log.Text();
+}
+
 TEST_F(NetworkGame, ADropEndsAWaitThatLackedOnlyTheDroppedPlayer)
 {
     Start(kHuman);
@@ -483,6 +504,9 @@ TEST_F(NetworkGame, HostAndClientAgreeAfterTheScriptedEvents)
     host.world->PostEvent({GameEvent::typeChaosWheelResult, 0, 7}, true);
     for (TestMachine* m : {&client, &second})
         m->world->ProcessEvents();
+    // The chaos spin's dialogs end.
+    for (TestMachine* m : machines)
+        m->ui.dialogCurrent = false;
 
     // Then seat 2 drops and the host leaves.
     host.world->EventQueue().Append({GameEvent::typePlayerDropped, 2}, EventOrigin::Local());
