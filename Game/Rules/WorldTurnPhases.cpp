@@ -56,6 +56,11 @@ void World::RunTurnPhase()
 
     WorldPlayer* player = CurrentPlayer();
     if (IsActionQueueBusy()) {
+        // A pause for a dialog that has gone ends even while the queue is
+        // busy: a paused network game freezes the suspect, and the queue may
+        // wait on that suspect's animation.
+        if (engine->State() == TurnEngine::statePaused && !ui.DialogCurrent())
+            engine->Step();
         // A visible computer player runs the queue in its own update.
         if (!player || !player->HasBrain() || !player->Object()->IsVisible())
             RunActionQueue();

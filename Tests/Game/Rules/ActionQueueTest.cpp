@@ -220,3 +220,29 @@ TEST_F(ActionQueue, ThePhaseMachineRunsItForHumansAndHiddenComputers)
 }
 
 } // namespace
+
+namespace {
+
+// A client replaying the host's turn, paused for a dialog while its queue
+// waits for an animation that has not reached its last frame.
+TEST_F(ActionQueue, APauseForADialogThatHasGoneEndsWhileTheQueueWaits)
+{
+    m.MakeNetworkGame(false, 1);
+    m.SetSeats(GameInstance::kindHuman, GameInstance::kindHuman);
+    m.StartEngine(GameInstance::variantMultiStandard);
+    TurnEngine& engine = *m.world->Engine();
+    engine.SetState(TurnEngine::stateWaiting);
+    m.ui.dialogCurrent = true;
+    engine.Step();
+    ASSERT_EQ(engine.State(), TurnEngine::statePaused);
+    Queue({Step(QueuedAction::typeAnimation, door, kOpening)});
+
+    m.world->RunTurnPhase();
+    EXPECT_EQ(engine.State(), TurnEngine::statePaused) << "the dialog is still up";
+    m.ui.dialogCurrent = false;
+    m.world->RunTurnPhase();
+    EXPECT_EQ(engine.State(), TurnEngine::stateWaiting);
+    EXPECT_FALSE(m.world->m_ActionQueue.empty()) << "the animation goes on";
+}
+
+} // namespace
