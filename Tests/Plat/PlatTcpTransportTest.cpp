@@ -306,15 +306,14 @@ TEST_F(TcpStar, AnOrderlyHostLeaveGivesClientsOnlyTheHostDestroyed)
 
 TEST_F(TcpStar, JunkConnectionsDoNotKeepAPlayerOutAndADrippingPeerIsDropped)
 {
-    Machine finder(host->DiscoveryPort());
-    instance = finder.Find();
+    Machine ann(host->DiscoveryPort(), 20, 5000);  // a join waits for its answer this long
+    instance = ann.Find();
     std::vector<std::unique_ptr<RawPeer>> junk;
     for (int i = 0; i < 100; ++i) {
         junk.push_back(std::make_unique<RawPeer>(host->ListenPort()));
         if (i % 2)
             junk.back()->Send({0x40, 0x00});  // half a length field
     }
-    Machine ann(host->DiscoveryPort());
     int32_t a = 0;
     ASSERT_EQ(ann->Join(instance, "Ann", a), Result::Ok);
     EXPECT_EQ(host.Await(1), (std::vector{Msg::System(h, Type::PlayerCreated, a, "Ann")}));

@@ -195,7 +195,7 @@ TEST_F(NSysDataDriveTest, OneWriterAtATimeAndNoReadingWhatIsBeingWritten)
     EXPECT_FALSE(drive.CreateEntry("second", &first, nullptr));
     EXPECT_FALSE(drive.OpenEntry("first", &first));
     ASSERT_TRUE(first.IsOpen());
-    EXPECT_EQ(first.Write("1", 1), 3u);
+    EXPECT_EQ(first.Write("1", 1), 1u);
     first.Close();
     EXPECT_TRUE(drive.OpenEntry("first", &second));
     EXPECT_TRUE(drive.CreateEntry("second", &first, nullptr));
