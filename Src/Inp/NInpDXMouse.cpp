@@ -119,12 +119,11 @@ bool NInpDXMouse::ReadBuffered()
 
 void NInpDXMouse::ApplyRecord(const PlatInputRecord& record)
 {
-    Changes changes;
-    bool outside = false;
+    bool move = false;
     if (!m_exclusive) {
         NInpPoint pointer;
         m_provider.CursorPosition(pointer.x, pointer.y);
-        outside = pointer.x < m_clip.left || pointer.x >= m_clip.right || pointer.y < m_clip.top ||
+        const bool outside = pointer.x < m_clip.left || pointer.x >= m_clip.right || pointer.y < m_clip.top ||
                   pointer.y >= m_clip.bottom;
         if (outside) {
             // Only a release counts out there (a drag that left the window
@@ -137,42 +136,29 @@ void NInpDXMouse::ApplyRecord(const PlatInputRecord& record)
             SetPosition(pointer.x, pointer.y);
         } else if (pointer != m_position) {
             m_position = pointer;
-            changes.move = true;
+            move = true;
         }
     }
 
-    switch (record.offset) {
-    case PlatInputLayout::kMouseX:
-    case PlatInputLayout::kMouseY:
+    if (record.offset == PlatInputLayout::kMouseX || record.offset == PlatInputLayout::kMouseY) {
         if (m_exclusive)
             (record.offset == PlatInputLayout::kMouseX ? m_position.x : m_position.y) +=
                 static_cast<int32_t>(record.data);
-        changes.move = true;
-        break;
-    default:
-        if (record.offset >= PlatInputLayout::kMouseButton0 &&
-            record.offset < PlatInputLayout::kMouseButton0 + kButtons) {
-            const int32_t logical = m_map[record.offset - PlatInputLayout::kMouseButton0];
-            const bool down = (record.data & kDown) != 0;
-            m_state.buttons[logical] = ChangeState(m_state.buttons[logical], down);
-            (down ? m_state.down : m_state.up)[logical] = m_position;
-            changes.buttons[logical] = true;
-        }
-        break;
+        move = true;
     }
-
-    // A move goes first, then the buttons of the same record: a click made
-    // while the pointer moved keeps its press.
-    if (changes.move) {
+    // The move goes first, then the button of the same record: a click made
+    // while the pointer moved keeps its press, and the move its old flags.
+    if (move) {
         SetPosition(m_position.x, m_position.y);
         PostMoveEvent(m_position.x, m_position.y, record.time);
     }
-    for (int32_t physical = 0; physical < kButtons; ++physical) {
-        const int32_t logical = m_map[physical];
-        if (changes.buttons[logical])
-            PostButtonEvent(logical, (m_state.buttons[logical] & kDown) != 0, m_position.x, m_position.y,
-                            record.time);
-    }
+    if (record.offset < PlatInputLayout::kMouseButton0 || record.offset >= PlatInputLayout::kMouseButton0 + kButtons)
+        return;
+    const int32_t logical = m_map[record.offset - PlatInputLayout::kMouseButton0];
+    const bool down = (record.data & kDown) != 0;
+    m_state.buttons[logical] = ChangeState(m_state.buttons[logical], down);
+    (down ? m_state.down : m_state.up)[logical] = m_position;
+    PostButtonEvent(logical, down, m_position.x, m_position.y, record.time);
 }
 
 uint32_t NInpDXMouse::ModifierFlags()

@@ -54,11 +54,6 @@ protected:
     uint32_t ModifierFlags() override;
 
 private:
-    struct Changes {
-        bool move = false;
-        bool buttons[kButtons] = {};
-    };
-
     static void ReadCallback(void* mouse);
     static void SeamCallback(void* mouse);
     void Check(uint32_t result);

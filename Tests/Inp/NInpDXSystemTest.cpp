@@ -64,11 +64,13 @@ TEST(NInpDXSystem, InitFollowsTheLibrarysAnswers)
         EXPECT_EQ(script.versionsAsked, c.versions) << c.name;
         EXPECT_EQ(system.GetVersion(), c.version) << c.name;
         EXPECT_EQ(system.IsInitialized(), c.outcome == "true") << c.name;
-        if (!c.log.empty())
+        if (!c.log.empty()) {
             EXPECT_EQ(log.Text(), c.log) << c.name;
+        }
         // Without the library no device can be made.
-        if (c.outcome != "true")
+        if (c.outcome != "true") {
             EXPECT_EQ(system.CreateMouse(nullptr), nullptr) << c.name;
+        }
     }
 }
 

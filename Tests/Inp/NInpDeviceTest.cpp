@@ -7,6 +7,7 @@
 #include "Inp/NInpMouse.h"
 #include "Support/FakeClock.h"
 #include "Support/LogCapture.h"
+#include "Sys/NSysGetTime.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ TEST_F(Queue, EventsComeOutInOrderAndPeekGivesTheNewestWithoutRemovingIt)
     EXPECT_EQ(NextX(), 2);
     EXPECT_EQ(NextX(), 3);
 
-    NInpEvent untouched;
-    std::memset(&untouched, 0xAB, sizeof untouched);
+    const NInpEvent untouched{0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, {}};
     NInpEvent copy = untouched;
     EXPECT_FALSE(mouse.GetEvent(&copy));
     EXPECT_FALSE(mouse.PeekEvent(&copy));
@@ -48,12 +48,14 @@ TEST_F(Queue, EventsComeOutInOrderAndPeekGivesTheNewestWithoutRemovingIt)
 
 TEST_F(Queue, TimeZeroTakesTheEngineClock)
 {
+    // The engine clock counts from its first reading of this fake clock.
+    const uint64_t start = NSysGetTime();
     clock.Advance(250);
     mouse.PostMoveEvent(1, 0, 0);
     mouse.PostMoveEvent(2, 0, 77);
     NInpEvent event;
     ASSERT_TRUE(mouse.GetEvent(&event));
-    EXPECT_EQ(event.time, 250u);
+    EXPECT_EQ(event.time, start + 250);
     ASSERT_TRUE(mouse.GetEvent(&event));
     EXPECT_EQ(event.time, 77u);
 }

@@ -6,6 +6,7 @@
 #include "Inp/NInpDXMouse.h"
 #include "InputFixture.h"
 #include "Plat/PlatInputRecord.h"
+#include "Sys/NSysException.h"
 
 namespace {
 

@@ -99,7 +99,8 @@ TEST_F(SdlInputTest, AVirtualGamepadIsListedAndRead)
     NInpJoystickEvent event;
     while (pad->GetEvent(&event))
         seen.push_back({static_cast<int32_t>(event.type), event.index, event.value});
-    EXPECT_EQ(seen, (std::vector<std::vector<int32_t>>{{2, 0, 1000}, {0, 1, 1}, {8, 0, 9000}}));
+    // SDL reports an axis's resting value before its first move.
+    EXPECT_EQ(seen, (std::vector<std::vector<int32_t>>{{2, 0, 0}, {2, 0, 1000}, {0, 1, 1}, {8, 0, 9000}}));
     withPad.RemoveDevice(pad);
     SDL_JoystickDetachVirtual(index);
 }

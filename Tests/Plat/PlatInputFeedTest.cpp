@@ -74,7 +74,7 @@ TEST(PlatScanCode, SdlScancodesBecomeSetOneCodes)
     };
     for (auto [sdl, code] : keys)
         EXPECT_EQ(PlatScanCodeFromSdl(sdl), code) << SDL_GetScancodeName(sdl);
-    for (int none : {-1, 0, SDL_SCANCODE_MUTE, 255, 256, 511})
+    for (int none : {-1, 0, int{SDL_SCANCODE_MUTE}, 255, 256, 511})
         EXPECT_EQ(PlatScanCodeFromSdl(none), 0) << none;
 }
 
