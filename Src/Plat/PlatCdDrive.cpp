@@ -121,14 +121,7 @@ bool PlatCdDrive::Play(int32_t track, bool notify)
             return false;
         // The header may have changed since the drive opened: it is read again.
         std::optional<PlatWavInfo> now = ReadHead(file.value);
-        PlatStreamFormat format;
-        if (now) {
-            format.type = (now->channels == 2 ? PlatStreamFormat::kStereo : 0) |
-                          (now->IsAdpcm() ? PlatStreamFormat::kAdpcm : now->bits == 16 ? PlatStreamFormat::k16Bit : 0);
-            format.rate = now->rate;
-            format.adpcmBlockSize = now->IsAdpcm() ? now->blockAlign : 0;
-            format.length = now->dataLength;
-        }
+        PlatStreamFormat format = now ? PlatStreamFormat::Of(*now) : PlatStreamFormat{};
         if (!now || !PlatHostFile::Seek(file.value, now->dataOffset, PlatHostFile::kBegin).Ok() ||
             !m_mixer.InitStream(m_voice, format)) {
             PlatHostFile::Close(file.value);

@@ -10,21 +10,6 @@
 #include "Sys/NSysFile.h"
 #include "Sys/NSysLog.h"
 
-namespace {
-
-PlatStreamFormat StreamFormat(const PlatWavInfo& info)
-{
-    PlatStreamFormat format;
-    format.type = (info.channels == 2 ? PlatStreamFormat::kStereo : 0) |
-                  (info.IsAdpcm() ? PlatStreamFormat::kAdpcm : info.bits == 16 ? PlatStreamFormat::k16Bit : 0);
-    format.rate = info.rate;
-    format.adpcmBlockSize = info.IsAdpcm() ? info.blockAlign : 0;
-    format.length = info.dataLength;
-    return format;
-}
-
-} // namespace
-
 NSndMilesChannel::NSndMilesChannel(NSndMilesInterface* owner, PlatMixer& mixer, int32_t voice)
     : m_mixer(mixer), m_voice(voice)
 {
@@ -86,7 +71,7 @@ bool NSndMilesChannel::PlayStream(NSysFile* file, bool closeWhenDone, bool delet
         } catch (NSysException* e) {
             e->Delete();
         }
-        PlatStreamFormat format = StreamFormat(m_info);
+        PlatStreamFormat format = PlatStreamFormat::Of(m_info);
         if (!ok || !m_mixer.InitStream(m_voice, format)) {
             NSysLog("NORVO: Sound: %s is not a playable WAV file.\n", static_cast<const char*>(file->GetFileName()));
             m_dataStart = -1;
