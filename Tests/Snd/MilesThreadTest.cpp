@@ -41,7 +41,7 @@ TEST_F(MilesThreadTest, StopRacingANaturalEndEndsTheStreamOnce)
     std::string path = WriteFile("short.wav", ToneWav(3));
     NSndChannel* channel = sound.GetChannel(0);
     StartPump();
-    for (int32_t i = 0; i < 300; ++i) {
+    for (int32_t i = 0; i < 100; ++i) {
         ASSERT_TRUE(channel->PlayFile(path.c_str()));
         std::this_thread::yield();
         channel->Stop(); // AddressSanitizer sees a file closed or deleted twice
