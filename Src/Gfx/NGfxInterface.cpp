@@ -113,3 +113,63 @@ void NGfxInterface::AdvancePages() noexcept
     m_frontPage = m_backPage;
     m_backPage = (m_backPage + 1) % static_cast<int32_t>(m_pages.size());
 }
+
+int32_t NGfxInterface::SetCurrentMode(bool fullScreen)
+{
+    NGfxDisplayMode request = m_mode;
+    request.fullScreen = fullScreen ? 1 : 0;
+    return SetMode(request);
+}
+
+bool NGfxInterface::LockBackPage()
+{
+    NGfxSurface* page = GetBackPage();
+    return page && page->Lock();
+}
+
+void NGfxInterface::UnlockBackPage()
+{
+    if (NGfxSurface* page = GetBackPage())
+        page->Unlock();
+}
+
+void NGfxInterface::ResetBackPage()
+{
+    NGfxSurface* page = GetBackPage();
+    if (!page)
+        return;
+    while (page->GetLockCount() > 0)
+        page->Unlock();
+    page->SetOrigin(0, 0);
+    const NGfxRect whole{0, 0, page->GetWidth(), page->GetHeight()};
+    page->SetViewRect(whole);
+    page->SetClipRect(whole);
+}
+
+void NGfxInterface::CopyFrontToBack(int32_t left, int32_t top, int32_t right, int32_t bottom)
+{
+    NGfxSurface* front = GetFrontPage();
+    NGfxSurface* back = GetBackPage();
+    if (front && back && front != back)
+        back->Blit(left, top, front, NGfxRect{left, top, right, bottom}, 0);
+}
+
+void NGfxInterface::SetPaletteEntries(const uint8_t (*entries)[4], uint32_t count)
+{
+    std::vector<NGfxPaletteEntry> palette(count);
+    for (uint32_t i = 0; i < count; ++i)
+        palette[i] = {entries[i][0], entries[i][1], entries[i][2], entries[i][3]};
+    SetPalette(0, count, palette.data());
+}
+
+void NGfxInterface::PaintPrimaryBlack()
+{
+    if (!m_primary)
+        return;
+    const uint32_t color = m_primary->GetNativeColor();
+    const NGfxRasterOps& ops = m_primary->ActiveOps();
+    ops.SetColor(m_primary, 0);
+    ops.FillRect(m_primary, 0, 0, m_primary->GetWidth(), m_primary->GetHeight());
+    ops.SetColor(m_primary, color);
+    PresentPrimary();
+}

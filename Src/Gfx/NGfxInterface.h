@@ -9,6 +9,7 @@
 #include "Gfx/NGfxSurface.h"
 #include "Gfx/NGfxSurfaceDesc.h"
 #include "Sys/NSysObject.h"
+#include "Sys/NSysVideoInterfaceSeam.h"
 
 class NGfxDriver;
 class NGfxSystem;
@@ -29,7 +30,7 @@ struct NGfxMemoryInfo {
 // the surfaces made through it and the palette of an 8-bit mode. Frames draw
 // into the back page; Flip presents it, makes it the front page and advances
 // the back page index.
-class NGfxInterface : public NSysObject {
+class NGfxInterface : public NSysObject, public NSysVideoInterfaceSeam {
 public:
     NSYS_DECLARE_CLASS(NGfxInterface, NSysObject);
 
@@ -59,7 +60,7 @@ public:
     // Null is accepted; a tracked surface is unlinked first. Always deletes.
     bool DestroySurface(NGfxSurface* surface);
     // Restores every lost surface: tracked ones, depth buffer, pages, primary.
-    void RestoreLostSurfaces();
+    void RestoreLostSurfaces() override;
     // Three lines of video memory when the back end can tell.
     void LogVideoMemory();
 
@@ -78,9 +79,32 @@ public:
     NGfxSurface* GetDepthBuffer() const noexcept { return m_depthBuffer; }
     const NGfxDisplayMode& GetMode() const noexcept { return m_mode; }
     const NGfxPixelFormat& GetPixelFormat() const noexcept { return *m_pixelFormat; }
-    uint32_t GetPixelFormatId() const noexcept { return m_pixelFormatId; }
+    uint32_t GetPixelFormatId() const noexcept override { return m_pixelFormatId; }
     bool IsPageCycling() const noexcept { return m_pageCycling == 1; }
-    bool HasMode() const noexcept { return m_primary != nullptr; }
+
+    // The frame's view of the interface.
+    bool HasMode() const noexcept override { return m_primary != nullptr; }
+    uint32_t GetModeWidth() const override { return HasMode() ? m_mode.width : 0; }
+    uint32_t GetModeHeight() const override { return HasMode() ? m_mode.height : 0; }
+    uint32_t GetModeBits() const override { return HasMode() ? m_pixelFormat->bitsPerPixel : 0; }
+    bool IsModeFullScreen() const override { return HasMode() && m_mode.fullScreen != 0; }
+    bool IsModeSystemMemory() const override { return HasMode() && m_mode.systemMemory != 0; }
+    uint32_t GetPagesHeld() const override { return static_cast<uint32_t>(m_pages.size()); }
+    bool CyclesPages() const override { return IsPageCycling(); }
+    bool RequestsFullScreen(const NGfxDisplayMode& request) const override { return request.fullScreen != 0; }
+    int32_t SetCurrentMode(bool fullScreen) override;
+    bool LockBackPage() override;
+    void UnlockBackPage() override;
+    void ResetBackPage() override;
+    void CopyFrontToBack(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
+    void SetPaletteEntries(const uint8_t (*entries)[4], uint32_t count) override;
+    NSysObject* GetPrimarySurface() const override { return m_primary; }
+    NSysObject* GetBackPageSurface() const override { return GetBackPage(); }
+    NSysObject* GetFrontPageSurface() const override { return GetFrontPage(); }
+    // A back end that shows its primary overrides these three.
+    bool IsPrimaryDirty() const override { return false; }
+    void PresentPrimary() override {}
+    void PaintPrimaryBlack() override;
 
 protected:
     // Tracks a surface made through CreateSurface.
