@@ -33,6 +33,22 @@ public:
     // The client area in screen pixels; empty without a window.
     PlatRect ClientRect() const;
 
+    void Show();
+    void Hide();
+    // Desktop full screen: the window covers the screen and the page is
+    // scaled into it. False when SDL refuses.
+    bool SetFullScreen(bool fullScreen);
+    bool IsFullScreen() const;
+    bool IsMinimized() const;
+    // Gives a maximised window its former size back.
+    void RestoreFromMaximized();
+    // The client area's size, and its top-left in screen pixels.
+    void SetClientSize(int32_t width, int32_t height);
+    void SetPosition(int32_t x, int32_t y);
+    void Raise();
+    // The system's pointer over the window; idempotent.
+    void ShowSystemCursor(bool visible);
+
     // errno at the last failure, or -1 when it gave none.
     int ErrorNumber() const noexcept { return m_errorNumber; }
 
