@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+
+class NSysInputDeviceSeam;
 class NSysObject;
 class PlatMainWindow;
 
@@ -13,4 +16,7 @@ public:
     // Null when the device cannot be made.
     virtual NSysObject* CreateMouse(PlatMainWindow* window) = 0;
     virtual NSysObject* CreateKeyboard(PlatMainWindow* window) = 0;
+    // The devices in list order; a system without them has none.
+    virtual size_t GetDeviceCount() const { return 0; }
+    virtual NSysInputDeviceSeam* GetDevice(size_t) const { return nullptr; }
 };

@@ -9,4 +9,8 @@ public:
 
     // False when the output cannot be opened; the program then runs silent.
     virtual bool Open(int32_t rate, int32_t bits, bool stereo, int32_t channels) = 0;
+    // Lets the output go while the application is inactive or the display
+    // changes, and takes it again.
+    virtual void Pause() {}
+    virtual void Resume() {}
 };
