@@ -7,6 +7,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include "Plat/PlatFFmpegLog.h"
 #include "Sys/NSysLog.h"
 
 namespace {
@@ -223,6 +224,7 @@ bool Writer::Write()
 
 bool SampleMovie::Write(const std::string& hostPath, const Description& film)
 {
+    PlatFFmpegLog::Install();
     Writer writer(hostPath, film);
     if (writer.Write())
         return true;
