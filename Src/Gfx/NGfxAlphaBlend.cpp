@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "Gfx/NGfxRunBlit.h"
+
 namespace {
 
 // The masks that keep each channel's shifted bits out of its neighbour, for a
@@ -69,7 +71,7 @@ void BlendRun(uint8_t* out, const uint8_t* in, int32_t count, uint8_t level, con
     case 5: BlendPixels<5>(out, in, count, m); break;
     case 6: BlendPixels<6>(out, in, count, m); break;
     case 7: BlendPixels<7>(out, in, count, m); break;
-    default: std::memcpy(out, in, size_t(count) * 2); break;
+    default: NGfxRun::CopyRun(out, in, size_t(count) * 2); break;
     }
 }
 

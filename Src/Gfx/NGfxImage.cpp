@@ -10,39 +10,43 @@
 
 namespace {
 
-template <int PixelBytes>
-inline uint32_t LoadPixel(const uint8_t* p) noexcept
-{
-    if constexpr (PixelBytes == 1) {
-        return *p;
-    } else if constexpr (PixelBytes == 2) {
-        uint16_t v;
-        std::memcpy(&v, p, 2);
-        return v;
-    } else if constexpr (PixelBytes == 3) {
-        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
-    } else {
-        uint32_t v;
-        std::memcpy(&v, p, 4);
-        return v;
-    }
-}
-
-// Copies rows of pixels of one size; with a key, pixel by pixel, skipping the
-// pixels equal to it.
-template <int PixelBytes>
+// Copies rows of pixels of one size; with a key, pixels equal to it keep the
+// destination's value. Each keyed pixel is chosen, not branched on, so that
+// the compiler can turn the row into vector selects.
+template <typename Pixel>
 void CopyRows(uint8_t* dest, ptrdiff_t destPitch, const uint8_t* source, ptrdiff_t sourcePitch, int32_t width,
               int32_t height, bool keyed, uint32_t key) noexcept
 {
+    constexpr size_t kBytes = sizeof(Pixel);
+    const Pixel k = Pixel(key);
     for (int32_t row = 0; row < height; ++row, dest += destPitch, source += sourcePitch) {
         if (!keyed) {
-            std::memcpy(dest, source, size_t(width) * PixelBytes);
+            std::memcpy(dest, source, size_t(width) * kBytes);
             continue;
         }
         for (int32_t x = 0; x < width; ++x) {
-            const uint8_t* in = source + x * PixelBytes;
-            if (LoadPixel<PixelBytes>(in) != key)
-                std::memcpy(dest + x * PixelBytes, in, PixelBytes);
+            Pixel s, d;
+            std::memcpy(&s, source + x * kBytes, kBytes);
+            std::memcpy(&d, dest + x * kBytes, kBytes);
+            const Pixel r = s == k ? d : s;
+            std::memcpy(dest + x * kBytes, &r, kBytes);
+        }
+    }
+}
+
+// Three-byte pixels compare their bytes in order.
+void CopyRows24(uint8_t* dest, ptrdiff_t destPitch, const uint8_t* source, ptrdiff_t sourcePitch, int32_t width,
+                int32_t height, bool keyed, uint32_t key) noexcept
+{
+    for (int32_t row = 0; row < height; ++row, dest += destPitch, source += sourcePitch) {
+        if (!keyed) {
+            std::memcpy(dest, source, size_t(width) * 3);
+            continue;
+        }
+        for (int32_t x = 0; x < width; ++x) {
+            const uint8_t* in = source + x * 3;
+            if (NGfxLoadPixel(in, 3) != key)
+                std::memcpy(dest + x * 3, in, 3);
         }
     }
 }
@@ -64,10 +68,10 @@ void CopyPixels(int32_t bytes, uint8_t* dest, ptrdiff_t destPitch, const uint8_t
     const bool keyed = (key & NGfxImage::kColorKey) != 0;
     key = KeyOf(key, bytes);
     switch (bytes) {
-    case 1: CopyRows<1>(dest, destPitch, source, sourcePitch, width, height, keyed, key); break;
-    case 2: CopyRows<2>(dest, destPitch, source, sourcePitch, width, height, keyed, key); break;
-    case 3: CopyRows<3>(dest, destPitch, source, sourcePitch, width, height, keyed, key); break;
-    case 4: CopyRows<4>(dest, destPitch, source, sourcePitch, width, height, keyed, key); break;
+    case 1: CopyRows<uint8_t>(dest, destPitch, source, sourcePitch, width, height, keyed, key); break;
+    case 2: CopyRows<uint16_t>(dest, destPitch, source, sourcePitch, width, height, keyed, key); break;
+    case 3: CopyRows24(dest, destPitch, source, sourcePitch, width, height, keyed, key); break;
+    case 4: CopyRows<uint32_t>(dest, destPitch, source, sourcePitch, width, height, keyed, key); break;
     default: break;
     }
 }

@@ -129,18 +129,8 @@ bool NGfxImageAlphaTE::IsTransparentAt(int32_t x, int32_t y) const
     y -= GetDesc().hotSpotY;
     if (x < 0 || y < 0 || x >= GetWidth() || y >= GetHeight())
         return true;
-    const uint8_t* runs = NGfxAlphaRun::SkipRows(GetPixels(), y, GetBytesPerPixel());
-    for (int32_t column = 0;;) {
-        const uint8_t control = *runs++;
-        if (control == NGfxAlphaRun::kRowEnd)
-            return true;
-        const int32_t count = control & 0x7F;
-        if (x < column + count)
-            return (control & NGfxAlphaRun::kSkipFlag) != 0;
-        column += count;
-        if (!(control & NGfxAlphaRun::kSkipFlag))
-            runs += 1 + count * GetBytesPerPixel();
-    }
+    return NGfxRun::TransparentInRow(NGfxAlphaRun::SkipRows(GetPixels(), y, GetBytesPerPixel()), x,
+                                     GetBytesPerPixel(), 1);
 }
 
 void NGfxImageAlphaTE::Draw(NGfxSurface* target, int32_t x, int32_t y, int32_t width, int32_t height,

@@ -54,18 +54,7 @@ bool NGfxImageTE::IsTransparentAt(int32_t x, int32_t y) const
     if (x < 0 || y < 0 || x >= GetWidth() || y >= GetHeight())
         return true;
     const int32_t bytes = GetBytesPerPixel();
-    const uint8_t* runs = FindRow(GetPixels(), y, bytes);
-    for (int32_t column = 0;;) {
-        const uint8_t control = *runs++;
-        if (control == NGfxRun::kRowEnd)
-            return true;
-        const int32_t count = control & 0x7F;
-        if (x < column + count)
-            return (control & NGfxRun::kSkipFlag) != 0;
-        column += count;
-        if (!(control & NGfxRun::kSkipFlag))
-            runs += count * bytes;
-    }
+    return NGfxRun::TransparentInRow(FindRow(GetPixels(), y, bytes), x, bytes, 0);
 }
 
 void NGfxImageTE::Draw(NGfxSurface* target, int32_t x, int32_t y, int32_t width, int32_t height, int32_t sourceX,

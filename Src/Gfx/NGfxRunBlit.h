@@ -13,6 +13,28 @@ inline constexpr uint8_t kRowEnd = 0x80;
 inline constexpr uint8_t kSkipFlag = 0x80;
 inline constexpr int32_t kMaxRun = 127;
 
+// Copies a run's bytes in fixed-size pieces the compiler inlines: a call to
+// the library's copy for every short run costs more than the copy.
+inline void CopyRun(uint8_t* out, const uint8_t* in, size_t bytes) noexcept
+{
+    for (; bytes >= 16; bytes -= 16, out += 16, in += 16)
+        std::memcpy(out, in, 16);
+    if (bytes >= 8) {
+        std::memcpy(out, in, 8);
+        out += 8, in += 8, bytes -= 8;
+    }
+    if (bytes >= 4) {
+        std::memcpy(out, in, 4);
+        out += 4, in += 4, bytes -= 4;
+    }
+    if (bytes >= 2) {
+        std::memcpy(out, in, 2);
+        out += 2, in += 2, bytes -= 2;
+    }
+    if (bytes)
+        *out = *in;
+}
+
 // The first control byte after the row that starts at runs.
 template <int PixelBytes>
 const uint8_t* SkipRow(const uint8_t* runs) noexcept
@@ -50,7 +72,7 @@ void RleBlit(const uint8_t* runs, uint8_t* dest, int32_t rows, int32_t destPitch
                 out += (control - NGfxRun::kSkipFlag) * PixelBytes;
             } else {
                 const size_t bytes = size_t(control) * PixelBytes;
-                std::memcpy(out, runs, bytes);
+                NGfxRun::CopyRun(out, runs, bytes);
                 runs += bytes;
                 out += bytes;
             }
@@ -80,8 +102,8 @@ void RleBlitClip(const uint8_t* runs, uint8_t* dest, int32_t sourceX, int32_t so
                 const int32_t first = x < 0 ? -x : 0;
                 const int32_t last = x + count > width ? width - x : count;
                 if (first < last)
-                    std::memcpy(out + size_t(x + first) * PixelBytes, runs + size_t(first) * PixelBytes,
-                                size_t(last - first) * PixelBytes);
+                    NGfxRun::CopyRun(out + size_t(x + first) * PixelBytes, runs + size_t(first) * PixelBytes,
+                                     size_t(last - first) * PixelBytes);
                 runs += size_t(count) * PixelBytes;
                 x += count;
             }

@@ -86,6 +86,21 @@ bool NGfxRun::FixOldRowEnds(std::span<uint8_t> data, int32_t rows, int32_t pixel
     return true;
 }
 
+bool NGfxRun::TransparentInRow(const uint8_t* row, int32_t x, int32_t pixelBytes, int32_t levelBytes) noexcept
+{
+    for (int32_t column = 0;;) {
+        const uint8_t control = *row++;
+        if (control == 0x80)
+            return true;
+        const int32_t count = control & 0x7F;
+        if (x < column + count)
+            return (control & 0x80) != 0;
+        column += count;
+        if (!(control & 0x80))
+            row += levelBytes + count * pixelBytes;
+    }
+}
+
 void NGfxRun::SwapPixelBytes(uint8_t* data, int32_t rows, int32_t pixelBytes, int32_t levelBytes) noexcept
 {
     if (pixelBytes < 2)

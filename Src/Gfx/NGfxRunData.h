@@ -62,6 +62,10 @@ bool Check(std::span<const uint8_t> data, int32_t width, int32_t rows, int32_t p
 // False when the data ends before rows rows.
 bool FixOldRowEnds(std::span<uint8_t> data, int32_t rows, int32_t pixelBytes) noexcept;
 
+// Whether column x is transparent in the row whose runs start at row: in a
+// skip, or past the row's end.
+bool TransparentInRow(const uint8_t* row, int32_t x, int32_t pixelBytes, int32_t levelBytes) noexcept;
+
 // Reverses the bytes inside every opaque pixel.
 void SwapPixelBytes(uint8_t* data, int32_t rows, int32_t pixelBytes, int32_t levelBytes) noexcept;
 

@@ -349,12 +349,14 @@ TEST_F(NGfxImageFileTest, BadRawHeadersAreRefused)
     struct Case {
         const char* name;
         uint32_t pitch, dataSize, formatId, blockBits;
+        size_t blockWords = 5;  // of the mask block, when the format id is 0
     };
     const Case cases[] = {
         {"pitch below the row", 6, 16, NGfxPixelFormat::kRgb565, 0},
         {"data below pitch times height", 8, 15, NGfxPixelFormat::kRgb565, 0},
         {"unknown format id", 8, 16, 40, 0},
         {"12 bits in the mask block", 8, 16, 0, 12},
+        {"a short mask block", 8, 0, 0, 16, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -372,8 +374,9 @@ TEST_F(NGfxImageFileTest, BadRawHeadersAreRefused)
         desc.dataSize = c.dataSize;
         desc.Write(out);
         if (c.formatId == 0) {
-            for (uint32_t v : {c.blockBits, 0xF00u, 0xF0u, 0xFu, 0u})
-                out.U32(v);
+            const uint32_t block[] = {c.blockBits, 0xF00u, 0xF0u, 0xFu, 0u};
+            for (size_t i = 0; i < c.blockWords; ++i)
+                out.U32(block[i]);
         }
         out.Zeros(c.dataSize);
         Loaded loaded;
