@@ -4,7 +4,7 @@
 
 PACKAGES := cmake ninja-build g++ libgtest-dev libsdl2-dev zlib1g-dev \
             libavformat-dev libavcodec-dev libswscale-dev libswresample-dev \
-            libavutil-dev libbenchmark-dev
+            libavutil-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core
 
 SANITIZE := -O1 -g -fsanitize=address,undefined -fno-sanitize-recover=all \
             -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS

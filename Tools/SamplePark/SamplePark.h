@@ -16,6 +16,7 @@ class WorldContainer;
 //   Levels/<area>.lvl            the nine areas' level packs (SampleArea)
 //   Resource, Sound, UI, Video   folders named by the registry file; later
 //                                work fills them
+//   UI/Fonts/*.bmp               the bitmap fonts (SampleFonts)
 //   SaveGames                    the saved games' folder
 //
 // The object types that the levels name are served by the type catalog
