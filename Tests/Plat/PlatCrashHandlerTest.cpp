@@ -229,15 +229,32 @@ TEST(PlatModuleSnapshot, NamesModulesAndSegmentsAsOfTheLastRefresh)
     EXPECT_EQ(next.offset, location.offset + 1);
 
     // A library loaded later is unknown until the next refresh.
-    void* library = dlopen("libz.so.1", RTLD_NOW | RTLD_LOCAL);
+    // The first of two stock libraries that the program has not loaded (the
+    // test programs link zlib through the sample park's FreeType).
+    struct Candidate {
+        const char* name;
+        const char* symbol;
+    };
+    const Candidate* pick = nullptr;
+    static constexpr Candidate kCandidates[] = {{"libz.so.1", "zlibVersion"}, {"libgmp.so.10", "__gmpz_init"}};
+    for (const Candidate& candidate : kCandidates) {
+        if (void* present = dlopen(candidate.name, RTLD_NOW | RTLD_NOLOAD)) {
+            dlclose(present);
+            continue;
+        }
+        pick = &candidate;
+        break;
+    }
+    ASSERT_NE(pick, nullptr);
+    void* library = dlopen(pick->name, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr);
-    const auto address = reinterpret_cast<uint64_t>(dlsym(library, "zlibVersion"));
+    const auto address = reinterpret_cast<uint64_t>(dlsym(library, pick->symbol));
     ASSERT_NE(address, 0u);
     PlatCrashLocation loaded;
     EXPECT_FALSE(PlatModuleSnapshot::Find(address, loaded));
     PlatModuleSnapshot::Refresh();
     ASSERT_TRUE(PlatModuleSnapshot::Find(address, loaded));
-    EXPECT_NE(std::string(loaded.module).find("libz.so.1"), std::string::npos);
+    EXPECT_NE(std::string(loaded.module).find(pick->name), std::string::npos);
     EXPECT_GE(loaded.section, 1u);
     dlclose(library);
     PlatModuleSnapshot::Refresh();

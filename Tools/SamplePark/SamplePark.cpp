@@ -8,6 +8,7 @@
 #include "Rules/AreaTables.h"
 #include "SamplePark/SampleArea.h"
 #include "SamplePark/SampleAreaCheck.h"
+#include "SamplePark/SampleFonts.h"
 #include "SamplePark/SampleImageFiles.h"
 #include "SamplePark/SampleMessages.h"
 #include "SamplePark/SampleMusic.h"
@@ -199,7 +200,7 @@ bool SamplePark::Write(const std::string& folder)
         if (!WriteLevel(area, LevelPath(folder, area), catalog))
             return false;
     }
-    return true;
+    return SampleFonts::Write(folder);
 }
 
 std::vector<std::string> SamplePark::Validate(const std::string& folder)
@@ -217,6 +218,8 @@ std::vector<std::string> SamplePark::Validate(const std::string& folder)
             problems.push_back(std::move(problem));
     }
     for (std::string& problem : SampleImageFiles::Check(folder))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : SampleFonts::Check(folder))
         problems.push_back(std::move(problem));
     return problems;
 }

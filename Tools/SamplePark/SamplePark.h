@@ -17,6 +17,7 @@ class WorldContainer;
 //   Resource, Sound, UI, Video   folders named by the registry file; later
 //                                work fills them; SampleFilms writes the films
 //                                into Video (make-sample-park does)
+//   UI/Fonts/*.bmp               the bitmap fonts (SampleFonts)
 //   SaveGames                    the saved games' folder
 //   Music/Track02-10.wav         the CD music (SampleMusic)
 //

@@ -1,0 +1,110 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Gfx/NGfxBitmapFont.h"
+#include "Gfx/NGfxImage.h"
+#include "Gfx/NGfxRegion.h"
+#include "Gfx/NGfxSurface.h"
+#include "SamplePark/SampleFonts.h"
+#include "Support/MemSurfaces.h"
+#include "Sys/NSysRef.h"
+
+// The window manager's region work for one repaint and the drawing of a line
+// of text, each against a reference in the same run: one 640 x 480 x 16 page
+// copy for the regions, one keyed surface blit of the text's size for the text.
+
+namespace {
+
+constexpr int32_t kPageWidth = 640, kPageHeight = 480;
+
+// A dialog of 30 windows in a 6 x 5 grid over a frame, overlapping a little.
+std::vector<NGfxRect> Windows()
+{
+    std::vector<NGfxRect> windows;
+    for (int32_t i = 0; i < 30; ++i) {
+        const int32_t x = 40 + (i % 6) * 92, y = 40 + (i / 6) * 80;
+        windows.push_back({x, y, x + 100, y + 86});
+    }
+    return windows;
+}
+
+void Reference_PageCopy(benchmark::State& state)
+{
+    std::vector<uint8_t> from(size_t(kPageWidth) * kPageHeight * 2, 1), to(from.size());
+    for (auto _ : state) {
+        std::memcpy(to.data(), from.data(), from.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(Reference_PageCopy);
+
+// Five windows turn invalid; each window's part of the invalid area, less the
+// windows above it, is painted; the painted area is enumerated once.
+void RegionRepaint(benchmark::State& state)
+{
+    const std::vector<NGfxRect> windows = Windows();
+    for (auto _ : state) {
+        NGfxRegion invalid;
+        for (int32_t i : {3, 8, 14, 21, 27})
+            invalid.UnionRect(windows[size_t(i)]);
+        NGfxRegion painted;
+        for (size_t i = 0; i < windows.size(); ++i) {
+            NGfxRegion part(windows[i]);
+            if (part.Intersect(invalid) == NGfxRegion::kEmpty)
+                continue;
+            for (size_t above = i + 1; above < windows.size() && above < i + 3; ++above)
+                part.SubtractRect(windows[above]);
+            painted.Union(part, 0, 0);
+        }
+        painted.IntersectRect({0, 0, kPageWidth, kPageHeight});
+        const int32_t count = painted.GetRectCount(true);
+        NGfxRect rect;
+        for (int32_t r = 0; r < count; ++r)
+            painted.GetRect(r, rect);
+        benchmark::DoNotOptimize(rect);
+    }
+}
+BENCHMARK(RegionRepaint);
+
+struct TextPage {
+    MemSurfaces surfaces;
+    MemSurfaces::Surface page = surfaces.Make(kPageWidth, kPageHeight, NGfxPixelFormat::kRgb565);
+    NSysRef<NGfxImage> strip{SampleFonts::Render(SampleFonts::kFonts[2])};
+    NSysRef<NGfxBitmapFont> font{new NGfxBitmapFont};
+    std::string text = std::string("The quick brown fox jumps over the lazy dog, twice").substr(0, 50);
+    TextPage() { font->Import("Body", strip.Get(), nullptr); }
+};
+
+void Reference_KeyedBlit(benchmark::State& state)
+{
+    TextPage text;
+    const int32_t width = text.font->GetTextWidth(text.text.c_str()), height = text.font->GetHeight();
+    MemSurfaces::Surface source = text.surfaces.Make(width, height, NGfxPixelFormat::kRgb565);
+    source->SetColorKey(0xFF00FF, 0xFFFFFFFF);
+    for (auto _ : state) {
+        text.page->Blit(20, 200, source.get(), {0, 0, width, height}, -1);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(Reference_KeyedBlit);
+
+void DrawTextLine(benchmark::State& state)
+{
+    TextPage text;
+    text.page->Lock();
+    for (auto _ : state) {
+        text.font->DrawText(text.page.get(), text.text.c_str(), 20, 200);
+        benchmark::ClobberMemory();
+    }
+    text.page->Unlock();
+}
+BENCHMARK(DrawTextLine);
+
+}  // namespace
+
+BENCHMARK_MAIN();
