@@ -8,6 +8,7 @@
 #include "Rules/AreaTables.h"
 #include "SamplePark/SampleArea.h"
 #include "SamplePark/SampleAreaCheck.h"
+#include "SamplePark/SampleCursors.h"
 #include "SamplePark/SampleImageFiles.h"
 #include "SamplePark/SampleMessages.h"
 #include "SamplePark/SampleTypes.h"
@@ -188,7 +189,7 @@ bool SamplePark::Write(const std::string& folder)
             return false;
     }
     if (!WriteText(Join(folder, kMessageFile), SampleMessages::FileText()) ||
-        !WriteText(Join(folder, kRegistryFile), RegistryText()))
+        !WriteText(Join(folder, kRegistryFile), RegistryText()) || !SampleCursors::Write(folder))
         return false;
     RegisterWorldObjectClasses();
     TypeCatalog catalog;
@@ -212,6 +213,8 @@ std::vector<std::string> SamplePark::Validate(const std::string& folder)
         for (std::string& problem : CheckLevel(folder, area, catalog))
             problems.push_back(std::move(problem));
     }
+    for (std::string& problem : SampleCursors::Check(folder))
+        problems.push_back(std::move(problem));
     for (std::string& problem : SampleImageFiles::Check(folder))
         problems.push_back(std::move(problem));
     return problems;
