@@ -161,11 +161,12 @@ TEST_F(ImageRLE16ModuleTest, ClippedDrawsAreTheWholeDrawCut)
                         box.Set(std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
                                 std::max(box.bottom, y + 1));
             ASSERT_LT(box.left + 6, box.right);
-            ASSERT_LT(box.top + 4, box.bottom);
+            // The half-size shadow has four rows.
+            ASSERT_LT(box.top + 2, box.bottom);
             const NGfxRect cuts[] = {
                 Rect(box.left + 3, 0, kPageWidth, kPageHeight), Rect(0, 0, box.right - 3, kPageHeight),
-                Rect(0, box.top + 2, kPageWidth, kPageHeight), Rect(0, 0, kPageWidth, box.bottom - 2),
-                Rect(box.left + 3, box.top + 2, box.right - 3, box.bottom - 2)};
+                Rect(0, box.top + 1, kPageWidth, kPageHeight), Rect(0, 0, kPageWidth, box.bottom - 1),
+                Rect(box.left + 3, box.top + 1, box.right - 3, box.bottom - 1)};
             for (const NGfxRect& clip : cuts) {
                 MemSurfaces::Surface page = MakePage(NGfxPixelFormat::kRgb565, clip);
                 sprite.Draw(page.get(), kX, kY, -1, -1, 0, 0, flags, 0);
