@@ -40,6 +40,25 @@ const uint8_t* SkipRow(const uint8_t* runs) noexcept
     }
 }
 
+// A run copied in fixed-size pieces the compiler turns into moves: a call to
+// the library's copy for every run costs more than the copy itself.
+void CopyRun(uint16_t* out, const uint8_t* in, size_t bytes) noexcept
+{
+    auto* to = reinterpret_cast<uint8_t*>(out);
+    for (; bytes >= 16; bytes -= 16, to += 16, in += 16)
+        std::memcpy(to, in, 16);
+    if (bytes >= 8) {
+        std::memcpy(to, in, 8);
+        to += 8, in += 8, bytes -= 8;
+    }
+    if (bytes >= 4) {
+        std::memcpy(to, in, 4);
+        to += 4, in += 4, bytes -= 4;
+    }
+    if (bytes)
+        std::memcpy(to, in, 2);
+}
+
 uint16_t LoadPixel(const uint8_t* p) noexcept { return uint16_t(p[0] | (p[1] << 8)); }
 
 struct Copy {
@@ -100,7 +119,7 @@ void PlainRows(const uint8_t* runs, uint16_t* dest, int32_t rows, int32_t pitch)
             if (control & kSkipFlag) {
                 out += control - kSkipFlag;
             } else {
-                std::memcpy(out, runs, size_t(control) * 2);
+                CopyRun(out, runs, size_t(control) * 2);
                 runs += size_t(control) * 2;
                 out += control;
             }
@@ -126,7 +145,7 @@ void PlainClipRows(const uint8_t* runs, uint16_t* dest, int32_t rows, int32_t pi
             const int32_t first = x < 0 ? -x : 0;
             const int32_t last = x + control > width ? width - x : control;
             if (first < last)
-                std::memcpy(dest + x + first, runs + size_t(first) * 2, size_t(last - first) * 2);
+                CopyRun(dest + x + first, runs + size_t(first) * 2, size_t(last - first) * 2);
             runs += size_t(control) * 2;
             x += control;
         }
