@@ -68,7 +68,7 @@ TEST(SampleParkTest, TheSameGeneratorWritesTheSameBytes)
     ASSERT_TRUE(SamplePark::Write(first.Path()));
     ASSERT_TRUE(SamplePark::Write(second.Path()));
     const auto files = Files(first);
-    EXPECT_EQ(files.size(), 26u); // with the nine CD tracks and the six fonts
+    EXPECT_EQ(files.size(), 27u); // with the nine CD tracks, the six fonts and the pointer pack
     EXPECT_EQ(files, Files(second));
 }
 
@@ -94,6 +94,9 @@ TEST(SampleParkTest, ValidationNamesWhatIsMissing)
          "the message table holds 0 messages"},
         {"registry without folders", [](const TempFolder& f) { f.WriteFile("registry.ini", ""); },
          "the registry value Resource is missing"},
+        {"pointer pack cut short",
+         [](const TempFolder& f) { std::filesystem::resize_file(f.HostPath("UI/cursor.res"), 2000); },
+         "UI/cursor.res: does not open"},
     };
     for (const Case& c : cases) {
         TempFolder folder;

@@ -9,6 +9,7 @@
 #include "SamplePark/SampleArea.h"
 #include "SamplePark/SampleAreaCheck.h"
 #include "SamplePark/SampleFonts.h"
+#include "SamplePark/SampleCursors.h"
 #include "SamplePark/SampleImageFiles.h"
 #include "SamplePark/SampleMessages.h"
 #include "SamplePark/SampleMusic.h"
@@ -191,7 +192,8 @@ bool SamplePark::Write(const std::string& folder)
             return false;
     }
     if (!WriteText(Join(folder, kMessageFile), SampleMessages::FileText()) ||
-        !WriteText(Join(folder, kRegistryFile), RegistryText()) || !SampleMusic::Write(folder))
+        !WriteText(Join(folder, kRegistryFile), RegistryText()) || !SampleMusic::Write(folder) ||
+        !SampleCursors::Write(folder))
         return false;
     RegisterWorldObjectClasses();
     TypeCatalog catalog;
@@ -217,6 +219,8 @@ std::vector<std::string> SamplePark::Validate(const std::string& folder)
         for (std::string& problem : CheckLevel(folder, area, catalog))
             problems.push_back(std::move(problem));
     }
+    for (std::string& problem : SampleCursors::Check(folder))
+        problems.push_back(std::move(problem));
     for (std::string& problem : SampleImageFiles::Check(folder))
         problems.push_back(std::move(problem));
     for (std::string& problem : SampleFonts::Check(folder))
