@@ -1,10 +1,21 @@
 #include "Gfx/NGfxElementImageFrame.h"
 
+#include <algorithm>
+
 #include "Gfx/NGfxAnimFrame.h"
 #include "Gfx/NGfxFactory.h"
 #include "Gfx/NGfxImage.h"
 #include "Gfx/NGfxSurface.h"
 #include "Sys/NSysScriptValue.h"
+
+namespace {
+
+int32_t Clamp(int64_t value) noexcept
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+} // namespace
 
 bool NGfxElementImageFrame::Import(const NSysScriptValue* parameters)
 {
@@ -69,24 +80,8 @@ void NGfxElementImageFrame::DrawFrame(NGfxSurface* surface, int32_t frameSet, in
         return;
 
     const Piece interior = GetPiece(frameSet, 0);
-    if (interior.image && interior.width > 0 && interior.height > 0) {
-        const int64_t fromX = int64_t{left} + m_insetX;
-        const int64_t fromY = int64_t{top} + m_insetY;
-        const int64_t toX = int64_t{right} - m_insetX;
-        const int64_t toY = int64_t{bottom} - m_insetY;
-        NGfxSurfaceState saved;
-        surface->GetState(saved);
-        NGfxRect inside;
-        if (inside.Intersect(surface->GetClipRect(), NGfxRect{static_cast<int32_t>(fromX), static_cast<int32_t>(fromY),
-                                                             static_cast<int32_t>(toX), static_cast<int32_t>(toY)})) {
-            surface->SetClipRect(inside);
-            for (int64_t y = fromY; y < toY; y += interior.height) {
-                for (int64_t x = fromX; x < toX; x += interior.width)
-                    DrawPiece(surface, interior, static_cast<int32_t>(x), static_cast<int32_t>(y), interior.flags);
-            }
-        }
-        surface->SetState(saved);
-    }
+    Tile(surface, interior, int64_t{left} + m_insetX, int64_t{top} + m_insetY, int64_t{right} - m_insetX,
+         int64_t{bottom} - m_insetY, interior.flags);
     if (animation->GetFrameCount() == 1)
         return;
 
@@ -99,22 +94,43 @@ void NGfxElementImageFrame::DrawFrame(NGfxSurface* surface, int32_t frameSet, in
 
     DrawPiece(surface, topLeft, left, top, flags);
     DrawPiece(surface, bottomLeft, left, bottom - bottomLeft.height, flags);
+    // Each edge is tiled inside its own strip between the corners, so that
+    // its last tile does not run over a corner.
+    const int64_t edgeLeft = int64_t{left} + topLeft.width;
+    const int64_t edgeRight = int64_t{right} - topLeft.width;
     if (int64_t{right} - pieces[3].width - topLeft.width - left > 0) {
-        for (const auto& [piece, y] : {std::pair{&pieces[2], top}, std::pair{&pieces[7], bottom - pieces[7].height}}) {
-            if (!piece->image || piece->width <= 0)
-                continue;
-            for (int64_t x = int64_t{left} + topLeft.width; x < int64_t{right} - topLeft.width; x += piece->width)
-                DrawPiece(surface, *piece, static_cast<int32_t>(x), y, flags);
-        }
+        const Piece& topEdge = pieces[2];
+        const Piece& bottomEdge = pieces[7];
+        Tile(surface, topEdge, edgeLeft, top, edgeRight, int64_t{top} + topEdge.height, flags);
+        Tile(surface, bottomEdge, edgeLeft, int64_t{bottom} - bottomEdge.height, edgeRight, bottom, flags);
     }
     DrawPiece(surface, pieces[3], right - pieces[3].width, top, flags);
+    const int64_t edgeTop = int64_t{top} + topLeft.height;
+    const int64_t edgeBottom = int64_t{bottom} - topLeft.height;
     if (int64_t{bottom} - bottomLeft.height - topLeft.height - top > 0) {
-        for (const auto& [piece, x] : {std::pair{&pieces[4], left}, std::pair{&pieces[5], right - pieces[5].width}}) {
-            if (!piece->image || piece->height <= 0)
-                continue;
-            for (int64_t y = int64_t{top} + topLeft.height; y < int64_t{bottom} - topLeft.height; y += piece->height)
-                DrawPiece(surface, *piece, x, static_cast<int32_t>(y), flags);
-        }
+        const Piece& leftEdge = pieces[4];
+        const Piece& rightEdge = pieces[5];
+        Tile(surface, leftEdge, left, edgeTop, int64_t{left} + leftEdge.width, edgeBottom, flags);
+        Tile(surface, rightEdge, int64_t{right} - rightEdge.width, edgeTop, right, edgeBottom, flags);
     }
     DrawPiece(surface, pieces[8], right - pieces[8].width, bottom - bottomLeft.height, flags);
+}
+
+void NGfxElementImageFrame::Tile(NGfxSurface* surface, const Piece& piece, int64_t left, int64_t top, int64_t right,
+                                 int64_t bottom, uint32_t flags)
+{
+    // A piece without size would never advance.
+    if (!piece.image || piece.width <= 0 || piece.height <= 0)
+        return;
+    NGfxRect area;
+    if (!area.Intersect(surface->GetClipRect(), NGfxRect{Clamp(left), Clamp(top), Clamp(right), Clamp(bottom)}))
+        return;
+    NGfxSurfaceState saved;
+    surface->GetState(saved);
+    surface->SetClipRect(area);
+    for (int64_t y = top; y < bottom; y += piece.height) {
+        for (int64_t x = left; x < right; x += piece.width)
+            DrawPiece(surface, piece, static_cast<int32_t>(x), static_cast<int32_t>(y), flags);
+    }
+    surface->SetState(saved);
 }

@@ -36,9 +36,10 @@ public:
         m_insetX = x;
         m_insetY = y;
     }
-    // The frame of layer frameSet over the rectangle. A missing layer draws
-    // nothing, a missing piece is skipped and a piece without size is never
-    // tiled.
+    // The frame of layer frameSet over the rectangle: the interior tiled
+    // inside the inset, corners and the edges between them. A missing layer
+    // draws nothing, a missing piece is skipped and a piece without size is
+    // never tiled.
     void DrawFrame(NGfxSurface* surface, int32_t frameSet, int32_t left, int32_t top, int32_t right, int32_t bottom);
 
 private:
@@ -50,6 +51,9 @@ private:
     };
     Piece GetPiece(int32_t frameSet, int32_t index) const;
     static void DrawPiece(NGfxSurface* surface, const Piece& piece, int32_t x, int32_t y, uint32_t flags);
+    // Tiles piece from the rectangle's top-left corner, clipped to it.
+    static void Tile(NGfxSurface* surface, const Piece& piece, int64_t left, int64_t top, int64_t right,
+                     int64_t bottom, uint32_t flags);
 
     int32_t m_width = 0;
     int32_t m_height = 0;
