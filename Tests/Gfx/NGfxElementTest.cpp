@@ -431,8 +431,10 @@ TEST(ElementSurfaceTest, BlitsTheWholeSurfaceAndLocksTheSourceForIt)
     Page page(8, 6);
     MemSurfaces sources;
     MemSurfaces::Surface source = sources.Make(3, 2, NGfxPixelFormat::kRgb565);
+    source->Lock();
     source->SetColor(0xF800);
     source->FillRect(0, 0, 3, 2);
+    source->Unlock();
     NSysRef<NGfxElementSurface> element(new NGfxElementSurface);
     element->SetSurface(source.get(), false);
     EXPECT_EQ(element->GetWidth(), 3);
