@@ -10,6 +10,7 @@
 #include "SamplePark/SampleAreaCheck.h"
 #include "SamplePark/SampleFonts.h"
 #include "SamplePark/SampleCursors.h"
+#include "SamplePark/SampleUiArt.h"
 #include "SamplePark/SampleImageFiles.h"
 #include "SamplePark/SampleMessages.h"
 #include "SamplePark/SampleMusic.h"
@@ -202,7 +203,7 @@ bool SamplePark::Write(const std::string& folder)
         if (!WriteLevel(area, LevelPath(folder, area), catalog))
             return false;
     }
-    return SampleFonts::Write(folder);
+    return SampleFonts::Write(folder) && SampleUiArt::Write(folder);
 }
 
 std::vector<std::string> SamplePark::Validate(const std::string& folder)
@@ -224,6 +225,8 @@ std::vector<std::string> SamplePark::Validate(const std::string& folder)
     for (std::string& problem : SampleImageFiles::Check(folder))
         problems.push_back(std::move(problem));
     for (std::string& problem : SampleFonts::Check(folder))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : SampleUiArt::Check(folder))
         problems.push_back(std::move(problem));
     return problems;
 }

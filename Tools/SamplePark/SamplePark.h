@@ -18,6 +18,7 @@ class WorldContainer;
 //                                work fills them; SampleFilms writes the films
 //                                into Video (make-sample-park does)
 //   UI/Fonts/*.bmp               the bitmap fonts (SampleFonts)
+//   UI/Gui                       the interface art (SampleUiArt)
 //   SaveGames                    the saved games' folder
 //   Music/Track02-10.wav         the CD music (SampleMusic)
 //

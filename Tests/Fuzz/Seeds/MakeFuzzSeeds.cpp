@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,39 @@ void ScriptSeeds(Seeds& seeds)
     root.AppendChild()->SetBinary(blob, 3);
     root.AppendChild()->SetString("two\nlines");
     seeds.Put("FuzzScript", "written.ini", NSysScriptWriter::Write(root));
+}
+
+// Two element definitions: a bordered rectangle and a frame without its file.
+void ElementSeeds(Seeds& seeds)
+{
+    NSysScript script;
+    NSysScriptValue& root = script.GetRoot();
+    const auto add = [](NSysScriptValue& table, const char* name, std::initializer_list<int32_t> values) {
+        NSysScriptValue* entry = table.AppendChild();
+        entry->SetName(name);
+        entry->SetTable();
+        for (int32_t v : values)
+            entry->AppendChild()->SetInteger(v);
+    };
+    NSysScriptValue* rectangle = root.AppendChild();
+    rectangle->SetName("Back");
+    rectangle->AppendChild()->SetString("SolidRectangle");
+    NSysScriptValue* parameters = rectangle->AppendChild();
+    parameters->SetTable();
+    add(*parameters, "FillColor", {10, 20, 30});
+    add(*parameters, "FillBorderColor", {255, 255, 0});
+    add(*parameters, "Size", {20, 10});
+    add(*parameters, "InteriorMargin", {2, 2});
+    NSysScriptValue* frame = root.AppendChild();
+    frame->SetName("Frame");
+    frame->AppendChild()->SetString("ImageFrame");
+    NSysScriptValue* frameParameters = frame->AppendChild();
+    frameParameters->SetTable();
+    NSysScriptValue* animation = frameParameters->AppendChild();
+    animation->SetName("Animation");
+    animation->SetString("Gui\\Panel.anm");
+    add(*frameParameters, "Size", {30, 20});
+    seeds.Put("FuzzElementTemplate", "elements.ini", NSysScriptWriter::Write(root));
 }
 
 void CommandLineSeeds(Seeds& seeds)
@@ -232,6 +266,7 @@ int main(int argc, char** argv)
     fs::remove_all(park);
     KeyListSeeds(seeds);
     ScriptSeeds(seeds);
+    ElementSeeds(seeds);
     CommandLineSeeds(seeds);
     NetworkSeeds(seeds);
     GameSeeds(seeds);

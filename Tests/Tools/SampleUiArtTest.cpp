@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Gfx/NGfxElement.h"
+#include "Gfx/NGfxElementAnimation.h"
+#include "Gfx/NGfxPixelFormat.h"
+#include "SamplePark/SampleFonts.h"
+#include "SamplePark/SampleUiArt.h"
+#include "SamplePark/SampleUiFactory.h"
+#include "Sys/NSysRef.h"
+#include "Sys/NSysScriptValue.h"
+#include "Support/LogCapture.h"
+#include "Support/TempFolder.h"
+
+namespace {
+
+TEST(SampleUiArtTest, WritesArtThatLoadsAndDrawsThroughTheFactory)
+{
+    TempFolder folder;
+    ASSERT_TRUE(SampleFonts::Write(folder.Path()));
+    ASSERT_TRUE(SampleUiArt::Write(folder.Path()));
+    EXPECT_EQ(folder.ReadFile("UI/Gui/Panel.anm").substr(0, 4), "ANIM");
+
+    LogCapture log;
+    EXPECT_EQ(SampleUiArt::Check(folder.Path()), std::vector<std::string>{});
+    EXPECT_EQ(log.Text().find("ERROR"), std::string::npos) << log.Text();
+}
+
+TEST(SampleUiArtTest, TheSpinnerPlaysAsAnElementFromATemplate)
+{
+    TempFolder folder;
+    ASSERT_TRUE(SampleUiArt::Write(folder.Path()));
+    SampleUiFactory factory(folder.Path() + "/UI");
+    factory.SetDisplayFormat(NGfxPixelFormat::kRgb565);
+    NGfxElement::RegisterStandardTypes();
+
+    NSysScriptValue definition;
+    definition.AppendChild()->SetString("Animation");
+    NSysScriptValue* parameters = definition.AppendChild();
+    NSysScriptValue* name = parameters->AppendChild();
+    name->SetName("Filename");
+    name->SetString("Gui\\Spinner.anm");
+    NSysRef<NGfxElement> element(NGfxElement::CreateFromKeyList(&definition));
+    ASSERT_TRUE(element);
+    auto* spinner = static_cast<NGfxElementAnimation*>(element.Get());
+    ASSERT_NE(spinner->GetAnimation(), nullptr);
+    EXPECT_EQ(spinner->GetAnimation()->GetFrameCount(), 8);
+    EXPECT_EQ(spinner->GetAnimation()->GetRate(), 10);
+    EXPECT_NE(spinner->GetAnimation()->GetImage(0), nullptr);
+    EXPECT_TRUE(spinner->IsPlaying());
+}
+
+}  // namespace

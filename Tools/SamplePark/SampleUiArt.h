@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The park's interface art in UI/Gui, flat bevelled placeholder shapes
+// written as native images and binary animations:
+//   Panel.anm, Panel0-8.img   a nine-piece panel frame (16 x 16 interior,
+//                             8 x 8 corners, 16 x 8 and 8 x 16 edges)
+//   Button0-3.img             112 x 28 buttons: normal, hover, pressed, disabled
+//   Thumb.img                 a 12 x 20 slider thumb on magenta (the key colour)
+//   Spinner.anm, Dot.img      a dot going round a circle, 8 frames at 10 a second
+// Image names inside the animations are relative to the UI folder.
+class SampleUiArt {
+public:
+    static constexpr const char* kFolder = "UI/Gui";
+    static constexpr uint32_t kKeyColor = 0xFF00FF;
+
+    static bool Write(const std::string& park);
+    // Loads every picture, animation and font of the UI folder through the
+    // park's factory and draws the animations and the panel once: one line
+    // per problem.
+    static std::vector<std::string> Check(const std::string& park);
+};
