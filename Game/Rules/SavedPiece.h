@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "Sys/NSysException.h"
 #include "Sys/NSysLog.h"
+#include "Sys/NSysNoThrow.h"
 
 class NSysFile;
 
@@ -13,22 +13,17 @@ class NSysFile;
 class SavedPiece {
 public:
     template <typename Action>
-    static bool Run(const char* failureLine, Action action)
+    [[nodiscard]] static bool Run(const char* failureLine, Action action)
     {
-        bool done = false;
-        try {
-            done = action();
-        } catch (NSysException* e) {
-            e->Delete();
-        }
+        const bool done = NSysNoThrow(action);
         if (!done)
             NSysLog("%s", failureLine);
         return done;
     }
 
     // Little-endian fields of the controller's own.
-    static bool WriteU32(NSysFile& file, uint32_t value);
-    static bool ReadU32(NSysFile& file, uint32_t& value);
-    static bool WriteI8(NSysFile& file, int8_t value);
-    static bool ReadI8(NSysFile& file, int8_t& value);
+    [[nodiscard]] static bool WriteU32(NSysFile& file, uint32_t value);
+    [[nodiscard]] static bool ReadU32(NSysFile& file, uint32_t& value);
+    [[nodiscard]] static bool WriteI8(NSysFile& file, int8_t value);
+    [[nodiscard]] static bool ReadI8(NSysFile& file, int8_t& value);
 };

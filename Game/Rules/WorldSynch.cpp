@@ -137,7 +137,10 @@ bool World::MultiplayerLoad()
             applied = ReadSynchPieces(stream, seat);
             if (!applied) {
                 own.Seek(0, NSysFile::begin);
-                ReadSynchPieces(own, seat);
+                // Written here a moment ago: it reads back unless a piece
+                // reader is at fault, which the log then shows.
+                if (!ReadSynchPieces(own, seat))
+                    NSysLog("ERROR: the own synch pieces of player %d could not be put back\n", seat);
             }
         }
     }

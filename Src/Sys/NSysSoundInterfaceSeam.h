@@ -8,5 +8,5 @@ public:
     virtual ~NSysSoundInterfaceSeam() = default;
 
     // False when the output cannot be opened; the program then runs silent.
-    virtual bool Open(int32_t rate, int32_t bits, bool stereo, int32_t channels) = 0;
+    [[nodiscard]] virtual bool Open(int32_t rate, int32_t bits, bool stereo, int32_t channels) = 0;
 };

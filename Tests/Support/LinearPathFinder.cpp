@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "AI/PathPointList.h"
+#include "World/PathPointList.h"
 #include "World/WalkGrid.h"
 
 LinearPathFinder::LinearPathFinder(const PathFinder::Footprint& footprint, const char* name, int32_t startX,

@@ -15,7 +15,7 @@ ParkFolder::ParkFolder()
     std::filesystem::current_path(m_folder.Path());
     // The program loads its messages at start-up; a process loads them once.
     if (ErrorStringTable::Get().GetCount() == 0)
-        ErrorStringTable::Get().Load(SamplePark::kMessageFile);
+        EXPECT_TRUE(ErrorStringTable::Get().Load(SamplePark::kMessageFile));
     // Types find their classes when they are added.
     World::RegisterObjectClasses();
     SampleTypes::AddTo(m_types);
