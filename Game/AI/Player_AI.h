@@ -191,6 +191,7 @@ public:
     [[nodiscard]] bool Load(NSysFile& file) override;
     [[nodiscard]] bool WriteSynch(NSysFile& file) override;
     [[nodiscard]] bool ReadSynch(NSysFile& file) override;
+    [[nodiscard]] bool CheckSynch(NSysFile& file) const override;
     void MarkDogOwner(bool owner) noexcept override { m_dogOwnerMark = owner ? 1 : 0; }
     bool IsMarkedDogOwner() const noexcept override { return m_dogOwnerMark != 0; }
 
@@ -333,6 +334,9 @@ private:
     [[nodiscard]] bool ReadClues(NSysFile& file, State& state) const;
     [[nodiscard]] bool WriteLists(NSysFile& file) const;
     [[nodiscard]] bool ReadLists(NSysFile& file, State& state) const;
+    // The synch piece read and checked into state and the five points (last
+    // location x, y, then the position x, y, z), nothing applied.
+    [[nodiscard]] bool ParseSynch(NSysFile& file, State& state, std::vector<int32_t>& points) const;
 
     DroppedPiece m_droppedRare;
     uint8_t m_arrival = 0;

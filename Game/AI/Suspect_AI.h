@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "AI/FidgetTimer.h"
 #include "AI/Mobile_AI.h"
@@ -73,6 +75,7 @@ public:
     [[nodiscard]] bool Load(NSysFile& file) override;
     [[nodiscard]] bool WriteSynch(NSysFile& file) const override;
     [[nodiscard]] bool ReadSynch(NSysFile& file) override;
+    [[nodiscard]] bool CheckSynch(NSysFile& file) const override;
 
     // Read access.
     int32_t GetSuspectId() const noexcept { return m_id; }
@@ -96,6 +99,8 @@ private:
     void IdleFidget(World& world);
     // The piece, with the kind first for the saved game.
     [[nodiscard]] bool WritePiece(NSysFile& file, bool withKind) const;
+    // Reads and checks a piece into kind and decks without applying it.
+    [[nodiscard]] bool ParsePiece(NSysFile& file, bool withKind, int32_t& kind, std::array<std::vector<int32_t>, 2>& decks) const;
     [[nodiscard]] bool ReadPiece(NSysFile& file, bool withKind);
 
     int32_t m_kind = noKind;

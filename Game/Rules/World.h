@@ -211,6 +211,9 @@ public:
     // nothing elsewhere (a bad stream keeps this machine as it was).
     [[nodiscard]] virtual bool MultiplayerSave();
     [[nodiscard]] virtual bool MultiplayerLoad();
+    // A received stream reads whole for the current player, every piece in
+    // range; nothing changes.
+    [[nodiscard]] virtual bool SynchStreamParses(const std::vector<uint8_t>& bytes);
 
     // Clicks and picks. A click on the playfield (left button released) at a
     // screen point.
@@ -533,7 +536,8 @@ private:
     [[nodiscard]] bool ReadSavedGame(NSysFile& file);
     void ResumeSavedTurnState(TurnEngine& engine);
     [[nodiscard]] bool WriteSynchPieces(NSysFile& file, int32_t seat);
-    [[nodiscard]] bool ReadSynchPieces(NSysFile& file, int32_t seat);
+    // Reads and applies the pieces, or (apply false) only reads and checks them.
+    [[nodiscard]] bool ReadSynchPieces(NSysFile& file, int32_t seat, bool apply);
     void Realign();
     // The read idum becomes this machine's seed everywhere.
     void AdoptSeed(uint32_t idum);
@@ -593,6 +597,11 @@ private:
     WorldSuspect* AreaSuspect() const;
     void ExecuteIndexedPick(const GameEvent& event, const std::vector<RufkinObject*>& list, const char* what);
     void ExecuteEndTurn();
+    // The game stops as when the host left (true) or the session was lost.
+    void StopGameLost(bool hostLeft);
+    // A stream from the host that this machine cannot take: playing on would
+    // be out of step with the others, so the game stops as for a lost session.
+    void StopOutOfStep();
     void ExecutePhantomResult(const GameEvent& event);
 
     GameServices m_services;

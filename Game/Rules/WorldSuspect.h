@@ -35,4 +35,6 @@ public:
     [[nodiscard]] virtual bool Load(NSysFile& file) = 0;
     [[nodiscard]] virtual bool WriteSynch(NSysFile& file) const = 0;
     [[nodiscard]] virtual bool ReadSynch(NSysFile& file) = 0;
+    // Reads the synch piece and changes nothing: whether ReadSynch would take it.
+    [[nodiscard]] virtual bool CheckSynch(NSysFile& file) const = 0;
 };

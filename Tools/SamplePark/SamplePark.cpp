@@ -9,6 +9,7 @@
 #include "SamplePark/SampleArea.h"
 #include "SamplePark/SampleAreaCheck.h"
 #include "SamplePark/SampleMessages.h"
+#include "SamplePark/SampleMusic.h"
 #include "SamplePark/SampleTypes.h"
 #include "SamplePark/TypeCatalog.h"
 #include "Shell/ErrorStringTable.h"
@@ -180,14 +181,15 @@ bool SamplePark::WriteWorld(WorldContainer& world, const std::string& path)
 
 bool SamplePark::Write(const std::string& folder)
 {
-    if (!MakeFolder(Join(folder, kLevelsFolder)) || !MakeFolder(Join(folder, kSaveGamesFolder)))
+    if (!MakeFolder(Join(folder, kLevelsFolder)) || !MakeFolder(Join(folder, kSaveGamesFolder)) ||
+        !MakeFolder(Join(folder, SampleMusic::kFolder)))
         return false;
     for (const RegistryFolder& entry : kRegistryFolders) {
         if (!MakeFolder(Join(folder, entry.folder)))
             return false;
     }
     if (!WriteText(Join(folder, kMessageFile), SampleMessages::FileText()) ||
-        !WriteText(Join(folder, kRegistryFile), RegistryText()))
+        !WriteText(Join(folder, kRegistryFile), RegistryText()) || !SampleMusic::Write(folder))
         return false;
     RegisterWorldObjectClasses();
     TypeCatalog catalog;
@@ -203,6 +205,8 @@ std::vector<std::string> SamplePark::Validate(const std::string& folder)
 {
     std::vector<std::string> problems = CheckMessages(folder);
     for (std::string& problem : CheckRegistry(folder))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : SampleMusic::Check(folder))
         problems.push_back(std::move(problem));
     RegisterWorldObjectClasses();
     TypeCatalog catalog;

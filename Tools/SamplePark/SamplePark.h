@@ -17,6 +17,7 @@ class WorldContainer;
 //   Resource, Sound, UI, Video   folders named by the registry file; later
 //                                work fills them
 //   SaveGames                    the saved games' folder
+//   Music/Track02-10.wav         the CD music (SampleMusic)
 //
 // The object types that the levels name are served by the type catalog
 // (SampleTypes). The same generator writes the same bytes: pack entries carry
