@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 
 #include "Shell/GameInstance.h"
@@ -36,12 +37,16 @@ TEST_P(ExploreGameTest, TheExplorerPlaysAloneUntilItWins)
     EXPECT_EQ(game.Machine().ui.winner, 0) << game.Failure();
 }
 
+// The ctest name of a case: its set-up in words.
+static std::string CaseName(const ::testing::TestParamInfo<std::tuple<int32_t, int32_t, uint32_t>>& info)
+{
+    const auto [kind, difficulty, seed] = info.param;
+    return GameSetup::CaseName(GameInstance::variantExplore, kind, difficulty, seed);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Explore, ExploreGameTest,
     ::testing::Combine(::testing::Values(GameInstance::kindSmartComputer, GameInstance::kindMediumComputer,
                                          GameInstance::kindEasyComputer),
                        ::testing::Values(0, 1, 2), ::testing::Values(11u, 29u, 47u)),
-    [](const auto& info) {
-        const auto [kind, difficulty, seed] = info.param;
-        return GameSetup::CaseName(GameInstance::variantExplore, kind, difficulty, seed);
-    });
+    CaseName);
