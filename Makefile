@@ -5,7 +5,7 @@
 
 PACKAGES := cmake ninja-build g++ libgtest-dev libsdl2-dev zlib1g-dev \
             libavformat-dev libavcodec-dev libswscale-dev libswresample-dev \
-            libavutil-dev libbenchmark-dev
+            libavutil-dev libbenchmark-dev pkgconf
 
 # Only make fuzz installs these; make test never builds with clang.
 FUZZ_PACKAGES := clang-16 libclang-rt-16-dev

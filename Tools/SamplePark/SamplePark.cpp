@@ -8,6 +8,7 @@
 #include "Rules/AreaTables.h"
 #include "SamplePark/SampleArea.h"
 #include "SamplePark/SampleAreaCheck.h"
+#include "SamplePark/SampleImageFiles.h"
 #include "SamplePark/SampleMessages.h"
 #include "SamplePark/SampleMusic.h"
 #include "SamplePark/SampleTypes.h"
@@ -215,5 +216,7 @@ std::vector<std::string> SamplePark::Validate(const std::string& folder)
         for (std::string& problem : CheckLevel(folder, area, catalog))
             problems.push_back(std::move(problem));
     }
+    for (std::string& problem : SampleImageFiles::Check(folder))
+        problems.push_back(std::move(problem));
     return problems;
 }

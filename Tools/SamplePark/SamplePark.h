@@ -15,7 +15,8 @@ class WorldContainer;
 //                                folders, relative to the park (RUFKIN_REGISTRY)
 //   Levels/<area>.lvl            the nine areas' level packs (SampleArea)
 //   Resource, Sound, UI, Video   folders named by the registry file; later
-//                                work fills them
+//                                work fills them; SampleFilms writes the films
+//                                into Video (make-sample-park does)
 //   SaveGames                    the saved games' folder
 //   Music/Track02-10.wav         the CD music (SampleMusic)
 //
