@@ -10,19 +10,34 @@ function(rufkin_add_library name)
   endif()
 endfunction()
 
-# rufkin_add_test_suite(Folder Library...)
-# One GoogleTest executable per test folder that holds sources, its cases found
-# by ctest.
+set(RUFKIN_TEST_ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+
+# rufkin_add_test_suite(Folder LIBRARIES Library... [LABELS Label...] [CASES Filter])
+# One GoogleTest executable per test folder that holds sources. It is one
+# ctest, or with CASES one ctest per case that the GoogleTest filter selects.
 function(rufkin_add_test_suite folder)
+  cmake_parse_arguments(arg "" "CASES" "LIBRARIES;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()
   string(REPLACE "/" "_" target "Test_${folder}")
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${ARGN} TestSupport GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} TestSupport GTest::gtest_main GTest::gmock)
+  if(arg_CASES)
+    rufkin_discover_test_cases(${target} "${arg_CASES}" ${arg_LABELS})
+  else()
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${RUFKIN_TEST_ENVIRONMENT}" LABELS "${arg_LABELS}")
+  endif()
+endfunction()
+
+# rufkin_discover_test_cases(Target Filter [Label...])
+# The cases of a test program that the GoogleTest filter selects, each its
+# own ctest with the labels.
+function(rufkin_discover_test_cases target filter)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "${filter}"
+    PROPERTIES ENVIRONMENT "${RUFKIN_TEST_ENVIRONMENT}" LABELS "${ARGN}")
 endfunction()
 
 # rufkin_add_benchmark(Name Library...)

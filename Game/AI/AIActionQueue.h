@@ -28,10 +28,10 @@ public:
     int32_t CodeAt(int32_t index) const noexcept;
 
     // False, with the file exception deleted, when the file fails.
-    bool Save(NSysFile& file) const;
+    [[nodiscard]] bool Save(NSysFile& file) const;
     // Takes the whole piece and applies it only when it is good: a count
     // 0-10 and codes 1-18. The read position starts again.
-    bool Load(NSysFile& file);
+    [[nodiscard]] bool Load(NSysFile& file);
 
 private:
     int32_t m_count = 0;

@@ -4,12 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Shell/GameCounts.h"
+
 // The next park areas that a computer player must cross on its way to a goal
 // area, in order; at most five.
 class AreaRoute {
 public:
     static constexpr int32_t kMaxAreas = 5;
-    static constexpr int32_t kNoArea = 14;
 
     // False when five areas are stored; the route is then unchanged.
     bool Add(int32_t area) noexcept;

@@ -38,8 +38,8 @@ public:
     virtual void SetEngine(TurnEngine* engine) = 0;
     // The brain's piece of its player's saved-game piece; false on a failing
     // file or a bad piece (a refused piece changes nothing).
-    virtual bool Save(NSysFile& file) = 0;
-    virtual bool Load(NSysFile& file) = 0;
+    [[nodiscard]] virtual bool Save(NSysFile& file) = 0;
+    [[nodiscard]] virtual bool Load(NSysFile& file) = 0;
     // The player at seat gave this brain's player a chaos spin.
     virtual void RecordChaosAssigner(int32_t seat) = 0;
 };

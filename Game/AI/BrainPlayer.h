@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "Shell/GameCounts.h"
+
 class AreaRoute;
 class RufkinObject;
 class SharedRandom;
@@ -12,11 +14,6 @@ class SharedRandom;
 // the primitives are written here once.
 class BrainPlayer {
 public:
-    static constexpr int32_t kSuspects = 6;
-    static constexpr int32_t kNoSuspect = 6;
-    static constexpr int32_t kAreas = 9;
-    static constexpr int32_t kNoArea = 14;
-    static constexpr int32_t kSeats = 4;
     static constexpr int32_t kMaxSnacks = 6;
     // Beliefs of the suspect memory; kBeliefUnknown for a player without one.
     static constexpr int32_t kBeliefCulprit = 0;

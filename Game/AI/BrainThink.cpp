@@ -91,7 +91,7 @@ bool BrainThink::RouteTo(int32_t area, const char* routeLine)
 bool BrainThink::DroppedRarePieceStep(bool anyArea, const char* pickLine)
 {
     const int32_t area = m_player.DroppedRarePieceArea();
-    if (area == BrainPlayer::kNoArea)
+    if (area == kNoArea)
         return false;
     bool ended = false;
     if (anyArea || area != m_player.PlayerArea()) {

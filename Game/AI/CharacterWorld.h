@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "Shell/GameCounts.h"
+#include "World/GamePoint.h"
+
 class DogLink;
 class GameSettings;
 class GameUi;
@@ -17,15 +20,9 @@ class WorldVillain;
 // container and, in none, does nothing that needs it.
 class CharacterWorld {
 public:
-    static constexpr int32_t kNoPlayer = 4;
-    static constexpr int32_t kNoArea = 14;
     // Pick kinds of the pending pick that walking cares about.
     static constexpr int32_t kPickManhole = 6;
 
-    struct PixelPoint {
-        int32_t x = 0;
-        int32_t y = 0;
-    };
     // What the villain and the dog keep for the whole game rather than for
     // one object. Each game controller holds its own, as here when it is
     // made and when it is reset for a load, so that games run one after
@@ -78,11 +75,11 @@ public:
     // The pixel point of the free tile nearest to the pixel point (x, y) on
     // which object's footprint fits; the point's own tile when the grid has
     // none.
-    virtual PixelPoint NearestFreeTile(const RufkinObject& object, int32_t x, int32_t y) const = 0;
+    virtual GamePoint NearestFreeTile(const RufkinObject& object, int32_t x, int32_t y) const = 0;
     // The current seat holds a human player.
     virtual bool CurrentPlayerIsHuman() const = 0;
     // The point that the chase circuit runs around.
-    virtual PixelPoint ChaseCentre() const = 0;
+    virtual GamePoint ChaseCentre() const = 0;
     virtual GameMemory& Memory() = 0;
     // The application stopwatch: time that stands still while paused.
     virtual NSysStopwatch& Stopwatch() = 0;

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "Shell/GameCounts.h"
+
 class PlatByteReader;
 class PlatByteWriter;
 
@@ -10,7 +12,6 @@ class PlatByteWriter;
 // found (18 until then), and count how many are known.
 struct ClueRecord {
     static constexpr int32_t kClues = 3;
-    static constexpr int32_t kNoClue = 18;
     static constexpr uint32_t kSize = 16;
 
     std::array<int32_t, kClues> clue{kNoClue, kNoClue, kNoClue};
@@ -22,5 +23,5 @@ struct ClueRecord {
     void Write(PlatByteWriter& out) const;
     // The record of suspect: each slot 18 or its own clue, the count the
     // number of known ones.
-    bool Read(PlatByteReader& in, int32_t suspect);
+    [[nodiscard]] bool Read(PlatByteReader& in, int32_t suspect);
 };

@@ -16,7 +16,7 @@ namespace {
 constexpr auto kSound = BrainThink::withSound;
 constexpr auto kSilent = BrainThink::silent;
 
-bool IsSeat(int32_t seat) noexcept { return seat >= 0 && seat < BrainPlayer::kSeats; }
+bool IsSeat(int32_t seat) noexcept { return seat >= 0 && seat < kSeats; }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ int32_t EasyBrain::ChaosTarget()
     if (!m_player || m_player->Snacks() <= 2)
         return kNoTarget;
     const int32_t own = m_player->Slot();
-    for (int32_t seat = 0; seat < BrainPlayer::kSeats; ++seat) {
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
         int32_t& owed = m_counters.revenge[static_cast<size_t>(seat)];
         if (owed <= 0)
             continue;
@@ -54,11 +54,11 @@ int32_t EasyBrain::ChaosTarget()
     if (m_player->Random().DrawPercent() <= 84)
         return kNoTarget;
     const auto u = static_cast<int32_t>(m_player->Random().Draw(3));
-    int32_t seat = (u + own + 1) % BrainPlayer::kSeats;
+    int32_t seat = (u + own + 1) % kSeats;
     for (int32_t tries = 0; tries < 5; ++tries) {
         if (seat != own && m_player->SeatHoldsPlayer(seat))
             return seat;
-        seat = (seat + 1) % BrainPlayer::kSeats;
+        seat = (seat + 1) % kSeats;
     }
     return kNoTarget;
 }
@@ -73,7 +73,7 @@ void EasyBrain::RecordChaosAssigner(int32_t seat)
 
 bool EasyBrain::ShouldAccuse(int32_t suspect)
 {
-    if (!m_player || suspect < 0 || suspect >= BrainPlayer::kSuspects)
+    if (!m_player || suspect < 0 || suspect >= kSuspects)
         return false;
     switch (m_counters.questions[static_cast<size_t>(suspect)]) {
     case 0:
@@ -90,13 +90,13 @@ bool EasyBrain::ShouldAccuse(int32_t suspect)
 int32_t EasyBrain::ChooseSuspectToAccuse()
 {
     if (!m_player)
-        return BrainPlayer::kNoSuspect;
+        return kNoSuspect;
     int32_t chosen = m_player->FirstSuspectWithThreeClues();
-    for (int32_t s = 0; chosen == BrainPlayer::kNoSuspect && s < BrainPlayer::kSuspects; ++s) {
+    for (int32_t s = 0; chosen == kNoSuspect && s < kSuspects; ++s) {
         if (m_player->HasTwoClues(s) && ShouldAccuse(s))
             chosen = s;
     }
-    m_counters.noSuspect = chosen == BrainPlayer::kNoSuspect ? 1 : 0;
+    m_counters.noSuspect = chosen == kNoSuspect ? 1 : 0;
     return chosen;
 }
 
@@ -177,7 +177,7 @@ bool EasyBrain::TrapStep(BrainThink& think)
         return think.Push(6, kSilent, "***** %s is moving to trap area.\n");
     if ((timed || inTrapArea) && budget >= think.TrapCost()) {
         const int32_t suspect = ChooseSuspectToAccuse();
-        if (suspect != BrainPlayer::kNoSuspect) {
+        if (suspect != kNoSuspect) {
             m_player->SetAskedSuspect(suspect);
             ++m_counters.questions[static_cast<size_t>(suspect)];
             return think.Push(9, sound, "***** %s is setting trap.\n");

@@ -67,11 +67,11 @@ public:
     void SetCounters(const Counters& counters) { m_counters = counters; }
 
     // The saved piece: questions, revenge, red herrings taken, the two flags.
-    bool Save(NSysFile& file) override;
-    bool Load(NSysFile& file) override;
+    [[nodiscard]] bool Save(NSysFile& file) override;
+    [[nodiscard]] bool Load(NSysFile& file) override;
     void WritePiece(PlatByteWriter& out) const;
     // Takes the piece into a value only when the whole of it is good.
-    static bool ReadPiece(PlatByteReader& in, Counters& counters);
+    [[nodiscard]] static bool ReadPiece(PlatByteReader& in, Counters& counters);
 
 private:
     void Think(bool timed);

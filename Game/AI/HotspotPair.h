@@ -4,13 +4,13 @@
 
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
+#include "Shell/GameCounts.h"
 
 // An interactive object of an area where a suspect's answer seeded something
 // for a player: the object's index and the area.
 struct HotspotPair {
     static constexpr uint32_t kSize = 8;
     static constexpr int32_t kSpots = 25;
-    static constexpr int32_t kAreas = 9;
 
     int32_t index = -1;
     int32_t area = 14;
@@ -21,7 +21,7 @@ struct HotspotPair {
         out.I32(area);
     }
     // False for an index outside 0-24 or an area outside 0-8.
-    bool Read(PlatByteReader& in)
+    [[nodiscard]] bool Read(PlatByteReader& in)
     {
         index = in.I32();
         area = in.I32();

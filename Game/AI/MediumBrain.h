@@ -39,11 +39,11 @@ public:
     SmartBrain& Smart() noexcept { return m_smart; }
 
     // The easy part's piece, then the smart part's.
-    bool Save(NSysFile& file) override;
-    bool Load(NSysFile& file) override;
+    [[nodiscard]] bool Save(NSysFile& file) override;
+    [[nodiscard]] bool Load(NSysFile& file) override;
     void WritePiece(PlatByteWriter& out) const;
     // Applies both parts only when both are good.
-    bool ReadAndApply(PlatByteReader& in);
+    [[nodiscard]] bool ReadAndApply(PlatByteReader& in);
 
 private:
     // A ten draw below 5 chooses the easy part; false without a player.

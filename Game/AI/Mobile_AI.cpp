@@ -134,7 +134,7 @@ void Mobile_AI::StepVelocity(int32_t facing, float speed, int32_t elapsedMs, int
     dy = static_cast<int32_t>(kDirections[size_t(facing)].y * s);
 }
 
-bool Mobile_AI::WalkTo(const Point& target, int32_t* outX, int32_t* outY, bool retry)
+bool Mobile_AI::WalkTo(const GamePoint3& target, int32_t* outX, int32_t* outY, bool retry)
 {
     CharacterWorld* world = GetCharacterWorld();
     const WalkGrid* grid = GetWorld() ? GetWorld()->GetWalkGrid() : nullptr;
@@ -194,9 +194,9 @@ bool Mobile_AI::SearchWithoutObstacles(CharacterWorld& world, const WalkGrid& gr
         if (trap && trap->IsVisible())
             lift(trap);
     }
-    if (const int32_t current = world.GetCurrentPlayerIndex(); current != CharacterWorld::kNoPlayer) {
+    if (const int32_t current = world.GetCurrentPlayerIndex(); current != kNoPlayer) {
         const int32_t area = world.GetPlayerArea(current);
-        for (int32_t seat = 0; seat < CharacterWorld::kNoPlayer; ++seat) {
+        for (int32_t seat = 0; seat < kNoPlayer; ++seat) {
             if (seat != current && world.GetPlayerArea(seat) == area)
                 lift(world.GetPlayer(seat));
         }

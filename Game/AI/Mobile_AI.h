@@ -5,7 +5,8 @@
 
 #include "AI/AreaRoute.h"
 #include "AI/Base_AI.h"
-#include "AI/PathPointList.h"
+#include "World/GamePoint.h"
+#include "World/PathPointList.h"
 
 class CharacterWorld;
 class DogLink;
@@ -30,12 +31,6 @@ public:
     // long frame cannot jump a tile.
     static constexpr int32_t kMaxStep = 16;
 
-    struct Point {
-        int32_t x = 0;
-        int32_t y = 0;
-        int32_t z = 0;
-    };
-
     Mobile_AI();
     ~Mobile_AI() override;
 
@@ -55,7 +50,7 @@ public:
     // one without a path (its first step ends it); false when nothing is to
     // be walked: the target is next to a player, is the mover's own tile or
     // lies off the grid, and the walk-done handling has already run.
-    virtual bool WalkTo(const Point& target, int32_t* outX, int32_t* outY, bool retry);
+    virtual bool WalkTo(const GamePoint3& target, int32_t* outX, int32_t* outY, bool retry);
     // One frame of following the path.
     virtual void Step();
     // Forgets the path and the waypoint; returns -1.
@@ -75,8 +70,8 @@ public:
     // moves nothing and carries nothing.
     void StepVelocity(int32_t facing, float speed, int32_t elapsedMs, int32_t& dx, int32_t& dy);
 
-    const Point& GetFinalPoint() const noexcept { return m_finalPoint; }
-    void SetFinalPoint(const Point& point) noexcept { m_finalPoint = point; }
+    const GamePoint3& GetFinalPoint() const noexcept { return m_finalPoint; }
+    void SetFinalPoint(const GamePoint3& point) noexcept { m_finalPoint = point; }
     bool IsPointPending() const noexcept { return m_pointPending != 0; }
     void SetPointPending(bool pending) noexcept { m_pointPending = pending ? 1 : 0; }
     AreaRoute& GetAreaRoute() noexcept { return *m_areaRoute; }
@@ -127,7 +122,7 @@ private:
     // Idle, without a waypoint.
     void Idle();
 
-    Point m_finalPoint;
+    GamePoint3 m_finalPoint;
     uint8_t m_pointPending = 0;
     std::unique_ptr<AreaRoute> m_areaRoute;
     PathPointList m_path;

@@ -2,20 +2,15 @@
 
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
-#include "Sys/NSysException.h"
 #include "Sys/NSysFile.h"
+#include "Sys/NSysNoThrow.h"
 
 bool PieceFile::Read(NSysFile& file, uint32_t size, std::vector<uint8_t>& bytes)
 {
     bytes.assign(size, 0);
     if (size == 0)
         return true;
-    try {
-        return file.Read(bytes.data(), size) == size;
-    } catch (NSysException* e) {
-        e->Delete();
-        return false;
-    }
+    return NSysNoThrow([&] { return file.Read(bytes.data(), size) == size; });
 }
 
 bool PieceFile::ReadCounted(NSysFile& file, int32_t most, uint32_t recordSize, std::vector<uint8_t>& records,
@@ -31,11 +26,6 @@ bool PieceFile::ReadCounted(NSysFile& file, int32_t most, uint32_t recordSize, s
 
 bool PieceFile::Write(NSysFile& file, const PlatByteWriter& out)
 {
-    try {
-        const auto size = static_cast<uint32_t>(out.Size());
-        return size == 0 || file.Write(out.Bytes().data(), size) == size;
-    } catch (NSysException* e) {
-        e->Delete();
-        return false;
-    }
+    const auto size = static_cast<uint32_t>(out.Size());
+    return NSysNoThrow([&] { return size == 0 || file.Write(out.Bytes().data(), size) == size; });
 }

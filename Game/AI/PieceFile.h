@@ -11,11 +11,11 @@ class PlatByteWriter;
 class PieceFile {
 public:
     // The next size bytes; false (bytes zero-filled) when the file ends or fails.
-    static bool Read(NSysFile& file, uint32_t size, std::vector<uint8_t>& bytes);
+    [[nodiscard]] static bool Read(NSysFile& file, uint32_t size, std::vector<uint8_t>& bytes);
     // A 32-bit count, then count records of recordSize bytes; false when the
     // count lies outside 0..most or the records are short.
-    static bool ReadCounted(NSysFile& file, int32_t most, uint32_t recordSize, std::vector<uint8_t>& records,
+    [[nodiscard]] static bool ReadCounted(NSysFile& file, int32_t most, uint32_t recordSize, std::vector<uint8_t>& records,
                             int32_t& count);
     // Everything written so far; false when the file fails or writes short.
-    static bool Write(NSysFile& file, const PlatByteWriter& out);
+    [[nodiscard]] static bool Write(NSysFile& file, const PlatByteWriter& out);
 };

@@ -33,12 +33,12 @@ constexpr int32_t kPhantomChance = 40;
 
 bool IsSuspectId(int32_t suspect) noexcept
 {
-    return suspect >= 0 && suspect < Player_AI::kSuspects;
+    return suspect >= 0 && suspect < kSuspects;
 }
 
 bool IsSeat(int32_t seat) noexcept
 {
-    return seat >= 0 && seat < Player_AI::kSeats;
+    return seat >= 0 && seat < kSeats;
 }
 
 } // namespace
@@ -83,14 +83,14 @@ bool Player_AI::PlayAnimation(int32_t state, int32_t facing)
     return true;
 }
 
-bool Player_AI::WalkTo(const Point& target, int32_t* outX, int32_t* outY, bool /*retry*/)
+bool Player_AI::WalkTo(const GamePoint3& target, int32_t* outX, int32_t* outY, bool /*retry*/)
 {
     return Mobile_AI::WalkTo(target, outX, outY, true);
 }
 
 bool Player_AI::WalkTo(int32_t x, int32_t y)
 {
-    return WalkTo(Point{x, y, 0}, nullptr, nullptr, true);
+    return WalkTo(GamePoint3{x, y, 0}, nullptr, nullptr, true);
 }
 
 int32_t Player_AI::ClearPath()
@@ -198,7 +198,7 @@ std::vector<int32_t> Player_AI::FoundClues() const
 
 void Player_AI::MarkExplored(int32_t area)
 {
-    if (area >= 0 && area < HotspotPair::kAreas)
+    if (area >= 0 && area < kAreas)
         m_explored = static_cast<uint16_t>(m_explored | (1u << area));
 }
 

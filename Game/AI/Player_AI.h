@@ -14,7 +14,9 @@
 #include "AI/PlayerWalkSteps.h"
 #include "AI/SuspectMemory.h"
 #include "Rules/WorldPlayer.h"
+#include "Shell/GameCounts.h"
 #include "Sys/NSysArray.h"
+#include "World/GamePoint.h"
 
 class AIActionQueue;
 class EasyBrain;
@@ -31,13 +33,7 @@ class World;
 class Player_AI : public Mobile_AI, public WorldPlayer, public PlayerWalkSteps, public BrainPlayer {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(Player_AI, Mobile_AI);
-
-    static constexpr int32_t kSeats = 4;
     static constexpr int32_t kNoSlot = 4;
-    static constexpr int32_t kSuspects = 6;
-    static constexpr int32_t kNoSuspect = 6;
-    static constexpr int32_t kNoArea = 14;
-    static constexpr int32_t kNoClue = 18;
     static constexpr int32_t kTrapSlots = 4;
     static constexpr int32_t kComponents = 27;
     static constexpr int32_t kMaxSnacks = 6;
@@ -73,7 +69,7 @@ public:
     // state ends a fidget first.
     bool PlayAnimation(int32_t state, int32_t facing) override;
     // Always with the retry's second search.
-    bool WalkTo(const Point& target, int32_t* outX, int32_t* outY, bool retry) override;
+    bool WalkTo(const GamePoint3& target, int32_t* outX, int32_t* outY, bool retry) override;
     int32_t ClearPath() override;
 
     // Bookkeeping. A kind 0-2 gets the maker's brain (when it makes one) with
@@ -191,11 +187,11 @@ public:
     // The saved-game piece and the synch stream's piece. Readers check the
     // whole piece before anything changes, and change nothing (the brain
     // included) when it is short or out of range.
-    bool Save(NSysFile& file) override;
-    bool Load(NSysFile& file) override;
-    bool WriteSynch(NSysFile& file) override;
-    bool ReadSynch(NSysFile& file) override;
-    bool CheckSynch(NSysFile& file) const override;
+    [[nodiscard]] bool Save(NSysFile& file) override;
+    [[nodiscard]] bool Load(NSysFile& file) override;
+    [[nodiscard]] bool WriteSynch(NSysFile& file) override;
+    [[nodiscard]] bool ReadSynch(NSysFile& file) override;
+    [[nodiscard]] bool CheckSynch(NSysFile& file) const override;
     void MarkDogOwner(bool owner) noexcept override { m_dogOwnerMark = owner ? 1 : 0; }
     bool IsMarkedDogOwner() const noexcept override { return m_dogOwnerMark != 0; }
 
@@ -280,10 +276,10 @@ public:
     bool HasLostTurn() const noexcept override { return m_lostTurn != 0; }
     int32_t GetIdleBase() const noexcept { return m_fidget.GetBase(); }
     int32_t GetGetawayArea() const noexcept { return m_getawayArea; }
-    const Point& GetRedHerringPoint() const noexcept { return m_redHerringPoint; }
-    void SetRedHerringPoint(const Point& point) noexcept { m_redHerringPoint = point; }
-    const Point& GetGetawayPoint() const noexcept { return m_getawayPoint; }
-    void SetGetawayPoint(const Point& point) noexcept { m_getawayPoint = point; }
+    const GamePoint3& GetRedHerringPoint() const noexcept { return m_redHerringPoint; }
+    void SetRedHerringPoint(const GamePoint3& point) noexcept { m_redHerringPoint = point; }
+    const GamePoint3& GetGetawayPoint() const noexcept { return m_getawayPoint; }
+    void SetGetawayPoint(const GamePoint3& point) noexcept { m_getawayPoint = point; }
 
 private:
     // Everything of the player that both pieces carry, as read before it is
@@ -334,13 +330,13 @@ private:
 
     State Capture() const;
     void Apply(const State& state);
-    bool WriteClues(NSysFile& file) const;
-    bool ReadClues(NSysFile& file, State& state) const;
-    bool WriteLists(NSysFile& file) const;
-    bool ReadLists(NSysFile& file, State& state) const;
+    [[nodiscard]] bool WriteClues(NSysFile& file) const;
+    [[nodiscard]] bool ReadClues(NSysFile& file, State& state) const;
+    [[nodiscard]] bool WriteLists(NSysFile& file) const;
+    [[nodiscard]] bool ReadLists(NSysFile& file, State& state) const;
     // The synch piece read and checked into state and the five points (last
     // location x, y, then the position x, y, z), nothing applied.
-    bool ParseSynch(NSysFile& file, State& state, std::vector<int32_t>& points) const;
+    [[nodiscard]] bool ParseSynch(NSysFile& file, State& state, std::vector<int32_t>& points) const;
 
     DroppedPiece m_droppedRare;
     uint8_t m_arrival = 0;
@@ -371,8 +367,8 @@ private:
     uint8_t m_lostTurn = 0;
     // Whether the saved game records the player as the dog's owner.
     uint8_t m_dogOwnerMark = 0;
-    Point m_redHerringPoint;
+    GamePoint3 m_redHerringPoint;
     int32_t m_lastClue = kNoClue;
     int32_t m_getawayArea = 9;
-    Point m_getawayPoint;
+    GamePoint3 m_getawayPoint;
 };

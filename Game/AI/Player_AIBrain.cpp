@@ -10,7 +10,7 @@
 
 namespace {
 
-bool IsSuspectId(int32_t suspect) noexcept { return suspect >= 0 && suspect < Player_AI::kSuspects; }
+bool IsSuspectId(int32_t suspect) noexcept { return suspect >= 0 && suspect < kSuspects; }
 
 bool HasEntryIn(const NSysArray<HotspotPair>& list, int32_t area)
 {

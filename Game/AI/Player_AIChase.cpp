@@ -85,12 +85,12 @@ void Player_AI::ChaseRun()
     if (GetMotionState() != motionRun)
         leg = 0;
     const bool first = leg == 0;
-    const CharacterWorld::PixelPoint centre = world->ChaseCentre();
+    const GamePoint centre = world->ChaseCentre();
     const ChaseCircuit::Walk walk = ChaseCircuit::Step(leg, GetX(), GetY(), centre.x, centre.y);
     if (!walk.start)
         return;
     m_goal = kGoalChaseRun;
-    if (WalkTo(Point{walk.x, walk.y, 0}, nullptr, nullptr, true) && first && GetMotionState() != motionRun)
+    if (WalkTo(GamePoint3{walk.x, walk.y, 0}, nullptr, nullptr, true) && first && GetMotionState() != motionRun)
         SetMotionState(motionRun, true);
 }
 
@@ -114,7 +114,7 @@ bool Player_AI::ShowProximityHint()
     }
     if (topic == 0 && near(world->Manhole(), kManholeNear + 1))
         topic = kTopicManhole;
-    for (int32_t area = 0; topic == 0 && area < World::kAreas; ++area) {
+    for (int32_t area = 0; topic == 0 && area < kAreas; ++area) {
         if (near(world->AreaSignFor(area), kNear))
             topic = kTopicAreaSign;
     }
@@ -176,7 +176,7 @@ void Player_AI::StartGetaway(World& world)
         }
     }
     world.SetCameraFollowsPlayer(true);
-    WorldChase::Point exit;
+    GamePoint exit;
     WorldChase* chase = world.Chase();
     if (!chase || !chase->ExitTo(m_getawayArea, exit)) {
         m_getawayArea = kNoArea;
@@ -188,7 +188,7 @@ void Player_AI::StartGetaway(World& world)
     const int32_t exitY = exit.y / WalkGrid::kTileSize - grid->GetOriginY();
     int32_t outX = exitX;
     int32_t outY = exitY;
-    if (!WalkTo(Point{exit.x, exit.y, 0}, &outX, &outY, true)) {
+    if (!WalkTo(GamePoint3{exit.x, exit.y, 0}, &outX, &outY, true)) {
         EndGetaway(world);
         return;
     }

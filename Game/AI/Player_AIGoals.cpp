@@ -38,7 +38,7 @@ enum Goal : int32_t {
     goalAskForSnack = 18,
 };
 
-bool IsArea(int32_t area) noexcept { return area >= 0 && area < World::kAreas; }
+bool IsArea(int32_t area) noexcept { return area >= 0 && area < kAreas; }
 
 
 }  // namespace
@@ -312,7 +312,7 @@ void Player_AI::TakeRouteStep()
     }
     if (world->PickPending() || !world->AIPickCheck(sign))
         return;
-    const Point target{sign->GetX(), sign->GetY(), sign->GetZ()};
+    const GamePoint3 target{sign->GetX(), sign->GetY(), sign->GetZ()};
     if (!WalkTo(target, nullptr, nullptr, true))
         return;
     SendMoveTo(0, 0, target.x, target.y, target.z);
@@ -373,7 +373,7 @@ void Player_AI::PickTrapPiece(bool rare)
     }
     if (IsWalking())
         return;
-    const Point target{piece->GetX(), piece->GetY(), piece->GetZ()};
+    const GamePoint3 target{piece->GetX(), piece->GetY(), piece->GetZ()};
     if (WalkTo(target, nullptr, nullptr, true)) {
         SendMoveTo(0, 0, target.x, target.y, target.z);
         SetMotionState(motionWalk, true);
@@ -450,8 +450,8 @@ void Player_AI::AskAreaSuspect()
     RufkinObject* suspect = world->GetAreaSuspect(area);
     if (!suspect)
         return;
-    const World::Point3 point = world->SuspectStandPoint(*suspect);
-    const Point stand{point.x, point.y, point.z};
+    const GamePoint3 point = world->SuspectStandPoint(*suspect);
+    const GamePoint3 stand{point.x, point.y, point.z};
     if (world->PickPending() || !world->AIPickCheck(suspect))
         return;
     if (WalkTo(stand, nullptr, nullptr, true)) {

@@ -40,7 +40,7 @@ constexpr int32_t kFacings = 8;
 
 bool IsAreaOrNone(int32_t area) noexcept
 {
-    return (area >= 0 && area < HotspotPair::kAreas) || area == Player_AI::kNoArea;
+    return (area >= 0 && area < kAreas) || area == kNoArea;
 }
 
 bool IsFlag(uint8_t value) noexcept
@@ -146,7 +146,7 @@ struct Player_AI::State {
             const bool empty = slot.id == -1 && slot.area == kNoArea && slot.index == -1;
             const bool rare = slot.id % 3 == 0;
             const bool held = slot.id >= 0 && slot.id < kComponents && rare == (s == 0) && slot.area >= 0 &&
-                              slot.area < HotspotPair::kAreas && slot.index >= 0 && slot.index <= kMaxComponentIndex;
+                              slot.area < kAreas && slot.index >= 0 && slot.index <= kMaxComponentIndex;
             good = good && (empty || held);
         }
         lastAskedSuspect = in.I32();
@@ -324,9 +324,12 @@ bool Player_AI::Load(NSysFile& file)
             return Refuse("Couldn't LOAD Brain!\n");
     }
     const auto refuse = [&](const char* line) {
+        // The copy was written just now in memory; should it not read back,
+        // the brain keeps the loaded piece, and the log says so.
         if (m_brain) {
             brainBefore.Seek(0, NSysFile::begin);
-            m_brain->Load(brainBefore);
+            if (!m_brain->Load(brainBefore))
+                NSysLog("ERROR: Player_AI: the brain could not be put back.\n");
         }
         return Refuse(line);
     };

@@ -23,8 +23,8 @@ struct Offset {
     int32_t b;
 };
 // Screen offsets from the manhole by the current player's slot.
-constexpr std::array<Offset, Player_AI::kSeats> kApproach{{{18, 5}, {25, 1}, {24, -4}, {24, 3}}};
-constexpr std::array<Offset, Player_AI::kSeats> kExit{{{-27, -25}, {-1, -27}, {-23, -18}, {-23, -23}}};
+constexpr std::array<Offset, kSeats> kApproach{{{18, 5}, {25, 1}, {24, -4}, {24, 3}}};
+constexpr std::array<Offset, kSeats> kExit{{{-27, -25}, {-1, -27}, {-23, -18}, {-23, -23}}};
 // The manhole sequence's animations: down and up, with the dog or without.
 constexpr int32_t kDownWithDog = 134;
 constexpr int32_t kUpWithDog = 136;
@@ -49,7 +49,7 @@ constexpr uint32_t kIdleVoiceMs = 15000;
 constexpr int32_t kFidgetOdd = 17;
 constexpr int32_t kFidgetEven = 25;
 
-World::Point3 ScreenOffsetPoint(const RufkinObject& manhole, const Offset& offset)
+GamePoint3 ScreenOffsetPoint(const RufkinObject& manhole, const Offset& offset)
 {
     // Both divisions truncate toward zero.
     return {manhole.GetX() + (offset.a + 2 * offset.b) / 2, manhole.GetY() + (2 * offset.b - offset.a) / 2,
@@ -85,7 +85,7 @@ WorldPlayer::ManholeApproach Player_AI::ManholeApproachPoint(const RufkinObject&
     const int32_t seat = current >= 0 && current < kSeats ? current : m_slot;
     ManholeApproach approach{manhole.GetX(), manhole.GetY(), kDownAlone, kUpAlone};
     if (seat >= 0 && seat < kSeats) {
-        const World::Point3 point = ScreenOffsetPoint(manhole, kApproach[static_cast<size_t>(seat)]);
+        const GamePoint3 point = ScreenOffsetPoint(manhole, kApproach[static_cast<size_t>(seat)]);
         approach.x = point.x;
         approach.y = point.y;
     }
@@ -103,7 +103,7 @@ WorldPlayer::ManholeExit Player_AI::ManholeExitPoint(const RufkinObject& manhole
     const int32_t seat = current >= 0 && current < kSeats ? current : m_slot;
     ManholeExit exit{manhole.GetX(), manhole.GetY(), false};
     if (seat >= 0 && seat < kSeats) {
-        const World::Point3 point = ScreenOffsetPoint(manhole, kExit[static_cast<size_t>(seat)]);
+        const GamePoint3 point = ScreenOffsetPoint(manhole, kExit[static_cast<size_t>(seat)]);
         exit.x = point.x;
         exit.y = point.y;
     }
@@ -145,7 +145,7 @@ void Player_AI::GoToManhole()
     NSysLog("Player going to POINT %d,%d\n", approach.x, approach.y);
     NSysLog("Player going to TILE  %d,%d\n", approach.x / WalkGrid::kTileSize - grid->GetOriginX(),
             approach.y / WalkGrid::kTileSize - grid->GetOriginY());
-    if (WalkTo(Point{approach.x, approach.y, 0}, nullptr, nullptr, true)) {
+    if (WalkTo(GamePoint3{approach.x, approach.y, 0}, nullptr, nullptr, true)) {
         SendMoveTo(0, 0, approach.x, approach.y, 0);
         if (GetMotionState() != motionWalk)
             SetMotionState(motionWalk, true);
@@ -289,7 +289,7 @@ void Player_AI::AskSuspectStep(int32_t /*step*/)
 
 void Player_AI::DoneAtPoint()
 {
-    const Point& point = GetFinalPoint();
+    const GamePoint3& point = GetFinalPoint();
     NSysLog("Player done moving to POINT %d,%d\n", point.x, point.y);
     MoveTo(point.x, point.y, point.z);
     SetPointPending(false);

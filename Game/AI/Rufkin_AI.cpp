@@ -185,7 +185,7 @@ void Rufkin_AI::FreeTileBeside(int32_t x, int32_t y, int32_t& outX, int32_t& out
         return;
     }
     const GridTiles tiles = Tiles();
-    const CharacterWorld::PixelPoint point = world->NearestFreeTile(*this, tiles.PixelX(x), tiles.PixelY(y));
+    const GamePoint point = world->NearestFreeTile(*this, tiles.PixelX(x), tiles.PixelY(y));
     outX = tiles.TileX(point.x);
     outY = tiles.TileY(point.y);
 }
@@ -221,7 +221,7 @@ bool Rufkin_AI::PlanPathToFollowTile()
     return found;
 }
 
-void Rufkin_AI::ManholePoint(int32_t a, int32_t b, Point& point)
+void Rufkin_AI::ManholePoint(int32_t a, int32_t b, GamePoint3& point)
 {
     CharacterWorld* world = GetCharacterWorld();
     const RufkinObject* manhole = world ? world->Manhole() : nullptr;
@@ -232,14 +232,14 @@ void Rufkin_AI::ManholePoint(int32_t a, int32_t b, Point& point)
     point.z = manhole->GetZ();
 }
 
-void Rufkin_AI::ManholeApproachPoint(Point& point)
+void Rufkin_AI::ManholeApproachPoint(GamePoint3& point)
 {
     m_manholeDown = kManholeDownAnimation;
     m_manholeUp = kManholeUpAnimation;
     ManholePoint(-28, -33, point);
 }
 
-void Rufkin_AI::ManholeExitPoint(Point& point)
+void Rufkin_AI::ManholeExitPoint(GamePoint3& point)
 {
     ManholePoint(44, 0, point);
 }

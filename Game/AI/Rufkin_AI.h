@@ -6,6 +6,7 @@
 #include "AI/LastFrameWatch.h"
 #include "AI/Mobile_AI.h"
 #include "Rules/WorldDog.h"
+#include "World/GamePoint.h"
 
 // The dog hero: trails after the player who owns it, walking to a free tile
 // beside the owner's destination once the owner is more than its follow
@@ -61,8 +62,8 @@ public:
     void FreeTileBeside(int32_t x, int32_t y, int32_t& outX, int32_t& outY);
     // The dog's places beside the manhole; without one the point is left
     // unchanged. The approach also sets the manhole animations.
-    void ManholeApproachPoint(Point& point) override;
-    void ManholeExitPoint(Point& point) override;
+    void ManholeApproachPoint(GamePoint3& point) override;
+    void ManholeExitPoint(GamePoint3& point) override;
     // The wave index of one of the dog's lines for a voice kind.
     int32_t VoiceSample(int32_t kind) override;
 
@@ -78,7 +79,7 @@ public:
 private:
     GridTiles Tiles() const;
     // The point beside the manhole at screen offset (a, b).
-    void ManholePoint(int32_t a, int32_t b, Point& point);
+    void ManholePoint(int32_t a, int32_t b, GamePoint3& point);
     // Whether the owner is far enough ahead to walk after, and a path tried.
     void FollowOwner(CharacterWorld& world);
 

@@ -18,11 +18,11 @@ constexpr auto kSound = BrainThink::withSound;
 
 int32_t FirstBelievedCulprit(const BrainPlayer& player, int32_t leastClues)
 {
-    for (int32_t s = 0; s < BrainPlayer::kSuspects; ++s) {
+    for (int32_t s = 0; s < kSuspects; ++s) {
         if (player.Belief(s) == BrainPlayer::kBeliefCulprit && player.ClueCount(s) >= leastClues)
             return s;
     }
-    return BrainPlayer::kNoSuspect;
+    return kNoSuspect;
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ bool SmartBrain::TrapPieceSteps(BrainThink& think)
 bool SmartBrain::ThreeCluesStep(BrainThink& think)
 {
     const int32_t suspect = m_player->FirstSuspectWithThreeClues();
-    if (suspect == BrainPlayer::kNoSuspect)
+    if (suspect == kNoSuspect)
         return false;
     const bool timed = think.Timed();
     const int32_t budget = think.Budget();
@@ -141,7 +141,7 @@ bool SmartBrain::ThreeCluesStep(BrainThink& think)
 bool SmartBrain::KnownCulpritStep(BrainThink& think)
 {
     const int32_t believed = FirstBelievedCulprit(*m_player, 0);
-    if (believed == BrainPlayer::kNoSuspect)
+    if (believed == kNoSuspect)
         return false;
     const bool timed = think.Timed();
     if (!timed) {
@@ -149,7 +149,7 @@ bool SmartBrain::KnownCulpritStep(BrainThink& think)
         NSysLog("*** %d is Villian, %d is Suspect\n", m_player->Culprit(), believed);
     }
     const int32_t suspect = FirstBelievedCulprit(*m_player, 1);
-    if (suspect == BrainPlayer::kNoSuspect || !m_player->HasSnacksForTrap())
+    if (suspect == kNoSuspect || !m_player->HasSnacksForTrap())
         return false;
     if (m_player->HasCompleteTrap())
         return TrapSteps(think, suspect, true);

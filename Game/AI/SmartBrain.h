@@ -34,11 +34,11 @@ public:
     void RecordChaosAssigner(int32_t) override {}
 
     // The saved piece: one byte.
-    bool Save(NSysFile& file) override;
-    bool Load(NSysFile& file) override;
+    [[nodiscard]] bool Save(NSysFile& file) override;
+    [[nodiscard]] bool Load(NSysFile& file) override;
     void WritePiece(PlatByteWriter& out) const;
     // Takes the piece into a value only when the whole of it is good.
-    static bool ReadPiece(PlatByteReader& in, uint8_t& accused);
+    [[nodiscard]] static bool ReadPiece(PlatByteReader& in, uint8_t& accused);
     void ApplyPiece(uint8_t accused) { m_accused = accused; }
     uint8_t Accused() const noexcept { return m_accused; }
 

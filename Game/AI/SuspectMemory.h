@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "Shell/GameCounts.h"
+
 class PlatByteReader;
 class PlatByteWriter;
 
@@ -10,7 +12,6 @@ class PlatByteWriter;
 // and, for the suspect asked last, how often it pointed to the same area, one
 // area or two areas away.
 struct SuspectMemory {
-    static constexpr int32_t kSuspects = 6;
     enum Belief : int32_t { culprit = 0, innocentKind1 = 1, innocentKind2 = 2, unknown = 3 };
     static constexpr uint32_t kSize = kSuspects * 7;
 
@@ -27,5 +28,5 @@ struct SuspectMemory {
     // Per suspect {int32 belief, int8 same, int8 one, int8 two}.
     void Write(PlatByteWriter& out) const;
     // False for a belief outside 0-3 or a negative counter.
-    bool Read(PlatByteReader& in);
+    [[nodiscard]] bool Read(PlatByteReader& in);
 };

@@ -139,7 +139,7 @@ void Suspect_AI::ChooseGoToPoint()
     World* world = GetGame();
     if (!world)
         return;
-    const std::vector<World::Point3>& points = world->GoToPoints();
+    const std::vector<GamePoint3>& points = world->GoToPoints();
     const auto count = static_cast<int32_t>(points.size());
     NSysLog("Suspect has %d choices for a go-to point\n", count);
     if (world->IsNetworkGame() && !world->IsHost())
@@ -151,7 +151,7 @@ void Suspect_AI::ChooseGoToPoint()
         return;
     }
     const auto i = static_cast<int32_t>(world->Random().Draw(static_cast<uint32_t>(count)));
-    const World::Point3& point = points[static_cast<size_t>(i)];
+    const GamePoint3& point = points[static_cast<size_t>(i)];
     if (Mobile_AI::WalkTo({point.x, point.y, point.z}, nullptr, nullptr, false)) {
         NSysLog("Suspect choosing point #%d as go-to point: %d, %d\n", i, point.x, point.y);
         StartGoToPoint(i, false);
@@ -166,7 +166,7 @@ void Suspect_AI::ChooseGoToPoint()
 void Suspect_AI::StartGoToPoint(int32_t index, bool walk)
 {
     World* world = GetGame();
-    const std::vector<World::Point3>* points = world ? &world->GoToPoints() : nullptr;
+    const std::vector<GamePoint3>* points = world ? &world->GoToPoints() : nullptr;
     if (!points || index < 0 || static_cast<size_t>(index) >= points->size()) {
         NSysLog("Suspect has no go-to point %d\n", index);
         return;
@@ -176,7 +176,7 @@ void Suspect_AI::StartGoToPoint(int32_t index, bool walk)
     m_goToPoint = index;
     if (!walk)
         return;
-    const World::Point3& point = (*points)[static_cast<size_t>(index)];
+    const GamePoint3& point = (*points)[static_cast<size_t>(index)];
     if (Mobile_AI::WalkTo({point.x, point.y, point.z}, nullptr, nullptr, false)) {
         NSysLog("Suspect moving to point %d as go-to point: %d, %d\n", index, point.x, point.y);
     } else {
@@ -250,10 +250,10 @@ void Suspect_AI::Update()
                 SetMotionState(motionIdle, true);
                 m_waiting = 1;
             } else if (m_waiting) {
-                const World::Point3 point = m_goToPoint >= 0 && static_cast<size_t>(m_goToPoint) <
+                const GamePoint3 point = m_goToPoint >= 0 && static_cast<size_t>(m_goToPoint) <
                                                                      world->GoToPoints().size()
                                                 ? world->GoToPoints()[static_cast<size_t>(m_goToPoint)]
-                                                : World::Point3{GetX(), GetY(), GetZ()};
+                                                : GamePoint3{GetX(), GetY(), GetZ()};
                 const bool network = world->IsNetworkGame();
                 if (Mobile_AI::WalkTo({point.x, point.y, point.z}, nullptr, nullptr, false)) {
                     if (network && world->IsHost())

@@ -7,6 +7,7 @@
 #include "AI/FidgetTimer.h"
 #include "AI/Mobile_AI.h"
 #include "Rules/WorldSuspect.h"
+#include "Shell/GameCounts.h"
 #include "Sys/NSysArray.h"
 
 class NSysFile;
@@ -25,8 +26,6 @@ public:
 
     static constexpr int32_t kCards = 10;
     static constexpr int32_t kNoVoice = 406;
-    static constexpr int32_t kNoSuspect = 6;
-    static constexpr int32_t kNoArea = 14;
     enum Kind : int32_t { culprit = 0, innocentKind1 = 1, innocentKind2 = 2, noKind = 3 };
     // Centres closer than 175 pixels hold the walk.
     static constexpr int64_t kTooCloseSquared = 175 * 175;
@@ -72,11 +71,11 @@ public:
     // The saved-game piece (kind and both decks) and the synch stream's
     // (the decks). Readers check the whole piece first; a bad one changes
     // nothing and answers false.
-    bool Save(NSysFile& file) const override;
-    bool Load(NSysFile& file) override;
-    bool WriteSynch(NSysFile& file) const override;
-    bool ReadSynch(NSysFile& file) override;
-    bool CheckSynch(NSysFile& file) const override;
+    [[nodiscard]] bool Save(NSysFile& file) const override;
+    [[nodiscard]] bool Load(NSysFile& file) override;
+    [[nodiscard]] bool WriteSynch(NSysFile& file) const override;
+    [[nodiscard]] bool ReadSynch(NSysFile& file) override;
+    [[nodiscard]] bool CheckSynch(NSysFile& file) const override;
 
     // Read access.
     int32_t GetSuspectId() const noexcept { return m_id; }
@@ -99,10 +98,10 @@ private:
     int32_t Answer(int32_t distance, bool duplicated, bool clue);
     void IdleFidget(World& world);
     // The piece, with the kind first for the saved game.
-    bool WritePiece(NSysFile& file, bool withKind) const;
+    [[nodiscard]] bool WritePiece(NSysFile& file, bool withKind) const;
     // Reads and checks a piece into kind and decks without applying it.
-    bool ParsePiece(NSysFile& file, bool withKind, int32_t& kind, std::array<std::vector<int32_t>, 2>& decks) const;
-    bool ReadPiece(NSysFile& file, bool withKind);
+    [[nodiscard]] bool ParsePiece(NSysFile& file, bool withKind, int32_t& kind, std::array<std::vector<int32_t>, 2>& decks) const;
+    [[nodiscard]] bool ReadPiece(NSysFile& file, bool withKind);
 
     int32_t m_kind = noKind;
     int32_t m_id = kNoSuspect;

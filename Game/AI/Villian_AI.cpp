@@ -194,7 +194,7 @@ void Villian_AI::CatchBesidePlayer()
             }
         }
         if (!found) {
-            const CharacterWorld::PixelPoint point = world->NearestFreeTile(*this, player->GetX(), player->GetY());
+            const GamePoint point = world->NearestFreeTile(*this, player->GetX(), player->GetY());
             vx = tiles.TileX(point.x);
             vy = tiles.TileY(point.y);
         }
@@ -215,7 +215,7 @@ void Villian_AI::RunChaseCircuit()
     int32_t& leg = world->Memory().villainCircuitLeg;
     if (GetMotionState() != motionRun)
         leg = 0;
-    const CharacterWorld::PixelPoint centre = world->ChaseCentre();
+    const GamePoint centre = world->ChaseCentre();
     const int64_t cx = centre.x;
     const int64_t cy = centre.y;
     const int64_t x = GetX();

@@ -14,7 +14,7 @@ struct MapEntry {
 };
 
 // The park's map; the order of each list is part of the rules.
-const std::array<MapEntry, AreaNeighbours::kAreas> kMap = {{
+const std::array<MapEntry, kAreas> kMap = {{
     {{1, 3, 8}, true},
     {{0, 4, 2}, false},
     {{1, 5, 6}, true},

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "Shell/GameCounts.h"
+
 class SharedRandom;
 
 // One area's place on the park's map: the areas next to it and the others.
@@ -10,8 +12,6 @@ class SharedRandom;
 // leads to.
 class AreaNeighbours {
 public:
-    static constexpr int32_t kAreas = 9;
-
     // Area 0-8 of the park's table.
     explicit AreaNeighbours(int32_t area);
 

@@ -10,6 +10,7 @@
 #include "Rules/AreaNeighbours.h"
 #include "Rules/GameEvent.h"
 #include "Rules/SeededSpotList.h"
+#include "Shell/GameCounts.h"
 
 class CommandLineOptions;
 class GameInstance;
@@ -30,14 +31,6 @@ class WorldPlayer;
 // changes with an id out of range answer "none" and change nothing.
 class AreaSeeding {
 public:
-    static constexpr int32_t kAreas = 9;
-    static constexpr int32_t kNoArea = 14;
-    static constexpr int32_t kSeats = 4;
-    static constexpr int32_t kNoPlayer = 4;
-    static constexpr int32_t kSuspects = 6;
-    static constexpr int32_t kNoSuspect = SeededSpotList::kNoSuspect;
-    static constexpr int32_t kClues = 18;
-    static constexpr int32_t kNoClue = SeededSpot::kNoClue;
     static constexpr int32_t kComponentIds = 27;
     static constexpr int32_t kRedHerringIds = 27;
     static constexpr int32_t kWithheld = 5;
@@ -128,16 +121,16 @@ public:
     // The saved-game piece. The worlds written and read are those of the
     // taken seats of the caller's setup (an empty world for a seat without
     // one); red herrings only when the difficulty is not 0.
-    bool Save(NSysFile& file, const Seats& seats) const;
+    [[nodiscard]] bool Save(NSysFile& file, const Seats& seats) const;
     // Checks the whole piece before anything changes; false, with its log
     // line and nothing changed, when it is short or out of range.
-    bool Load(NSysFile& file, const Seats& seats);
+    [[nodiscard]] bool Load(NSysFile& file, const Seats& seats);
     // The synch stream's piece for seat (4: flags and area only).
-    bool WriteSynch(NSysFile& file, int32_t seat) const;
+    [[nodiscard]] bool WriteSynch(NSysFile& file, int32_t seat) const;
     // All or nothing: false, nothing changed, for a short or bad piece.
-    bool ReadSynch(NSysFile& file, int32_t seat);
+    [[nodiscard]] bool ReadSynch(NSysFile& file, int32_t seat);
     // Reads the synch piece as ReadSynch does and changes nothing.
-    bool CheckSynch(NSysFile& file, int32_t seat) const;
+    [[nodiscard]] bool CheckSynch(NSysFile& file, int32_t seat) const;
 
 private:
     // Everything that the saved game holds, as one value.
@@ -196,8 +189,8 @@ private:
     int32_t PlaceClue(int32_t clue, int32_t spot, int32_t area, int32_t seat, const DynamicTarget& target);
 
     void WriteWorld(PlatByteWriter& out, const World* world) const;
-    static bool ReadWorld(PlatByteReader& in, World& world, int32_t firstKind, int32_t lastKind);
-    bool ParsePiece(NSysFile& file, const Seats& seats, State& state) const;
+    [[nodiscard]] static bool ReadWorld(PlatByteReader& in, World& world, int32_t firstKind, int32_t lastKind);
+    [[nodiscard]] bool ParsePiece(NSysFile& file, const Seats& seats, State& state) const;
 
     SharedRandom& m_random;
     const CommandLineOptions& m_options;

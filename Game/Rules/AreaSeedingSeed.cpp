@@ -28,7 +28,7 @@ constexpr int32_t kAllSeedCopies = 4;
 constexpr int32_t kAllSeedRedHerring = 12;
 constexpr int32_t kClueSpots = 13;
 
-using Candidates = std::array<std::vector<int32_t>, AreaSeeding::kAreas>;
+using Candidates = std::array<std::vector<int32_t>, kAreas>;
 
 bool AllEmpty(const Candidates& candidates)
 {

@@ -3,9 +3,9 @@
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
 #include "Rules/AreaSeeding.h"
-#include "Sys/NSysException.h"
 #include "Sys/NSysFile.h"
 #include "Sys/NSysLog.h"
+#include "Sys/NSysNoThrow.h"
 
 // The saved-game piece and the synch stream's piece. Readers take each part
 // whole into a plain value, check every count, id and flag, and change the
@@ -16,29 +16,19 @@ namespace {
 constexpr uint32_t kFieldSize = 4;
 constexpr uint32_t kComponentSize = 5;
 constexpr uint32_t kHeaderSize = (AreaSeeding::kCounts + 1) * kFieldSize;
-constexpr uint32_t kWorldSize = AreaSeeding::kAreas * SeededSpotList::kRecordSize;
+constexpr uint32_t kWorldSize = kAreas * SeededSpotList::kRecordSize;
 
 // The next size bytes of the file; empty and false when it ends or fails.
 bool ReadBytes(NSysFile& file, uint32_t size, std::vector<uint8_t>& bytes)
 {
     bytes.assign(size, 0);
-    try {
-        return file.Read(bytes.data(), size) == size;
-    } catch (NSysException* e) {
-        e->Delete();
-        return false;
-    }
+    return NSysNoThrow([&] { return file.Read(bytes.data(), size) == size; });
 }
 
 bool WriteBytes(NSysFile& file, const PlatByteWriter& out)
 {
-    try {
-        const auto size = static_cast<uint32_t>(out.Size());
-        return file.Write(out.Bytes().data(), size) == size;
-    } catch (NSysException* e) {
-        e->Delete();
-        return false;
-    }
+    const auto size = static_cast<uint32_t>(out.Size());
+    return NSysNoThrow([&] { return file.Write(out.Bytes().data(), size) == size; });
 }
 
 // A count field, then count records of recordSize bytes, all read; false

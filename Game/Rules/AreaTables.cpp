@@ -9,7 +9,7 @@ struct Area {
     int32_t cdTrack;
 };
 
-constexpr std::array<Area, AreaTables::kAreas> kAreaTable = {{
+constexpr std::array<Area, kAreas> kAreaTable = {{
     {"Funhouse.lvl", 4},
     {"Midway.lvl", 7},
     {"LogFlume.lvl", 5},
@@ -20,16 +20,16 @@ constexpr std::array<Area, AreaTables::kAreas> kAreaTable = {{
     {"MerryGoRound.lvl", 6},
     {"MiniWorld.lvl", 8},
 }};
-constexpr Area kNoArea = {"This is an invalid area name.", 2};
+constexpr Area kInvalidArea = {"This is an invalid area name.", 2};
 
-constexpr std::array<const char*, AreaTables::kSeats> kPlayerFiles = {
+constexpr std::array<const char*, kSeats> kPlayerFiles = {
     "play_Tavo\\Tavo.bobj",
     "play_Lirrel\\Lirrel.bobj",
     "play_Odrey\\Odrey.bobj",
     "play_Brisco\\Brisco.bobj",
 };
 
-constexpr std::array<const char*, AreaTables::kSuspects> kSuspectFiles = {
+constexpr std::array<const char*, kSuspects> kSuspectFiles = {
     "sus_SecurityGuard\\SecurityGuard.bobj",
     "sus_Magician\\Magician.bobj",
     "sus_Farmer\\Farmer.bobj",
@@ -59,7 +59,7 @@ constexpr std::array<const char*, AreaTables::kDynamicIds> kRedHerringFiles = {
 
 const Area& AreaAt(int32_t area) noexcept
 {
-    return area >= 0 && area < AreaTables::kAreas ? kAreaTable[static_cast<size_t>(area)] : kNoArea;
+    return area >= 0 && area < kAreas ? kAreaTable[static_cast<size_t>(area)] : kInvalidArea;
 }
 
 template <size_t N>

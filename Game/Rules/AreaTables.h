@@ -3,15 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "Shell/GameCounts.h"
+
 // The park's fixed tables: each area's level file and music, the base-object
 // files of the characters and of the dynamic objects, and the resource groups
 // they are loaded into, so that an area change frees them in bulk. Names are
 // in Windows form, relative to the resource folder.
 class AreaTables {
 public:
-    static constexpr int32_t kAreas = 9;
-    static constexpr int32_t kSeats = 4;
-    static constexpr int32_t kSuspects = 6;
     // Trap components and red herrings alike.
     static constexpr int32_t kDynamicIds = 27;
 

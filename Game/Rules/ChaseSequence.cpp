@@ -68,7 +68,7 @@ void ChaseSequence::SetSlotObject(RufkinObject* object, int32_t index)
 
 void ChaseSequence::AddExit(int32_t area, int32_t x, int32_t y)
 {
-    if (area < 0 || area >= World::kAreas) {
+    if (area < 0 || area >= kAreas) {
         NSysLog("ERROR: chase: exit to area %d is outside 0-8; ignored.\n", area);
         return;
     }
@@ -120,7 +120,7 @@ bool ChaseSequence::DrawTiles()
                 code = c;
         }
         taken[static_cast<size_t>(code)] = true;
-        tile = {m_centre.x + kCell * (code % kSide), m_centre.y + kCell * (code / kSide), code};
+        tile = {{m_centre.x + kCell * (code % kSide), m_centre.y + kCell * (code / kSide)}, code};
     }
     return true;
 }
@@ -256,7 +256,7 @@ void ChaseSequence::BeginShowTile(int32_t index)
     RufkinObject* object = TileObject(index);
     const Tile& tile = m_tiles[static_cast<size_t>(index)];
     m_saved[static_cast<size_t>(index)] = {object->GetX(), object->GetY()};
-    object->MoveTo(tile.x, tile.y, object->GetZ());
+    object->MoveTo(tile.at.x, tile.at.y, object->GetZ());
     if (object->GetFrame() != 0)
         object->SetFrame(0);
     m_showFrames = 0;
@@ -292,7 +292,7 @@ void ChaseSequence::UpdateShow()
     m_showStarted = false;
     for (int32_t i = 0; i < kTiles; ++i) {
         RufkinObject* shown = TileObject(i);
-        const Point& saved = m_saved[static_cast<size_t>(i)];
+        const GamePoint& saved = m_saved[static_cast<size_t>(i)];
         shown->MoveTo(saved.x, saved.y, shown->GetZ());
     }
 }
@@ -318,7 +318,7 @@ void ChaseSequence::OnClick(int32_t x, int32_t y)
         return;
     if (m_answerIndex < kTiles) {
         const Tile& tile = m_tiles[static_cast<size_t>(m_answerIndex)];
-        const bool right = tile.x - kCell <= x && x < tile.x && tile.y - kCell <= y && y < tile.y;
+        const bool right = tile.at.x - kCell <= x && x < tile.at.x && tile.at.y - kCell <= y && y < tile.at.y;
         if (!right) {
             m_tilesStepped = static_cast<int8_t>(m_answerIndex);
             m_answerIndex = 0;
@@ -326,7 +326,7 @@ void ChaseSequence::OnClick(int32_t x, int32_t y)
             return;
         }
         RufkinObject* object = TileObject(m_answerIndex);
-        object->MoveTo(tile.x, tile.y, object->GetZ());
+        object->MoveTo(tile.at.x, tile.at.y, object->GetZ());
         object->StartAnimation(kSteppedAnimation);
         ++m_answerIndex;
     }
@@ -341,7 +341,7 @@ void ChaseSequence::ReturnStepped()
 {
     for (int32_t i = m_tilesStepped - 1; i >= 0; --i) {
         RufkinObject* object = TileObject(i);
-        const Point& saved = m_saved[static_cast<size_t>(i)];
+        const GamePoint& saved = m_saved[static_cast<size_t>(i)];
         object->MoveTo(saved.x, saved.y, object->GetZ());
     }
     m_tilesStepped = 0;
@@ -417,7 +417,7 @@ void ChaseSequence::ResolveGetaway()
         player->SetGoalState(WorldPlayer::kGoalGotAway);
 }
 
-bool ChaseSequence::ExitTo(int32_t area, Point& point) const
+bool ChaseSequence::ExitTo(int32_t area, GamePoint& point) const
 {
     for (const Exit& exit : m_exits) {
         if (exit.area == area && area != kFreeExit) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Rules/WorldChase.h"
+#include "World/GamePoint.h"
 
 class RufkinObject;
 class World;
@@ -40,8 +41,8 @@ public:
     static constexpr int32_t kSide = 4;
 
     struct Tile {
-        int32_t x = 0;
-        int32_t y = 0;
+        // The tile's corner in world pixels.
+        GamePoint at;
         // Column + 4 * row: the slot that lights it.
         int32_t code = 0;
     };
@@ -56,7 +57,7 @@ public:
     void Start(int32_t x, int32_t y) override;
     void Update() override;
     void OnClick(int32_t x, int32_t y) override;
-    Point CentrePoint() const override { return m_centre; }
+    GamePoint CentrePoint() const override { return m_centre; }
     void ResolveCaught() override;
     void ResolveGetaway() override;
 
@@ -67,7 +68,7 @@ public:
     // An exit already leading to the area is reused, else the first free
     // one; an area outside 0-8 is refused with one log line.
     void AddExit(int32_t area, int32_t x, int32_t y) override;
-    bool ExitTo(int32_t area, Point& point) const override;
+    bool ExitTo(int32_t area, GamePoint& point) const override;
     void ClearExits();
     void ForgetArea() override;
 
@@ -76,8 +77,8 @@ public:
     const std::array<Tile, kTiles>& Tiles() const noexcept { return m_tiles; }
     RufkinObject* SlotObject(int32_t code) const { return m_slots.at(static_cast<size_t>(code)); }
     const std::array<Exit, kExits>& Exits() const noexcept { return m_exits; }
-    Point PointA() const noexcept { return m_pointA; }
-    Point PointB() const noexcept { return m_pointB; }
+    GamePoint PointA() const noexcept { return m_pointA; }
+    GamePoint PointB() const noexcept { return m_pointB; }
     int32_t TilesStepped() const noexcept { return m_tilesStepped; }
 
 private:
@@ -111,9 +112,9 @@ private:
 
     std::array<Tile, kTiles> m_tiles{};
     std::array<RufkinObject*, kSlots> m_slots{};
-    Point m_centre;
-    Point m_pointA;
-    Point m_pointB;
+    GamePoint m_centre;
+    GamePoint m_pointA;
+    GamePoint m_pointB;
     std::array<Exit, kExits> m_exits{};
     bool m_showing = false;
     World& m_world;
@@ -121,7 +122,7 @@ private:
     uint32_t m_stageStart = 0;
     uint32_t m_answerStart = 0;
     int8_t m_tilesStepped = 0;
-    std::array<Point, kTiles> m_saved{};
+    std::array<GamePoint, kTiles> m_saved{};
     // The show's and the answer's progress.
     int32_t m_showIndex = 0;
     int32_t m_showFrames = 0;

@@ -28,8 +28,8 @@ public:
     void GrantTameEvents() override {}
     void ImposePenalty() override {}
     int32_t FilterSeedKind(int32_t kind) override { return kind; }
-    bool Load(NSysFile& file) override;
-    bool Save(NSysFile& file) override;
+    [[nodiscard]] bool Load(NSysFile& file) override;
+    [[nodiscard]] bool Save(NSysFile& file) override;
     void AddSmallBonus() override {}
     void AddLargeBonus() override {}
     void TakeSmallPenalty() override {}

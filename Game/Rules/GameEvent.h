@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "Shell/GameCounts.h"
+
 // One action that every machine of a game repeats: a type code and up to five
 // arguments, -1 where the type uses none. Posters keep theirs on the stack;
 // the queue keeps copies.
@@ -54,15 +56,13 @@ struct GameEvent {
 };
 
 // Where a queued event came from: this machine, or a peer by its seat (0-3,
-// kNoSeat when it holds none) and whether that peer hosts the session. A
+// kNoPlayer when it holds none) and whether that peer hosts the session. A
 // relayed event names its first sender.
 struct EventOrigin {
-    static constexpr int32_t kNoSeat = 4;
-
     static EventOrigin Local() noexcept { return {}; }
     static EventOrigin Remote(int32_t seat, bool host) noexcept { return {false, seat, host}; }
 
     bool local = true;
-    int32_t seat = kNoSeat;
+    int32_t seat = kNoPlayer;
     bool fromHost = false;
 };

@@ -11,8 +11,8 @@ class WalkGrid;
 // and the state of the game and the loaded area.
 struct EventCheckFacts {
     bool host = false;
-    // This machine's own seat, EventOrigin::kNoSeat when it holds none.
-    int32_t ownSeat = EventOrigin::kNoSeat;
+    // This machine's own seat, kNoPlayer when it holds none.
+    int32_t ownSeat = kNoPlayer;
     // The turn's seat, 4 when there is no current player.
     int32_t currentSeat = 4;
     std::array<int32_t, 4> seatKinds{4, 4, 4, 4};

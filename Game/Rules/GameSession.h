@@ -21,7 +21,7 @@ public:
     virtual void Relay(const GameEvent& event, const EventOrigin& origin, std::span<const uint8_t> synch) = 0;
     // Receives every waiting packet and appends its events to the queue.
     virtual void Poll() = 0;
-    // This machine's seat, EventOrigin::kNoSeat when none.
+    // This machine's seat, kNoPlayer when none.
     virtual int32_t OwnSlot() const = 0;
     virtual bool IsHost() const = 0;
     virtual void ClearSlotId(int32_t seat) = 0;

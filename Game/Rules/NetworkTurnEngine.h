@@ -45,8 +45,8 @@ public:
             this->SetStateDirectly(TurnEngine::stateWaiting);
     }
 
-    bool Load(NSysFile&) override { return true; }
-    bool Save(NSysFile&) override { return true; }
+    [[nodiscard]] bool Load(NSysFile&) override { return true; }
+    [[nodiscard]] bool Save(NSysFile&) override { return true; }
 
 private:
     static constexpr int32_t kNoneSaved = TurnEngine::stateNotStarted;

@@ -4,6 +4,7 @@
 
 #include "Rules/TurnContext.h"
 #include "Rules/TurnDisplay.h"
+#include "Shell/GameCounts.h"
 
 // The game as a turn engine sees it while a saved game is checked before it
 // is used: the file's setup record, no players, and a bottom bar that shows
@@ -23,7 +24,7 @@ public:
     void ClearPick() override {}
     TurnDisplay& Display() override { return *this; }
     bool IsHost() const override { return false; }
-    int32_t OwnSeat() const override { return kNoSeat; }
+    int32_t OwnSeat() const override { return kNoPlayer; }
     void PostPlayerTime(int32_t) override {}
     void PostWheelResult(SharedRandom::Wheel, int32_t) override {}
     const GameInstance& Setup() const override { return m_setup; }
@@ -31,7 +32,6 @@ public:
     SharedRandom& Random() override { return m_random; }
 
 private:
-    static constexpr int32_t kNoSeat = 4;
 
     void SelectPortrait(int32_t) override {}
     void SetMovePoints(int32_t) override {}

@@ -6,26 +6,14 @@
 
 #include "Plat/PlatHostFile.h"
 #include "Plat/PlatHostFolder.h"
-#include "Sys/NSysException.h"
 #include "Sys/NSysFile.h"
 #include "Sys/NSysLog.h"
 #include "Sys/NSysMemFile.h"
+#include "Sys/NSysNoThrow.h"
 
 namespace {
 
 constexpr uint32_t kWriteFlags = NSysFile::modeCreate | NSysFile::modeWrite | NSysFile::typeBinary;
-
-// Runs action; an engine exception counts as failure and is deleted.
-template <typename Action>
-bool WithoutThrow(Action action)
-{
-    try {
-        return action();
-    } catch (NSysException* e) {
-        e->Delete();
-        return false;
-    }
-}
 
 } // namespace
 
@@ -44,13 +32,13 @@ bool SavedGameFile::WriteDescription(NSysFile& file, const char* text)
     std::array<char, kDescriptionSize> field{};
     if (text)
         std::memcpy(field.data(), text, strnlen(text, field.size()));
-    return WithoutThrow([&] { return file.Write(field.data(), kDescriptionSize) == kDescriptionSize; });
+    return NSysNoThrow([&] { return file.Write(field.data(), kDescriptionSize) == kDescriptionSize; });
 }
 
 bool SavedGameFile::SkipDescription(NSysFile& file)
 {
     std::array<char, kDescriptionSize> field{};
-    return WithoutThrow([&] { return file.Read(field.data(), kDescriptionSize) == kDescriptionSize; });
+    return NSysNoThrow([&] { return file.Read(field.data(), kDescriptionSize) == kDescriptionSize; });
 }
 
 bool SavedGameFile::Write(const NSysString& folder, int32_t slot, const std::function<bool(NSysFile&)>& write)
@@ -74,7 +62,7 @@ bool SavedGameFile::Write(const NSysString& folder, int32_t slot, const std::fun
         }
     }
     // The create flag truncates a stale temporary file.
-    bool written = WithoutThrow([&] { return write(file); });
+    bool written = NSysNoThrow([&] { return write(file); });
     written = written && PlatHostFile::Sync(file.GetDescriptor()) == 0;
     file.CloseNoThrow();
     if (written && PlatHostFile::Rename(temporary.c_str(), path) == 0)
@@ -92,7 +80,7 @@ bool SavedGameFile::Read(const NSysString& folder, int32_t slot, NSysMemFile& co
     NSysFile file;
     if (!file.Open(path, NSysFile::modeRead | NSysFile::typeBinary, nullptr))
         return false;
-    const bool read = WithoutThrow([&] {
+    const bool read = NSysNoThrow([&] {
         const int32_t length = file.GetLength();
         if (length < 0 || static_cast<uint32_t>(length) > kMaxFileSize) {
             NSysLog("Saved game %s is larger than %u bytes\n", static_cast<const char*>(path), kMaxFileSize);

@@ -27,7 +27,7 @@ public:
 
     // The description field: the text up to its NUL, at most 16 bytes, then
     // zeros. False when the file fails.
-    static bool WriteDescription(NSysFile& file, const char* text);
+    [[nodiscard]] static bool WriteDescription(NSysFile& file, const char* text);
     static bool SkipDescription(NSysFile& file);
 
     // Makes the folder when it is missing, opens the temporary file (deleting
@@ -35,9 +35,9 @@ public:
     // fill it and, when write returns true, renames it over the slot. On any
     // failure, an exception from write included, the temporary file is
     // removed and the answer is false.
-    static bool Write(const NSysString& folder, int32_t slot, const std::function<bool(NSysFile&)>& write);
+    [[nodiscard]] static bool Write(const NSysString& folder, int32_t slot, const std::function<bool(NSysFile&)>& write);
 
     // The whole slot file in contents, positioned at its start; false, with
     // a log line, when it is missing, unreadable or larger than kMaxFileSize.
-    static bool Read(const NSysString& folder, int32_t slot, NSysMemFile& contents);
+    [[nodiscard]] static bool Read(const NSysString& folder, int32_t slot, NSysMemFile& contents);
 };

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "Shell/GameCounts.h"
+
 class PlatByteReader;
 class PlatByteWriter;
 
@@ -19,7 +21,6 @@ struct SeededSpot {
         kindGood = 6,
         kindBad = 7,
     };
-    static constexpr int32_t kNoClue = 18;
     // Bytes on disk: kind, clue, dynamic.
     static constexpr uint32_t kRecordSize = 9;
 
@@ -34,7 +35,7 @@ struct SeededSpot {
     void Write(PlatByteWriter& out) const;
     // False, logging, when the record is short or holds a kind outside
     // firstKind..lastKind, a clue outside 0-18 or a dynamic byte other than 0/1.
-    bool Read(PlatByteReader& in, int32_t firstKind, int32_t lastKind);
+    [[nodiscard]] bool Read(PlatByteReader& in, int32_t firstKind, int32_t lastKind);
 
     friend bool operator==(const SeededSpot&, const SeededSpot&) = default;
 };

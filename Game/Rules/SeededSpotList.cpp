@@ -10,7 +10,7 @@ SeededSpot SeededSpotList::Set(int32_t k, int32_t kind, int32_t clue, uint8_t dy
     SeededSpot& spot = m_spots.at(static_cast<size_t>(k));
     const SeededSpot old = spot;
     spot.kind = kind;
-    if (clue != SeededSpot::kNoClue)
+    if (clue != kNoClue)
         spot.clue = clue;
     spot.dynamic = dynamic;
     return old;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Rules/SeededSpot.h"
+#include "Shell/GameCounts.h"
 
 class PlatByteReader;
 class PlatByteWriter;
@@ -14,8 +15,6 @@ class PlatByteWriter;
 class SeededSpotList {
 public:
     static constexpr int32_t kSpots = 25;
-    static constexpr int32_t kSeats = 4;
-    static constexpr int32_t kNoSuspect = 6;
     static constexpr int32_t kNoSuspectKind = 3;
     // Bytes on disk: the spots, suspect, suspect kind, player-here bytes.
     static constexpr uint32_t kRecordSize = kSpots * SeededSpot::kRecordSize + 12;
@@ -43,7 +42,7 @@ public:
     // Reads a whole record into this list; false, this list unchanged, when
     // it is short or a field is out of range (spot kinds within
     // firstKind..lastKind).
-    bool Read(PlatByteReader& in, int32_t firstKind, int32_t lastKind);
+    [[nodiscard]] bool Read(PlatByteReader& in, int32_t firstKind, int32_t lastKind);
 
     friend bool operator==(const SeededSpotList&, const SeededSpotList&) = default;
 

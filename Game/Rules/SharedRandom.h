@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "Shell/GameCounts.h"
+
 class CommandLineOptions;
 class TurnContext;
 
@@ -17,7 +19,6 @@ public:
     enum class Wheel { fun, chaos };
 
     // Clue ids run 0 to kNoClue - 1; kNoClue means none.
-    static constexpr int32_t kNoClue = 18;
     static constexpr uint32_t kWheelSegments = 12;
 
     // The process's generator; its draws follow the process's options.

@@ -26,8 +26,8 @@ public:
     void GrantFreeTrapComponent() override { m_freeTrapComponent = true; }
     void GrantTameEvents() override { m_tameEvents = true; }
     int32_t FilterSeedKind(int32_t kind) override { return TameSeedKind(m_tameEvents, kind); }
-    bool Load(NSysFile& file) override;
-    bool Save(NSysFile& file) override;
+    [[nodiscard]] bool Load(NSysFile& file) override;
+    [[nodiscard]] bool Save(NSysFile& file) override;
     void AddSmallBonus() override { Charge(-2); }
     void AddLargeBonus() override { Charge(-3); }
     void TakeSmallPenalty() override { Charge(2); }

@@ -27,8 +27,8 @@ public:
     void GrantTameEvents() override { m_tameEvents = true; }
     void ImposePenalty() override { m_timePenalty = kPenaltyMs; }
     int32_t FilterSeedKind(int32_t kind) override { return TameSeedKind(m_tameEvents, kind); }
-    bool Load(NSysFile& file) override;
-    bool Save(NSysFile& file) override;
+    [[nodiscard]] bool Load(NSysFile& file) override;
+    [[nodiscard]] bool Save(NSysFile& file) override;
     void AddSmallBonus() override { TakeTime(-20000); }
     void AddLargeBonus() override { TakeTime(-30000); }
     void TakeSmallPenalty() override { TakeTime(20000); }

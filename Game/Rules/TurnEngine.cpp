@@ -16,6 +16,7 @@
 #include "Sys/NSysException.h"
 #include "Sys/NSysFile.h"
 #include "Sys/NSysLog.h"
+#include "Sys/NSysNoThrow.h"
 
 std::unique_ptr<TurnEngine> TurnEngine::Create(int32_t variant, TurnContext& context)
 {
@@ -223,12 +224,8 @@ bool TurnEngine::SavePiece(NSysFile& file, const WriteOwn& writeOwn) const
     if (writeOwn)
         writeOwn(out);
     const uint32_t size = static_cast<uint32_t>(out.Size());
-    try {
-        if (file.Write(out.Bytes().data(), size) == size)
-            return true;
-    } catch (NSysException* e) {
-        e->Delete();
-    }
+    if (NSysNoThrow([&] { return file.Write(out.Bytes().data(), size) == size; }))
+        return true;
     NSysLog("Couldn't SAVE TurnEngine data!\n");
     return false;
 }

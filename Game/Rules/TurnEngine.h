@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "Shell/GameCounts.h"
+
 class NSysFile;
 class PlatByteReader;
 class PlatByteWriter;
@@ -42,9 +44,6 @@ public:
         seedBadEvent = 4,
         seedEmpty = 5,
     };
-
-    static constexpr int32_t kSeats = 4;
-    static constexpr int32_t kNoPlayer = 4;
 
     // The engine of a variant 0-4 (Standard, Explore, TimedTurns,
     // MultiStandard, MultiTimed); null for any other.
@@ -87,9 +86,9 @@ public:
     virtual int32_t FilterSeedKind(int32_t kind) = 0;
     // Reads the engine's piece; false, with the engine untouched and one log
     // line, when it is short or holds a value the game never writes.
-    virtual bool Load(NSysFile& file) = 0;
+    [[nodiscard]] virtual bool Load(NSysFile& file) = 0;
     // Writes the engine's piece; false, with one log line, when the file fails.
-    virtual bool Save(NSysFile& file) = 0;
+    [[nodiscard]] virtual bool Save(NSysFile& file) = 0;
     virtual void AddSmallBonus() = 0;
     virtual void AddLargeBonus() = 0;
     virtual void TakeSmallPenalty() = 0;
@@ -165,8 +164,8 @@ protected:
     // them; the base is applied after. Null functions: the base alone.
     using ReadOwn = std::function<bool(PlatByteReader& in)>;
     using WriteOwn = std::function<void(PlatByteWriter& out)>;
-    bool LoadPiece(NSysFile& file, uint32_t size, const ReadOwn& readOwn);
-    bool SavePiece(NSysFile& file, const WriteOwn& writeOwn) const;
+    [[nodiscard]] bool LoadPiece(NSysFile& file, uint32_t size, const ReadOwn& readOwn);
+    [[nodiscard]] bool SavePiece(NSysFile& file, const WriteOwn& writeOwn) const;
     // Logs the reason a piece was refused; returns false.
     static bool Reject(const char* reason);
 
@@ -177,7 +176,7 @@ private:
         uint8_t costPenalty = 0;
     };
 
-    static bool ReadBase(PlatByteReader& in, BasePiece& piece);
+    [[nodiscard]] static bool ReadBase(PlatByteReader& in, BasePiece& piece);
 
     TurnContext& m_context;
     int32_t m_currentPlayer = kNoPlayer;

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr std::array<const char*, World::kAreas> kAreaNames = {
+constexpr std::array<const char*, kAreas> kAreaNames = {
     "FunHouse", "MidWay", "LogFlume", "FerrisWheel", "BumperCars", "PirateShip", "RollerCoaster", "MerryGoRound", "MiniWorld",
 };
 

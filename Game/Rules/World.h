@@ -18,8 +18,10 @@
 #include "Rules/TurnContext.h"
 #include "Rules/WorldChase.h"
 #include "Rules/WorldDog.h"
+#include "Shell/GameCounts.h"
 #include "Sys/NSysMemFile.h"
 #include "World/CellGrid.h"
+#include "World/GamePoint.h"
 #include "World/GameWorld.h"
 #include "World/WalkGrid.h"
 #include "World/WorldContainer.h"
@@ -36,20 +38,12 @@ class WorldVillain;
 // The one game controller of a running game: the current area's objects (as
 // the world container), the players, suspects, dog and villain, the turn
 // engine, the game events with their queue, the pending pick, the chase, the
-// camera and the rules' bookkeeping. Operations of later work (areas, the
-// synch stream, the characters' making) are pure virtual until that work
-// writes them here.
+// camera and the rules' bookkeeping.
 //
 // Everything machine-wide comes through the services given at construction,
 // so that several machines' controllers can run in one process.
 class World : public WorldContainer, public GameWorld, public TurnContext, public CharacterWorld {
 public:
-    static constexpr int32_t kSeats = 4;
-    static constexpr int32_t kSuspects = 6;
-    static constexpr int32_t kNoPlayer = 4;
-    static constexpr int32_t kAreas = 9;
-    static constexpr int32_t kNoArea = 14;
-    static constexpr int32_t kNoClue = 18;
     static constexpr int32_t kNoPick = 21;
     // Pick kinds of the pending pick.
     static constexpr int32_t kPickInteractive = 0;
@@ -76,15 +70,6 @@ public:
     // The type category that the draw collection leaves out.
     static constexpr int16_t kHiddenCategory = 5;
 
-    struct Point2 {
-        int32_t x = 0;
-        int32_t y = 0;
-    };
-    struct Point3 {
-        int32_t x = 0;
-        int32_t y = 0;
-        int32_t z = 0;
-    };
     struct AreaSign {
         int32_t area = 0;
         RufkinObject* sign = nullptr;
@@ -124,7 +109,7 @@ public:
     // The pixel point of the walk-grid tile nearest to the pixel point (x, y)
     // on which object's footprint fits, searched in growing squares; the
     // point's own tile, logged, when no tile of the grid is free.
-    CharacterWorld::PixelPoint NearestFreeTile(const RufkinObject& object, int32_t x, int32_t y) const override;
+    GamePoint NearestFreeTile(const RufkinObject& object, int32_t x, int32_t y) const override;
     // What the villain and the dog keep for this game.
     CharacterWorld::GameMemory& Memory() noexcept override { return m_CharacterMemory; }
     void SetMoveLock(bool lock) noexcept { m_bMoveLock = lock; }
@@ -136,7 +121,7 @@ public:
     void InsertDrawOrder(IsoObject* object, bool sorted) override;
     void WorldToScreen(const IsoObject* object, int32_t width, int32_t height, int32_t& screenX,
                        int32_t& screenY) override;
-    Point2 ScreenOriginFor(const IsoObject* object, int32_t width, int32_t height) const;
+    GamePoint ScreenOriginFor(const IsoObject* object, int32_t width, int32_t height) const;
     int32_t CollectVisible(const PlatRect& rect, bool sorted, bool floors);
     void FixDrawOrder();
 
@@ -170,7 +155,7 @@ public:
     // Opens the area's level pack and loads it; a pack that cannot be opened
     // or loaded is a fatal exit. True on success.
     virtual bool ChangeArea(int32_t area);
-    bool LoadArea(NSysDataDrive* pack);
+    [[nodiscard]] bool LoadArea(NSysDataDrive* pack);
     // After a load: grids, lists, placing, music.
     virtual void SetUpArea();
     // Takes the characters out (they survive), deletes the area's objects and
@@ -196,8 +181,8 @@ public:
     WorldDog* CreateDog();
     WorldVillain* CreateVillain();
     // The dynamic objects of the current area; false when one cannot be made.
-    bool LoadTrapComponents();
-    bool LoadRedHerrings();
+    [[nodiscard]] bool LoadTrapComponents();
+    [[nodiscard]] bool LoadRedHerrings();
     // The sign whose destination is the area, null when none.
     RufkinObject* AreaSignFor(int32_t area) const;
 
@@ -206,7 +191,7 @@ public:
     // The first tile of the start tile's 4 x 4 on which object fits, column by
     // column; false when none.
     bool FreeTileOnStartTile(const RufkinObject& object, const RufkinObject& tile,
-                             CharacterWorld::PixelPoint& point) const;
+                             GamePoint& point) const;
     void PlaceAreaSuspect();
     void PlaceTrapComponents();
     void PlaceRedHerrings();
@@ -220,27 +205,27 @@ public:
     // replaces the slot only when the whole file was written; a load checks
     // the whole file before the running game changes. Both false on failure
     // (the quick slot also in a network game or during a chase).
-    bool SaveGame(int32_t slot, const char* description);
-    bool LoadGame(int32_t slot);
+    [[nodiscard]] bool SaveGame(int32_t slot, const char* description);
+    [[nodiscard]] bool LoadGame(int32_t slot);
     // The end-of-turn synch stream: written by the turn owner, applied all or
     // nothing elsewhere (a bad stream keeps this machine as it was).
-    virtual bool MultiplayerSave();
-    virtual bool MultiplayerLoad();
+    [[nodiscard]] virtual bool MultiplayerSave();
+    [[nodiscard]] virtual bool MultiplayerLoad();
     // A received stream reads whole for the current player, every piece in
     // range; nothing changes.
-    virtual bool SynchStreamParses(const std::vector<uint8_t>& bytes);
+    [[nodiscard]] virtual bool SynchStreamParses(const std::vector<uint8_t>& bytes);
 
     // Clicks and picks. A click on the playfield (left button released) at a
     // screen point.
     void ClickAt(int32_t button, int32_t screenX, int32_t screenY);
-    void OrderMove(int32_t button, const Point2& screen, const Point3& world);
+    void OrderMove(int32_t button, const GamePoint& screen, const GamePoint3& world);
     // Sets the pending pick and the walk target from the object under the
     // screen point; false, the pick cleared, when nothing was hit.
-    bool HitTest(const Point2& screen, Point3& target, bool click);
+    bool HitTest(const GamePoint& screen, GamePoint3& target, bool click);
     // The same for the pickable at index, by its boxes.
-    bool HitTestBoxes(const Point2& screen, Point3& target, bool click, int32_t index);
+    bool HitTestBoxes(const GamePoint& screen, GamePoint3& target, bool click, int32_t index);
     // The kind of pick under the mouse, for the cursor.
-    int32_t PickKindAt(const Point2& screen);
+    int32_t PickKindAt(const GamePoint& screen);
     // Makes the object the pending pick; false, the pick cleared, when it is
     // not a pickable that can be picked now.
     bool AIPickCheck(RufkinObject* object);
@@ -248,7 +233,7 @@ public:
     static int32_t DirectionBetween(const IsoObject& a, const IsoObject& b) noexcept;
     // Where the current player stands to talk to the suspect: 32 pixels from
     // it towards the player.
-    Point3 SuspectStandPoint(const RufkinObject& suspect) const;
+    GamePoint3 SuspectStandPoint(const RufkinObject& suspect) const;
     bool IsInView(const RufkinObject& object) const;
 
     // Arrivals.
@@ -311,7 +296,7 @@ public:
     void SetMPWindowOpen(bool open) noexcept { m_bMPWindowOpen = open; }
     void SetCameraFollowsPlayer(bool follows) noexcept { m_bCameraFollowsPlayer = follows; }
     int32_t DogOwner() const noexcept { return m_nDogOwner; }
-    const std::vector<Point3>& GoToPoints() const noexcept { return m_GoToPoints; }
+    const std::vector<GamePoint3>& GoToPoints() const noexcept { return m_GoToPoints; }
     const std::vector<RufkinObject*>& InteractiveObjects() const noexcept { return m_InteractiveObjects; }
     int32_t PlayingSound() const noexcept { return m_nPlayingSound; }
     // A suspect enters itself as it joins the world; ids outside 0-5 are ignored.
@@ -336,7 +321,7 @@ public:
     void SetDogOwner(int32_t seat) override { m_nDogOwner = seat; }
     RufkinObject* Manhole() override { return m_pManhole; }
     bool CurrentPlayerIsHuman() const override;
-    PixelPoint ChaseCentre() const override;
+    GamePoint ChaseCentre() const override;
     NSysStopwatch& Stopwatch() override;
     GameUi& Ui() override;
     GameSettings& Settings() override;
@@ -396,8 +381,8 @@ public:
     NSysMemFile& SynchStream() noexcept { return m_SynchStream; }
 
 protected:
-    // The bookkeeping of the running game, shared with the later parts of
-    // the controller. Initial values as a new game starts.
+    // The bookkeeping of the running game. Initial values as a new game
+    // starts.
     bool m_bForceBudgetSpent = false;
     NSysMemFile m_SynchStream{1024};
     bool m_bEndTurnPacketIn = false;
@@ -424,13 +409,13 @@ protected:
     uint8_t m_ReadySeats = 0;
     std::array<WorldPlayer*, kSeats> m_Players{};
     std::array<WorldSuspect*, kSuspects> m_Suspects{};
-    std::vector<Point3> m_GoToPoints;
+    std::vector<GamePoint3> m_GoToPoints;
     WorldDog* m_pDog = nullptr;
     WorldVillain* m_pVillain = nullptr;
     std::unique_ptr<WorldChase> m_pChase;
     bool m_bChaseRunning = false;
     bool m_bCameraFollowsPlayer = true;
-    Point2 m_ptChaseStart;
+    GamePoint m_ptChaseStart;
     RufkinObject* m_pNoPathObject = nullptr;
     int32_t m_nNoPathFrames = 0;
     std::vector<RufkinObject*> m_Pickables;
@@ -456,7 +441,7 @@ protected:
     bool m_bViewRectDirty = true;
     PlatRect m_rcView;
     PlatRect m_rcVisible;
-    Point2 m_ptCameraFixed;
+    GamePoint m_ptCameraFixed;
     int32_t m_nCurrentArea = kNoArea;
     std::unique_ptr<WorldOverlay> m_pOverlay;
     std::unique_ptr<TurnEngine> m_pTurnEngine;
@@ -491,9 +476,9 @@ private:
     // Visible, pickable, in view and, for an interactive object, openable.
     bool IsPickTried(const RufkinObject* object) const;
     // Makes a hit object the pending pick and sets the walk target.
-    bool TakePick(RufkinObject* object, Point3& target, bool click, bool byBoxes);
+    bool TakePick(RufkinObject* object, GamePoint3& target, bool click, bool byBoxes);
     // The dog goes to the manhole with its owner.
-    void SendToManhole(const Point3& target);
+    void SendToManhole(const GamePoint3& target);
     // A sign or manhole that the budget cannot pay: the pick is dropped, and
     // a computer player's turn ends.
     void RefusePassage();
@@ -530,7 +515,7 @@ private:
     RufkinObject* NewObject(const char* file, int32_t group);
     // Puts a made character in the container unless it is there.
     void PutIn(RufkinObject* object);
-    bool LoadDynamicObjects(bool components);
+    [[nodiscard]] bool LoadDynamicObjects(bool components);
     void ClearAreaLists();
     void ForgetAreaObjects();
     // The players', suspects' and villain's objects (and the dog's).
@@ -539,20 +524,20 @@ private:
     void BuildGrids();
     // The generic start tiles' placement for the player; false when there is
     // no start tile at all.
-    bool PointOnStartTiles(const RufkinObject& object, CharacterWorld::PixelPoint& point) const;
-    CharacterWorld::PixelPoint PointFromArea(WorldPlayer& player, int32_t fromArea) const;
+    bool PointOnStartTiles(const RufkinObject& object, GamePoint& point) const;
+    GamePoint PointFromArea(WorldPlayer& player, int32_t fromArea) const;
     void PlaceDynamicObjects(bool components);
 
     // Saved games and synch.
-    bool WriteSavedGame(NSysFile& file, const char* description);
+    [[nodiscard]] bool WriteSavedGame(NSysFile& file, const char* description);
     // Runs every piece reader of a saved game against state of its own;
     // true when the whole file is good.
-    bool CheckSavedGame(NSysFile& file);
-    bool ReadSavedGame(NSysFile& file);
+    [[nodiscard]] bool CheckSavedGame(NSysFile& file);
+    [[nodiscard]] bool ReadSavedGame(NSysFile& file);
     void ResumeSavedTurnState(TurnEngine& engine);
-    bool WriteSynchPieces(NSysFile& file, int32_t seat);
+    [[nodiscard]] bool WriteSynchPieces(NSysFile& file, int32_t seat);
     // Reads and applies the pieces, or (apply false) only reads and checks them.
-    bool ReadSynchPieces(NSysFile& file, int32_t seat, bool apply);
+    [[nodiscard]] bool ReadSynchPieces(NSysFile& file, int32_t seat, bool apply);
     void Realign();
     // The read idum becomes this machine's seed everywhere.
     void AdoptSeed(uint32_t idum);

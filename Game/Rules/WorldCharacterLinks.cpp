@@ -46,11 +46,11 @@ bool World::CurrentPlayerIsHuman() const
     return m_services.setup.GetPlayerKind(CurrentPlayerIndex()) == GameInstance::kindHuman;
 }
 
-CharacterWorld::PixelPoint World::ChaseCentre() const
+GamePoint World::ChaseCentre() const
 {
     if (!m_pChase)
         return {};
-    const WorldChase::Point centre = m_pChase->CentrePoint();
+    const GamePoint centre = m_pChase->CentrePoint();
     return {centre.x, centre.y};
 }
 

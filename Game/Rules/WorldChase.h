@@ -2,16 +2,13 @@
 
 #include <cstdint>
 
+#include "World/GamePoint.h"
+
 class RufkinObject;
 
 // The villain chase sequence.
 class WorldChase {
 public:
-    struct Point {
-        int32_t x = 0;
-        int32_t y = 0;
-    };
-
     virtual ~WorldChase() = default;
 
     // Starts the chase from the villain spawn at (x, y).
@@ -24,13 +21,13 @@ public:
     virtual void ResolveCaught() = 0;
     virtual void ResolveGetaway() = 0;
     // The world point that the camera centres during the chase.
-    virtual Point CentrePoint() const = 0;
+    virtual GamePoint CentrePoint() const = 0;
     // What level objects set up.
     virtual void SetChasePointA(int32_t x, int32_t y) = 0;
     virtual void SetChasePointB(int32_t x, int32_t y) = 0;
     virtual void AddExit(int32_t area, int32_t x, int32_t y) = 0;
     // The exit leading to area; false when there is none.
-    virtual bool ExitTo(int32_t area, Point& point) const = 0;
+    virtual bool ExitTo(int32_t area, GamePoint& point) const = 0;
     virtual void SetSlotObject(RufkinObject* object, int32_t index) = 0;
     // Forgets the area's slot objects, chase points and exits (its objects
     // go when it is unloaded).

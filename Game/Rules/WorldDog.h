@@ -3,8 +3,9 @@
 #include <cstdint>
 
 #include "AI/DogLink.h"
-#include "AI/Mobile_AI.h"
+#include "World/GamePoint.h"
 
+class Mobile_AI;
 class RufkinObject;
 
 // The dog as the game controller drives it; its object is in the container.
@@ -23,8 +24,8 @@ public:
     // The dog's places beside the area's manhole (the point unchanged
     // without one); the approach also chooses the animations of its way
     // down and up.
-    virtual void ManholeApproachPoint(Mobile_AI::Point& point) = 0;
-    virtual void ManholeExitPoint(Mobile_AI::Point& point) = 0;
+    virtual void ManholeApproachPoint(GamePoint3& point) = 0;
+    virtual void ManholeExitPoint(GamePoint3& point) = 0;
     virtual int32_t GetManholeDownAnimation() const = 0;
     virtual int32_t GetManholeUpAnimation() const = 0;
     virtual void SetGoingToPoint(bool going) = 0;

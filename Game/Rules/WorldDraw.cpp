@@ -150,7 +150,7 @@ void World::FixDrawOrder()
     }
 }
 
-World::Point2 World::ScreenOriginFor(const IsoObject* object, int32_t width, int32_t height) const
+GamePoint World::ScreenOriginFor(const IsoObject* object, int32_t width, int32_t height) const
 {
     const IsoBox& box = object->GetBox();
     const int32_t cx = box.x + box.sizeX / 2 + object->GetX();
@@ -161,7 +161,7 @@ World::Point2 World::ScreenOriginFor(const IsoObject* object, int32_t width, int
 void World::WorldToScreen(const IsoObject* object, int32_t width, int32_t height, int32_t& screenX,
                           int32_t& screenY)
 {
-    const Point2 origin = ScreenOriginFor(object, width, height);
+    const GamePoint origin = ScreenOriginFor(object, width, height);
     screenX = origin.x;
     screenY = origin.y;
 }

@@ -97,7 +97,7 @@ void World::QueueManholeDescent(WorldPlayer& player, RufkinObject& manhole)
     if (WorldDog* dog = OwnedDog()) {
         QueueDogVoice(kVoiceManholeDown);
         QueueVisibility(QueuedAction::typeHide, playerObject);
-        Mobile_AI::Point approach;
+        GamePoint3 approach;
         dog->ManholeApproachPoint(approach);
         QueueAnimation(dog->Object(), dog->GetManholeDownAnimation());
         QueueVisibility(QueuedAction::typeHide, dog->Object());
@@ -135,7 +135,7 @@ void World::RunManholeArrival()
         QueueVisibility(QueuedAction::typeShow, dogObject);
         if (manhole) {
             // The approach chooses the animations of the dog's way up too.
-            Mobile_AI::Point approach;
+            GamePoint3 approach;
             dog->ManholeApproachPoint(approach);
             QueueAnimation(dogObject, dog->GetManholeUpAnimation());
             QueueVisibility(QueuedAction::typeShow, manhole);
@@ -169,7 +169,7 @@ void World::PlaceDogAtManhole(WorldDog& dog, bool manhole)
 {
     RufkinObject* dogObject = dog.Object();
     if (manhole) {
-        Mobile_AI::Point beside{dogObject->GetX(), dogObject->GetY(), dogObject->GetZ()};
+        GamePoint3 beside{dogObject->GetX(), dogObject->GetY(), dogObject->GetZ()};
         dog.ManholeExitPoint(beside);
         dogObject->MoveTo(beside.x, beside.y, beside.z);
     }

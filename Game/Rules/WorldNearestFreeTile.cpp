@@ -11,7 +11,7 @@
 // before it, so only its ring is tried again; squares that miss the grid
 // (the point may lie off it) find nothing and are passed over. The search
 // ends with the first square that covers the whole grid.
-CharacterWorld::PixelPoint World::NearestFreeTile(const RufkinObject& object, int32_t x, int32_t y) const
+GamePoint World::NearestFreeTile(const RufkinObject& object, int32_t x, int32_t y) const
 {
     const WalkGrid& grid = m_WalkGrid;
     const int64_t tx = x / WalkGrid::kTileSize - int64_t{grid.GetOriginX()};
@@ -19,7 +19,7 @@ CharacterWorld::PixelPoint World::NearestFreeTile(const RufkinObject& object, in
     const int64_t width = grid.GetWidth();
     const int64_t height = grid.GetHeight();
     const auto pixel = [&](int64_t tileX, int64_t tileY) {
-        return CharacterWorld::PixelPoint{
+        return GamePoint{
             GridTiles::Saturate((tileX + grid.GetOriginX()) * WalkGrid::kTileSize),
             GridTiles::Saturate((tileY + grid.GetOriginY()) * WalkGrid::kTileSize)};
     };

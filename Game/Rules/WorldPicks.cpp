@@ -141,7 +141,7 @@ void World::ClickAt(int32_t button, int32_t screenX, int32_t screenY)
     OrderMove(button, {screenX, screenY}, {(2 * sy + sx) / 2, (2 * sy - sx) / 2, 0});
 }
 
-void World::OrderMove(int32_t /*button*/, const Point2& screen, const Point3& world)
+void World::OrderMove(int32_t /*button*/, const GamePoint& screen, const GamePoint3& world)
 {
     const int32_t seat = CurrentPlayerIndex();
     WorldPlayer* player = CurrentPlayer();
@@ -157,7 +157,7 @@ void World::OrderMove(int32_t /*button*/, const Point2& screen, const Point3& wo
         m_bCameraFollowsPlayer = true;
         m_bMoveLock = false;
     }
-    Point3 target = world;
+    GamePoint3 target = world;
     if (m_bChaseRunning) {
         if (m_pChase)
             m_pChase->OnClick(target.x, target.y);
@@ -183,7 +183,7 @@ bool World::IsPickTried(const RufkinObject* object) const
     return IsSpotSeeded(IndexIn(m_InteractiveObjects, object));
 }
 
-bool World::HitTest(const Point2& screen, Point3& target, bool click)
+bool World::HitTest(const GamePoint& screen, GamePoint3& target, bool click)
 {
     const ScreenPoint p{int64_t{screen.x} + m_rcVisible.left, int64_t{screen.y} + m_rcVisible.top};
     for (size_t i = 0; i < m_Pickables.size(); ++i) {
@@ -202,7 +202,7 @@ bool World::HitTest(const Point2& screen, Point3& target, bool click)
     return false;
 }
 
-bool World::HitTestBoxes(const Point2& screen, Point3& target, bool click, int32_t index)
+bool World::HitTestBoxes(const GamePoint& screen, GamePoint3& target, bool click, int32_t index)
 {
     if (index < 0 || static_cast<size_t>(index) >= m_Pickables.size() || !m_Pickables[static_cast<size_t>(index)])
         return false;
@@ -216,7 +216,7 @@ bool World::HitTestBoxes(const Point2& screen, Point3& target, bool click, int32
     return TakePick(object, target, click, true);
 }
 
-bool World::TakePick(RufkinObject* object, Point3& target, bool click, bool byBoxes)
+bool World::TakePick(RufkinObject* object, GamePoint3& target, bool click, bool byBoxes)
 {
     const PickClass pick = ClassifyPick(object);
     if (pick.kind == kNoPick)
@@ -253,16 +253,16 @@ bool World::TakePick(RufkinObject* object, Point3& target, bool click, bool byBo
     return true;
 }
 
-World::Point3 World::SuspectStandPoint(const RufkinObject& suspect) const
+GamePoint3 World::SuspectStandPoint(const RufkinObject& suspect) const
 {
-    static constexpr Point2 kOffsets[] = {{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}};
+    static constexpr GamePoint kOffsets[] = {{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}};
     WorldPlayer* player = CurrentPlayer();
     const int32_t direction = player ? DirectionBetween(*player->Object(), suspect) : 2;
-    const Point2 offset = kOffsets[static_cast<size_t>(direction - 1)];
+    const GamePoint offset = kOffsets[static_cast<size_t>(direction - 1)];
     return {suspect.GetX() + offset.x * kSuspectStandOff, suspect.GetY() + offset.y * kSuspectStandOff, 0};
 }
 
-void World::SendToManhole(const Point3& target)
+void World::SendToManhole(const GamePoint3& target)
 {
     NSysLog("Picked Manhole\n");
     NSysLog("Player going to POINT %d,%d\n", target.x, target.y);
@@ -279,7 +279,7 @@ void World::SendDogToManhole()
     Mobile_AI* mover = dog ? dog->Mobile() : nullptr;
     if (!mover)
         return;
-    Mobile_AI::Point point{mover->GetX(), mover->GetY(), 0};
+    GamePoint3 point{mover->GetX(), mover->GetY(), 0};
     dog->ManholeApproachPoint(point);
     const int32_t tileX = point.x / WalkGrid::kTileSize - m_WalkGrid.GetOriginX();
     const int32_t tileY = point.y / WalkGrid::kTileSize - m_WalkGrid.GetOriginY();
@@ -294,7 +294,7 @@ void World::SendDogToManhole()
     mover->SetMotionState(Base_AI::motionWalk, true);
 }
 
-int32_t World::PickKindAt(const Point2& screen)
+int32_t World::PickKindAt(const GamePoint& screen)
 {
     if (screen.y >= kBottomBarTop || m_bDialogOpen || m_services.ui.DialogCurrent())
         return kNoPick;

@@ -23,7 +23,7 @@ int32_t Centred(int32_t size)
 } // namespace
 
 bool World::FreeTileOnStartTile(const RufkinObject& object, const RufkinObject& tile,
-                                CharacterWorld::PixelPoint& point) const
+                                GamePoint& point) const
 {
     const int32_t tx = tile.TileX();
     const int32_t ty = tile.TileY();
@@ -39,7 +39,7 @@ bool World::FreeTileOnStartTile(const RufkinObject& object, const RufkinObject& 
     return false;
 }
 
-bool World::PointOnStartTiles(const RufkinObject& object, CharacterWorld::PixelPoint& point) const
+bool World::PointOnStartTiles(const RufkinObject& object, GamePoint& point) const
 {
     for (size_t i = 0; i < m_StartTiles.size(); ++i) {
         if (FreeTileOnStartTile(object, *m_StartTiles[i], point)) {
@@ -57,10 +57,10 @@ bool World::PointOnStartTiles(const RufkinObject& object, CharacterWorld::PixelP
     return true;
 }
 
-CharacterWorld::PixelPoint World::PointFromArea(WorldPlayer& player, int32_t fromArea) const
+GamePoint World::PointFromArea(WorldPlayer& player, int32_t fromArea) const
 {
     const RufkinObject& object = *player.Object();
-    CharacterWorld::PixelPoint point{object.GetX(), object.GetY()};
+    GamePoint point{object.GetX(), object.GetY()};
     if (!IsArea(fromArea)) {
         NSysLog("Placing character by old method because it has started in this area\n");
     } else if (fromArea == m_nCurrentArea) {
@@ -100,7 +100,7 @@ void World::PlacePlayers()
             continue;
         }
         const Mobile_AI& mobile = *player->Mobile();
-        CharacterWorld::PixelPoint point;
+        GamePoint point;
         if (mobile.GetLastX() != -1 && mobile.GetLastY() != -1 && mobile.GetLastArea() == area) {
             point = {mobile.GetLastX(), mobile.GetLastY()};
             NSysLog("Placing player at their last location: %d,%d\n", point.x, point.y);
@@ -127,7 +127,7 @@ void World::PlaceAreaSuspect()
     if (!suspect)
         return;
     RufkinObject& object = *suspect->Object();
-    CharacterWorld::PixelPoint point{object.GetX(), object.GetY()};
+    GamePoint point{object.GetX(), object.GetY()};
     if (!m_pSuspectStartTile) {
         NSysLog("No suspect start tile in this area\n");
     } else if (!FreeTileOnStartTile(object, *m_pSuspectStartTile, point)) {

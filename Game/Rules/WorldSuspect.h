@@ -31,10 +31,10 @@ public:
 
     // The suspect's piece of a saved game and of the synch stream; reads as
     // the player's do (whole piece checked first, usable in no world).
-    virtual bool Save(NSysFile& file) const = 0;
-    virtual bool Load(NSysFile& file) = 0;
-    virtual bool WriteSynch(NSysFile& file) const = 0;
-    virtual bool ReadSynch(NSysFile& file) = 0;
+    [[nodiscard]] virtual bool Save(NSysFile& file) const = 0;
+    [[nodiscard]] virtual bool Load(NSysFile& file) = 0;
+    [[nodiscard]] virtual bool WriteSynch(NSysFile& file) const = 0;
+    [[nodiscard]] virtual bool ReadSynch(NSysFile& file) = 0;
     // Reads the synch piece and changes nothing: whether ReadSynch would take it.
-    virtual bool CheckSynch(NSysFile& file) const = 0;
+    [[nodiscard]] virtual bool CheckSynch(NSysFile& file) const = 0;
 };

@@ -162,7 +162,10 @@ bool World::MultiplayerLoad()
             applied = ReadSynchPieces(stream, seat, true);
             if (!applied) {
                 own.Seek(0, NSysFile::begin);
-                ReadSynchPieces(own, seat, true);
+                // Written here a moment ago: it reads back unless a piece
+                // reader is at fault, which the log then shows.
+                if (!ReadSynchPieces(own, seat, true))
+                    NSysLog("ERROR: the own synch pieces of player %d could not be put back\n", seat);
             }
         }
     }

@@ -58,7 +58,7 @@ void World::UpdateCursor()
 
 void World::FollowWith(const RufkinObject* object, int32_t width, int32_t height)
 {
-    const Point2 origin = ScreenOriginFor(object, width, height);
+    const GamePoint origin = ScreenOriginFor(object, width, height);
     const WorldPlayer* player = CurrentPlayer();
     m_rcVisible.left = origin.x;
     m_rcVisible.top = origin.y - (player ? player->HeightOffset() : 0);
@@ -101,9 +101,9 @@ void World::UpdateCamera()
                 FollowWith(playerObject, width, height);
         } else {
             const int32_t goal = player ? player->GoalState() : WorldPlayer::kGoalNone;
-            Point2 centre = m_ptCameraFixed;
+            GamePoint centre = m_ptCameraFixed;
             if (goal != WorldPlayer::kGoalGotAway && goal != WorldPlayer::kGoalGetCaught && m_pChase) {
-                const WorldChase::Point point = m_pChase->CentrePoint();
+                const GamePoint point = m_pChase->CentrePoint();
                 centre = {point.x, point.y};
             }
             m_rcVisible.left = centre.x - centre.y - width / 2;

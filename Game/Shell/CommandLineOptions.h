@@ -17,7 +17,7 @@ public:
 
     // True when the whole text was understood. An unknown option is logged
     // and stops the scan: the options before it keep their effect.
-    bool Parse(const char* text);
+    [[nodiscard]] bool Parse(const char* text);
 
     // A non-zero seed replaces the seed and returns the previous one; 0
     // changes nothing and returns 0.

@@ -17,7 +17,9 @@ bool ErrorStringTable::Load(const char* fileName)
     if (!file.Open(fileName, NSysFile::modeRead, nullptr))
         return false;
     NSysScript script;
-    script.Load(&file);
+    // Over an open file the load cannot fail; syntax errors are logged and
+    // what parsed before them still serves.
+    static_cast<void>(script.Load(&file));
 
     const NSysScriptValue* strings = script.GetRoot().FindChild("Strings");
     if (strings == nullptr || strings->GetType() != NSysScriptValue::kTable)

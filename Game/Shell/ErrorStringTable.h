@@ -20,7 +20,7 @@ public:
     // Appends the messages of the file to the table; false, with the table as
     // it was, when the file does not open. Syntax errors are the script
     // reader's log lines.
-    bool Load(const char* fileName);
+    [[nodiscard]] bool Load(const char* fileName);
 
     // Message index, or kNoString outside the table.
     NSysString GetString(int32_t index) const;

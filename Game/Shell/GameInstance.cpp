@@ -5,8 +5,8 @@
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
 #include "Shell/Singleton.h"
-#include "Sys/NSysException.h"
 #include "Sys/NSysFile.h"
+#include "Sys/NSysNoThrow.h"
 
 namespace {
 
@@ -21,12 +21,7 @@ bool InRange(int32_t value, int32_t last) noexcept
 // Reads exactly count bytes, false when the stream ends or throws first.
 bool ReadExactly(NSysFile& stream, void* buffer, uint32_t count)
 {
-    try {
-        return count == 0 || stream.Read(buffer, count) == count;
-    } catch (NSysException* e) {
-        e->Delete();
-        return false;
-    }
+    return NSysNoThrow([&] { return count == 0 || stream.Read(buffer, count) == count; });
 }
 
 }  // namespace
@@ -128,12 +123,7 @@ bool GameInstance::Save(NSysFile& stream) const
         writer.Bytes(static_cast<const char*>(name), static_cast<size_t>(name.GetLength()));
     }
     const auto size = static_cast<uint32_t>(writer.Size());
-    try {
-        return stream.Write(writer.Bytes().data(), size) == size;
-    } catch (NSysException* e) {
-        e->Delete();
-        return false;
-    }
+    return NSysNoThrow([&] { return stream.Write(writer.Bytes().data(), size) == size; });
 }
 
 bool GameInstance::Load(NSysFile& stream)

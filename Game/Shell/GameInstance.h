@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Shell/GameCounts.h"
 #include "Sys/NSysString.h"
 
 class NSysFile;
@@ -32,8 +33,6 @@ public:
         kindHuman = 3,
         kindNone = 4,
     };
-
-    static constexpr int32_t kSeats = 4;
     // The stream form stores a name's length in one byte.
     static constexpr int32_t kMaxNameLength = 255;
 
@@ -79,11 +78,11 @@ public:
     void Reset();
 
     // Writes the stream form; false when the stream throws or writes short.
-    bool Save(NSysFile& stream) const;
+    [[nodiscard]] bool Save(NSysFile& stream) const;
     // Reads the stream form and sets the start-or-load flag. A short stream,
     // or a mode, variant, difficulty or kind out of range, gives false and
     // leaves the record as it was.
-    bool Load(NSysFile& stream);
+    [[nodiscard]] bool Load(NSysFile& stream);
 
 private:
     static bool IsSeat(int32_t seat) noexcept { return seat >= 0 && seat < kSeats; }

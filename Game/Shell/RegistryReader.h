@@ -17,7 +17,7 @@ public:
 
     // True when the value exists and is not empty; text is the value, or
     // empty when it is missing. The file is read again on every call.
-    bool ReadValue(const char* name, NSysString& text) const;
+    [[nodiscard]] bool ReadValue(const char* name, NSysString& text) const;
 
     const NSysString& GetKeyPath() const noexcept { return m_keyPath; }
 

@@ -15,7 +15,7 @@ public:
     // The volume of a sound of the given full volume heard from (x, y).
     virtual int32_t GetPositionalVolume(int32_t volume, int32_t x, int32_t y) = 0;
     // Loads the sound's sample; false when it cannot be loaded.
-    virtual bool Load(FrameSound* sound) = 0;
+    [[nodiscard]] virtual bool Load(FrameSound* sound) = 0;
     virtual void Play(int32_t channel, FrameSound* sound, int32_t volume) = 0;
 
 protected:

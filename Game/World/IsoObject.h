@@ -70,8 +70,8 @@ public:
     virtual void MoveBy(int32_t dx, int32_t dy, int32_t dz);
     // The object record of a level file. Read answers false on a short record
     // or an unreadable property list.
-    virtual bool Read(NSysFile* file);
-    virtual bool Write(NSysFile* file);
+    [[nodiscard]] virtual bool Read(NSysFile* file);
+    [[nodiscard]] virtual bool Write(NSysFile* file);
     // Runs after every frame change of the animated form.
     virtual void OnFrameChanged() {}
 

@@ -4,9 +4,9 @@
 #include <limits>
 #include <utility>
 
-#include "AI/PathPointList.h"
 #include "Sys/NSysArray.h"
 #include "Sys/NSysLog.h"
+#include "World/PathPointList.h"
 #include "World/WalkGrid.h"
 
 namespace {

@@ -8,12 +8,12 @@ class NSysFile;
 // field at a time. A read that comes short answers false.
 class StreamFields {
 public:
-    static bool ReadU8(NSysFile* file, uint8_t& value);
-    static bool ReadU16(NSysFile* file, uint16_t& value);
-    static bool ReadI16(NSysFile* file, int16_t& value);
+    [[nodiscard]] static bool ReadU8(NSysFile* file, uint8_t& value);
+    [[nodiscard]] static bool ReadU16(NSysFile* file, uint16_t& value);
+    [[nodiscard]] static bool ReadI16(NSysFile* file, int16_t& value);
 
-    static bool WriteU8(NSysFile* file, uint8_t value);
-    static bool WriteU16(NSysFile* file, uint16_t value);
+    [[nodiscard]] static bool WriteU8(NSysFile* file, uint8_t value);
+    [[nodiscard]] static bool WriteU16(NSysFile* file, uint16_t value);
     // The low 16 bits.
-    static bool WriteI16(NSysFile* file, int32_t value) { return WriteU16(file, static_cast<uint16_t>(value)); }
+    [[nodiscard]] static bool WriteI16(NSysFile* file, int32_t value) { return WriteU16(file, static_cast<uint16_t>(value)); }
 };

@@ -47,13 +47,13 @@ public:
     virtual void DeleteAllObjects();
     // Reads the three entries in order; the first that fails ends with false.
     // Either way the level's hold on its types is given up afterwards.
-    virtual bool LoadLevel(NSysDataDrive* pack);
-    virtual bool ReadWorldFile(NSysDataDrive* pack);
-    virtual bool ReadInfoFile(NSysDataDrive* pack);
-    virtual bool ReadObjectsFile(NSysDataDrive* pack);
+    [[nodiscard]] virtual bool LoadLevel(NSysDataDrive* pack);
+    [[nodiscard]] virtual bool ReadWorldFile(NSysDataDrive* pack);
+    [[nodiscard]] virtual bool ReadInfoFile(NSysDataDrive* pack);
+    [[nodiscard]] virtual bool ReadObjectsFile(NSysDataDrive* pack);
     // Writes the three entries; false when one cannot be written or the world
     // cannot be described (an object without a loaded type, too many objects).
-    virtual bool SaveLevel(NSysDataDrive* pack);
+    [[nodiscard]] virtual bool SaveLevel(NSysDataDrive* pack);
     // Rebuilds the draw list from the objects whose screen rectangles meet
     // rect (edges inclusive); answers the number of objects in the world.
     virtual int32_t CollectInRect(const PlatRect& rect, bool sorted);
@@ -105,11 +105,11 @@ private:
     void Unlink(IsoObject* object) noexcept;
     // Gives up the level's hold on its types.
     void ReleaseTypes() noexcept;
-    bool ReadObject(NSysFile* file, int32_t index, int32_t count);
+    [[nodiscard]] bool ReadObject(NSysFile* file, int32_t index, int32_t count);
     // The stored names of the objects' types in the order of their numbers,
     // and each object's type number.
     bool NumberTypes(std::vector<const char*>& names, std::vector<uint16_t>& numbers) const;
-    bool WriteObjects(NSysFile* file, const std::vector<uint16_t>& numbers);
+    [[nodiscard]] bool WriteObjects(NSysFile* file, const std::vector<uint16_t>& numbers);
 
     NSysString m_name;
     NSysArray<IsoObject*> m_objects;

@@ -25,6 +25,6 @@ public:
     // Value name of the key at keyPath ("HKEY_LOCAL_MACHINE\Software\...") in
     // the registry file at hostPath. False when the file cannot be read or
     // holds no such value; value may be empty when the file says so.
-    static bool ReadValue(const std::string& hostPath, std::string_view keyPath, std::string_view name,
+    [[nodiscard]] static bool ReadValue(const std::string& hostPath, std::string_view keyPath, std::string_view name,
                           std::string& value);
 };

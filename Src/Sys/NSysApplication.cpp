@@ -214,7 +214,8 @@ void NSysApplication::LoadSettings()
     m_consoleRecord.valid = 0;
     if (appInfo.m_settingsFileName) {
         m_settings = std::make_unique<NSysScript>();
-        m_settings->Load(appInfo.m_settingsFileName);
+        // No settings file yet is the first start: the defaults serve.
+        static_cast<void>(m_settings->Load(appInfo.m_settingsFileName));
     }
 
     int screenWidth = 0, screenHeight = 0;
@@ -472,7 +473,8 @@ void NSysApplication::Teardown(bool fatal, const char* message)
     Guarded([&] { NSysConsole::Stop(); });
     Guarded([&] {
         if (m_settings && appInfo.m_settingsFileName)
-            m_settings->Save(appInfo.m_settingsFileName);
+            // On the way out nobody is left to tell; the old file stays whole.
+            static_cast<void>(m_settings->Save(appInfo.m_settingsFileName));
     });
     Guarded([&] { m_settings.reset(); });
     Guarded([&] {

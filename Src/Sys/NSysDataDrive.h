@@ -30,12 +30,12 @@ public:
 
     // A new pack file (created, truncated) holding the header alone; false
     // when the file cannot be made.
-    bool Create(const char* path);
+    [[nodiscard]] bool Create(const char* path);
     // Starts a new pack at the file's position; the file stays the caller's.
     void InitNew(NSysFile* file);
     // Opens a pack for reading and writing, else for reading only (then no
     // entry can be created); false when the file is missing or is not a pack.
-    bool Open(const char* path, uint32_t mode);
+    [[nodiscard]] bool Open(const char* path, uint32_t mode);
     // Reads the pack at the file's position; the file stays the caller's. False
     // for a short or foreign header or a directory that does not fit the file.
     bool Attach(NSysFile* file, uint32_t mode);
@@ -51,10 +51,10 @@ public:
     // Attaches file for writing to a new (or reused) entry at the data end.
     // timeStamp null: the system time. False in a read-only pack, while
     // another entry is being written, or for a name of 128 characters or more.
-    bool CreateEntry(const char* name, NSysDataFile* file, const uint64_t* timeStamp);
+    [[nodiscard]] bool CreateEntry(const char* name, NSysDataFile* file, const uint64_t* timeStamp);
     // Attaches file for reading; false for a missing entry or one that is
     // being written.
-    bool OpenEntry(const char* name, NSysDataFile* file);
+    [[nodiscard]] bool OpenEntry(const char* name, NSysDataFile* file);
     // Takes an entry file off the open list; a writer's data end becomes the
     // drive's. False when the file is not attached to this drive.
     bool DetachFile(NSysDataFile* file);
@@ -79,7 +79,7 @@ private:
     // Lets go of everything without writing; the owned file is deleted.
     void Release() noexcept;
     // Reads and checks the directory at D; false when an entry is unsound.
-    bool ReadDirectory(uint32_t count);
+    [[nodiscard]] bool ReadDirectory(uint32_t count);
     bool IsWriting() const noexcept;
     int32_t IndexOfOpenFile(const NSysDataFile* file) const noexcept;
 

@@ -30,7 +30,7 @@ public:
     // With modeCreate a new entry is written (the pack is created when none is
     // found); otherwise an existing entry is read. An attached file is closed
     // first. The record is never filled: callers must not read it.
-    bool Open(const char* name, uint32_t flags, NSysFileException* record) override;
+    [[nodiscard]] bool Open(const char* name, uint32_t flags, NSysFileException* record) override;
     NSysFile* Duplicate() override;
     // Stays inside the entry: a target outside 0..size gives -1 and leaves the
     // position; an unknown origin answers the position unchanged.

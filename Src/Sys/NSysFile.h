@@ -47,7 +47,7 @@ public:
     virtual NSysString GetFileName();
     virtual NSysString GetTitle();
     virtual NSysString GetFilePath();
-    virtual bool Open(const char* name, uint32_t flags, NSysFileException* record);
+    [[nodiscard]] virtual bool Open(const char* name, uint32_t flags, NSysFileException* record);
     virtual NSysFile* Duplicate();
     virtual int32_t Seek(int32_t offset, int32_t origin);
     virtual int32_t SetLength(int32_t length);

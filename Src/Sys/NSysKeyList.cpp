@@ -15,6 +15,7 @@
 #include "Sys/NSysFile.h"
 #include "Sys/NSysRealText.h"
 #include "Sys/NSysLexer.h"
+#include "Sys/NSysNoThrow.h"
 #include "Sys/NSysToken.h"
 
 namespace {
@@ -41,12 +42,7 @@ bool ReadBytes(NSysFile* file, size_t count, std::vector<uint8_t>& bytes)
 
 bool WriteBytes(NSysFile* file, const void* data, size_t size)
 {
-    try {
-        return file->Write(data, uint32_t(size)) == size;
-    } catch (NSysException* e) {
-        e->Delete();
-        return false;
-    }
+    return NSysNoThrow([&] { return file->Write(data, uint32_t(size)) == size; });
 }
 
 // The texts of string entries, after the entries.

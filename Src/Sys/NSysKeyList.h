@@ -52,18 +52,18 @@ public:
 
     // Reads the binary form from the file's position. A form that is short,
     // out of order or inconsistent leaves the list empty and answers false.
-    bool ReadBinary(NSysFile* file);
+    [[nodiscard]] bool ReadBinary(NSysFile* file);
     // False when the file takes fewer bytes than the form.
-    bool WriteBinary(NSysFile* file) const;
+    [[nodiscard]] bool WriteBinary(NSysFile* file) const;
     // Reads the text form; false (keeping what was read) when it does not
     // start with "KeyList", ends before "End" or holds an entry it cannot
     // store: a key that is not 0-65535 or not in names, a numeric type other
     // than 0-2, or a value of the wrong kind.
-    bool ReadText(NSysLexer& lexer, const NameToKeyMap* names);
+    [[nodiscard]] bool ReadText(NSysLexer& lexer, const NameToKeyMap* names);
     // Writes the text form, indented by that many spaces; keys found in
     // names are written by name. Texts are escaped so that they read back
     // unchanged. False when the file takes fewer bytes.
-    bool WriteText(NSysFile* file, int32_t indentation, const KeyToNameMap* names) const;
+    [[nodiscard]] bool WriteText(NSysFile* file, int32_t indentation, const KeyToNameMap* names) const;
 
 private:
     NSysArray<NSysKeyListEntry> m_entries;

@@ -28,7 +28,7 @@ public:
     void Attach(NSysFile* file);
     // Opens name for reading and reads it, owning the file; false when it
     // cannot be opened (then no file is attached).
-    bool Open(const char* name);
+    [[nodiscard]] bool Open(const char* name);
     // Deletes a file this lexer opened; no file afterwards.
     void Close();
 

@@ -17,7 +17,7 @@ public:
     ~NSysMemFile() override;
 
     int32_t GetPosition() override;
-    bool Open(const char* name, uint32_t flags, NSysFileException* record) override;
+    [[nodiscard]] bool Open(const char* name, uint32_t flags, NSysFileException* record) override;
     NSysFile* Duplicate() override;
     int32_t Seek(int32_t offset, int32_t origin) override;
     int32_t SetLength(int32_t length) override;

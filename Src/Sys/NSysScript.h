@@ -20,12 +20,12 @@ public:
 
     // Adds the entries of the named file to target (the root when null);
     // false when the file cannot be opened. Syntax errors are logged.
-    bool Load(const char* name, NSysScriptValue* target = nullptr);
+    [[nodiscard]] bool Load(const char* name, NSysScriptValue* target = nullptr);
     // The same over a file the caller opened and keeps, read from its position.
-    bool Load(NSysFile* file, NSysScriptValue* target = nullptr);
+    [[nodiscard]] bool Load(NSysFile* file, NSysScriptValue* target = nullptr);
     // Writes the root as text to name, through "<name>.tmp" renamed over it,
     // so an old file is replaced whole or kept; false when any step fails.
-    bool Save(const char* name);
+    [[nodiscard]] bool Save(const char* name);
     // A file of the file class opened for reading, or null.
     virtual NSysFile* OpenFile(const char* name);
 

@@ -39,7 +39,7 @@ private:
     void ParseEnum();
     // The next value into value (whose name is kept); false when it produced
     // no entry (an identifier that names nothing).
-    bool ParseValue(NSysScriptValue& value);
+    [[nodiscard]] bool ParseValue(NSysScriptValue& value);
     void ParseTableValue(NSysScriptValue& value);
     void ParseBinary(NSysScriptValue& value);
     void ContinueInteger(NSysScriptValue& value);

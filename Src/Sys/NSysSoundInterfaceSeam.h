@@ -8,7 +8,7 @@ public:
     virtual ~NSysSoundInterfaceSeam() = default;
 
     // False when the output cannot be opened; the program then runs silent.
-    virtual bool Open(int32_t rate, int32_t bits, bool stereo, int32_t channels) = 0;
+    [[nodiscard]] virtual bool Open(int32_t rate, int32_t bits, bool stereo, int32_t channels) = 0;
     // The application lets go of the output while it is inactive or changes
     // its display mode, and takes it back after.
     virtual void Pause() = 0;

@@ -21,7 +21,7 @@ public:
     static std::array<char, 4> ModeText(uint32_t flags) noexcept;
 
     int32_t GetPosition() override;
-    bool Open(const char* name, uint32_t flags, NSysFileException* record) override;
+    [[nodiscard]] bool Open(const char* name, uint32_t flags, NSysFileException* record) override;
     NSysFile* Duplicate() override;
     int32_t Seek(int32_t offset, int32_t origin) override;
     int32_t SetLength(int32_t length) override;
@@ -33,7 +33,7 @@ public:
 
     virtual void WriteText(const char* text);
     // The next line without its line feed; false at the end of the stream.
-    virtual bool ReadLine(NSysString& line);
+    [[nodiscard]] virtual bool ReadLine(NSysString& line);
     // The next line, line feed kept, as the C library reads it into buffer;
     // null at the end of the stream.
     virtual char* ReadLine(char* buffer, int32_t size);

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "AI/PathPointList.h"
 #include "Support/LinearPathFinder.h"
 #include "World/PathFinder.h"
+#include "World/PathPointList.h"
 #include "World/WalkGrid.h"
 
 namespace {

@@ -16,12 +16,12 @@ void WholeGame(benchmark::State& state)
     int64_t frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        GameSpec spec;
-        spec.variant = GameInstance::variantTimedTurns;
-        spec.difficulty = 1;
-        spec.seed = seed++;
+        GameSetup gameSetup;
+        gameSetup.variant = GameInstance::variantTimedTurns;
+        gameSetup.difficulty = 1;
+        gameSetup.seed = seed++;
         auto game = std::make_unique<HeadlessGame>();
-        game->Start(spec);
+        game->Start(gameSetup);
         const int64_t before = game->Frames();
         state.ResumeTiming();
         if (!game->Play(kMaxFrames))

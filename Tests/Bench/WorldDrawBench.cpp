@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Rules/World.h"
+#include "SamplePark/TypeCatalog.h"
 #include "Support/TestMachine.h"
-#include "Support/TypeCatalog.h"
 #include "World/FloorObject.h"
 #include "World/RufkinObject.h"
 

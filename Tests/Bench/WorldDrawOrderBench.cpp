@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Plat/PlatRect.h"
-#include "Support/TypeCatalog.h"
+#include "SamplePark/TypeCatalog.h"
 #include "World/IsoObject.h"
 #include "World/WorldContainer.h"
 

@@ -11,7 +11,7 @@ inline HeadlessGame& FuzzGame()
 {
     static HeadlessGame* const game = new HeadlessGame;
     if (!game->Machine().Playing())
-        game->Start(GameSpec::AllSeats(GameInstance::variantStandard, GameInstance::kindSmartComputer, 1, 7));
+        game->Start(GameSetup::AllSeats(GameInstance::variantStandard, GameInstance::kindSmartComputer, 1, 7));
     return *game;
 }
 

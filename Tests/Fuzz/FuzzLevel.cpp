@@ -1,6 +1,6 @@
 #include "Fuzz/FuzzInput.h"
 #include "SamplePark/SampleTypes.h"
-#include "Support/TypeCatalog.h"
+#include "SamplePark/TypeCatalog.h"
 #include "Sys/NSysDataDrive.h"
 #include "World/WorldContainer.h"
 

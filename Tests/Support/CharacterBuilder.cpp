@@ -2,8 +2,8 @@
 
 #include "AI/Player_AI.h"
 #include "AI/Suspect_AI.h"
+#include "SamplePark/TypeCatalog.h"
 #include "Support/TestMachine.h"
-#include "Support/TypeCatalog.h"
 #include "World/IsoFrames.h"
 
 namespace {

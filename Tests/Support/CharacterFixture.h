@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "AI/Mobile_AI.h"
+#include "SamplePark/TypeCatalog.h"
 #include "Support/FakeCharacterWorld.h"
-#include "Support/TypeCatalog.h"
 
 // A fake character world of 0..320 x 0..160 world pixels (21 x 11 walk
 // tiles) and a character type whose footprint is one tile: idle animations

@@ -2,9 +2,9 @@
 
 #include "Rules/AreaTables.h"
 #include "Rules/World.h"
+#include "SamplePark/TypeCatalog.h"
 #include "Support/FakeWorldCharacters.h"
 #include "Support/FakeWorldPlayer.h"
-#include "Support/TypeCatalog.h"
 
 namespace {
 
@@ -34,9 +34,9 @@ void CharacterTypes::Add(TypeCatalog& catalog, int32_t redHerringSize, bool real
     Register();
     // A footprint box of size 0 stands on one tile.
     constexpr int32_t kTile = 0;
-    for (int32_t seat = 0; seat < AreaTables::kSeats; ++seat)
+    for (int32_t seat = 0; seat < kSeats; ++seat)
         catalog.Add(Type(AreaTables::PlayerFile(seat), realCharacters ? "ClassTypeCharacter" : "FakeWorldPlayer", kTile));
-    for (int32_t id = 0; id < AreaTables::kSuspects; ++id)
+    for (int32_t id = 0; id < kSuspects; ++id)
         catalog.Add(Type(AreaTables::SuspectFile(id), realCharacters ? "ClassTypeSuspect" : "FakeWorldSuspect", kTile));
     catalog.Add(Type(AreaTables::DogFile(), "FakeWorldDog", kTile));
     catalog.Add(Type(AreaTables::VillainFile(), "FakeWorldVillain", kTile));

@@ -2,7 +2,7 @@
 
 namespace {
 
-bool IsSuspect(int32_t suspect) { return suspect >= 0 && suspect < BrainPlayer::kSuspects; }
+bool IsSuspect(int32_t suspect) { return suspect >= 0 && suspect < kSuspects; }
 
 }  // namespace
 

@@ -47,7 +47,7 @@ void FakeCharacterWorld::SetDog(WorldDog* object)
     dogMade = true;
 }
 
-CharacterWorld::PixelPoint FakeCharacterWorld::NearestFreeTile(const RufkinObject& /*object*/, int32_t x, int32_t y) const
+GamePoint FakeCharacterWorld::NearestFreeTile(const RufkinObject& /*object*/, int32_t x, int32_t y) const
 {
     nearestRequests.push_back(std::to_string(x) + "," + std::to_string(y));
     return nearestFree;

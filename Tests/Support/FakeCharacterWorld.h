@@ -11,6 +11,7 @@
 #include "Support/FakeGameUi.h"
 #include "Support/FakeGameWorld.h"
 #include "Sys/NSysStopwatch.h"
+#include "World/GamePoint.h"
 
 // A fake game world that characters can walk in: what CharacterWorld asks is
 // set by the test in plain fields, and the calls that matter are counted.
@@ -40,9 +41,9 @@ public:
     void SetDogOwner(int32_t seat) override { dogOwner = seat; }
     RufkinObject* Manhole() override { return manhole; }
     // Records "x,y" in nearestRequests and answers nearestFree.
-    PixelPoint NearestFreeTile(const RufkinObject& object, int32_t x, int32_t y) const override;
+    GamePoint NearestFreeTile(const RufkinObject& object, int32_t x, int32_t y) const override;
     bool CurrentPlayerIsHuman() const override { return currentIsHuman; }
-    PixelPoint ChaseCentre() const override { return chaseCentre; }
+    GamePoint ChaseCentre() const override { return chaseCentre; }
     GameMemory& Memory() override { return memory; }
     NSysStopwatch& Stopwatch() override { return stopwatch; }
     GameUi& Ui() override { return ui; }
@@ -68,10 +69,10 @@ public:
     WorldDog* worldDog = nullptr;
     int32_t dogOwner = 3;
     RufkinObject* manhole = nullptr;
-    PixelPoint nearestFree;
+    GamePoint nearestFree;
     mutable std::vector<std::string> nearestRequests;
     bool currentIsHuman = true;
-    PixelPoint chaseCentre;
+    GamePoint chaseCentre;
     GameMemory memory;
     NSysStopwatch stopwatch;
     FakeGameUi ui;

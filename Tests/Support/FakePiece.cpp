@@ -2,8 +2,8 @@
 
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
-#include "Sys/NSysException.h"
 #include "Sys/NSysFile.h"
+#include "Sys/NSysNoThrow.h"
 
 bool FakePiece::Write(NSysFile& file, uint32_t tag, const PlatByteWriter& fields)
 {
@@ -12,12 +12,7 @@ bool FakePiece::Write(NSysFile& file, uint32_t tag, const PlatByteWriter& fields
     out.U32(static_cast<uint32_t>(fields.Size()));
     out.Bytes(fields.Bytes().data(), fields.Size());
     const auto size = static_cast<uint32_t>(out.Size());
-    try {
-        return file.Write(out.Bytes().data(), size) == size;
-    } catch (NSysException* e) {
-        e->Delete();
-        return false;
-    }
+    return NSysNoThrow([&] { return file.Write(out.Bytes().data(), size) == size; });
 }
 
 bool FakePiece::Read(NSysFile& file, uint32_t tag, std::vector<uint8_t>& fields)

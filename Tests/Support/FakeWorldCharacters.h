@@ -8,6 +8,7 @@
 #include "Rules/WorldDog.h"
 #include "Rules/WorldSuspect.h"
 #include "Rules/WorldVillain.h"
+#include "World/GamePoint.h"
 #include "World/RufkinObject.h"
 
 // The suspect, dog and villain as their own objects, recording their orders
@@ -75,8 +76,8 @@ public:
         calls.push_back("SetFollowTarget");
     }
     int32_t VoiceSample(int32_t n) override { return 300 + n; }
-    void ManholeApproachPoint(Point& point) override { point = approach; }
-    void ManholeExitPoint(Point& point) override { point = exit; }
+    void ManholeApproachPoint(GamePoint3& point) override { point = approach; }
+    void ManholeExitPoint(GamePoint3& point) override { point = exit; }
     int32_t GetManholeDownAnimation() const override { return 40; }
     int32_t GetManholeUpAnimation() const override { return 41; }
     void SetGoingToPoint(bool going) override { goingToPoint = going; }
@@ -94,8 +95,8 @@ public:
     void ClearGoingToPoint() override { goingToPoint = false; }
 
     RufkinObject* followTarget = nullptr;
-    Point approach{140, 240, 0};
-    Point exit{150, 250, 0};
+    GamePoint3 approach{140, 240, 0};
+    GamePoint3 exit{150, 250, 0};
     bool goingToPoint = false;
     std::vector<std::string> calls;
 };

@@ -8,6 +8,7 @@
 
 #include "Rules/WorldChase.h"
 #include "Rules/WorldOverlay.h"
+#include "World/GamePoint.h"
 #include "World/IsoObject.h"
 #include "World/WorldContainer.h"
 
@@ -28,7 +29,7 @@ public:
         calls.push_back("OnClick " + std::to_string(x) + "," + std::to_string(y));
     }
     void Update() override { calls.push_back("Update"); }
-    Point CentrePoint() const override { return centre; }
+    GamePoint CentrePoint() const override { return centre; }
     void SetChasePointA(int32_t x, int32_t y) override
     {
         calls.push_back("SetChasePointA " + std::to_string(x) + "," + std::to_string(y));
@@ -41,7 +42,7 @@ public:
     {
         calls.push_back("AddExit " + std::to_string(area) + " " + std::to_string(x) + "," + std::to_string(y));
     }
-    bool ExitTo(int32_t area, Point& point) const override
+    bool ExitTo(int32_t area, GamePoint& point) const override
     {
         const auto found = exits.find(area);
         if (found == exits.end())
@@ -55,9 +56,9 @@ public:
     }
     void ForgetArea() override { calls.push_back("ForgetArea"); }
 
-    Point centre;
+    GamePoint centre;
     // The exits ExitTo answers, by area.
-    std::map<int32_t, Point> exits;
+    std::map<int32_t, GamePoint> exits;
     std::vector<std::string> calls;
 };
 

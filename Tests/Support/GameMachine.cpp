@@ -1,10 +1,12 @@
 #include "Support/GameMachine.h"
 
+#include <iterator>
+
 #include "AI/BrainFactory.h"
 #include "Rules/ChaseSequence.h"
 #include "Sys/NSysRand.h"
 
-std::string GameSpec::Describe() const
+std::string GameSetup::Describe() const
 {
     std::string text = "variant " + std::to_string(variant) + " difficulty " + std::to_string(difficulty) + " kinds ";
     for (size_t seat = 0; seat < kinds.size(); ++seat)
@@ -12,14 +14,25 @@ std::string GameSpec::Describe() const
     return text + " seed " + std::to_string(seed);
 }
 
-GameSpec GameSpec::AllSeats(int32_t variant, int32_t kind, int32_t difficulty, uint32_t seed)
+std::string GameSetup::CaseName(int32_t variant, int32_t kind, int32_t difficulty, uint32_t seed)
 {
-    GameSpec spec;
-    spec.variant = variant;
-    spec.difficulty = difficulty;
-    spec.kinds = {kind, kind, kind, kind};
-    spec.seed = seed;
-    return spec;
+    static const char* const kVariants[] = {"Standard", "Explore", "Timed", "MultiStandard", "MultiTimed"};
+    static const char* const kKinds[] = {"Smart", "Medium", "Easy", "Human"};
+    const auto name = [](const auto& names, int32_t value) {
+        return value >= 0 && value < int32_t(std::size(names)) ? std::string(names[value]) : std::to_string(value);
+    };
+    return name(kVariants, variant) + "_" + name(kKinds, kind) + "_" + std::to_string(difficulty) + "_seed" +
+           std::to_string(seed);
+}
+
+GameSetup GameSetup::AllSeats(int32_t variant, int32_t kind, int32_t difficulty, uint32_t seed)
+{
+    GameSetup gameSetup;
+    gameSetup.variant = variant;
+    gameSetup.difficulty = difficulty;
+    gameSetup.kinds = {kind, kind, kind, kind};
+    gameSetup.seed = seed;
+    return gameSetup;
 }
 
 GameMachine::GameMachine(ObjectTypeSource& types) : m_types(types) {}
@@ -55,18 +68,18 @@ void GameMachine::MakeWorld()
     ui.world = m_world.get();
 }
 
-void GameMachine::NewGame(const GameSpec& spec)
+void GameMachine::NewGame(const GameSetup& gameSetup)
 {
     setup.SetGameMode(network ? GameInstance::modeNetwork : GameInstance::modeSinglePlayer);
-    setup.SetVariant(spec.variant);
-    setup.SetDifficulty(spec.difficulty);
+    setup.SetVariant(gameSetup.variant);
+    setup.SetDifficulty(gameSetup.difficulty);
     for (int32_t seat = 0; seat < 4; ++seat) {
-        setup.SetPlayerKind(seat, spec.kinds[size_t(seat)]);
+        setup.SetPlayerKind(seat, gameSetup.kinds[size_t(seat)]);
         const char name[] = {'P', static_cast<char>('0' + seat), '\0'};
         setup.SetPlayerName(seat, name);
     }
-    options.SetSeed(int32_t(spec.seed));
-    random.SetState(spec.seed);
+    options.SetSeed(int32_t(gameSetup.seed));
+    random.SetState(gameSetup.seed);
     StartGame();
 }
 
@@ -106,7 +119,7 @@ bool GameMachine::Frame()
     return true;
 }
 
-int32_t GameMachine::CurrentSeat() const { return m_world ? m_world->CurrentPlayerIndex() : World::kNoPlayer; }
+int32_t GameMachine::CurrentSeat() const { return m_world ? m_world->CurrentPlayerIndex() : kNoPlayer; }
 
 void GameMachine::EndGame()
 {

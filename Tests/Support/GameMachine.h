@@ -25,7 +25,7 @@
 class ObjectTypeSource;
 
 // The set-up of one whole game.
-struct GameSpec {
+struct GameSetup {
     int32_t variant = GameInstance::variantStandard;
     int32_t difficulty = 1;
     std::array<int32_t, 4> kinds{GameInstance::kindSmartComputer, GameInstance::kindSmartComputer,
@@ -33,17 +33,19 @@ struct GameSpec {
     uint32_t seed = 1;
 
     // Every seat of the same kind.
-    static GameSpec AllSeats(int32_t variant, int32_t kind, int32_t difficulty, uint32_t seed);
+    static GameSetup AllSeats(int32_t variant, int32_t kind, int32_t difficulty, uint32_t seed);
 
     // "variant 0 difficulty 1 kinds 0,0,0,0 seed 1", for a failure's message.
     std::string Describe() const;
+    // "Timed_Smart_1_seed11": a whole-game case's name for ctest, from the
+    // variant, the kind of every seat, the difficulty and the seed.
+    static std::string CaseName(int32_t variant, int32_t kind, int32_t difficulty, uint32_t seed);
 };
 
 // One machine of a whole game, as the program would run it: its own setup
 // record, options, shared generator and stopwatch, the real game controller
-// over the sample park's types, and fakes only for what is not built yet (the
-// display, the dialogs, the sound device), which answer the way a player who
-// clicks "OK" would. A network machine plays through the session it is given.
+// over the sample park's types, and fakes only for the display, the dialogs
+// and the sound device, which answer the way a player who clicks "OK" would. A network machine plays through the session it is given.
 class GameMachine {
 public:
     // A game of one machine.
@@ -55,7 +57,7 @@ public:
 
     // Fills the setup record, seeds the shared generator and starts a new
     // game in a new controller. A network client passes the host's seed.
-    void NewGame(const GameSpec& spec);
+    void NewGame(const GameSetup& gameSetup);
     // Starts the game that the setup record holds, seeded from the options:
     // a network machine's, once the session has filled the record.
     void StartGame();

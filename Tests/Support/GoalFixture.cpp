@@ -27,7 +27,7 @@ Player_AI* GoalFixture::AddComputer(int32_t seat, int32_t kind, int32_t x, int32
     added->SetSlot(seat);
     added->CreateBrain(kind, BrainFactory::Make);
     game.m_Players[static_cast<size_t>(seat)] = added;
-    game.Seeding().MovePlayer(seat, game.GetCurrentArea() == World::kNoArea ? 0 : game.GetCurrentArea());
+    game.Seeding().MovePlayer(seat, game.GetCurrentArea() == kNoArea ? 0 : game.GetCurrentArea());
     return added;
 }
 

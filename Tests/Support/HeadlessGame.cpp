@@ -4,10 +4,10 @@
 
 HeadlessGame::HeadlessGame() = default;
 
-void HeadlessGame::Start(const GameSpec& spec)
+void HeadlessGame::Start(const GameSetup& gameSetup)
 {
-    m_spec = spec;
-    m_machine.NewGame(spec);
+    m_gameSetup = gameSetup;
+    m_machine.NewGame(gameSetup);
     m_seat = m_machine.CurrentSeat();
     TakeLog();
 }
@@ -78,7 +78,7 @@ std::vector<uint8_t> HeadlessGame::SavedBytes(int32_t slot) const
 
 std::string HeadlessGame::Failure() const
 {
-    return m_spec.Describe() + ", " + std::to_string(m_frames) + " frames; the last lines:\n" + m_record.Last(50);
+    return m_gameSetup.Describe() + ", " + std::to_string(m_frames) + " frames; the last lines:\n" + m_record.Last(50);
 }
 
 void HeadlessGame::TakeLog()

@@ -27,7 +27,7 @@ public:
     HeadlessGame();
 
     // Starts a new game of that set-up.
-    void Start(const GameSpec& spec);
+    void Start(const GameSetup& gameSetup);
     // Plays frames until the game ends (true) or maxFrames have passed
     // (false: a stall).
     bool Play(int64_t maxFrames);
@@ -45,7 +45,7 @@ public:
 
     int64_t Frames() const noexcept { return m_frames; }
     const GameRecord& Record() const noexcept { return m_record; }
-    // The spec, the frames and the record's last 50 lines.
+    // The gameSetup, the frames and the record's last 50 lines.
     std::string Failure() const;
     GameMachine& Machine() noexcept { return m_machine; }
     ParkFolder& Park() noexcept { return m_park; }
@@ -60,7 +60,7 @@ private:
     FakeClock m_clock{1000};
     LogCapture m_log;
     GameMachine m_machine{m_park.Types()};
-    GameSpec m_spec;
+    GameSetup m_gameSetup;
     GameRecord m_record;
     int64_t m_frames = 0;
     int32_t m_seat = 4;

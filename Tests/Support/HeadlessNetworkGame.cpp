@@ -1,5 +1,7 @@
 #include "Support/HeadlessNetworkGame.h"
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <thread>
 
@@ -102,9 +104,9 @@ std::unique_ptr<PlatTransport> HeadlessNetworkGame::MakeTransport()
     return MakeLoopbackTransport(m_discoveryPort, 50, 5000);
 }
 
-bool HeadlessNetworkGame::Start(const GameSpec& spec)
+bool HeadlessNetworkGame::Start(const GameSetup& gameSetup)
 {
-    m_spec = spec;
+    m_gameSetup = gameSetup;
     if (!Open())
         return false;
     NetSession& host = *m_machines[0]->game->network;
@@ -112,10 +114,10 @@ bool HeadlessNetworkGame::Start(const GameSpec& spec)
     // The lobby's part: the joined players' seats are human to the host.
     for (int32_t seat = 1; seat < Machines(); ++seat)
         hostSetup.SetPlayerKind(seat, GameInstance::kindHuman);
-    hostSetup.SetVariant(spec.variant);
-    hostSetup.SetDifficulty(spec.difficulty);
-    m_machines[0]->game->options.SetSeed(int32_t(spec.seed));
-    m_machines[0]->game->random.SetState(spec.seed);
+    hostSetup.SetVariant(gameSetup.variant);
+    hostSetup.SetDifficulty(gameSetup.difficulty);
+    m_machines[0]->game->options.SetSeed(int32_t(gameSetup.seed));
+    m_machines[0]->game->random.SetState(gameSetup.seed);
     host.StartGame();
     const auto started = [&] {
         PollLobby();
@@ -132,7 +134,7 @@ bool HeadlessNetworkGame::Start(const GameSpec& spec)
         Seat& m = *m_machines[static_cast<size_t>(i)];
         GameMachine& game = *m.game;
         // A client's own seat is played by a brain of its own machine.
-        game.setup.SetPlayerKind(i, spec.kinds[static_cast<size_t>(i)]);
+        game.setup.SetPlayerKind(i, gameSetup.kinds[static_cast<size_t>(i)]);
         for (int32_t seat = 0; seat < 4; ++seat) {
             const char name[] = {'P', static_cast<char>('0' + seat), '\0'};
             game.setup.SetPlayerName(seat, name);
@@ -151,7 +153,7 @@ bool HeadlessNetworkGame::Open()
     // Seat 0 is the host's own; the seats without a machine are its computer
     // players (or empty) already, so that no client is given one of them.
     for (int32_t seat = 0; seat < 4; ++seat)
-        game.setup.SetPlayerKind(seat, seat == 0 || seat >= Machines() ? m_spec.kinds[static_cast<size_t>(seat)]
+        game.setup.SetPlayerKind(seat, seat == 0 || seat >= Machines() ? m_gameSetup.kinds[static_cast<size_t>(seat)]
                                                                        : GameInstance::kindNone);
     session.SetOwnSlot(0);
     session.ProbeProviders();
@@ -292,18 +294,21 @@ std::vector<uint8_t> HeadlessNetworkGame::RulesState(GameMachine& machine) const
     NSysMemFile file;
     const uint32_t idum = machine.random.State();
     file.Write(&idum, sizeof idum);
+    // A memory file takes every piece; a refusal is the piece's own fault.
+    bool written = true;
     for (int32_t seat = 0; seat < 4; ++seat) {
         // A dropped seat's player stays as each machine last had it.
         if (machine.setup.GetPlayerKind(seat) == GameInstance::kindNone)
             continue;
         if (auto* player = static_cast<WorldPlayer*>(world.PlayerAt(seat)))
-            player->WriteSynch(file);
-        world.Seeding().WriteSynch(file, seat);
+            written = player->WriteSynch(file) && written;
+        written = world.Seeding().WriteSynch(file, seat) && written;
     }
-    for (int32_t id = 0; id < World::kSuspects; ++id) {
+    for (int32_t id = 0; id < kSuspects; ++id) {
         if (const WorldSuspect* suspect = world.Suspect(id))
-            suspect->WriteSynch(file);
+            written = suspect->WriteSynch(file) && written;
     }
+    EXPECT_TRUE(written) << "a synch piece was refused";
     const uint8_t* data = file.GetData();
     return std::vector<uint8_t>(data, data + file.GetFileSize());
 }
@@ -331,7 +336,7 @@ std::string HeadlessNetworkGame::Disagreement() const
 
 std::string HeadlessNetworkGame::Failure() const
 {
-    std::string text = m_spec.Describe() + ", " + std::to_string(Machines()) + " machines, " +
+    std::string text = m_gameSetup.Describe() + ", " + std::to_string(Machines()) + " machines, " +
                        std::to_string(m_frames) + " frames; the last lines:\n";
     for (size_t i = m_journal.size() - std::min<size_t>(50, m_journal.size()); i < m_journal.size(); ++i)
         text += m_journal[i] + "\n";

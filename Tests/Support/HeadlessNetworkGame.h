@@ -39,10 +39,10 @@ public:
     HeadlessNetworkGame(const HeadlessNetworkGame&) = delete;
     HeadlessNetworkGame& operator=(const HeadlessNetworkGame&) = delete;
 
-    // Opens the session and starts the game of spec on every machine; each
-    // machine's own seat gets the brain that spec gives it. False (with the
+    // Opens the session and starts the game of gameSetup on every machine; each
+    // machine's own seat gets the brain that gameSetup gives it. False (with the
     // reason in Failure) when a machine could not join.
-    bool Start(const GameSpec& spec);
+    bool Start(const GameSetup& gameSetup);
     // One frame on every machine that still plays; false once none does.
     bool Frame();
     // Plays until every machine's game ended (true) or maxFrames passed.
@@ -71,7 +71,7 @@ public:
     // Empty when every pair of machines recorded the same seats and states
     // for the turns that both ended; else the first difference.
     std::string Disagreement() const;
-    // The spec, the frames and the last 50 lines of all machines.
+    // The gameSetup, the frames and the last 50 lines of all machines.
     std::string Failure() const;
 
 private:
@@ -105,7 +105,7 @@ private:
     std::unique_ptr<InProcessNetwork> m_net;
     uint16_t m_discoveryPort = 0;
     std::vector<std::unique_ptr<Seat>> m_machines;
-    GameSpec m_spec;
+    GameSetup m_gameSetup;
     int64_t m_frames = 0;
     // Every machine's lines in the order they happened, "m<i> " before each.
     std::vector<std::string> m_journal;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Support/TypeCatalog.h"
+#include "SamplePark/TypeCatalog.h"
 #include "Sys/NSysDataDrive.h"
 #include "World/RufkinObject.h"
 

@@ -4,8 +4,24 @@
 #include <cstdlib>
 #include <limits>
 
-#include "AI/PathPointList.h"
+#include "World/PathPointList.h"
 #include "World/WalkGrid.h"
+
+namespace {
+
+// The estimate written out on its own, so the finder's is checked rather
+// than copied: a diagonal step for each tile both axes still share, 45 each,
+// then 32 for each straight step left; at most the int32 maximum.
+int32_t Estimate(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
+{
+    const int64_t dx = std::llabs(x2 - x1);
+    const int64_t dy = std::llabs(y2 - y1);
+    const int64_t diagonal = std::min(dx, dy);
+    const int64_t straight = std::max(dx, dy) - diagonal;
+    return int32_t(std::min<int64_t>(45 * diagonal + 32 * straight, std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
 
 LinearPathFinder::LinearPathFinder(const PathFinder::Footprint& footprint, const char* name, int32_t startX,
                                    int32_t startY, int32_t goalX, int32_t goalY, const WalkGrid& grid)
@@ -13,7 +29,7 @@ LinearPathFinder::LinearPathFinder(const PathFinder::Footprint& footprint, const
 {
     m_goal = NewNode(goalX, goalY);
     m_start = NewNode(startX, startY);
-    m_start->h = PathFinder::Estimate(startX, startY, goalX, goalY);
+    m_start->h = Estimate(startX, startY, goalX, goalY);
     m_start->f = m_start->h;
     m_open.Add(m_start);
 }
@@ -65,7 +81,7 @@ bool LinearPathFinder::Search(PathPointList& path, int32_t* outX, int32_t* outY)
             }
             PathNode* node = NewNode(int32_t(x), int32_t(y));
             node->g = g;
-            node->h = PathFinder::Estimate(x, y, m_goal->x, m_goal->y);
+            node->h = Estimate(x, y, m_goal->x, m_goal->y);
             node->f = int32_t(std::min<int64_t>(int64_t{node->h} + g, std::numeric_limits<int32_t>::max()));
             node->parent = n;
             if (node->h < best) {

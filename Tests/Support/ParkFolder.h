@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
+#include "SamplePark/TypeCatalog.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/TempFolder.h"
-#include "Support/TypeCatalog.h"
 
 // The sample park installed for one test: written into a folder of its own,
 // which is the working folder while the object lives (the game finds its

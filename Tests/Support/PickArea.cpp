@@ -72,7 +72,7 @@ PickArea::PickArea(bool withManhole)
         }
         return true;
     };
-    for (uint32_t idum = 1; m_area == World::kNoArea; ++idum) {
+    for (uint32_t idum = 1; m_area == kNoArea; ++idum) {
         m.random.SetState(idum);
         seeding().Seed(AreaSeeding::Seats::From(m.setup));
         const int32_t candidate = seeding().AreaOfSuspect(0);
@@ -128,7 +128,7 @@ PickArea::PickArea(bool withManhole)
     m.ui.bar.calls.clear();
 }
 
-World::Point2 PickArea::Aim(int32_t x, int32_t y, int32_t z)
+GamePoint PickArea::Aim(int32_t x, int32_t y, int32_t z)
 {
     const int32_t sx = x - y;
     const int32_t sy = (x + y) / 2 - z;
@@ -136,7 +136,7 @@ World::Point2 PickArea::Aim(int32_t x, int32_t y, int32_t z)
     return {320, 212};
 }
 
-World::Point2 PickArea::AimAt(const RufkinObject& object)
+GamePoint PickArea::AimAt(const RufkinObject& object)
 {
     return Aim(object.GetX() + kBox / 2, object.GetY() + kBox / 2, object.GetZ() + kBox / 2);
 }

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "Rules/World.h"
+#include "SamplePark/TypeCatalog.h"
 #include "Support/FakeWorldCharacters.h"
 #include "Support/FakeWorldPlayer.h"
 #include "Support/TestMachine.h"
-#include "Support/TypeCatalog.h"
+#include "World/GamePoint.h"
 #include "World/InteractiveObject.h"
 #include "World/RedHerring.h"
 #include "World/StationaryObject.h"
@@ -35,9 +36,9 @@ public:
     int32_t area() const { return m_area; }
 
     // Scrolls the view to centre the world point and returns its window point.
-    World::Point2 Aim(int32_t x, int32_t y, int32_t z);
+    GamePoint Aim(int32_t x, int32_t y, int32_t z);
     // The window point over the middle of an object's box.
-    World::Point2 AimAt(const RufkinObject& object);
+    GamePoint AimAt(const RufkinObject& object);
     // Sets seat 0's spot k of the area.
     void Seed(int32_t k, int32_t kind, int32_t clue = 18) { seeding().SetSpot(m_area, 0, k, kind, clue); }
 
@@ -58,7 +59,7 @@ private:
     TypeDescription Type(const std::string& name, const char* className, std::vector<std::pair<uint16_t, int32_t>> properties,
                          bool pickBoxes = false) const;
 
-    int32_t m_area = World::kNoArea;
+    int32_t m_area = kNoArea;
 };
 
 // The same area without a manhole.

@@ -6,9 +6,9 @@
 
 #include "AI/Player_AI.h"
 #include "AI/Suspect_AI.h"
+#include "SamplePark/TypeCatalog.h"
 #include "Support/CharacterBuilder.h"
 #include "Support/TestMachine.h"
-#include "Support/TypeCatalog.h"
 
 // A seeded game on one machine with real players: Start gives the seats
 // their kinds, seeds the park, starts the turn engine of the variant and

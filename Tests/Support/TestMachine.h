@@ -5,6 +5,7 @@
 
 #include "Rules/GameServices.h"
 #include "Rules/SharedRandom.h"
+#include "SamplePark/TypeCatalog.h"
 #include "Shell/CommandLineOptions.h"
 #include "Shell/GameInstance.h"
 #include "Support/FakeGameApp.h"
@@ -14,7 +15,6 @@
 #include "Support/FakeGameUi.h"
 #include "Support/FakeWorldParts.h"
 #include "Support/TestWorld.h"
-#include "Support/TypeCatalog.h"
 #include "Sys/NSysStopwatch.h"
 
 // One machine of a game: its own setup record, options, generator, fakes of

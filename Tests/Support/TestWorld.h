@@ -9,7 +9,6 @@
 class FakeWorldPlayer;
 class FakeWorldSuspect;
 
-// A World whose operations of later work are recorders, in calls:
 // A World whose areas and synch stream are recorders while recordAreas is
 // set (the turn phases' tests), in calls: "ChangeArea 3", "UnloadArea",
 // "SetUpArea", "SetLoadScreen 1", "ClearLoadScreen", "MultiplayerSave",

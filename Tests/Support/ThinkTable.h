@@ -11,8 +11,9 @@
 #include "Support/LogCapture.h"
 
 // One row of a brain's think table: the state set up, then what one think
-// leaves: the goal pushed (0 for none), a line of its log, whether the goal
-// sample played, and the engine state. No pick stays pending after a think.
+// leaves: the goal pushed (0 for none), a line of its log ("" for a think
+// that logs nothing), whether the goal sample played, and the engine state.
+// No pick stays pending after a think.
 template <class BrainT>
 struct ThinkRow {
     const char* name;
@@ -37,7 +38,10 @@ void RunThinkTable(int32_t variant, const std::vector<ThinkRow<BrainT>>& rows)
         LogCapture log;
         variant == 0 ? brain.ThinkPoints() : brain.ThinkTime();
         EXPECT_EQ(fixture.player.goals, row.goal ? std::vector<int32_t>{row.goal} : std::vector<int32_t>{});
-        EXPECT_NE(log.Text().find(row.line), std::string::npos) << log.Text();
+        if (row.line[0] == '\0')
+            EXPECT_EQ(log.Text(), "");
+        else
+            EXPECT_NE(log.Text().find(row.line), std::string::npos) << log.Text();
         EXPECT_EQ(fixture.player.samples, row.sample ? 1 : 0);
         EXPECT_EQ(fixture.player.pendingPick, nullptr);
         EXPECT_EQ(fixture.State(), row.state);

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "SamplePark/TypeCatalog.h"
 #include "Support/FakeGameWorld.h"
-#include "Support/TypeCatalog.h"
 #include "World/RufkinObject.h"
 
 // A fake game world of 0..320 x 0..160 world pixels (21 x 11 walk tiles)

@@ -138,7 +138,7 @@ TEST_F(NSysStdioFileTest, FailuresAndClosedStreams)
 
     NSysString line;
     char buffer[8];
-    EXPECT_EQ(CauseThrownBy([&] { m_file.ReadLine(line); }), NSysFileException::invalidFile);
+    EXPECT_EQ(CauseThrownBy([&] { EXPECT_FALSE(m_file.ReadLine(line)); }), NSysFileException::invalidFile);
     EXPECT_EQ(CauseThrownBy([&] { m_file.ReadLine(buffer, 8); }), NSysFileException::invalidFile);
     EXPECT_EQ(CauseThrownBy([&] { m_file.Read(buffer, 8); }), NSysFileException::invalidFile);
     EXPECT_EQ(CauseThrownBy([&] { m_file.GetPosition(); }), NSysFileException::invalidFile);
@@ -148,7 +148,7 @@ TEST_F(NSysStdioFileTest, FailuresAndClosedStreams)
     // Reading a stream opened for writing only fails.
     ASSERT_TRUE(m_file.Open("T:\\WriteOnly.txt", 0x1001, nullptr));
     EXPECT_EQ(CauseThrownBy([&] { m_file.Read(buffer, 8); }), NSysFileException::generic);
-    EXPECT_EQ(CauseThrownBy([&] { m_file.ReadLine(line); }), NSysFileException::generic);
+    EXPECT_EQ(CauseThrownBy([&] { EXPECT_FALSE(m_file.ReadLine(line)); }), NSysFileException::generic);
 }
 
 TEST_F(NSysStdioFileTest, AFullDiskFailsTheFlushAndTheClose)

@@ -7,20 +7,20 @@
 
 #include "Plat/PlatHostPath.h"
 #include "Rules/AreaNeighbours.h"
-#include "Rules/AreaTables.h"
 #include "Rules/AreaSeeding.h"
+#include "Rules/AreaTables.h"
 #include "Rules/SeededSpotList.h"
 #include "Rules/SharedRandom.h"
 #include "SamplePark/SampleArea.h"
 #include "SamplePark/SamplePark.h"
 #include "SamplePark/SampleTypes.h"
+#include "SamplePark/TypeCatalog.h"
 #include "Shell/CommandLineOptions.h"
 #include "Shell/Directories.h"
 #include "Shell/ErrorStringTable.h"
 #include "Support/LogCapture.h"
 #include "Support/ParkFolder.h"
 #include "Support/TempFolder.h"
-#include "Support/TypeCatalog.h"
 #include "Sys/NSysDataDrive.h"
 #include "World/IsoObject.h"
 #include "World/WorldContainer.h"
@@ -137,7 +137,7 @@ TEST(SampleParkTest, TooFewTrapStartTilesAreFound)
 // sign has one back, and the manholes pair 0 with 8 and 2 with 6.
 TEST(SampleParkTest, SignsAndManholesFollowTheParkMap)
 {
-    for (int32_t area = 0; area < SampleArea::kAreas; ++area) {
+    for (int32_t area = 0; area < kAreas; ++area) {
         for (int32_t destination : SampleArea::SignDestinations(area))
             EXPECT_TRUE(Contains(SampleArea::SignDestinations(destination), area)) << area << " " << destination;
         if (SampleArea::HasManhole(area)) {
@@ -147,7 +147,7 @@ TEST(SampleParkTest, SignsAndManholesFollowTheParkMap)
         }
     }
     std::vector<int32_t> manholes;
-    for (int32_t area = 0; area < SampleArea::kAreas; ++area)
+    for (int32_t area = 0; area < kAreas; ++area)
         if (SampleArea::HasManhole(area))
             manholes.push_back(area);
     EXPECT_EQ(manholes, (std::vector<int32_t>{0, 2, 6, 8}));
@@ -165,7 +165,7 @@ TEST(SampleParkTest, TheGameFindsTheInstalledPark)
         std::string host;
         EXPECT_EQ(PlatHostPath::Resolve(folder, host), 0) << static_cast<const char*>(folder);
     }
-    for (int32_t area = 0; area < SampleArea::kAreas; ++area) {
+    for (int32_t area = 0; area < kAreas; ++area) {
         NSysDataDrive pack;
         NSysString path = directories.GetLevelsDir();
         path += AreaTables::LevelFile(area);
@@ -191,7 +191,7 @@ TEST(SampleParkTest, EveryAreaHoldsWhatTheSeedingPutsThere)
         for (uint32_t seed = 1; seed <= 50; ++seed) {
             random.SetState(seed);
             seeding.Seed({difficulty, {0, 0, 0, 0}});
-            for (int32_t area = 0; area < SampleArea::kAreas; ++area) {
+            for (int32_t area = 0; area < kAreas; ++area) {
                 mostComponents = std::max(mostComponents, seeding.Components(area).size());
                 EXPECT_LE(seeding.Components(area).size(), size_t(SampleArea::kTrapStartTiles));
                 EXPECT_LE(seeding.RedHerrings(area).size(), size_t(SampleArea::kRedHerringStartTiles));

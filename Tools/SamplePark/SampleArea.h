@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "Shell/GameCounts.h"
+
 class ObjectTypeSource;
 class WorldContainer;
 
@@ -21,7 +23,6 @@ class WorldContainer;
 // - the chase stage: its start, its two points and its 16 light-up tiles.
 class SampleArea {
 public:
-    static constexpr int32_t kAreas = 9;
     static constexpr int32_t kTiles = 40;
     static constexpr int32_t kTileSize = 16;
     static constexpr int32_t kInteractiveObjects = 25;

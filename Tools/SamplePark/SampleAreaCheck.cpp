@@ -33,7 +33,7 @@ void SampleAreaCheck::AddStartTile(RufkinObject*, int32_t list)
 {
     if (list == kGenericList)
         ++m_startTiles;
-    else if (list >= 0 && list < SampleArea::kAreas)
+    else if (list >= 0 && list < kAreas)
         ++m_entryTiles[size_t(list)];
 }
 

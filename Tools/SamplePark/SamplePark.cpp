@@ -15,9 +15,9 @@
 #include "SamplePark/SampleMessages.h"
 #include "SamplePark/SampleMusic.h"
 #include "SamplePark/SampleTypes.h"
+#include "SamplePark/TypeCatalog.h"
 #include "Shell/ErrorStringTable.h"
 #include "Shell/RegistryReader.h"
-#include "Support/TypeCatalog.h"
 #include "Sys/NSysDataDrive.h"
 #include "Sys/NSysDataFile.h"
 #include "Sys/NSysException.h"
@@ -199,7 +199,7 @@ bool SamplePark::Write(const std::string& folder)
     RegisterWorldObjectClasses();
     TypeCatalog catalog;
     SampleTypes::AddTo(catalog);
-    for (int32_t area = 0; area < SampleArea::kAreas; ++area) {
+    for (int32_t area = 0; area < kAreas; ++area) {
         if (!WriteLevel(area, LevelPath(folder, area), catalog))
             return false;
     }
@@ -216,7 +216,7 @@ std::vector<std::string> SamplePark::Validate(const std::string& folder)
     RegisterWorldObjectClasses();
     TypeCatalog catalog;
     SampleTypes::AddTo(catalog);
-    for (int32_t area = 0; area < SampleArea::kAreas; ++area) {
+    for (int32_t area = 0; area < kAreas; ++area) {
         for (std::string& problem : CheckLevel(folder, area, catalog))
             problems.push_back(std::move(problem));
     }

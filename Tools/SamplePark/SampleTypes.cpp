@@ -100,10 +100,10 @@ std::vector<TypeDescription> SampleTypes::All()
         types.push_back(Openable(AreaTables::TrapComponentFile(id), "ClassTypePickup"));
         types.push_back(Openable(AreaTables::RedHerringFile(id), "ClassTypeNonPickup"));
     }
-    for (int32_t seat = 0; seat < AreaTables::kSeats; ++seat)
+    for (int32_t seat = 0; seat < kSeats; ++seat)
         types.push_back(Character(AreaTables::PlayerFile(seat), "ClassTypeCharacter"));
     // Suspects are picked to be questioned.
-    for (int32_t id = 0; id < AreaTables::kSuspects; ++id) {
+    for (int32_t id = 0; id < kSuspects; ++id) {
         types.push_back(Character(AreaTables::SuspectFile(id), "ClassTypeSuspect"));
         types.back().properties.push_back({kSelectable, 0});
     }

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Support/TypeCatalog.h"
+#include "SamplePark/TypeCatalog.h"
 
 // The object types of the sample park, described for the in-memory type
 // catalog: the level objects that the area levels place, the trap components

@@ -236,7 +236,7 @@ void NetworkSeeds(Seeds& seeds)
 void GameSeeds(Seeds& seeds)
 {
     HeadlessGame game;
-    game.Start(GameSpec::AllSeats(GameInstance::variantStandard, GameInstance::kindSmartComputer, 1, 7));
+    game.Start(GameSetup::AllSeats(GameInstance::variantStandard, GameInstance::kindSmartComputer, 1, 7));
     for (int turn = 0; turn < 3 && game.PlayTurns(1, HeadlessGame::kTurnFrames); ++turn) {
         seeds.Put("FuzzSavedGame", "turn" + std::to_string(turn) + ".ssg", game.SaveNow(4));
         World& world = game.Machine().GetWorld();

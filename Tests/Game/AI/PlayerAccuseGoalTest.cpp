@@ -15,7 +15,7 @@ class PlayerAccuseGoalTest : public GoalFixture {};
 TEST_F(PlayerAccuseGoalTest, TheGoalEndsWithItsAccusation)
 {
     game.SeedGame();
-    const int32_t wrong = (game.Seeding().Culprit() + 1) % World::kSuspects;
+    const int32_t wrong = (game.Seeding().Culprit() + 1) % kSuspects;
     player->SetAskedSuspect(wrong);
     player->SetGoalState(9);
     player->RunGoal();

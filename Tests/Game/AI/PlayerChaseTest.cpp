@@ -71,8 +71,8 @@ TEST_F(PlayerChaseTest, TheSuspectsHintComesBeforeASeededObjectsAt75Pixels)
     game.SeedGame();
     // An area with a suspect and a spot seeded for seat 0.
     int32_t spot = -1;
-    for (int32_t area = 0; area < World::kAreas && spot < 0; ++area) {
-        if (game.Seeding().AreaSuspect(area) == BrainPlayer::kNoSuspect)
+    for (int32_t area = 0; area < kAreas && spot < 0; ++area) {
+        if (game.Seeding().AreaSuspect(area) == kNoSuspect)
             continue;
         SetArea(area);
         for (int32_t k = 0; k < 25 && spot < 0; ++k)
@@ -207,7 +207,7 @@ TEST_F(PlayerChaseTest, AGetawayRunsToTheExitAndEndsBesideIt)
     EXPECT_TRUE(game.CameraFollowsPlayer());
     const int32_t area = player->GetGetawayArea();
     EXPECT_TRUE(area == 1 || area == 3) << area;
-    const Mobile_AI::Point exit = player->GetGetawayPoint();
+    const GamePoint3 exit = player->GetGetawayPoint();
     EXPECT_EQ(exit.x / 16, 600 / 16);
 
     // Still running far off: nothing ends.
@@ -235,7 +235,7 @@ TEST_F(PlayerChaseTest, AGetawayWithoutAnExitEnds)
     player->GetAway();
     EXPECT_FALSE(game.IsChaseRunning()) << "else the chase state would never end";
     EXPECT_EQ(player->GoalState(), 0);
-    EXPECT_EQ(player->GetGetawayArea(), World::kNoArea);
+    EXPECT_EQ(player->GetGetawayArea(), kNoArea);
     EXPECT_FALSE(game.CameraFollowsPlayer());
     EXPECT_FALSE(game.IsChaseRunning());
     game.Engine()->Step();

@@ -26,7 +26,7 @@ protected:
     {
         game.SeedGame();
         int32_t area = 0;
-        while (game.Seeding().AreaSuspect(area) == BrainPlayer::kNoSuspect)
+        while (game.Seeding().AreaSuspect(area) == kNoSuspect)
             ++area;
         SetArea(area);
         return game.CreateSuspect(game.Seeding().AreaSuspect(area))->Object();
@@ -75,7 +75,7 @@ TEST_F(PlayerGoalsTest, AHopWithoutASignGoesDownTheManhole)
     BrainPlayer::RouteNextHop(0, 8, player->GetAreaRoute());
     player->SetGoalState(3);
     player->RunGoal();
-    EXPECT_EQ(player->GetRouteArea(), World::kNoArea);
+    EXPECT_EQ(player->GetRouteArea(), kNoArea);
     EXPECT_EQ(player->GetAreaRoute().GetCount(), 0);
     EXPECT_EQ(player->GoalState(), 5);
 }
@@ -92,7 +92,7 @@ TEST_F(PlayerGoalsTest, AHopWithoutASignOrManholeLinkWaits)
     // The next step finds the route empty and ends the goal.
     player->RunGoal();
     EXPECT_EQ(player->GoalState(), 0);
-    EXPECT_EQ(player->GetRouteArea(), World::kNoArea);
+    EXPECT_EQ(player->GetRouteArea(), kNoArea);
 }
 
 TEST_F(PlayerGoalsTest, TrapAndRandomAreaGoalsRouteOnwards)
@@ -130,9 +130,9 @@ TEST_F(PlayerGoalsTest, UnexploredAreasWithSuspectsComeFirst)
     game.SeedGame();
     SetArea(4);
     const AreaSeeding& seeding = game.Seeding();
-    const auto hasSuspect = [&](int32_t area) { return seeding.AreaSuspect(area) != BrainPlayer::kNoSuspect; };
-    int32_t neighbourWithout = World::kNoArea;
-    int32_t otherWith = World::kNoArea;
+    const auto hasSuspect = [&](int32_t area) { return seeding.AreaSuspect(area) != kNoSuspect; };
+    int32_t neighbourWithout = kNoArea;
+    int32_t otherWith = kNoArea;
     for (const int32_t area : {1, 3, 5, 7}) {
         if (!hasSuspect(area))
             neighbourWithout = area;
@@ -141,7 +141,7 @@ TEST_F(PlayerGoalsTest, UnexploredAreasWithSuspectsComeFirst)
         if (hasSuspect(area))
             otherWith = area;
     }
-    ASSERT_NE(otherWith, World::kNoArea);
+    ASSERT_NE(otherWith, kNoArea);
     for (int32_t area = 0; area < 9; ++area) {
         if (area != neighbourWithout && area != otherWith)
             player->MarkExplored(area);
@@ -155,7 +155,7 @@ TEST_F(PlayerGoalsTest, UnexploredAreasWithSuspectsComeFirst)
     player->GetAreaRoute().Clear();
     player->SetGoalState(1);
     player->RunGoal();
-    if (neighbourWithout != World::kNoArea) {
+    if (neighbourWithout != kNoArea) {
         EXPECT_EQ(player->GetGoalArea(), neighbourWithout);
         EXPECT_EQ(player->GetAreaRoute().At(0), neighbourWithout);
         player->MarkExplored(neighbourWithout);
@@ -258,7 +258,7 @@ TEST_F(PlayerGoalsTest, TheStandPointLiesBesideTheSuspectByTheFacing)
             const int32_t facing = World::DirectionBetween(*player, *suspect);
             ASSERT_TRUE(facing >= 1 && facing <= 8) << facing;
             facings[facing] = true;
-            const World::Point3 stand = game.SuspectStandPoint(*suspect);
+            const GamePoint3 stand = game.SuspectStandPoint(*suspect);
             EXPECT_EQ(stand.x, suspect->GetX() + standOff[facing][0]) << facing;
             EXPECT_EQ(stand.y, suspect->GetY() + standOff[facing][1]) << facing;
             EXPECT_EQ(stand.z, 0);
@@ -275,7 +275,7 @@ TEST_F(PlayerGoalsTest, APlayerBesideTheStandPointAsksAtOnce)
     game.m_Pickables.push_back(suspect);
     // Facing 3: the stand point (336, 160) lies one tile from the player.
     suspect->SetPosition(336, 128, 0);
-    const World::Point3 stand = game.SuspectStandPoint(*suspect);
+    const GamePoint3 stand = game.SuspectStandPoint(*suspect);
     ASSERT_EQ(stand.x, 336);
     ASSERT_EQ(stand.y, 160);
     player->SetGoalState(17);

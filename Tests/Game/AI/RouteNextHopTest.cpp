@@ -74,12 +74,12 @@ TEST(RouteNextHopTest, RouteStepsTakeHopsInOrder)
     BrainPlayer::RouteNextHop(8, 7, route);
     EXPECT_EQ(route.TakeFirst(), 8);
     EXPECT_EQ(route.TakeFirst(), 7);
-    EXPECT_EQ(route.TakeFirst(), AreaRoute::kNoArea);
+    EXPECT_EQ(route.TakeFirst(), kNoArea);
     EXPECT_EQ(route.GetCount(), 0);
     route.Add(3);
     route.Clear();
     EXPECT_EQ(route.GetCount(), 0);
-    EXPECT_EQ(route.At(0), AreaRoute::kNoArea);
+    EXPECT_EQ(route.At(0), kNoArea);
 }
 
 }  // namespace

@@ -143,6 +143,11 @@ struct FollowCase {
     uint32_t after;
 };
 
+void PrintTo(const FollowCase& c, std::ostream* os)
+{
+    *os << "owner at " << c.dx << "," << c.dy << " distance " << c.distance;
+}
+
 class DogFollowRule : public DogTest, public testing::WithParamInterface<FollowCase> {};
 
 TEST_P(DogFollowRule, TheDogWalksOnlyWhenItsOwnerIsFarEnoughAhead)
@@ -348,7 +353,7 @@ TEST_F(DogTest, ArrivingAtAPointEndsTheGoingAndHoldsTheFollowing)
 
 TEST_F(DogTest, ManholePlacesAndAnimations)
 {
-    Mobile_AI::Point point{1, 2, 3};
+    GamePoint3 point{1, 2, 3};
     dog->ManholeApproachPoint(point);
     dog->ManholeExitPoint(point);
     EXPECT_EQ(point.x, 1);

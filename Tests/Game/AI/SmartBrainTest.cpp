@@ -238,14 +238,14 @@ TEST_F(SmartBrainTest, ADroppedRarePieceIsRoutedToAndForgotten)
     EXPECT_EQ(fixture.player.goalArea, 7);
     ASSERT_EQ(fixture.player.route.GetCount(), 1);
     EXPECT_EQ(fixture.player.route.At(0), 8);
-    EXPECT_EQ(fixture.player.droppedRareArea, BrainPlayer::kNoArea);
+    EXPECT_EQ(fixture.player.droppedRareArea, kNoArea);
 
     // A piece lying here is only forgotten; the think goes on.
     fixture.player.goals.clear();
     fixture.player.droppedRareArea = 0;
     brain.ThinkPoints();
     EXPECT_EQ(fixture.player.goals, std::vector<int32_t>{1});
-    EXPECT_EQ(fixture.player.droppedRareArea, BrainPlayer::kNoArea);
+    EXPECT_EQ(fixture.player.droppedRareArea, kNoArea);
 }
 
 TEST_F(SmartBrainTest, ChaosTargetNamesOnlyOccupiedSeatsWithOneTenDrawEach)

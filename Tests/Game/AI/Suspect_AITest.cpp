@@ -78,7 +78,7 @@ TEST_F(Suspect_AITest, TheSameStateShufflesTheSameDecks)
 
 TEST_F(Suspect_AITest, UnderUnumEachShuffleDrawIsLogged)
 {
-    machine.options.Parse("-unum");
+    EXPECT_TRUE(machine.options.Parse("-unum"));
     Start({GameInstance::kindHuman});
     LogCapture log;
     build.AddSuspect(0, Suspect_AI::culprit, 400, 64);
@@ -241,8 +241,9 @@ TEST_F(Suspect_AITest, AWalkingSuspectWaitsForTheCurrentPlayer)
     };
     for (const Case& c : cases) {
         PlayerGame game;
-        if (c.suspectMove)
-            game.machine.options.Parse("-suspectmove");
+        if (c.suspectMove) {
+            EXPECT_TRUE(game.machine.options.Parse("-suspectmove"));
+        }
         game.Start({GameInstance::kindHuman});
         game.world.m_GoToPoints = {{560, 288, 0}};
         Suspect_AI& suspect = *game.AreaSuspect(160, 96);
@@ -289,7 +290,7 @@ TEST_F(Suspect_AITest, AWaitingSuspectWalksOnAndAPausedNetworkGameHoldsIt)
 
 TEST_F(Suspect_AITest, WithSuspectMoveAFinishedWalkPicksTheNextPoint)
 {
-    machine.options.Parse("-suspectmove");
+    EXPECT_TRUE(machine.options.Parse("-suspectmove"));
     Start({GameInstance::kindHuman});
     world.m_GoToPoints = {{560, 288, 0}, {480, 32, 0}};
     Suspect_AI& suspect = *AreaSuspect(160, 96);

@@ -62,7 +62,7 @@ TEST_F(VillainTest, ThePhantomTakesTheFirstFreeTileAroundTheObject)
         SCOPED_TRACE(k);
         for (size_t i = 0; i < k; ++i)
             Block(order[i]);
-        world.memory.lastPhantomArea = CharacterWorld::kNoArea;
+        world.memory.lastPhantomArea = kNoArea;
         const int32_t x = villain->GetX();
         const int32_t y = villain->GetY();
         villain->AppearAt(&object);
@@ -282,7 +282,7 @@ TEST_F(VillainTest, TheCatchPlaysAndHoldsWithOrWithoutAPlayer)
 // A villain whose walks are recorded rather than planned and followed.
 class RecordingVillain : public Villian_AI {
 public:
-    bool WalkTo(const Point& target, int32_t* outX, int32_t* outY, bool retry) override
+    bool WalkTo(const GamePoint3& target, int32_t* outX, int32_t* outY, bool retry) override
     {
         walks.push_back(std::to_string(target.x) + "," + std::to_string(target.y) + "," + std::to_string(target.z) +
                         (outX || outY ? " out" : "") + (retry ? " retry" : ""));

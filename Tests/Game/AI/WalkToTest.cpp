@@ -14,7 +14,7 @@ namespace {
 
 constexpr int32_t kTile = WalkGrid::kTileSize;
 
-Mobile_AI::Point AtTile(int32_t x, int32_t y)
+GamePoint3 AtTile(int32_t x, int32_t y)
 {
     return {x * kTile, y * kTile, 0};
 }
@@ -25,7 +25,7 @@ TEST_F(WalkToTest, OwnTileAndOffGridGoalsEndTheWalkAtOnce)
 {
     Mobile_AI* character = AddAtTile(3, 3);
     struct Case {
-        Mobile_AI::Point target;
+        GamePoint3 target;
         const char* tile;
     };
     const Case cases[] = {
@@ -149,7 +149,7 @@ TEST_F(RetryTest, LiftsSuspectsRedHerringsVisibleTrapsAndPlayersOfTheArea)
          [this] {
              world.players[1] = obstacle;
              world.playerAreas[1] = 2;
-             world.currentSeat = CharacterWorld::kNoPlayer;
+             world.currentSeat = kNoPlayer;
          },
          true, false},
         {"no retry", [this] { world.areaSuspects[2] = obstacle; }, false, false},

@@ -7,11 +7,11 @@
 #include "Rules/QueuedAction.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
+#include "SamplePark/TypeCatalog.h"
 #include "Support/CharacterTypes.h"
 #include "Support/FakeWorldPlayer.h"
 #include "Support/LogCapture.h"
 #include "Support/TestMachine.h"
-#include "Support/TypeCatalog.h"
 #include "World/RufkinObject.h"
 
 namespace {

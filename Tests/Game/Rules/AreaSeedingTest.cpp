@@ -75,6 +75,14 @@ struct SeedCase {
     uint32_t idum;
 };
 
+void PrintTo(const SeedCase& c, std::ostream* os)
+{
+    *os << "difficulty " << c.difficulty << " seats";
+    for (const int32_t seat : c.seats)
+        *os << " " << seat;
+    *os << " idum " << c.idum;
+}
+
 class SeedingInvariants : public ::testing::TestWithParam<SeedCase> {};
 
 TEST_P(SeedingInvariants, HoldForEveryWorld)
@@ -99,7 +107,7 @@ TEST_P(SeedingInvariants, HoldForEveryWorld)
     int32_t empty = 0;
     for (int32_t area = 0; area < 9; ++area) {
         const SeededSpotList& master = s.MasterList(area);
-        if (master.Suspect() == AreaSeeding::kNoSuspect) {
+        if (master.Suspect() == kNoSuspect) {
             ++empty;
             continue;
         }
@@ -129,7 +137,7 @@ TEST_P(SeedingInvariants, HoldForEveryWorld)
         const bool taken = seats.IsTaken(seat);
         ASSERT_EQ(s.WorldOf(seat) != nullptr, taken) << seat;
         if (!taken) {
-            EXPECT_EQ(s.GetPlayerArea(seat), AreaSeeding::kNoArea);
+            EXPECT_EQ(s.GetPlayerArea(seat), kNoArea);
             continue;
         }
         std::map<int32_t, int32_t> perKind;
@@ -185,7 +193,7 @@ TEST_P(SeedingInvariants, HoldForEveryWorld)
     for (int32_t seat : c.seats)
         starts.insert(s.GetPlayerArea(seat));
     EXPECT_EQ(starts.size(), c.seats.size());
-    EXPECT_EQ(starts.count(AreaSeeding::kNoArea), 0u);
+    EXPECT_EQ(starts.count(kNoArea), 0u);
 }
 
 std::vector<SeedCase> SeedCases()

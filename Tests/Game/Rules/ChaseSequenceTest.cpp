@@ -75,7 +75,7 @@ protected:
     void ClickTile(int32_t index)
     {
         const ChaseSequence::Tile& tile = chase.Tiles()[static_cast<size_t>(index)];
-        chase.OnClick(tile.x - 1, tile.y - 1);
+        chase.OnClick(tile.at.x - 1, tile.at.y - 1);
     }
 
     // Runs an outcome's text to its end.
@@ -125,11 +125,11 @@ TEST_F(Chase, FiveDistinctTilesInsideTheSquareOverManySeeds)
         std::set<int32_t> codes;
         for (const ChaseSequence::Tile& tile : chase.Tiles()) {
             codes.insert(tile.code);
-            const int32_t column = (tile.x - kCentreX) / ChaseSequence::kCell;
-            const int32_t row = (tile.y - kCentreY) / ChaseSequence::kCell;
+            const int32_t column = (tile.at.x - kCentreX) / ChaseSequence::kCell;
+            const int32_t row = (tile.at.y - kCentreY) / ChaseSequence::kCell;
             ASSERT_TRUE(column >= 0 && column < 4 && row >= 0 && row < 4) << seed;
-            ASSERT_EQ(tile.x, kCentreX + 32 * column);
-            ASSERT_EQ(tile.y, kCentreY + 32 * row);
+            ASSERT_EQ(tile.at.x, kCentreX + 32 * column);
+            ASSERT_EQ(tile.at.y, kCentreY + 32 * row);
             ASSERT_EQ(tile.code, column + 4 * row);
         }
         ASSERT_EQ(codes.size(), 5u) << seed;
@@ -193,11 +193,11 @@ TEST_F(Chase, ClickBoundaries)
     for (const Case& c : cases) {
         RunToAnswer();
         const ChaseSequence::Tile tile = chase.Tiles()[0];
-        chase.OnClick(tile.x + c.dx, tile.y + c.dy);
+        chase.OnClick(tile.at.x + c.dx, tile.at.y + c.dy);
         EXPECT_EQ(chase.GetState(), c.right ? ChaseSequence::stateAnswer : ChaseSequence::stateCaught)
             << c.dx << "," << c.dy;
         if (c.right) {
-            EXPECT_EQ(tiles[static_cast<size_t>(tile.code)]->GetX(), tile.x);
+            EXPECT_EQ(tiles[static_cast<size_t>(tile.code)]->GetX(), tile.at.x);
         }
     }
 }

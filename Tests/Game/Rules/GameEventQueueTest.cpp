@@ -49,6 +49,8 @@ struct HoldCase {
     bool held;
 };
 
+void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
+
 class HoldRules : public QueueTest, public ::testing::WithParamInterface<HoldCase> {};
 
 TEST_P(HoldRules, HoldOrRunTheHead)

@@ -5,9 +5,9 @@
 
 #include "Rules/ObjectDrawLayer.h"
 #include "Rules/World.h"
+#include "SamplePark/TypeCatalog.h"
 #include "Support/FakeDrawTarget.h"
 #include "Support/TestMachine.h"
-#include "Support/TypeCatalog.h"
 #include "World/RufkinObject.h"
 
 namespace {

@@ -121,7 +121,7 @@ TEST(SharedRandomTest, RandomClueStrikesWithheldAndFoundClues)
     for (int32_t clue = 0; clue < 18; ++clue)
         all.push_back(clue);
     random.SetState(77);
-    EXPECT_EQ(random.RandomClue(withheld, all), SharedRandom::kNoClue);
+    EXPECT_EQ(random.RandomClue(withheld, all), kNoClue);
     EXPECT_EQ(random.State(), 77u);
 }
 

@@ -20,7 +20,7 @@ TEST_F(TurnPhasesWithPlayers, TurnsPassBetweenAHumanAndAComputer)
     machine.ui.answerAtOnce = true;
     Start({GameInstance::kindHuman, GameInstance::kindSmartComputer});
     world.m_nNextArea = world.m_nCurrentArea;
-    world.m_nCurrentArea = World::kNoArea;
+    world.m_nCurrentArea = kNoArea;
     TurnEngine& engine = *world.Engine();
 
     LogCapture log;
@@ -28,8 +28,8 @@ TEST_F(TurnPhasesWithPlayers, TurnsPassBetweenAHumanAndAComputer)
     std::vector<int32_t> seats{world.CurrentPlayerIndex()};
     for (int32_t frame = 0; frame < 200 && seats.size() < 4; ++frame) {
         world.Update();
-        // A visible computer player runs the action queue in its own update
-        // (its goal handling, built later); here the test does.
+        // A visible computer player runs the action queue in its own
+        // update; here the test runs it in the player's place.
         const WorldPlayer* current = world.CurrentPlayer();
         if (current && current->HasBrain() && world.IsActionQueueBusy())
             world.RunActionQueue();

@@ -296,7 +296,7 @@ TEST_F(TurnPhases, AnExtraTurnLoadsThePendingDestination)
     RunTo(TurnEngine::stateTurnStart);
     EXPECT_EQ(m.world->CurrentPlayerIndex(), 0);
     EXPECT_EQ(m.world->calls, (std::vector<std::string>{"UnloadArea", "ChangeArea 6", "SetUpArea"}));
-    EXPECT_EQ(m.world->m_nPendingArea, World::kNoArea);
+    EXPECT_EQ(m.world->m_nPendingArea, kNoArea);
     EXPECT_EQ(m.world->m_nCurrentArea, 6);
     EXPECT_EQ(m.world->m_AreaSeeding.GetPlayerArea(0), 6);
     EXPECT_TRUE(Contains(human->budget.calls, "SetMovePoints 3 shown"));
@@ -333,7 +333,7 @@ TEST_F(TurnPhases, AManholeTripWithTheBudgetSpentMovesThePlayerAtTheEndOfItsTurn
     EXPECT_EQ(human->GetOwner(), nullptr) << "taken out of the area it left";
     EXPECT_EQ(human->GetLastX(), -1) << "its place there is no place in the next area";
     EXPECT_EQ(m.world->m_AreaSeeding.GetPlayerArea(0), 5);
-    EXPECT_EQ(m.world->m_nPendingArea, World::kNoArea);
+    EXPECT_EQ(m.world->m_nPendingArea, kNoArea);
     EXPECT_TRUE(human->cameByManhole) << "the arrival waits for its own turn";
 
     EndTurn();

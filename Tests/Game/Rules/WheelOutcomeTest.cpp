@@ -66,7 +66,7 @@ public:
     // A component of the seeded park, taken from its area.
     void Take(bool rare)
     {
-        for (int32_t area = 0; area < World::kAreas; ++area) {
+        for (int32_t area = 0; area < kAreas; ++area) {
             const std::vector<int32_t>& components = world.Seeding().Components(area);
             for (size_t index = 0; index < components.size(); ++index) {
                 const int32_t id = components[index];
@@ -171,7 +171,7 @@ TEST(WheelOutcome, TheChaosDropOfOneCommonPieceFindsTheOneHeld)
         player.DropTrapComponent(1, false);
         const auto onTheGround = [&game] {
             int32_t count = 0;
-            for (int32_t area = 0; area < World::kAreas; ++area)
+            for (int32_t area = 0; area < kAreas; ++area)
                 count += game.world.Seeding().VisibleComponents(area);
             return count;
         };

@@ -46,7 +46,7 @@ protected:
     {
         m_folder.MapAsDrive('L');
         m_folder.WriteFile("ErrorStrings.ini", "Strings = { {0, \"Level %s could not be loaded\"} }");
-        ErrorStringTable::Get().Load(m_folder.HostPath("ErrorStrings.ini").c_str());
+        EXPECT_TRUE(ErrorStringTable::Get().Load(m_folder.HostPath("ErrorStrings.ini").c_str()));
     }
 
     // The game's own player and suspect classes in place of the fakes.

@@ -262,7 +262,7 @@ TEST(AreaSignPick, PaysThenLeads)
     poor.player().budget.movePoints = 2;
     poor.Arrive(poor.signs[1]);
     EXPECT_TRUE(poor.world().ActionQueue().empty());
-    EXPECT_EQ(poor.world().m_nPendingArea, World::kNoArea);
+    EXPECT_EQ(poor.world().m_nPendingArea, kNoArea);
     Arrivals client;
     client.BeClient(1);
     client.player().budget.movePoints = 2;
@@ -372,7 +372,7 @@ TEST(ManholePicks, RefusedOrMisdirected)
         poor.world().HandleWalkDoneEvent();
         EXPECT_EQ(poor.world().m_nPickKind, World::kNoPick);
         EXPECT_EQ(poor.player(seat).calls, seat == 1 ? Calls{"SetGoalState 0"} : Calls{});
-        EXPECT_EQ(poor.world().m_nNextArea, World::kNoArea);
+        EXPECT_EQ(poor.world().m_nNextArea, kNoArea);
         EXPECT_EQ(poor.world().Engine()->State(),
                   seat == 1 ? TurnEngine::stateBudgetSpent : TurnEngine::stateWaiting);
     }
@@ -392,9 +392,9 @@ TEST(ManholePicks, RefusedOrMisdirected)
     EXPECT_NE(client.Pick().find("Area to go to, set from network, for manhole is RollerCoaster\n"), std::string::npos);
     EXPECT_EQ(client.world().m_nNextArea, 6);
     client.world().m_nManholeArea = client.area();
-    client.world().m_nNextArea = World::kNoArea;
+    client.world().m_nNextArea = kNoArea;
     EXPECT_NE(client.Pick().find("NET ERROR: manhole area"), std::string::npos);
-    EXPECT_EQ(client.world().m_nNextArea, World::kNoArea);
+    EXPECT_EQ(client.world().m_nNextArea, kNoArea);
 }
 
 TEST(ManholeArrival, ThePlayerAndItsDogComeUp)

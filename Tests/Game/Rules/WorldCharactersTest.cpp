@@ -31,7 +31,7 @@ protected:
     // The grid tile of a point that the search returned.
     std::pair<int32_t, int32_t> Found(int32_t x, int32_t y)
     {
-        const CharacterWorld::PixelPoint point = world().NearestFreeTile(*object, x, y);
+        const GamePoint point = world().NearestFreeTile(*object, x, y);
         EXPECT_EQ(point.x % kTile, 0);
         EXPECT_EQ(point.y % kTile, 0);
         return {point.x / kTile - 2, point.y / kTile - 2};
@@ -77,7 +77,7 @@ TEST_F(NearestFreeTile, PointsOffTheGridAndEmptyGridsEnd)
     }
     grid().Clear();
     LogCapture log;
-    const CharacterWorld::PixelPoint point = world().NearestFreeTile(*object, 100, 37);
+    const GamePoint point = world().NearestFreeTile(*object, 100, 37);
     EXPECT_EQ(point.x, 96);
     EXPECT_EQ(point.y, 32);
     EXPECT_EQ(log.Text(), "No free tile near 100,37 -- using the point itself\n");
@@ -88,11 +88,11 @@ TEST(WorldCharacterMemory, EachGameStartsAfreshAndALoadForgetsTheLastGame)
     TestMachine first;
     TestMachine second;
     first.world->Memory() = {3, 5, 9};
-    EXPECT_EQ(second.world->Memory().lastPhantomArea, CharacterWorld::kNoArea);
+    EXPECT_EQ(second.world->Memory().lastPhantomArea, kNoArea);
     EXPECT_EQ(second.world->Memory().villainCircuitLeg, 0);
     EXPECT_EQ(second.world->Memory().dogFollowDistance, 8u);
     first.world->ResetForLoad();
-    EXPECT_EQ(first.world->Memory().lastPhantomArea, CharacterWorld::kNoArea);
+    EXPECT_EQ(first.world->Memory().lastPhantomArea, kNoArea);
     EXPECT_EQ(first.world->Memory().villainCircuitLeg, 0);
     EXPECT_EQ(first.world->Memory().dogFollowDistance, 8u);
 }

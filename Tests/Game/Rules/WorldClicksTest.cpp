@@ -17,7 +17,7 @@ public:
 
     void Click(const RufkinObject& object)
     {
-        const World::Point2 point = AimAt(object);
+        const GamePoint point = AimAt(object);
         world().ClickAt(0, point.x, point.y);
     }
 };

@@ -20,7 +20,7 @@ TEST_F(ComputerOps, WhereIsAComponent)
     const int32_t id = components[0]->GetId();
     EXPECT_EQ(world().WhereIsComponent(id), area());
     seeding().HideComponent(area(), 0);
-    EXPECT_EQ(world().WhereIsComponent(id), World::kNoArea);
+    EXPECT_EQ(world().WhereIsComponent(id), kNoArea);
     player(1).components = {id};
     EXPECT_EQ(world().WhereIsComponent(id), 11);
 }
@@ -37,7 +37,7 @@ TEST_F(ComputerOps, AComponentReturnsToItsStartTileHereOnly)
     EXPECT_EQ(components[1]->GetY(), startTiles[1]->GetY());
     EXPECT_EQ(components[1]->GetCurrentAnimationId(), 0);
 
-    const int32_t elsewhere = (area() + 1) % World::kAreas;
+    const int32_t elsewhere = (area() + 1) % kAreas;
     seeding().HideComponent(elsewhere, 0);
     components[0]->SetVisible(false);
     world().ReturnComponentToArea(elsewhere, 0);
@@ -138,7 +138,7 @@ TEST_F(ComputerOps, TheWorldIsTheCharactersWorld)
     EXPECT_EQ(characters->GetPlayer(2), nullptr);
     EXPECT_EQ(characters->GetPlayerArea(0), area());
     EXPECT_EQ(characters->GetAreaSuspect(area()), suspect);
-    EXPECT_EQ(characters->GetAreaSuspect(World::kNoArea), nullptr);
+    EXPECT_EQ(characters->GetAreaSuspect(kNoArea), nullptr);
     EXPECT_EQ(characters->GetTrapComponentCount(), 2);
     EXPECT_EQ(characters->GetTrapComponent(1), components[1]);
     EXPECT_EQ(characters->GetTrapComponent(2), nullptr);
@@ -175,7 +175,7 @@ TEST_F(ComputerOps, DynamicSeedsReachTheCurrentGame)
     ASSERT_EQ(m.session.sent.size(), 1u);
     EXPECT_EQ(m.session.sent[0].type, GameEvent::typeDynamicAreaSeed);
     EXPECT_EQ(world().EventQueue().GetCount(), 0) << "placed here, not run again";
-    EXPECT_EQ(world().SeedClue(4, 2, 0, false), World::kNoArea) << "no player at seat 2";
+    EXPECT_EQ(world().SeedClue(4, 2, 0, false), kNoArea) << "no player at seat 2";
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Rules/World.h"
+#include "SamplePark/TypeCatalog.h"
 #include "Support/TestMachine.h"
-#include "Support/TypeCatalog.h"
 #include "World/RufkinObject.h"
 
 namespace {
@@ -142,7 +142,7 @@ TEST_F(WorldDraw, CorrectionEndsOnInterpenetratingBoxes)
 TEST_F(WorldDraw, ScreenOriginCentresTheBoxTruncating)
 {
     IsoObject* object = Place(Animated("odd", 15, 9, 4), -7, 3);
-    const World::Point2 origin = m.world->ScreenOriginFor(object, 101, 51);
+    const GamePoint origin = m.world->ScreenOriginFor(object, 101, 51);
     // cx = -7 + 7 = 0, cy = 3 + 4 = 7: (0 - 7 - 50, 7 / 2 - 25).
     EXPECT_EQ(origin.x, -57);
     EXPECT_EQ(origin.y, -22);

@@ -72,8 +72,8 @@ TEST_F(Execute, SuspectWalks)
     EXPECT_EQ(suspect().calls, (Calls{"WalkTo 40,50", "ClearPendingWalk", "SetMotionState 2 1", "StartGoToPoint 0",
                                       "WalkTo 40,50"}));
 
-    for (int32_t area = 0; area < World::kAreas; ++area) {
-        if (world().Seeding().AreaSuspect(area) == AreaSeeding::kNoSuspect)
+    for (int32_t area = 0; area < kAreas; ++area) {
+        if (world().Seeding().AreaSuspect(area) == kNoSuspect)
             world().m_nCurrentArea = area;
     }
     EXPECT_EQ(Run({GameEvent::typeSusGotoPoint, 40, 50, 16, 32}), "Got sus_goto_point without a suspect\n");

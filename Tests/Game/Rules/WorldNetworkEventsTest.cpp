@@ -38,6 +38,8 @@ struct RefusedCase {
     const char* line;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
 class RefusedEvents : public ::testing::TestWithParam<RefusedCase> {};
 
 // Seats: 0 the host (human), 1 a client (human), 2 a computer, 3 empty. The
@@ -244,7 +246,7 @@ TEST_F(NetworkGame, TheHostsSuspectWaitsForTheAreaToLoad)
     EXPECT_EQ(client.world->EventQueue().GetCount(), 1);
 
     client.world->m_GoToPoints.resize(3);
-    client.world->SetPendingAndNextArea(World::kNoArea);
+    client.world->SetPendingAndNextArea(kNoArea);
     client.world->Engine()->SetState(TurnEngine::stateWaiting);
     EXPECT_FALSE(client.world->ProcessEvents());
     EXPECT_TRUE(client.world->EventQueue().IsEmpty());
@@ -484,7 +486,7 @@ TEST_F(NetworkGame, TheHostRelaysOnlyWhatItCarriedOut)
     EXPECT_EQ(second.world->m_nPickClue, 5);
     EXPECT_EQ(second.world->FakePlayer(1)->motionState, WorldPlayer::kWalking);
     client.world->ProcessEvents();
-    EXPECT_EQ(client.world->m_nPickClue, World::kNoClue);
+    EXPECT_EQ(client.world->m_nPickClue, kNoClue);
 }
 
 TEST_F(NetworkGame, HostAndClientAgreeAfterTheScriptedEvents)

@@ -42,19 +42,19 @@ TEST(WorldDirection, SectorsSplitAt541To1306)
 
 class Picks : public PickArea {
 protected:
-    bool Hit(const World::Point2& point)
+    bool Hit(const GamePoint& point)
     {
         target = {-1, -1, -1};
         return world().HitTest(point, target, true);
     }
     // The window point of a world-screen point with the view at the origin.
-    World::Point2 AtScreen(int32_t sx, int32_t sy)
+    GamePoint AtScreen(int32_t sx, int32_t sy)
     {
         world().m_rcVisible = {0, 0, 640, 424};
         return {sx, sy};
     }
 
-    World::Point3 target;
+    GamePoint3 target;
 };
 
 TEST_F(Picks, TheOutlineIsHitOnlyInside)
@@ -87,7 +87,7 @@ TEST_F(Picks, FrameBoxesOfKindOneDecideAlone)
 
 TEST_F(Picks, HiddenUnpickableAndEmptyObjectsAreSkipped)
 {
-    const World::Point2 point = AimAt(*interactive[0]);
+    const GamePoint point = AimAt(*interactive[0]);
     interactive[0]->SetVisible(false);
     EXPECT_FALSE(Hit(point)) << world().m_nPickKind << " " << world().m_nPickIndex;
     interactive[0]->SetVisible(true);
@@ -199,7 +199,7 @@ TEST_F(Picks, CursorKinds)
     EXPECT_TRUE(m.sound.samples.empty());
     EXPECT_EQ(world().m_nPickKind, World::kNoPick) << "nothing stored";
 
-    World::Point2 point = AimAt(*interactive[0]);
+    GamePoint point = AimAt(*interactive[0]);
     world().m_rcVisible.top -= 424 - point.y;
     EXPECT_EQ(world().PickKindAt({point.x, 424}), World::kNoPick) << "over the bottom bar";
     m.ui.dialogCurrent = true;

@@ -135,21 +135,21 @@ TEST_F(SavedGames, ADamagedFileIsRefusedWithItsLineAndChangesNothing)
             at = 16 + file.GetFileSize();
             ends.push_back({at, line});
         };
-        source.setup.Save(file);
+        ASSERT_TRUE(source.setup.Save(file));
         piece("Couldn't LOAD GameInstance data!\n");
         file.Write("idum", 4);
         piece("Couldn't LOAD idum!\n");
-        source.world->Seeding().Save(file, AreaSeeding::Seats::From(source.setup));
+        ASSERT_TRUE(source.world->Seeding().Save(file, AreaSeeding::Seats::From(source.setup)));
         piece("Couldn't LOAD AreaSeeding data!\n");
         for (int32_t seat = 0; seat < 2; ++seat) {
-            source.world->FakePlayer(seat)->Save(file);
+            ASSERT_TRUE(source.world->FakePlayer(seat)->Save(file));
             piece("Couldn't LOAD Player_AI data!\n");
         }
         for (int32_t id = 0; id < 6; ++id) {
-            source.world->FakeSuspect(id)->Save(file);
+            ASSERT_TRUE(source.world->FakeSuspect(id)->Save(file));
             piece("Couldn't LOAD Suspect_AI data!\n");
         }
-        source.world->Engine()->Save(file);
+        ASSERT_TRUE(source.world->Engine()->Save(file));
         piece("Couldn't LOAD TurnEngine data!\n");
         ASSERT_EQ(at, good.size());
     }

@@ -31,7 +31,7 @@ TEST(World, ConstructionLogsTheSynchSwitchAndLinksTheSession)
     EXPECT_EQ(log.Text(), "Synching multiplayer games is set to 1\n");
     EXPECT_EQ(m.session.queue, &m.world->EventQueue());
     EXPECT_EQ(m.session.synchStream, &m.world->SynchStream());
-    EXPECT_EQ(m.world->CurrentPlayerIndex(), World::kNoPlayer);
+    EXPECT_EQ(m.world->CurrentPlayerIndex(), kNoPlayer);
     EXPECT_EQ(m.world->CurrentPlayer(), nullptr);
     EXPECT_EQ(m.world->Suspect(6), nullptr);
     EXPECT_EQ(World::AreaName(0), std::string("FunHouse"));
@@ -69,7 +69,7 @@ TEST(World, NewGameMakesTheVariantsEngine)
             EXPECT_EQ(m.world->CurrentPlayerIndex(), 1) << c.variant;
         } else {
             EXPECT_EQ(m.world->Engine(), nullptr) << c.variant;
-            EXPECT_EQ(m.world->CurrentPlayerIndex(), World::kNoPlayer);
+            EXPECT_EQ(m.world->CurrentPlayerIndex(), kNoPlayer);
             EXPECT_NE(log.Text().find("ERROR: World: no turn engine for variant " + std::to_string(c.variant)),
                       std::string::npos);
         }
@@ -105,7 +105,7 @@ TEST(World, NewGameCreatesPlayersAndSuspectsAndSetsThemAside)
                   computerFirst ? std::set<int32_t>{startArea} : std::set<int32_t>{});
         EXPECT_TRUE(m.world->FakePlayer(3)->explored.empty());
         EXPECT_NE(m.world->FakeSuspect(5), nullptr);
-        EXPECT_NE(m.world->Seeding().GetPlayerArea(3), World::kNoArea);
+        EXPECT_NE(m.world->Seeding().GetPlayerArea(3), kNoArea);
         EXPECT_EQ(m.world->m_nNextArea, startArea);
         EXPECT_EQ(m.setup.GetState(), GameInstance::stateGame);
         EXPECT_FALSE(m.settings.helpHints);
@@ -120,7 +120,7 @@ TEST(World, NewGameCreatesPlayersAndSuspectsAndSetsThemAside)
 TEST(World, SeedGameWithoutPlayersHasNoStartArea)
 {
     TestMachine m;
-    EXPECT_EQ(m.world->SeedGame(), World::kNoArea);
+    EXPECT_EQ(m.world->SeedGame(), kNoArea);
 }
 
 // Every character is taken out by identity, whatever its own records say,
@@ -169,7 +169,7 @@ TEST(World, ResetForLoadKeepsThePlayfieldLinkAndRenewsTheRest)
     m.session.queue = nullptr;
 
     m.world->ResetForLoad();
-    EXPECT_EQ(m.world->m_nPickClue, World::kNoClue);
+    EXPECT_EQ(m.world->m_nPickClue, kNoClue);
     EXPECT_TRUE(m.world->EventQueue().IsEmpty());
     EXPECT_EQ(m.session.queue, &m.world->EventQueue());
     ASSERT_NE(m.world->Chase(), nullptr);

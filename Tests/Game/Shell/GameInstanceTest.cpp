@@ -95,7 +95,7 @@ TEST(GameInstance, SavesTheGoldenStreamAndLoadsItBack)
     EXPECT_EQ(loaded.GetGameMode(), GameInstance::modeHotSeat);
     EXPECT_EQ(loaded.GetVariant(), GameInstance::variantMultiTimed);
     EXPECT_EQ(loaded.GetDifficulty(), GameInstance::difficultyHard);
-    for (int32_t seat = 0; seat < GameInstance::kSeats; ++seat) {
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
         EXPECT_EQ(loaded.GetPlayerKind(seat), original.GetPlayerKind(seat)) << seat;
         EXPECT_EQ(loaded.GetPlayerName(seat), original.GetPlayerName(seat)) << seat;
     }

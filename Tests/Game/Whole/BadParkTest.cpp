@@ -19,14 +19,14 @@ constexpr int32_t kLastTrapStartCode = 515;
 
 void RemoveLevels(ParkFolder& park)
 {
-    for (int32_t area = 0; area < AreaTables::kAreas; ++area)
+    for (int32_t area = 0; area < kAreas; ++area)
         std::filesystem::remove(park.Folder().HostPath(std::string("Levels/") + AreaTables::LevelFile(area)));
 }
 
 // Every level written again without its trap component start tiles.
 void RemoveTrapStartTiles(ParkFolder& park)
 {
-    for (int32_t area = 0; area < AreaTables::kAreas; ++area) {
+    for (int32_t area = 0; area < kAreas; ++area) {
         WorldContainer world(&park.Types());
         ASSERT_TRUE(SampleArea::Build(area, world, park.Types())) << area;
         for (int32_t i = world.GetObjectCount() - 1; i >= 0; --i) {
@@ -65,7 +65,7 @@ TEST(WholeGameBadPark, ABrokenParkIsAFatalExitWithItsMessage)
         HeadlessGame game;
         c.damage(game.Park());
         FatalExitCapture fatal;
-        game.Start(GameSpec::AllSeats(GameInstance::variantStandard, GameInstance::kindEasyComputer, 0, 3));
+        game.Start(GameSetup::AllSeats(GameInstance::variantStandard, GameInstance::kindEasyComputer, 0, 3));
         for (int64_t frame = 0; frame < HeadlessGame::kTurnFrames && fatal.Messages().empty(); ++frame) {
             if (!game.Frame())
                 break;

@@ -17,15 +17,15 @@ class ComputerSeatsTest : public ::testing::TestWithParam<int32_t> {};
 
 TEST_P(ComputerSeatsTest, MixedBrainsPlayTenRoundsTheSameWayTwice)
 {
-    GameSpec spec;
-    spec.variant = GetParam();
-    spec.kinds = {GameInstance::kindSmartComputer, GameInstance::kindMediumComputer, GameInstance::kindEasyComputer,
+    GameSetup gameSetup;
+    gameSetup.variant = GetParam();
+    gameSetup.kinds = {GameInstance::kindSmartComputer, GameInstance::kindMediumComputer, GameInstance::kindEasyComputer,
                   GameInstance::kindEasyComputer};
-    spec.seed = 17;
+    gameSetup.seed = 17;
     std::vector<std::string> records;
     for (int32_t run = 0; run < 2; ++run) {
         HeadlessGame game;
-        game.Start(spec);
+        game.Start(gameSetup);
         for (int32_t turn = 0; turn < 40; ++turn)
             ASSERT_TRUE(game.PlayTurns(1, HeadlessGame::kTurnFrames)) << "turn " << turn << ": " << game.Failure();
         records.push_back(game.Record().Text());
@@ -44,9 +44,9 @@ TEST(ComputerSeatsManhole, ARouteThroughTheManholeEndsTheTurn)
     HeadlessGame game;
     Player_AI* player = nullptr;
     for (uint32_t seed = 1; seed < 40 && !player; ++seed) {
-        GameSpec spec;
-        spec.seed = seed;
-        game.Start(spec);
+        GameSetup gameSetup;
+        gameSetup.seed = seed;
+        game.Start(gameSetup);
         // The first seat's wait in its start area.
         for (int64_t frame = 0;
              frame < HeadlessGame::kTurnFrames && game.Machine().GetWorld().Engine()->State() != TurnEngine::stateWaiting; ++frame)

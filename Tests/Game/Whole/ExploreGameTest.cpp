@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <tuple>
 
 #include "Shell/GameInstance.h"
@@ -23,21 +24,29 @@ class ExploreGameTest : public ::testing::TestWithParam<std::tuple<int32_t, int3
 TEST_P(ExploreGameTest, TheExplorerPlaysAloneUntilItWins)
 {
     const auto [kind, difficulty, seed] = GetParam();
-    GameSpec spec;
-    spec.variant = GameInstance::variantExplore;
-    spec.difficulty = difficulty;
-    spec.kinds = {kind, kind, kind, kind};
-    spec.seed = seed;
+    GameSetup gameSetup;
+    gameSetup.variant = GameInstance::variantExplore;
+    gameSetup.difficulty = difficulty;
+    gameSetup.kinds = {kind, kind, kind, kind};
+    gameSetup.seed = seed;
     HeadlessGame game;
-    game.Start(spec);
+    game.Start(gameSetup);
     ASSERT_EQ(game.Machine().CurrentSeat(), 0);
     EXPECT_TRUE(game.Play(kGameFrames)) << game.Failure();
     EXPECT_EQ(game.Record().TurnEnds(), 0) << game.Failure();
     EXPECT_EQ(game.Machine().ui.winner, 0) << game.Failure();
 }
 
+// The ctest name of a case: its set-up in words.
+static std::string CaseName(const ::testing::TestParamInfo<std::tuple<int32_t, int32_t, uint32_t>>& info)
+{
+    const auto [kind, difficulty, seed] = info.param;
+    return GameSetup::CaseName(GameInstance::variantExplore, kind, difficulty, seed);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Explore, ExploreGameTest,
     ::testing::Combine(::testing::Values(GameInstance::kindSmartComputer, GameInstance::kindMediumComputer,
                                          GameInstance::kindEasyComputer),
-                       ::testing::Values(0, 1, 2), ::testing::Values(11u, 29u, 47u)));
+                       ::testing::Values(0, 1, 2), ::testing::Values(11u, 29u, 47u)),
+    CaseName);

@@ -64,9 +64,16 @@ TEST_P(NetworkGameTest, FourMachinesPlayOneGame)
 {
     const auto [variant, kind, difficulty, seed] = GetParam();
     HeadlessNetworkGame game(4);
-    ASSERT_TRUE(game.Start(GameSpec::AllSeats(variant, kind, difficulty, seed))) << game.Failure();
+    ASSERT_TRUE(game.Start(GameSetup::AllSeats(variant, kind, difficulty, seed))) << game.Failure();
     ASSERT_TRUE(game.Play(kTurns * kTurnFrames)) << game.Failure();
     ExpectOneGame(game, 4);
+}
+
+// The ctest name of a case: its set-up in words.
+static std::string CaseName(const ::testing::TestParamInfo<std::tuple<int32_t, int32_t, int32_t, uint32_t>>& info)
+{
+    const auto [variant, kind, difficulty, seed] = info.param;
+    return GameSetup::CaseName(variant, kind, difficulty, seed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,20 +84,21 @@ INSTANTIATE_TEST_SUITE_P(
         std::make_tuple(GameInstance::variantMultiStandard, GameInstance::kindEasyComputer, 0, 29u),
         std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1, 47u),
         std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindMediumComputer, 2, 11u),
-        std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 0, 29u)));
+        std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 0, 29u)),
+    CaseName);
 
 // Three machines of different brains, the host also driving the computer
 // player of seat 3, in each network variant.
 TEST(NetworkGameMixed, ThreeMachinesAndTheHostsComputerPlayOneGame)
 {
     for (const int32_t variant : {GameInstance::variantMultiStandard, GameInstance::variantMultiTimed}) {
-        GameSpec spec;
-        spec.variant = variant;
-        spec.kinds = {GameInstance::kindEasyComputer, GameInstance::kindSmartComputer,
+        GameSetup gameSetup;
+        gameSetup.variant = variant;
+        gameSetup.kinds = {GameInstance::kindEasyComputer, GameInstance::kindSmartComputer,
                       GameInstance::kindMediumComputer, GameInstance::kindSmartComputer};
-        spec.seed = 5;
+        gameSetup.seed = 5;
         HeadlessNetworkGame game(3);
-        ASSERT_TRUE(game.Start(spec)) << game.Failure();
+        ASSERT_TRUE(game.Start(gameSetup)) << game.Failure();
         ASSERT_TRUE(game.Play(kTurns * kTurnFrames)) << game.Failure();
         ExpectOneGame(game, 4);
     }
@@ -101,7 +109,7 @@ TEST(NetworkGameMixed, ThreeMachinesAndTheHostsComputerPlayOneGame)
 TEST(NetworkGameOverTcp, TwoMachinesPlayOneGame)
 {
     HeadlessNetworkGame game(2, HeadlessNetworkGame::Link::tcp);
-    ASSERT_TRUE(game.Start(GameSpec::AllSeats(GameInstance::variantMultiStandard, GameInstance::kindSmartComputer, 1,
+    ASSERT_TRUE(game.Start(GameSetup::AllSeats(GameInstance::variantMultiStandard, GameInstance::kindSmartComputer, 1,
                                               47)))
         << game.Failure();
     ASSERT_TRUE(game.Play(kTurns * kTurnFrames)) << game.Failure();
@@ -136,7 +144,7 @@ TEST_P(NetworkGameLeaving, TheOthersPlayOnToOneEnd)
 {
     const auto [name, current, silent] = GetParam();
     HeadlessNetworkGame game(4);
-    ASSERT_TRUE(game.Start(GameSpec::AllSeats(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1,
+    ASSERT_TRUE(game.Start(GameSetup::AllSeats(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1,
                                               47)))
         << game.Failure();
     ASSERT_TRUE(game.PlayTurns(4, 4 * kTurnFrames)) << game.Failure();
@@ -181,7 +189,7 @@ TEST_P(NetworkGameHostLeaving, EveryClientStops)
 {
     const bool silent = GetParam();
     HeadlessNetworkGame game(4);
-    ASSERT_TRUE(game.Start(GameSpec::AllSeats(GameInstance::variantMultiTimed, GameInstance::kindMediumComputer, 1,
+    ASSERT_TRUE(game.Start(GameSetup::AllSeats(GameInstance::variantMultiTimed, GameInstance::kindMediumComputer, 1,
                                               5)))
         << game.Failure();
     ASSERT_TRUE(game.PlayTurns(3, 3 * kTurnFrames)) << game.Failure();
@@ -249,14 +257,14 @@ std::vector<std::vector<uint8_t>> BadArguments()
 // machine plays exactly the game that it plays without them.
 TEST(NetworkGameHostileClient, ChangesNothing)
 {
-    const GameSpec spec =
-        GameSpec::AllSeats(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1, 47);
+    const GameSetup gameSetup =
+        GameSetup::AllSeats(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1, 47);
     HeadlessNetworkGame clean(4);
-    ASSERT_TRUE(clean.Start(spec)) << clean.Failure();
+    ASSERT_TRUE(clean.Start(gameSetup)) << clean.Failure();
     ASSERT_TRUE(clean.Play(kTurns * kTurnFrames)) << clean.Failure();
 
     HeadlessNetworkGame game(4);
-    ASSERT_TRUE(game.Start(spec)) << game.Failure();
+    ASSERT_TRUE(game.Start(gameSetup)) << game.Failure();
     NetSession& hostile = *game.Machine(2).network;
     const int32_t hostId = game.Machine(0).network->GetOwnId();
     const int32_t clientId = game.Machine(1).network->GetOwnId();
@@ -329,14 +337,14 @@ std::vector<std::vector<uint8_t>> BadEndTurns(uint32_t idum)
 // without them.
 TEST(NetworkGameHostileClient, BadEndsOfTurnAreRefusedOnTheHost)
 {
-    const GameSpec spec =
-        GameSpec::AllSeats(GameInstance::variantMultiStandard, GameInstance::kindSmartComputer, 1, 47);
+    const GameSetup gameSetup =
+        GameSetup::AllSeats(GameInstance::variantMultiStandard, GameInstance::kindSmartComputer, 1, 47);
     HeadlessNetworkGame clean(4);
-    ASSERT_TRUE(clean.Start(spec)) << clean.Failure();
+    ASSERT_TRUE(clean.Start(gameSetup)) << clean.Failure();
     ASSERT_TRUE(clean.Play(kTurns * kTurnFrames)) << clean.Failure();
 
     HeadlessNetworkGame game(4);
-    ASSERT_TRUE(game.Start(spec)) << game.Failure();
+    ASSERT_TRUE(game.Start(gameSetup)) << game.Failure();
     PlayUntilSeat(game, 2);
     for (int32_t frame = 0; frame < 100; ++frame)
         ASSERT_TRUE(game.Frame());

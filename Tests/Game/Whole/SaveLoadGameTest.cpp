@@ -45,7 +45,7 @@ int32_t PlayToSavePoint(HeadlessGame& game, uint32_t seed)
             return -1;
         World& world = game.Machine().GetWorld();
         if (game.Record().TurnEnds() > ends && ends + 1 >= first && world.GetCurrentArea() != area &&
-            world.Seeding().AreaSuspect(world.GetCurrentArea()) == World::kSuspects)
+            world.Seeding().AreaSuspect(world.GetCurrentArea()) == kSuspects)
             return ends + 1;
     }
     return -1;
@@ -90,16 +90,16 @@ class SaveLoadGameTest : public ::testing::TestWithParam<std::tuple<int32_t, int
 TEST_P(SaveLoadGameTest, ALoadedGamePlaysOnToTheSameEnd)
 {
     const auto [variant, kind, difficulty, seed] = GetParam();
-    const GameSpec spec = GameSpec::AllSeats(variant, kind, difficulty, seed);
+    const GameSetup gameSetup = GameSetup::AllSeats(variant, kind, difficulty, seed);
     HeadlessGame whole;
-    whole.Start(spec);
+    whole.Start(gameSetup);
     const int32_t saveTurn = PlayToSavePoint(whole, seed);
     ASSERT_GT(saveTurn, 0) << whole.Failure();
     ReseedPresentation(seed);
     ASSERT_TRUE(PlayToEnd(whole)) << whole.Failure();
 
     HeadlessGame loaded;
-    loaded.Start(spec);
+    loaded.Start(gameSetup);
     ASSERT_EQ(PlayToSavePoint(loaded, seed), saveTurn) << loaded.Failure();
     ASSERT_FALSE(loaded.SaveNow(kSaveSlot).empty()) << loaded.Failure();
     ASSERT_TRUE(loaded.Load(kSaveSlot)) << loaded.Failure();
@@ -112,13 +112,20 @@ TEST_P(SaveLoadGameTest, ALoadedGamePlaysOnToTheSameEnd)
     for (size_t turn = size_t(saveTurn); turn < std::min(wholeTurns.size(), loadedTurns.size()); ++turn) {
         ASSERT_EQ(loadedTurns[turn].seat, wholeTurns[turn].seat) << "turn " << turn + 1;
         ASSERT_EQ(loadedTurns[turn].state, wholeTurns[turn].state)
-            << "turn " << turn + 1 << " of " << spec.Describe() << ", saved after turn " << saveTurn
+            << "turn " << turn + 1 << " of " << gameSetup.Describe() << ", saved after turn " << saveTurn
             << "; the loaded game's last lines:\n"
             << loaded.Record().Last(80);
     }
-    EXPECT_EQ(loaded.Record().TurnEnds(), whole.Record().TurnEnds()) << spec.Describe();
-    EXPECT_EQ(loaded.Machine().ui.winner, whole.Machine().ui.winner) << spec.Describe();
+    EXPECT_EQ(loaded.Record().TurnEnds(), whole.Record().TurnEnds()) << gameSetup.Describe();
+    EXPECT_EQ(loaded.Machine().ui.winner, whole.Machine().ui.winner) << gameSetup.Describe();
     EXPECT_NE(whole.Machine().ui.winner, 4) << whole.Failure();
+}
+
+// The ctest name of a case: its set-up in words.
+static std::string CaseName(const ::testing::TestParamInfo<std::tuple<int32_t, int32_t, int32_t, uint32_t>>& info)
+{
+    const auto [variant, kind, difficulty, seed] = info.param;
+    return GameSetup::CaseName(variant, kind, difficulty, seed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,27 +133,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(std::make_tuple(GameInstance::variantTimedTurns, GameInstance::kindSmartComputer, 1, 11u),
                       std::make_tuple(GameInstance::variantTimedTurns, GameInstance::kindEasyComputer, 2, 5u),
                       std::make_tuple(GameInstance::variantStandard, GameInstance::kindSmartComputer, 1, 47u),
-                      std::make_tuple(GameInstance::variantStandard, GameInstance::kindEasyComputer, 0, 29u)));
+                      std::make_tuple(GameInstance::variantStandard, GameInstance::kindEasyComputer, 0, 29u)),
+    CaseName);
 
 // What a load rebuilds, each at a game saved at the end of its first turn.
 class SaveLoadRebuildTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        game.Start(GameSpec::AllSeats(GameInstance::variantTimedTurns, GameInstance::kindSmartComputer, 1, 11));
+        game.Start(GameSetup::AllSeats(GameInstance::variantTimedTurns, GameInstance::kindSmartComputer, 1, 11));
         ASSERT_TRUE(game.PlayTurns(1, kTurnFrames)) << game.Failure();
     }
 
     World& GetWorld() { return game.Machine().GetWorld(); }
     int32_t State() { return GetWorld().Engine()->State(); }
     // A seat whose player stands in no loaded area.
-    int32_t AbsentSeat(int32_t other = World::kNoPlayer)
+    int32_t AbsentSeat(int32_t other = kNoPlayer)
     {
-        for (int32_t seat = 0; seat < World::kSeats; ++seat) {
+        for (int32_t seat = 0; seat < kSeats; ++seat) {
             if (seat != other && PlayerAt(game, seat).GetOwner() == nullptr)
                 return seat;
         }
-        return World::kNoPlayer;
+        return kNoPlayer;
     }
 
     HeadlessGame game;
@@ -172,12 +180,12 @@ TEST_F(SaveLoadRebuildTest, ATurnSavedAtItsStartOpensOnceItsAreaIsLoaded)
 TEST_F(SaveLoadRebuildTest, ATurnToMissIsKept)
 {
     const int32_t seat = AbsentSeat();
-    ASSERT_NE(seat, World::kNoPlayer);
+    ASSERT_NE(seat, kNoPlayer);
     PlayerAt(game, seat).SetLostTurn(true);
     ASSERT_FALSE(game.SaveNow(kSaveSlot).empty());
     ASSERT_TRUE(game.Load(kSaveSlot));
     EXPECT_TRUE(PlayerAt(game, seat).HasLostTurn());
-    for (int32_t other = 0; other < World::kSeats; ++other)
+    for (int32_t other = 0; other < kSeats; ++other)
         EXPECT_EQ(PlayerAt(game, other).HasLostTurn(), other == seat) << other;
 }
 
@@ -201,7 +209,7 @@ TEST_F(SaveLoadRebuildTest, PlayersComeBackWhereTheyStood)
     const int32_t current = game.Machine().CurrentSeat();
     const int32_t stays = AbsentSeat();
     const int32_t sentOn = AbsentSeat(stays);
-    ASSERT_NE(sentOn, World::kNoPlayer);
+    ASSERT_NE(sentOn, kNoPlayer);
     Player_AI& player = PlayerAt(game, current);
     player.MoveTo(player.GetX() + 48, player.GetY() + 32, 0);
     const std::pair<int32_t, int32_t> standing{player.GetX(), player.GetY()};
@@ -235,7 +243,7 @@ TEST_F(SaveLoadRebuildTest, TheFrameAfterEveryAreaLoadStartsTheClock)
     EXPECT_EQ(GetWorld().FrameMs(), 5);
 
     HeadlessGame fresh;
-    fresh.Start(GameSpec::AllSeats(GameInstance::variantStandard, GameInstance::kindSmartComputer, 1, 11));
+    fresh.Start(GameSetup::AllSeats(GameInstance::variantStandard, GameInstance::kindSmartComputer, 1, 11));
     ASSERT_TRUE(fresh.Frame());
     ASSERT_TRUE(fresh.Frame());
     EXPECT_EQ(fresh.Machine().GetWorld().FrameMs(), 5);
@@ -246,9 +254,9 @@ TEST_F(SaveLoadRebuildTest, TheFrameAfterEveryAreaLoadStartsTheClock)
 TEST_F(SaveLoadRebuildTest, ASuspectLeavesItsAreaWithoutAPlace)
 {
     const auto areaSuspect = [this] { return GetWorld().Seeding().AreaSuspect(GetWorld().GetCurrentArea()); };
-    for (int32_t turn = 0; turn < 8 && areaSuspect() == World::kSuspects; ++turn)
+    for (int32_t turn = 0; turn < 8 && areaSuspect() == kSuspects; ++turn)
         ASSERT_TRUE(game.PlayTurns(1, kTurnFrames)) << game.Failure();
-    ASSERT_NE(areaSuspect(), World::kSuspects);
+    ASSERT_NE(areaSuspect(), kSuspects);
     const RufkinObject* suspect = GetWorld().Suspect(areaSuspect())->Object();
     ASSERT_NE(suspect->GetX() + suspect->GetY(), 0) << "placed in its area";
     GetWorld().UnloadArea();

@@ -17,9 +17,9 @@ class WheelSpinTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        GameSpec spec;
-        spec.seed = 21;
-        game.Start(spec);
+        GameSetup gameSetup;
+        gameSetup.seed = 21;
+        game.Start(gameSetup);
         for (int64_t frame = 0; frame < kTurnFrames && world().Engine()->State() != TurnEngine::stateWaiting; ++frame)
             ASSERT_TRUE(game.Frame()) << game.Failure();
         player = dynamic_cast<Player_AI*>(world().CurrentPlayer());

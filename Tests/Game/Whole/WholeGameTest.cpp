@@ -18,7 +18,7 @@ namespace {
 constexpr int64_t kTurnFrames = HeadlessGame::kTurnFrames;
 // A hundred rounds: far more than a game takes.
 constexpr int32_t kTurns = 400;
-constexpr auto Spec = &GameSpec::AllSeats;
+constexpr auto AllSeats = &GameSetup::AllSeats;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ TEST_P(WholeGameTest, PlaysToItsEnd)
 {
     const auto [variant, kind, difficulty, seed] = GetParam();
     HeadlessGame game;
-    game.Start(Spec(variant, kind, difficulty, seed));
+    game.Start(AllSeats(variant, kind, difficulty, seed));
     int64_t lastFrame = 0;
     for (int32_t turn = 0; turn < kTurns && game.Machine().Playing(); ++turn) {
         const bool turnEnded = game.PlayTurns(1, kTurnFrames);
@@ -50,18 +50,27 @@ TEST_P(WholeGameTest, PlaysToItsEnd)
     EXPECT_NE(game.Machine().ui.winner, 4) << game.Failure();
 }
 
+// The ctest name of a case: its set-up in words.
+static std::string CaseName(const ::testing::TestParamInfo<std::tuple<int32_t, int32_t, int32_t, uint32_t>>& info)
+{
+    const auto [variant, kind, difficulty, seed] = info.param;
+    return GameSetup::CaseName(variant, kind, difficulty, seed);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Timed, WholeGameTest,
     ::testing::Combine(::testing::Values(GameInstance::variantTimedTurns),
                        ::testing::Values(GameInstance::kindSmartComputer, GameInstance::kindMediumComputer,
                                          GameInstance::kindEasyComputer),
-                       ::testing::Values(0, 1, 2), ::testing::Values(11u, 29u, 47u)));
+                       ::testing::Values(0, 1, 2), ::testing::Values(11u, 29u, 47u)),
+    CaseName);
 INSTANTIATE_TEST_SUITE_P(
     Standard, WholeGameTest,
     ::testing::Combine(::testing::Values(GameInstance::variantStandard),
                        ::testing::Values(GameInstance::kindSmartComputer, GameInstance::kindMediumComputer,
                                          GameInstance::kindEasyComputer),
-                       ::testing::Values(0, 1, 2), ::testing::Values(11u, 29u, 47u)));
+                       ::testing::Values(0, 1, 2), ::testing::Values(11u, 29u, 47u)),
+    CaseName);
 
 // Two runs of the same seed make the same record, byte for byte: every log
 // line of the rules and every turn's saved state; another seed another one.
@@ -70,7 +79,7 @@ TEST(WholeGameDeterminism, TheSameSeedPlaysTheSameGame)
     std::vector<std::string> records;
     for (uint32_t seed : {5u, 5u, 6u}) {
         HeadlessGame game;
-        game.Start(Spec(GameInstance::variantTimedTurns, GameInstance::kindSmartComputer, 1, seed));
+        game.Start(AllSeats(GameInstance::variantTimedTurns, GameInstance::kindSmartComputer, 1, seed));
         ASSERT_TRUE(game.PlayTurns(4, 4 * kTurnFrames)) << game.Failure();
         records.push_back(game.Record().Text());
     }
@@ -83,14 +92,14 @@ TEST(WholeGameDeterminism, TheSameSeedPlaysTheSameGame)
 TEST(WholeGameSuspects, EachSuspectTakesItsKindFromTheSeeding)
 {
     HeadlessGame game;
-    game.Start(Spec(GameInstance::variantStandard, GameInstance::kindSmartComputer, 1, 21));
+    game.Start(AllSeats(GameInstance::variantStandard, GameInstance::kindSmartComputer, 1, 21));
     World& world = game.Machine().GetWorld();
     const AreaSeeding& seeding = world.Seeding();
-    for (int32_t id = 0; id < World::kSuspects; ++id) {
+    for (int32_t id = 0; id < kSuspects; ++id) {
         const auto* suspect = dynamic_cast<const Suspect_AI*>(world.Suspect(id));
         ASSERT_NE(suspect, nullptr) << id;
         const int32_t area = seeding.AreaOfSuspect(id);
-        ASSERT_NE(area, World::kNoArea) << id;
+        ASSERT_NE(area, kNoArea) << id;
         EXPECT_EQ(suspect->GetKind(), seeding.MasterList(area).SuspectKind()) << id;
         EXPECT_EQ(suspect->GetKind() == Suspect_AI::culprit, id == seeding.Culprit()) << id;
     }
@@ -116,7 +125,7 @@ Player_AI* FirstTurnPlayer(HeadlessGame& game)
 TEST(WholeGameGoals, ACollectGoalWithoutHotspotsEnds)
 {
     HeadlessGame game;
-    game.Start(Spec(GameInstance::variantStandard, GameInstance::kindSmartComputer, 1, 21));
+    game.Start(AllSeats(GameInstance::variantStandard, GameInstance::kindSmartComputer, 1, 21));
     Player_AI* player = FirstTurnPlayer(game);
     ASSERT_NE(player, nullptr) << game.Failure();
     // The goal codes of collecting a clue and a snack hotspot.
@@ -135,11 +144,11 @@ TEST(WholeGameGoals, AWrongAccusationIsPaidForOnce)
 {
     for (const int8_t points : {3, 5}) {
         HeadlessGame game;
-        game.Start(Spec(GameInstance::variantStandard, GameInstance::kindSmartComputer, 1, 21));
+        game.Start(AllSeats(GameInstance::variantStandard, GameInstance::kindSmartComputer, 1, 21));
         Player_AI* player = FirstTurnPlayer(game);
         ASSERT_NE(player, nullptr) << game.Failure();
         World& world = game.Machine().GetWorld();
-        const int32_t innocent = (world.Seeding().Culprit() + 1) % World::kSuspects;
+        const int32_t innocent = (world.Seeding().Culprit() + 1) % kSuspects;
         player->AddClue(3 * innocent);
         player->SetSnacks(6);
         player->SetMovePoints(points, false);

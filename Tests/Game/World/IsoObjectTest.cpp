@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Support/TypeCatalog.h"
+#include "SamplePark/TypeCatalog.h"
 #include "Sys/NSysMemFile.h"
 #include "World/IsoObject.h"
 #include "World/WorldContainer.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Plat/PlatByteWriter.h"
+#include "SamplePark/TypeCatalog.h"
 #include "Support/LevelPack.h"
 #include "Support/LogCapture.h"
-#include "Support/TypeCatalog.h"
 #include "Sys/NSysMemFile.h"
 #include "World/IsoObject.h"
 #include "World/WorldContainer.h"

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "AI/PathPointList.h"
 #include "Support/GridPicture.h"
 #include "Support/LinearPathFinder.h"
 #include "Support/LogCapture.h"
 #include "World/PathFinder.h"
+#include "World/PathPointList.h"
 #include "World/WalkGrid.h"
 
 namespace {
@@ -99,6 +99,24 @@ INSTANTIATE_TEST_SUITE_P(
         // (0,0) and (0,2) have the same estimate; the newer, (0,2), goes first.
         SearchCase{"EqualEstimateNewestFirst", {"...", "S#G", "..."}, false, {{2, 1}, {1, 2}, {0, 2}}, true, {2, 1}, ""}),
     [](const testing::TestParamInfo<SearchCase>& info) { return info.param.name; });
+
+// 32 per step along the longer axis, 13 per step along the shorter, capped.
+TEST(PathFinderTest, EstimatesTheDistanceBetweenTiles)
+{
+    struct Case {
+        int64_t x1, y1, x2, y2;
+        int32_t estimate;
+    };
+    constexpr int64_t kFar = int64_t{1} << 40;
+    const Case cases[] = {
+        {0, 0, 0, 0, 0},       {0, 0, 1, 0, 32},          {0, 0, 0, 1, 32},
+        {0, 0, 1, 1, 45},      {3, 4, 0, 0, 32 * 4 + 13 * 3}, {5, 2, 1, 4, 32 * 4 + 13 * 2},
+        {-2, 0, 2, 0, 32 * 4}, {0, 0, kFar, 0, 2147483647},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PathFinder::Estimate(c.x1, c.y1, c.x2, c.y2), c.estimate)
+            << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+}
 
 TEST(PathFinderTest, KeepsThe256PointsNearestTheGoal)
 {

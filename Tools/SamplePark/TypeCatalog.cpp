@@ -1,4 +1,4 @@
-#include "Support/TypeCatalog.h"
+#include "SamplePark/TypeCatalog.h"
 
 #include <algorithm>
 #include <cassert>

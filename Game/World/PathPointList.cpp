@@ -1,10 +1,10 @@
-#include "AI/PathPointList.h"
+#include "World/PathPointList.h"
 
 void PathPointList::Clear() noexcept
 {
     m_count = 0;
     m_ready = 0;
-    for (Point& point : m_points) {
+    for (GamePoint3& point : m_points) {
         point.x = kClearedCoordinate;
         point.y = kClearedCoordinate;
     }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AI/AreaRoute.h"
-#include "AI/PathPointList.h"
+#include "World/PathPointList.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "World/GamePoint.h"
+
 // The tiles of one walk, goal first and the tile next to the start last, as
 // the path finder stores them; movers read them back to front. Coordinates
 // are walk-grid tiles relative to the grid origin. The list is ready once the
@@ -29,16 +31,10 @@ public:
     void SetReady() noexcept { m_ready = 1; }
 
 private:
-    struct Point {
-        int32_t x = 0;
-        int32_t y = 0;
-        int32_t z = 0;
-    };
-
     // The bound against kMaxPoints also lets the optimiser see the index in range.
     bool Contains(int32_t i) const noexcept { return i >= 0 && i < m_count && i < kMaxPoints; }
 
     int32_t m_count = 0;
     int32_t m_ready = 0;
-    std::array<Point, kMaxPoints> m_points{};
+    std::array<GamePoint3, kMaxPoints> m_points{};
 };
