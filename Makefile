@@ -1,16 +1,21 @@
 # make test   packages, sanitizer build, ctest
 # make run    packages, optimised build, the sample park, the program on it
 # make bench  packages, optimised build, every benchmark
+# make fuzz   packages and clang, fuzz build, every fuzz target for FUZZ_SECONDS
 
 PACKAGES := cmake ninja-build g++ libgtest-dev libsdl2-dev zlib1g-dev \
             libavformat-dev libavcodec-dev libswscale-dev libswresample-dev \
-            libavutil-dev libbenchmark-dev libfreetype-dev fonts-dejavu-core
+            libavutil-dev libbenchmark-dev pkgconf libfreetype-dev fonts-dejavu-core
+
+# Only make fuzz installs these; make test never builds with clang.
+FUZZ_PACKAGES := clang-16 libclang-rt-16-dev
+FUZZ_SECONDS := 20
 
 SANITIZE := -O1 -g -fsanitize=address,undefined -fno-sanitize-recover=all \
             -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
 JOBS := $(shell nproc)
 
-.PHONY: test run bench packages
+.PHONY: test run bench packages fuzz
 
 packages:
 	@missing=""; for p in $(PACKAGES); do \
@@ -43,3 +48,27 @@ run: packages build/release/build.ninja
 bench: packages build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
 	@for b in build/release/Tests/Bench_*; do echo "== $$b"; $$b || exit 1; done
+
+# Each target starts from the seeds our own writers make, under ASan and
+# UBSan, for a fixed time; a fault stops the run with the input that found it
+# (crash-* in build/fuzz/runs/<target>).
+FUZZ_FLAGS := -O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all \
+              -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
+
+build/fuzz/build.ninja: CMakeLists.txt
+	$(MAKE) packages PACKAGES="$(PACKAGES) $(FUZZ_PACKAGES)"
+	cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++-16 \
+	  -DRUFKIN_FUZZ=ON -DRUFKIN_BENCH=OFF -DCMAKE_CXX_FLAGS="$(FUZZ_FLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+
+fuzz: build/fuzz/build.ninja
+	cmake --build build/fuzz -j $(JOBS) --target fuzz-all
+	rm -rf build/fuzz/seeds && ./build/fuzz/Tests/Fuzz/make-fuzz-seeds build/fuzz/seeds
+	@for f in $(CURDIR)/build/fuzz/Tests/Fuzz/Fuzz*; do \
+	  name=$$(basename $$f); run=$(CURDIR)/build/fuzz/runs/$$name; mkdir -p $$run/corpus; \
+	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
+	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $$f -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=4096 \
+	    -close_fd_mask=3 -artifact_prefix=$$run/ $$run/corpus $(CURDIR)/build/fuzz/seeds/$$name > $$run/log 2>&1 \
+	    || { tail -n 60 $$run/log; exit 1; }; \
+	  grep -E "^#[0-9]+ +DONE" $$run/log || tail -n 2 $$run/log; \
+	done

@@ -195,6 +195,7 @@ public:
     bool Load(NSysFile& file) override;
     bool WriteSynch(NSysFile& file) override;
     bool ReadSynch(NSysFile& file) override;
+    bool CheckSynch(NSysFile& file) const override;
     void MarkDogOwner(bool owner) noexcept override { m_dogOwnerMark = owner ? 1 : 0; }
     bool IsMarkedDogOwner() const noexcept override { return m_dogOwnerMark != 0; }
 
@@ -337,6 +338,9 @@ private:
     bool ReadClues(NSysFile& file, State& state) const;
     bool WriteLists(NSysFile& file) const;
     bool ReadLists(NSysFile& file, State& state) const;
+    // The synch piece read and checked into state and the five points (last
+    // location x, y, then the position x, y, z), nothing applied.
+    bool ParseSynch(NSysFile& file, State& state, std::vector<int32_t>& points) const;
 
     DroppedPiece m_droppedRare;
     uint8_t m_arrival = 0;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "AI/AIActionQueue.h"
@@ -348,7 +349,7 @@ bool Player_AI::Load(NSysFile& file)
     if (!ReadLists(file, state))
         return refuse(nullptr);
     std::vector<int32_t> position(2);
-    if (!state.ReadTail(file, position))
+    if (!state.ReadTail(file, position) || !InLevelRange(position[0]) || !InLevelRange(position[1]))
         return refuse("Couldn't LOAD Player_AI data!\n");
     state.lostTurn = state.reserved[kLostTurnByte] != 0 ? 1 : 0;
     const bool noPlace = state.reserved[kNoPlaceByte] != 0;
@@ -403,19 +404,33 @@ bool Player_AI::WriteSynch(NSysFile& file)
     return true;
 }
 
-bool Player_AI::ReadSynch(NSysFile& file)
+bool Player_AI::ParseSynch(NSysFile& file, State& state, std::vector<int32_t>& points) const
 {
-    State state = Capture();
     if (!ReadClues(file, state))
         return Refuse("Couldn't LOAD Player_AI synch clue table!\n");
     if (!state.ReadFields(file, true))
         return Refuse("Couldn't LOAD Player_AI synch data!\n");
     if (!ReadLists(file, state))
         return false;
-    // Last location x, y, then the position x, y, z.
-    std::vector<int32_t> points(5);
-    if (!state.ReadTail(file, points))
+    points.assign(5, 0);
+    if (!state.ReadTail(file, points) || !std::all_of(points.begin(), points.end(), InLevelRange))
         return Refuse("Couldn't LOAD Player_AI synch data!\n");
+    return true;
+}
+
+bool Player_AI::CheckSynch(NSysFile& file) const
+{
+    State state = Capture();
+    std::vector<int32_t> points;
+    return ParseSynch(file, state, points);
+}
+
+bool Player_AI::ReadSynch(NSysFile& file)
+{
+    State state = Capture();
+    std::vector<int32_t> points;
+    if (!ParseSynch(file, state, points))
+        return false;
 
     Apply(state);
     SetLastLocation(points[0], points[1], GetLastArea());

@@ -126,7 +126,10 @@ void Player_AI::GoToManhole()
     World* world = GetGame();
     if (!world)
         return;
-    if (!world->IsNetworkGame() && (IsWalking() || world->GetPickKind() == World::kPickManhole))
+    // The machine that decides for the player picks the manhole once: its
+    // goal asks again each frame, and a repeat would restart the walk and
+    // send the others a second pick. A peer's manhole_pick always walks.
+    if (world->DecidesFor(CurrentSeat()) && (IsWalking() || world->GetPickKind() == World::kPickManhole))
         return;
     RufkinObject* manhole = world->Manhole();
     if (!manhole) {

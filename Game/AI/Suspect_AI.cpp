@@ -359,10 +359,11 @@ bool Suspect_AI::WritePiece(NSysFile& file, bool withKind) const
     return PieceFile::Write(file, out);
 }
 
-bool Suspect_AI::ReadPiece(NSysFile& file, bool withKind)
+bool Suspect_AI::ParsePiece(NSysFile& file, bool withKind, int32_t& kind,
+                            std::array<std::vector<int32_t>, 2>& decks) const
 {
     std::vector<uint8_t> bytes;
-    int32_t kind = m_kind;
+    kind = m_kind;
     if (withKind) {
         if (!PieceFile::Read(file, sizeof(int32_t), bytes))
             return false;
@@ -370,7 +371,6 @@ bool Suspect_AI::ReadPiece(NSysFile& file, bool withKind)
         if (kind < culprit || kind > noKind)
             return false;
     }
-    std::array<std::vector<int32_t>, 2> decks;
     for (std::vector<int32_t>& deck : decks) {
         int32_t count = 0;
         if (!PieceFile::ReadCounted(file, kCards, sizeof(int32_t), bytes, count))
@@ -383,6 +383,15 @@ bool Suspect_AI::ReadPiece(NSysFile& file, bool withKind)
             deck.push_back(card);
         }
     }
+    return true;
+}
+
+bool Suspect_AI::ReadPiece(NSysFile& file, bool withKind)
+{
+    int32_t kind = m_kind;
+    std::array<std::vector<int32_t>, 2> decks;
+    if (!ParsePiece(file, withKind, kind, decks))
+        return false;
     m_kind = kind;
     NSysArray<int32_t>* targets[] = {&m_deckA, &m_deckB};
     for (size_t d = 0; d < decks.size(); ++d) {
@@ -414,6 +423,16 @@ bool Suspect_AI::WriteSynch(NSysFile& file) const
     if (WritePiece(file, false))
         return true;
     NSysLog("Couldn't SAVE Suspect_AI synch data!\n");
+    return false;
+}
+
+bool Suspect_AI::CheckSynch(NSysFile& file) const
+{
+    int32_t kind = m_kind;
+    std::array<std::vector<int32_t>, 2> decks;
+    if (ParsePiece(file, false, kind, decks))
+        return true;
+    NSysLog("Couldn't LOAD Suspect_AI synch data!\n");
     return false;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "AI/FidgetTimer.h"
 #include "AI/Mobile_AI.h"
@@ -74,6 +76,7 @@ public:
     bool Load(NSysFile& file) override;
     bool WriteSynch(NSysFile& file) const override;
     bool ReadSynch(NSysFile& file) override;
+    bool CheckSynch(NSysFile& file) const override;
 
     // Read access.
     int32_t GetSuspectId() const noexcept { return m_id; }
@@ -97,6 +100,8 @@ private:
     void IdleFidget(World& world);
     // The piece, with the kind first for the saved game.
     bool WritePiece(NSysFile& file, bool withKind) const;
+    // Reads and checks a piece into kind and decks without applying it.
+    bool ParsePiece(NSysFile& file, bool withKind, int32_t& kind, std::array<std::vector<int32_t>, 2>& decks) const;
     bool ReadPiece(NSysFile& file, bool withKind);
 
     int32_t m_kind = noKind;

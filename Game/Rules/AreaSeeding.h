@@ -136,6 +136,8 @@ public:
     bool WriteSynch(NSysFile& file, int32_t seat) const;
     // All or nothing: false, nothing changed, for a short or bad piece.
     bool ReadSynch(NSysFile& file, int32_t seat);
+    // Reads the synch piece as ReadSynch does and changes nothing.
+    bool CheckSynch(NSysFile& file, int32_t seat) const;
 
 private:
     // Everything that the saved game holds, as one value.
@@ -154,6 +156,13 @@ private:
     static bool IsSeat(int32_t seat) noexcept { return seat >= 0 && seat < kSeats; }
     static bool IsSpotIndex(int32_t k) noexcept { return k >= 0 && k < SeededSpotList::kSpots; }
     World* MutableWorld(int32_t seat);
+    // The synch piece read and checked, nothing applied.
+    struct SynchPiece {
+        World lists{};
+        std::array<std::vector<uint8_t>, kAreas> flags;
+        int32_t area = kNoArea;
+    };
+    bool ParseSynch(NSysFile& file, int32_t seat, SynchPiece& piece) const;
     SeededSpotList* WorldList(int32_t seat, int32_t area);
     const SeededSpotList* WorldList(int32_t seat, int32_t area) const;
     bool IsComponent(int32_t area, int32_t j, const char* what) const;

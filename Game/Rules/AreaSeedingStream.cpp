@@ -239,12 +239,12 @@ bool AreaSeeding::WriteSynch(NSysFile& file, int32_t seat) const
     return WriteBytes(file, out);
 }
 
-bool AreaSeeding::ReadSynch(NSysFile& file, int32_t seat)
+bool AreaSeeding::ParseSynch(NSysFile& file, int32_t seat, SynchPiece& piece) const
 {
     if (!IsSeat(seat) && seat != kNoPlayer)
         return false;
     std::vector<uint8_t> bytes;
-    World lists;
+    World& lists = piece.lists;
     if (IsSeat(seat)) {
         if (!ReadBytes(file, kWorldSize, bytes))
             return false;
@@ -252,7 +252,7 @@ bool AreaSeeding::ReadSynch(NSysFile& file, int32_t seat)
         if (!ReadWorld(in, lists, SeededSpot::kindClue, SeededSpot::kindEmpty))
             return false;
     }
-    std::array<std::vector<uint8_t>, kAreas> flags;
+    std::array<std::vector<uint8_t>, kAreas>& flags = piece.flags;
     for (int32_t area = 0; area < kAreas; ++area) {
         const auto count = static_cast<uint32_t>(m_abComponentVisible[static_cast<size_t>(area)].size());
         std::vector<uint8_t>& received = flags[static_cast<size_t>(area)];
@@ -265,7 +265,24 @@ bool AreaSeeding::ReadSynch(NSysFile& file, int32_t seat)
     const int32_t area = PlatByteReader(bytes).I32();
     if (IsSeat(seat) ? !IsArea(area) : area != kNoArea)
         return false;
+    piece.area = area;
+    return true;
+}
 
+bool AreaSeeding::CheckSynch(NSysFile& file, int32_t seat) const
+{
+    SynchPiece piece;
+    return ParseSynch(file, seat, piece);
+}
+
+bool AreaSeeding::ReadSynch(NSysFile& file, int32_t seat)
+{
+    SynchPiece piece;
+    if (!ParseSynch(file, seat, piece))
+        return false;
+    const World& lists = piece.lists;
+    const std::array<std::vector<uint8_t>, kAreas>& flags = piece.flags;
+    const int32_t area = piece.area;
     if (World* world = MutableWorld(seat))
         *world = lists;
     for (int32_t i = 0; i < kAreas; ++i) {

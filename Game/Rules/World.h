@@ -226,6 +226,9 @@ public:
     // nothing elsewhere (a bad stream keeps this machine as it was).
     virtual bool MultiplayerSave();
     virtual bool MultiplayerLoad();
+    // A received stream reads whole for the current player, every piece in
+    // range; nothing changes.
+    virtual bool SynchStreamParses(const std::vector<uint8_t>& bytes);
 
     // Clicks and picks. A click on the playfield (left button released) at a
     // screen point.
@@ -548,7 +551,8 @@ private:
     bool ReadSavedGame(NSysFile& file);
     void ResumeSavedTurnState(TurnEngine& engine);
     bool WriteSynchPieces(NSysFile& file, int32_t seat);
-    bool ReadSynchPieces(NSysFile& file, int32_t seat);
+    // Reads and applies the pieces, or (apply false) only reads and checks them.
+    bool ReadSynchPieces(NSysFile& file, int32_t seat, bool apply);
     void Realign();
     // The read idum becomes this machine's seed everywhere.
     void AdoptSeed(uint32_t idum);
@@ -608,6 +612,11 @@ private:
     WorldSuspect* AreaSuspect() const;
     void ExecuteIndexedPick(const GameEvent& event, const std::vector<RufkinObject*>& list, const char* what);
     void ExecuteEndTurn();
+    // The game stops as when the host left (true) or the session was lost.
+    void StopGameLost(bool hostLeft);
+    // A stream from the host that this machine cannot take: playing on would
+    // be out of step with the others, so the game stops as for a lost session.
+    void StopOutOfStep();
     void ExecutePhantomResult(const GameEvent& event);
 
     GameServices m_services;

@@ -128,6 +128,18 @@ void World::RunQueued(QueuedEvent& queued)
         CountReady(queued.origin.local ? facts.ownSeat : queued.origin.seat);
         return;
     }
+    if (queued.event.type == GameEvent::typeEndTurn && Synching() && !queued.origin.local &&
+        !SynchStreamParses(queued.synch)) {
+        // The host refuses it before it runs or goes on, so the turn stays
+        // with its seat everywhere. The host relays only streams it read, so
+        // a client given one it cannot read no longer follows the game.
+        if (facts.host)
+            NSysLog("NET ERROR: got end_turn from seat %d with a synch stream that does not read\n",
+                    queued.origin.seat);
+        else
+            StopOutOfStep();
+        return;
+    }
     if (queued.event.type == GameEvent::typeEndTurn && Synching()) {
         // Taken now, so that a later packet cannot replace a stream that was
         // not yet applied.
@@ -317,8 +329,7 @@ void World::ExecuteEvent(const GameEvent& event)
         break;
     case GameEvent::typeHostLeft:
     case GameEvent::typeSessionLost:
-        m_services.ui.AddChatLine(event.type == GameEvent::typeHostLeft ? "HOST HAS LEFT GAME" : "SESSION LOST");
-        m_EventQueue.Append({GameEvent::typeGameStopped}, EventOrigin::Local());
+        StopGameLost(event.type == GameEvent::typeHostLeft);
         break;
     case GameEvent::typePlayerLeft:
         DropPlayer(event.a);
@@ -442,6 +453,18 @@ void World::ExecuteEvent(const GameEvent& event)
     default:
         break;
     }
+}
+
+void World::StopGameLost(bool hostLeft)
+{
+    m_services.ui.AddChatLine(hostLeft ? "HOST HAS LEFT GAME" : "SESSION LOST");
+    m_EventQueue.Append({GameEvent::typeGameStopped}, EventOrigin::Local());
+}
+
+void World::StopOutOfStep()
+{
+    NSysLog("NET ERROR: the host's end-of-turn synch stream does not read; the game stops\n");
+    StopGameLost(false);
 }
 
 // The turn owner ended its turn; this machine follows.

@@ -122,6 +122,9 @@ public:
     virtual bool Load(NSysFile& file) = 0;
     virtual bool WriteSynch(NSysFile& file) = 0;
     virtual bool ReadSynch(NSysFile& file) = 0;
+    // Reads the synch piece as ReadSynch does and changes nothing: whether
+    // ReadSynch would take it.
+    virtual bool CheckSynch(NSysFile& file) const = 0;
     // A saved game has no place of its own for the dog's owner, which the
     // game controller keeps: the owner's piece records it. The controller
     // marks each player before a save and reads the marks after a load.

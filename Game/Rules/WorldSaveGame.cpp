@@ -97,7 +97,12 @@ bool World::WriteSavedGame(NSysFile& file, const char* description)
         if (!SavedPiece::Run(kSaveSuspect, [&] { return suspect && suspect->Save(file); }))
             return false;
     }
-    return SavedPiece::Run(kSaveEngine, [&] { return m_pTurnEngine && m_pTurnEngine->Save(file); });
+    // The engine logs its own failed write; only a missing engine is told here.
+    if (!m_pTurnEngine) {
+        NSysLog("%s", kSaveEngine);
+        return false;
+    }
+    return m_pTurnEngine->Save(file);
 }
 
 bool World::LoadGame(int32_t slot)

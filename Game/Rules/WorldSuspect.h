@@ -35,4 +35,6 @@ public:
     virtual bool Load(NSysFile& file) = 0;
     virtual bool WriteSynch(NSysFile& file) const = 0;
     virtual bool ReadSynch(NSysFile& file) = 0;
+    // Reads the synch piece and changes nothing: whether ReadSynch would take it.
+    virtual bool CheckSynch(NSysFile& file) const = 0;
 };

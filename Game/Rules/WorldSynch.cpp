@@ -67,7 +67,7 @@ bool World::WriteSynchPieces(NSysFile& file, int32_t seat)
     });
 }
 
-bool World::ReadSynchPieces(NSysFile& file, int32_t seat)
+bool World::ReadSynchPieces(NSysFile& file, int32_t seat, bool apply)
 {
     // The fields of the controller's own are read whole and applied last.
     uint32_t idum = 0;
@@ -78,12 +78,16 @@ bool World::ReadSynchPieces(NSysFile& file, int32_t seat)
         }))
         return false;
     WorldPlayer* player = seat >= 0 && seat < kSeats ? m_Players[static_cast<size_t>(seat)] : nullptr;
-    if (player && !SavedPiece::Run(kLoadPlayer, [&] { return player->ReadSynch(file); }))
+    if (player && !SavedPiece::Run(kLoadPlayer,
+                                   [&] { return apply ? player->ReadSynch(file) : player->CheckSynch(file); }))
         return false;
-    if (!SavedPiece::Run(kLoadSeeding, [&] { return m_AreaSeeding.ReadSynch(file, seat); }))
+    if (!SavedPiece::Run(kLoadSeeding, [&] {
+            return apply ? m_AreaSeeding.ReadSynch(file, seat) : m_AreaSeeding.CheckSynch(file, seat);
+        }))
         return false;
     for (WorldSuspect* suspect : m_Suspects) {
-        if (!SavedPiece::Run(kLoadSuspect, [&] { return suspect && suspect->ReadSynch(file); }))
+        if (!SavedPiece::Run(kLoadSuspect,
+                             [&] { return suspect && (apply ? suspect->ReadSynch(file) : suspect->CheckSynch(file)); }))
             return false;
     }
     std::array<int8_t, kSeats> chaos{};
@@ -99,6 +103,8 @@ bool World::ReadSynchPieces(NSysFile& file, int32_t seat)
             return IsArea(area) || area == kNoArea;
         }))
         return false;
+    if (!apply)
+        return true;
 
     AdoptSeed(idum);
     for (int32_t i = 0; i < kSeats; ++i) {
@@ -112,6 +118,25 @@ bool World::ReadSynchPieces(NSysFile& file, int32_t seat)
     }
     m_nPendingArea = static_cast<int32_t>(pendingArea);
     return true;
+}
+
+bool World::SynchStreamParses(const std::vector<uint8_t>& bytes)
+{
+    NSysMemFile stream;
+    if (!bytes.empty())
+        stream.Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    stream.Seek(0, NSysFile::begin);
+    uint32_t idum = 0;
+    uint32_t index = kNoPlayer;
+    if (!SavedPiece::ReadU32(stream, idum) || !SavedPiece::ReadU32(stream, index))
+        return false;
+    // The turn owner writes the stream of the current player.
+    const int32_t seat = CurrentPlayer() ? CurrentPlayerIndex() : kNoPlayer;
+    if (static_cast<int32_t>(index) != seat)
+        return false;
+    stream.Seek(0, NSysFile::begin);
+    // The packet pads the stream to its fixed size: what follows it is not read.
+    return ReadSynchPieces(stream, seat, false);
 }
 
 bool World::MultiplayerLoad()
@@ -134,10 +159,10 @@ bool World::MultiplayerLoad()
         NSysMemFile own;
         if (WriteSynchPieces(own, seat)) {
             stream.Seek(0, NSysFile::begin);
-            applied = ReadSynchPieces(stream, seat);
+            applied = ReadSynchPieces(stream, seat, true);
             if (!applied) {
                 own.Seek(0, NSysFile::begin);
-                ReadSynchPieces(own, seat);
+                ReadSynchPieces(own, seat, true);
             }
         }
     }

@@ -127,12 +127,17 @@ void World::RunTurnPhase()
 
 void World::SynchEndTurn(bool runPhase)
 {
+    // No turn ends on a refused stream: this machine's own state would split
+    // it from the others. Nothing is held for the stream any more, so the
+    // stop runs.
+    if (!MultiplayerLoad()) {
+        m_bEndTurnPacketIn = false;
+        m_bSynchDone = true;
+        StopOutOfStep();
+        return;
+    }
     if (m_pTurnEngine)
         m_pTurnEngine->SetState(TurnEngine::stateTurnEnd);
-    // A rejected stream still ends the turn: play goes on from this
-    // machine's own state.
-    if (!MultiplayerLoad())
-        NSysLog("ERROR: World: the end-of-turn synch stream was refused; the turn ends on this machine's state.\n");
     m_bSynchDone = true;
     m_bEndTurnPacketIn = true;
     if (runPhase)

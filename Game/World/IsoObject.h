@@ -31,6 +31,14 @@ public:
     // SetAnimationFrame: keep the current value / leave it unchanged.
     static constexpr int32_t kCurrent = -1;
     static constexpr int32_t kUnchanged = -2;
+    // A level stores each coordinate in 16 bits; the screen arithmetic relies
+    // on positions staying within that range.
+    static constexpr int32_t kMinCoordinate = -32768;
+    static constexpr int32_t kMaxCoordinate = 32767;
+    static constexpr bool InLevelRange(int32_t value) noexcept
+    {
+        return value >= kMinCoordinate && value <= kMaxCoordinate;
+    }
 
     // The first box of the current frame in world pixels, ends inclusive:
     // the world fills it for each draw-order correction, so that the pairwise

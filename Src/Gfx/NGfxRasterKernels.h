@@ -70,6 +70,12 @@ inline void FillRow(uint8_t* row, int64_t count, uint32_t native, uint32_t patte
         const uint64_t wide = uint64_t{pattern} << 32 | pattern;
         size_t bytes = static_cast<size_t>(count) * Bytes;
         size_t done = 0;
+        // 64-byte blocks let the compiler store whole vectors.
+        uint64_t block[8];
+        for (uint64_t& word : block)
+            word = wide;
+        for (; done + sizeof block <= bytes; done += sizeof block)
+            std::memcpy(row + done, block, sizeof block);
         for (; done + 8 <= bytes; done += 8)
             std::memcpy(row + done, &wide, 8);
         // Whole pixels remain, and the pattern starts on a pixel every 4 bytes.
@@ -116,8 +122,13 @@ inline void CopyKeyed(uint8_t* destination, ptrdiff_t destinationPitch, const ui
         const uint8_t* in = source + y * sourcePitch;
         for (int32_t x = 0; x < width; ++x, out += Bytes, in += Bytes) {
             const uint32_t value = Load<Bytes>(in);
-            if (!skip(value))
-                Store<Bytes>(out, value);
+            if constexpr (Bytes == 3) {
+                if (!skip(value))
+                    Store<3>(out, value);
+            } else {
+                // Without a branch: a keyed pixel stores what was there.
+                Store<Bytes>(out, skip(value) ? Load<Bytes>(out) : value);
+            }
         }
     }
 }

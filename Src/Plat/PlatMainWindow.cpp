@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "Plat/PlatMessagePump.h"
 #include "Plat/PlatVideo.h"
 
 PlatMainWindow::~PlatMainWindow()
@@ -120,4 +121,26 @@ void PlatMainWindow::Raise()
 void PlatMainWindow::ShowSystemCursor(bool visible)
 {
     SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void PlatMainWindow::GetPointer(int32_t& x, int32_t& y) const noexcept
+{
+    const uint64_t packed = m_pointer.load();
+    x = static_cast<int32_t>(static_cast<uint32_t>(packed));
+    y = static_cast<int32_t>(static_cast<uint32_t>(packed >> 32));
+}
+
+void PlatMainWindow::SetPointer(int32_t x, int32_t y) noexcept
+{
+    m_pointer.store(uint64_t{static_cast<uint32_t>(x)} | uint64_t{static_cast<uint32_t>(y)} << 32);
+}
+
+void PlatMainWindow::PostMessage(uint32_t message, uintptr_t wParam, intptr_t lParam)
+{
+    PlatMessagePump::PostMessage(message, wParam, lParam);
+}
+
+void PlatMainWindow::Wake()
+{
+    PlatMessagePump::Wake();
 }

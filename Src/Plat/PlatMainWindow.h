@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 
 #include "Plat/PlatRect.h"
@@ -49,10 +51,21 @@ public:
     // The system's pointer over the window; idempotent.
     void ShowSystemCursor(bool visible);
 
+    // The pointer's last position in client coordinates (of the shown
+    // frame, however the window is scaled); the pump keeps it. Any thread.
+    void GetPointer(int32_t& x, int32_t& y) const noexcept;
+    void SetPointer(int32_t x, int32_t y) noexcept;
+
+    // Queue a message for the window and wake its pump; any thread.
+    static void PostMessage(uint32_t message, uintptr_t wParam, intptr_t lParam);
+    static void Wake();
+
     // errno at the last failure, or -1 when it gave none.
     int ErrorNumber() const noexcept { return m_errorNumber; }
 
 private:
+    // Both coordinates in one word, so that a reader never sees half a move.
+    std::atomic<uint64_t> m_pointer{0};
     SDL_Window* m_window = nullptr;
     int m_errorNumber = -1;
 };

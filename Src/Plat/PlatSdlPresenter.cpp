@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "Plat/PlatInputFeed.h"
 #include "Plat/PlatMainWindow.h"
 
 PlatSdlPresenter::~PlatSdlPresenter()
@@ -43,6 +44,8 @@ bool PlatSdlPresenter::Open(PlatMainWindow* window, int32_t width, int32_t heigh
     }
     m_width = width;
     m_height = height;
+    // Mouse positions arrive in the page's coordinates once SDL scales the page.
+    PlatInputFeed::Get().SetLogicalSize(width, height);
     return true;
 }
 

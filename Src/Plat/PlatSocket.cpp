@@ -81,7 +81,7 @@ PlatSocket PlatSocket::Listen(const PlatEndpoint& at, std::string& error)
     PlatSocket s(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     const sockaddr_in a = ToSockaddr(at);
     if (!s.IsOpen() || ::bind(s.m_fd, reinterpret_cast<const sockaddr*>(&a), sizeof a) != 0 ||
-        ::listen(s.m_fd, 16) != 0) {
+        ::listen(s.m_fd, SOMAXCONN) != 0) {
         error = Failure("Listening at", at);
         return {};
     }

@@ -19,6 +19,18 @@ PlatTransportResult ResultOf(PlatTransportFrame::Refusal refusal)
     return PlatTransportResult::Refused;
 }
 
+const char* RefusalText(PlatTransportFrame::Refusal refusal)
+{
+    switch (refusal) {
+    case PlatTransportFrame::Refusal::Closed: return "session closed";
+    case PlatTransportFrame::Refusal::Full: return "session full";
+    case PlatTransportFrame::Refusal::Unknown: return "unknown session";
+    case PlatTransportFrame::Refusal::Version: return "other version";
+    case PlatTransportFrame::Refusal::Invalid: break;
+    }
+    return "bad greeting";
+}
+
 bool IsPlayerId(int32_t id) noexcept { return id != PlatTransport::kAllPlayers && id != PlatTransport::kNoPlayer; }
 
 bool IsSessionName(const std::string& name) noexcept
@@ -29,8 +41,9 @@ bool IsSessionName(const std::string& name) noexcept
 }  // namespace
 
 PlatStarSession::PlatStarSession(PlatStarLinks& links, const PlatGuid& application, uint32_t heartbeatMs,
-                                 uint32_t silenceMs)
-    : m_links(links), m_application(application), m_heartbeatMs(heartbeatMs), m_silenceMs(silenceMs)
+                                 uint32_t silenceMs, uint32_t greetingMs)
+    : m_links(links), m_application(application), m_heartbeatMs(heartbeatMs), m_silenceMs(silenceMs),
+      m_greetingMs(greetingMs)
 {
 }
 
@@ -78,8 +91,29 @@ void PlatStarSession::Accept(PlatLinkId link, uint32_t now)
         m_links.Close(link);
         return;
     }
+    size_t waiting = 0;
+    const PlatLinkId oldest = OldestGreeting(waiting);
+    if (waiting >= kMaxGreeting) {
+        Log("NET ERROR: " + std::to_string(waiting) + " connections waiting to greet; link " + std::to_string(oldest) +
+            " closed");
+        m_links.Close(oldest);
+        m_peers.erase(oldest);
+    }
     Peer& peer = m_peers[link];
-    peer.lastHeard = peer.lastBeat = now;
+    peer.lastHeard = peer.lastBeat = peer.accepted = now;
+}
+
+PlatLinkId PlatStarSession::OldestGreeting(size_t& waiting) const
+{
+    waiting = 0;
+    PlatLinkId oldest = 0;
+    for (const auto& [link, peer] : m_peers) {
+        if (peer.id)
+            continue;
+        if (!waiting++ || int32_t(peer.accepted - m_peers.at(oldest).accepted) < 0)
+            oldest = link;
+    }
+    return oldest;
 }
 
 void PlatStarSession::OnHostFrame(PlatLinkId link, Peer& peer, const Frame& frame)
@@ -133,6 +167,7 @@ std::optional<PlatTransportFrame::Refusal> PlatStarSession::Judge(const Frame& h
 void PlatStarSession::OnHello(PlatLinkId link, Peer& peer, const Frame& frame)
 {
     if (const auto refusal = Judge(frame)) {
+        Log("Join on link " + std::to_string(link) + " refused: " + RefusalText(*refusal));
         Frame refuse = Frame::Make(Frame::Kind::Refuse);
         refuse.refusal = *refusal;
         Write(link, refuse);
@@ -344,7 +379,6 @@ void PlatStarSession::Received(PlatLinkId link, std::span<const uint8_t> bytes, 
     auto it = m_peers.find(link);
     if (it == m_peers.end())
         return;
-    it->second.lastHeard = now;
     it->second.stream.Append(bytes);
     std::vector<uint8_t> body;
     // Each frame may drop this very link, so look it up again every time.
@@ -365,6 +399,9 @@ void PlatStarSession::Received(PlatLinkId link, std::span<const uint8_t> bytes, 
             Drop(link);
             return;
         }
+        // Only a whole frame counts as hearing from the peer: a frame sent a
+        // byte at a time must still arrive within the silence time.
+        peer.lastHeard = now;
         if (m_role == Role::Host)
             OnHostFrame(link, peer, *frame);
         else
@@ -405,14 +442,22 @@ void PlatStarSession::Drop(PlatLinkId link)
 void PlatStarSession::Tick(uint32_t now)
 {
     std::vector<PlatLinkId> silent;
+    std::vector<PlatLinkId> ungreeted;
     const std::vector<uint8_t> beat = Frame::Make(Frame::Kind::Heartbeat).Encode();
     for (auto& [link, peer] : m_peers) {
-        if (now - peer.lastHeard > m_silenceMs) {
+        if (m_role == Role::Host && !peer.id && now - peer.accepted > m_greetingMs) {
+            ungreeted.push_back(link);
+        } else if (now - peer.lastHeard > m_silenceMs) {
             silent.push_back(link);
         } else if (now - peer.lastBeat >= m_heartbeatMs) {
             m_links.Write(link, beat);
             peer.lastBeat = now;
         }
+    }
+    for (PlatLinkId link : ungreeted) {
+        Log("NET ERROR: link " + std::to_string(link) + " did not greet within " + std::to_string(m_greetingMs) +
+            " ms; connection closed");
+        Drop(link);
     }
     for (PlatLinkId link : silent) {
         const auto it = m_peers.find(link);

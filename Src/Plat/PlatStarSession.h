@@ -37,8 +37,14 @@ class PlatStarSession {
 public:
     enum class Role { Idle, Host, Joining, Client, Ended };
 
-    PlatStarSession(PlatStarLinks& links, const PlatGuid& application, uint32_t heartbeatMs,
-                    uint32_t silenceMs);
+    // Links that have not greeted: at most this many wait at once.
+    static constexpr size_t kMaxGreeting = 16;
+    static constexpr uint32_t kDefaultGreetingMs = 3000;
+
+    // A peer is lost when no whole frame came from it for silenceMs; a new
+    // link must have greeted within greetingMs of its accept.
+    PlatStarSession(PlatStarLinks& links, const PlatGuid& application, uint32_t heartbeatMs, uint32_t silenceMs,
+                    uint32_t greetingMs = kDefaultGreetingMs);
 
     Role GetRole() const noexcept { return m_role; }
 
@@ -48,7 +54,9 @@ public:
     PlatTransportResult SetSessionDesc(const PlatSessionDesc& desc);
     // What discovery tells about the hosted session.
     PlatSessionInfo Info() const;
-    // A new incoming link; it must greet within the silence time.
+    // A new incoming link; it must greet within the greeting time. When
+    // kMaxGreeting links wait already, the one waiting longest is closed, so
+    // connections that never greet cannot keep a player out.
     void Accept(PlatLinkId link, uint32_t now);
 
     // Client side: greets the host over a fresh link.
@@ -82,7 +90,8 @@ private:
     struct Peer {
         int32_t id = 0;  // host: 0 until the handshake; client: the host's id
         std::string name;
-        uint32_t lastHeard = 0;
+        uint32_t lastHeard = 0;  // the last whole frame, not the last byte
+        uint32_t accepted = 0;   // host: when the link came in
         uint32_t lastBeat = 0;
         PlatFrameStream stream;
     };
@@ -114,11 +123,14 @@ private:
     void EndAsClient(PlatSystemMessage::Type type, int32_t player);
     PlatLinkId LinkOf(int32_t id) const;
     void Log(std::string line);
+    // Host: the waiting link accepted first, 0 for none; the count in waiting.
+    PlatLinkId OldestGreeting(size_t& waiting) const;
 
     PlatStarLinks& m_links;
     const PlatGuid m_application;
     const uint32_t m_heartbeatMs;
     const uint32_t m_silenceMs;
+    const uint32_t m_greetingMs;
 
     Role m_role = Role::Idle;
     std::optional<PlatTransportResult> m_joinOutcome;

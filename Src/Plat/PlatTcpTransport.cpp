@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr size_t kMaxLinks = 64;                    // joiners beyond are turned away unheard
+constexpr size_t kAcceptsPerTurn = 64;
 constexpr size_t kMaxPending = 8u << 20;            // unsent bytes a peer may leave before it is dropped
 constexpr size_t kReadsPerTurn = 16;                // per link and turn of the I/O loop
 constexpr auto kFlushTime = std::chrono::milliseconds(1000);  // a closing link's last chance to flush
@@ -43,7 +43,7 @@ private:
 
 PlatTcpTransport::PlatTcpTransport(PlatTransportConfig config)
     : m_config(std::move(config)),
-      m_star(*this, m_config.application, m_config.heartbeatMs, m_config.silenceMs),
+      m_star(*this, m_config.application, m_config.heartbeatMs, m_config.silenceMs, m_config.greetingMs),
       m_readBuffer(PlatTransportFrame::kLengthField + PlatTransportFrame::kMaxBody),
       m_wake(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
 {
@@ -418,12 +418,12 @@ void PlatTcpTransport::Settle()
 
 void PlatTcpTransport::AcceptJoiners(uint32_t now)
 {
-    for (size_t turn = 0; turn < kMaxLinks; ++turn) {
+    // The star bounds the links: seated players by the session's limit, the
+    // others by its cap on links waiting to greet.
+    for (size_t turn = 0; turn < kAcceptsPerTurn; ++turn) {
         PlatSocket socket = m_listen.Accept();
         if (!socket.IsOpen())
             return;
-        if (m_links.size() >= kMaxLinks)
-            continue;  // closed unheard
         const PlatLinkId id = m_nextLink++;
         m_links[id].socket = std::move(socket);
         m_star.Accept(id, now);

@@ -24,6 +24,7 @@
 #include "Sys/NSysScript.h"
 #include "Sys/NSysSoundInterfaceSeam.h"
 #include "Sys/NSysThreadedMouseSeam.h"
+#include "Sys/NSysVideoInterfaceSeam.h"
 
 namespace {
 
@@ -286,6 +287,7 @@ bool NSysApplication::InitVideo()
     m_videoInterface = m_videoSystem->CreateInterface(&m_mainWindow);
     if (!m_videoInterface)
         return FailInit("Unable to initialize video interface.");
+    m_video = dynamic_cast<NSysVideoInterfaceSeam*>(m_videoInterface);
     return true;
 }
 
@@ -455,6 +457,7 @@ void NSysApplication::Teardown(bool fatal, const char* message)
         m_inputSystem.Delete();
     });
     Guarded([&] { m_cursor.Delete(); });
+    m_video = nullptr;
     for (auto [system, videoInterface] :
          {std::pair{&m_videoSystem, &m_videoInterface}, std::pair{&m_memoryVideoSystem, &m_memoryVideoInterface}}) {
         Guarded([&] {

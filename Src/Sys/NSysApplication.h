@@ -21,6 +21,8 @@
 
 class NSysFile;
 class NSysInfo;
+class NSysVideoInterfaceSeam;
+struct NGfxDisplayMode;
 class NSysScript;
 class NSysSoundInterfaceSeam;
 
@@ -79,17 +81,20 @@ public:
     // True when another copy of the program runs.
     bool CheckSingleInstance();
 
-    // The window half of the frame (main loop, window procedure, activation
-    // and cursor drawing) is defined with the message pump.
-    virtual int32_t MainLoop() = 0;
-    virtual intptr_t WindowProc(PlatMainWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam) = 0;
+    // The window half of the frame (NSysApplicationFrame.cpp): main loop,
+    // window procedure, pump, display modes, frames and the cursor.
+    // Pumps until quit, waiting while inactive; 1.
+    virtual int32_t MainLoop();
+    virtual intptr_t WindowProc(PlatMainWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam);
     virtual void OnBeforeModeChange() {}
     virtual void OnAfterModeChange() {}
-    virtual void OnActivate(bool active) = 0;
+    virtual void OnActivate(bool active);
     virtual bool PreInit() { return true; }
     virtual bool PostInit() { return true; }
     virtual void OnExit() {}
-    virtual void UpdateCursor() = 0;
+    // Redraws the software cursor at the mouse position; also called on the
+    // mouse's input thread.
+    virtual void UpdateCursor();
     // "Another copy of <title> is already running." in a box captioned with
     // the title.
     virtual void ShowAlreadyRunning();
@@ -115,9 +120,37 @@ public:
     // it before it ends the process itself.
     static void SetHandOverTimeout(uint32_t milliseconds) noexcept;
 
+    // Serves the window's messages, the input devices and the cursor; true.
+    bool PumpMessages();
+    // Blocks until a message arrives or another thread wakes the window.
+    bool WaitForMessage();
+    // 0, or the interface's failure code (nothing is restored on failure).
+    int32_t SetDisplayMode(const NGfxDisplayMode& request);
+    // The current mode with the other full-screen flag; back on failure.
+    bool ToggleFullScreen();
+    // Locks the back page, restoring lost surfaces once; false without one.
+    bool LockBackBuffer();
+    bool UnlockBackBuffer();
+    // Flips the back page with the cursor drawn on it and repairs the next
+    // page from the one presented; nothing without a mode.
+    bool PresentFrame();
+    void ShowCursor(bool softwareCursorOn);
+    void SetCursorImage(NSysObject* element);
+    void SetCursorPosition(int32_t x, int32_t y);
+    // Whether the last WM_SETCURSOR named the client area; any thread.
+    static bool IsCursorInClient() noexcept;
+
     NSysAppInfo appInfo;
 
 protected:
+    // The window's style and size around a mode change.
+    void PrepareWindowForMode(bool fullScreen);
+    void RestyleWindowForMode();
+    // x of -1 keeps the window's place.
+    void SizeWindowToClient(int32_t x, int32_t y, int32_t width, int32_t height);
+    // The video interface as the frame uses it; null without one.
+    NSysVideoInterfaceSeam* m_video = nullptr;
+
     NSysString m_shortName;
     bool m_fullScreenToggleRequest = false;
     std::unique_ptr<NSysInfo> m_systemInfo;
@@ -173,6 +206,18 @@ private:
     void ReadWindowRecord(const char* key, NSysWindowRecord& record, int32_t screenWidth, int32_t screenHeight);
     void WriteWindowRecord(const char* key, const NSysWindowRecord& record);
 
+    int32_t ChangeDisplayMode(bool fullScreen, int32_t (*setMode)(NSysVideoInterfaceSeam&, const void*),
+                              const void* context);
+    // The pointer as PresentFrame and UpdateCursor see it.
+    void GetPointerPosition(int32_t& x, int32_t& y) const;
+    bool PointerInsideMouseClip(int32_t x, int32_t y) const;
+    void SetDevicesAcquired(bool acquired);
+    // Draws the cursor on the page shown, when that page is kept apart from
+    // the primary (windowed, or system memory with pages).
+    void DrawOnPresentedPage(uint32_t flags);
+
+    bool m_modeChangeRunning = false;
+    uint64_t m_lastPresentTime = 0;
     bool m_mainThreadKnown = false;
     std::atomic<int> m_handOver{handOverNone};
     bool m_handOverFatal = false;
@@ -188,3 +233,7 @@ private:
 // command line and runs the current application. Returns 1 when there is
 // none, else 0 (reached only when the terminator returns).
 int NSysWinMain(int argc, char** argv, const NSysVersionRecord* version);
+
+// The main window's procedure: the current application's WindowProc while
+// the program is alive, the default answer (0) once an exit has begun.
+intptr_t NSysMainWindowProc(PlatMainWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam);

@@ -274,8 +274,12 @@ NSysDataDriveEntry* NSysDataDrive::FindEntry(const char* name)
 
 bool NSysDataDrive::CreateEntry(const char* name, NSysDataFile* file, const uint64_t* timeStamp)
 {
+    // Judged before the file is closed: closing this drive's own writer would
+    // finish its entry behind the caller's back.
+    if (!m_file || !(m_mode & kModeWrite) || IsWriting())
+        return false;
     file->Close();
-    if (!m_file || !(m_mode & kModeWrite) || IsWriting() || strnlen(name, NSysDataDriveEntry::kNameSize) >= NSysDataDriveEntry::kNameSize)
+    if (strnlen(name, NSysDataDriveEntry::kNameSize) >= NSysDataDriveEntry::kNameSize)
         return false;
     NSysDataDriveEntry* entry = FindEntry(name);
     if (!entry) {
@@ -298,9 +302,10 @@ bool NSysDataDrive::CreateEntry(const char* name, NSysDataFile* file, const uint
 
 bool NSysDataDrive::OpenEntry(const char* name, NSysDataFile* file)
 {
-    file->Close();
-    if (!m_file)
+    // This drive's own writer is refused rather than finished (see CreateEntry).
+    if (!m_file || (IndexOfOpenFile(file) >= 0 && file->GetMode() == NSysDataFile::kModeWrite))
         return false;
+    file->Close();
     NSysDataDriveEntry* entry = FindEntry(name);
     if (!entry || entry->state != NSysDataDriveEntry::kStateReady)
         return false;

@@ -7,6 +7,7 @@
 #include "Sys/NSysDataDriveCache.h"
 #include "Sys/NSysDataDriveEntry.h"
 #include "Sys/NSysFileException.h"
+#include "Sys/NSysPathList.h"
 
 NSysDataFile::NSysDataFile() : m_cache(&NSysDataDriveCache::GetDefault())
 {
@@ -33,10 +34,13 @@ bool NSysDataFile::Open(const char* name, uint32_t flags, NSysFileException* /*r
     if (!(flags & modeCreate))
         return drive && drive->OpenEntry(member, this);
     if (!drive) {
-        // A new, empty pack under the mapped name itself: the first place
-        // the cache looks for it.
+        // A new, empty pack in the first folder the cache searches; only a
+        // cache without folders makes it in the working folder.
+        const NSysPathList& folders = m_cache->GetPathList();
+        NSysString where = folders.GetCount() > 0 ? folders.GetPath(0) : NSysString();
+        where += path;
         NSysDataDrive created;
-        if (created.Create(path))
+        if (created.Create(where))
             created.Close();
         path = name;
         drive = m_cache->GetDrive(path, member);

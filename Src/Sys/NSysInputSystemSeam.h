@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+
+class NSysInputDeviceSeam;
 class NSysObject;
 class PlatMainWindow;
 
@@ -13,4 +16,7 @@ public:
     // Null when the device cannot be made.
     virtual NSysObject* CreateMouse(PlatMainWindow* window) = 0;
     virtual NSysObject* CreateKeyboard(PlatMainWindow* window) = 0;
+    // The devices made so far, in the order made; null outside 0..count-1.
+    virtual int32_t DeviceCount() = 0;
+    virtual NSysInputDeviceSeam* DeviceAt(int32_t index) = 0;
 };

@@ -13,6 +13,7 @@
 #include "Plat/PlatCaseFold.h"
 #include "Sys/NSysException.h"
 #include "Sys/NSysFile.h"
+#include "Sys/NSysRealText.h"
 #include "Sys/NSysLexer.h"
 #include "Sys/NSysToken.h"
 
@@ -74,13 +75,6 @@ void AppendNumber(std::string& out, int64_t value)
 {
     char digits[24];
     out.append(digits, std::to_chars(digits, digits + sizeof(digits), value).ptr);
-}
-
-// Six decimals of the value as a double, as "%f" writes it.
-void AppendReal(std::string& out, float value)
-{
-    char digits[64];
-    out.append(digits, std::to_chars(digits, digits + sizeof(digits), double(value), std::chars_format::fixed, 6).ptr);
 }
 
 // Quoted, with the characters the lexer would otherwise take differently
@@ -343,7 +337,7 @@ bool NSysKeyList::WriteText(NSysFile* file, int32_t indentation, const KeyToName
             break;
         case NSysKeyListEntry::typeReal:
             out += "Real ";
-            AppendReal(out, entry.real);
+            NSysRealText::Append(out, entry.real);
             break;
         default:
             out += "String ";

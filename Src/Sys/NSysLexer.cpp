@@ -1,11 +1,11 @@
 #include "Sys/NSysLexer.h"
 
 #include <charconv>
-#include <limits>
 
 #include "Sys/NSysException.h"
 #include "Sys/NSysFile.h"
 #include "Sys/NSysLog.h"
+#include "Sys/NSysRealText.h"
 
 namespace {
 
@@ -76,12 +76,7 @@ float RealValue(const char* first, const char* last)
 {
     double value = 0.0;
     std::from_chars(first, last, value);
-    // Beyond the float range the result is an infinity, without an
-    // out-of-range conversion.
-    constexpr double kLargest = std::numeric_limits<float>::max();
-    if (value > kLargest || value < -kLargest)
-        return value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
+    return NSysRealText::FromDouble(value);
 }
 
 }  // namespace

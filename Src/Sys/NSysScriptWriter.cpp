@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "Sys/NSysScriptValue.h"
+#include "Sys/NSysRealText.h"
 
 namespace {
 
@@ -26,12 +27,10 @@ bool IsBareName(const char* name)
     return true;
 }
 
-template <typename Number, typename... Format>
-void AppendNumber(std::string& out, Number value, Format... format)
+void AppendNumber(std::string& out, int32_t value)
 {
-    char text[400];
-    const std::to_chars_result result = std::to_chars(text, text + sizeof text, value, format...);
-    out.append(text, result.ptr);
+    char text[16];
+    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 }  // namespace
@@ -69,8 +68,7 @@ void NSysScriptWriter::WriteValue(std::string& out, const NSysScriptValue& value
         AppendNumber(out, value.GetInteger());
         break;
     case NSysScriptValue::kReal:
-        // As "%f" writes it: fixed, six decimals, of the value as a double.
-        AppendNumber(out, static_cast<double>(value.GetFloat()), std::chars_format::fixed, 6);
+        NSysRealText::Append(out, value.GetFloat());
         break;
     case NSysScriptValue::kString: {
         const NSysString text = value.GetString();

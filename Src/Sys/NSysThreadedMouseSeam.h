@@ -9,6 +9,7 @@ public:
     virtual ~NSysThreadedMouseSeam() = default;
 
     virtual bool StartThread(Callback callback) = 0;
-    // Takes the device's buffered records (the callback does it first).
-    virtual void ReadBuffered() = 0;
+    // Takes the device's buffered records (the callback does it first);
+    // false when none were read.
+    virtual bool ReadBuffered() = 0;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -301,6 +302,44 @@ TEST_F(TcpStar, AnOrderlyHostLeaveGivesClientsOnlyTheHostDestroyed)
     EXPECT_EQ(host->ListenPort(), 0);
     EXPECT_EQ(ann.Settled(1200ms), (std::vector{Msg::Data(h, a, "bye"), Msg::System(a, Type::PlayerDestroyed, h, "Hostess")}));
     EXPECT_EQ(ann->Send(a, 0, Bytes("x")), Result::NotConnected);
+}
+
+TEST_F(TcpStar, JunkConnectionsDoNotKeepAPlayerOutAndADrippingPeerIsDropped)
+{
+    Machine ann(host->DiscoveryPort(), 20, 5000);  // a join waits for its answer this long
+    instance = ann.Find();
+    std::vector<std::unique_ptr<RawPeer>> junk;
+    for (int i = 0; i < 100; ++i) {
+        junk.push_back(std::make_unique<RawPeer>(host->ListenPort()));
+        if (i % 2)
+            junk.back()->Send({0x40, 0x00});  // half a length field
+    }
+    int32_t a = 0;
+    ASSERT_EQ(ann->Join(instance, "Ann", a), Result::Ok);
+    EXPECT_EQ(host.Await(1), (std::vector{Msg::System(h, Type::PlayerCreated, a, "Ann")}));
+
+    // A seated peer that keeps a frame coming a byte at a time is lost all
+    // the same once the silence time has passed since its last whole frame.
+    RawPeer drip(host->ListenPort());
+    drip.m_instance = instance;
+    drip.Greet("Drip");
+    const std::optional<Frame> accept = drip.Next();
+    ASSERT_TRUE(accept && accept->kind == Frame::Kind::Accept);
+    const Msg lost = Msg::System(h, Type::PlayerDestroyed, accept->ownId, "Drip");
+    std::vector<uint8_t> frame(Frame::kLengthField + 1000, 0);
+    frame[0] = 0xE8;
+    frame[1] = 0x03;
+    frame[Frame::kLengthField] = uint8_t(Frame::Kind::Data);
+    size_t sent = 0;
+    EXPECT_TRUE(WaitFor([&] {
+        drip.Send({frame[sent++]});
+        std::this_thread::sleep_for(30ms);
+        const std::vector<Msg>& got = host.Await(0);
+        return std::find(got.begin(), got.end(), lost) != got.end();
+    }));
+    EXPECT_LT(sent, frame.size());
+    ASSERT_EQ(ann->Send(a, 0, Bytes("still here")), Result::Ok);
+    EXPECT_EQ(host.Await(4).back(), Msg::Data(a, 0, "still here"));
 }
 
 TEST(TcpTransport, ASilentHostIsLostOnlyAsSessionLost)

@@ -3,6 +3,7 @@
 #include "Support/FakeEngine.h"
 #include "Support/FakeHandle.h"
 #include "Support/FakeThreadedMouse.h"
+#include "Sys/NSysInputDeviceSeam.h"
 
 FakeInputSystem::~FakeInputSystem()
 {
@@ -32,4 +33,19 @@ NSysObject* FakeInputSystem::CreateKeyboard(PlatMainWindow* window)
     if (FakeEngine::Behaviour().keyboard && !m_keyboard)
         m_keyboard = new FakeHandle;
     return m_keyboard;
+}
+
+int32_t FakeInputSystem::DeviceCount()
+{
+    return (m_mouse ? 1 : 0) + (m_keyboard ? 1 : 0);
+}
+
+NSysInputDeviceSeam* FakeInputSystem::DeviceAt(int32_t index)
+{
+    NSysObject* devices[] = {m_mouse, m_keyboard};
+    int32_t seen = 0;
+    for (NSysObject* device : devices)
+        if (device && seen++ == index)
+            return dynamic_cast<NSysInputDeviceSeam*>(device);
+    return nullptr;
 }

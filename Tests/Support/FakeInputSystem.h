@@ -13,6 +13,9 @@ public:
     bool Init() override;
     NSysObject* CreateMouse(PlatMainWindow* window) override;
     NSysObject* CreateKeyboard(PlatMainWindow* window) override;
+    // The mouse, then the keyboard, as far as each is a device.
+    int32_t DeviceCount() override;
+    NSysInputDeviceSeam* DeviceAt(int32_t index) override;
 
 private:
     NSysObject* m_mouse = nullptr;

@@ -8,3 +8,13 @@ bool FakeSoundInterface::Open(int32_t rate, int32_t bits, bool stereo, int32_t c
                        std::to_string(stereo) + " " + std::to_string(channels));
     return FakeEngine::Behaviour().soundOpen;
 }
+
+void FakeSoundInterface::Pause()
+{
+    FakeEngine::Record("sound.Pause");
+}
+
+void FakeSoundInterface::Resume()
+{
+    FakeEngine::Record("sound.Resume");
+}

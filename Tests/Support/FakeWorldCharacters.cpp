@@ -14,7 +14,7 @@ bool FakeWorldSuspect::WritePiece(NSysFile& file) const
     return FakePiece::Write(file, FakePiece::kSuspectTag, out);
 }
 
-bool FakeWorldSuspect::ReadPiece(NSysFile& file)
+bool FakeWorldSuspect::ReadPiece(NSysFile& file, bool apply)
 {
     std::vector<uint8_t> bytes;
     if (!FakePiece::Read(file, FakePiece::kSuspectTag, bytes))
@@ -24,6 +24,8 @@ bool FakeWorldSuspect::ReadPiece(NSysFile& file)
     const int32_t x = in.I32(), y = in.I32(), z = in.I32();
     if (in.Failed() || readId != id)
         return false;
+    if (!apply)
+        return true;
     SetPosition(x, y, z);
     return true;
 }

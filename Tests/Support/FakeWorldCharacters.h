@@ -49,6 +49,8 @@ public:
     bool Load(NSysFile& file) override { return ReadPiece(file); }
     bool WriteSynch(NSysFile& file) const override { return WritePiece(file); }
     bool ReadSynch(NSysFile& file) override { return ReadPiece(file); }
+    // Reading without applying changes nothing.
+    bool CheckSynch(NSysFile& file) const override { return const_cast<FakeWorldSuspect*>(this)->ReadPiece(file, false); }
 
     int32_t id;
     int32_t kind = 3;
@@ -58,7 +60,7 @@ public:
 private:
     // Id, home area and position.
     bool WritePiece(NSysFile& file) const;
-    bool ReadPiece(NSysFile& file);
+    bool ReadPiece(NSysFile& file, bool apply = true);
 };
 
 class FakeWorldDog : public Mobile_AI, public WorldDog {

@@ -150,7 +150,7 @@ bool FakeWorldPlayer::WritePiece(NSysFile& file) const
     return FakePiece::Write(file, FakePiece::kPlayerTag, out);
 }
 
-bool FakeWorldPlayer::ReadPiece(NSysFile& file)
+bool FakeWorldPlayer::ReadPiece(NSysFile& file, bool apply)
 {
     std::vector<uint8_t> bytes;
     if (!FakePiece::Read(file, FakePiece::kPlayerTag, bytes))
@@ -171,6 +171,8 @@ bool FakeWorldPlayer::ReadPiece(NSysFile& file)
     const int32_t x = in.I32(), y = in.I32(), z = in.I32();
     if (in.Failed() || held > 3 || readSlot < 0 || readSlot > 3 || chaos < 0 || chaos > 1 || manhole > 1)
         return false;
+    if (!apply)
+        return true;
     slot = readSlot;
     budget.movePoints = points;
     budget.timeLeft = time;

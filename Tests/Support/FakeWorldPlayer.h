@@ -98,6 +98,8 @@ public:
     bool Load(NSysFile& file) override { return ReadPiece(file); }
     bool WriteSynch(NSysFile& file) override { return WritePiece(file); }
     bool ReadSynch(NSysFile& file) override { return ReadPiece(file); }
+    // Reading without applying changes nothing.
+    bool CheckSynch(NSysFile& file) const override { return const_cast<FakeWorldPlayer*>(this)->ReadPiece(file, false); }
     void MarkDogOwner(bool owner) override { dogOwnerMark = owner; }
     bool IsMarkedDogOwner() const override { return dogOwnerMark; }
     void StartTurnClock() override { calls.push_back("StartTurnClock"); }
@@ -147,6 +149,6 @@ public:
 
 private:
     bool WritePiece(NSysFile& file) const;
-    bool ReadPiece(NSysFile& file);
+    bool ReadPiece(NSysFile& file, bool apply = true);
     void Record(const char* name, int32_t value) { calls.push_back(std::string(name) + " " + std::to_string(value)); }
 };

@@ -75,6 +75,13 @@ bool TestWorld::MultiplayerSave()
     return true;
 }
 
+bool TestWorld::SynchStreamParses(const std::vector<uint8_t>& bytes)
+{
+    if (!recordAreas)
+        return World::SynchStreamParses(bytes);
+    return synchParsesResult;
+}
+
 bool TestWorld::MultiplayerLoad()
 {
     if (!recordAreas)

@@ -14,7 +14,8 @@ class FakeWorldSuspect;
 // set (the turn phases' tests), in calls: "ChangeArea 3", "UnloadArea",
 // "SetUpArea", "SetLoadScreen 1", "ClearLoadScreen", "MultiplayerSave",
 // "MultiplayerLoad". ChangeArea and MultiplayerLoad answer changeAreaResult
-// and multiplayerLoadResult; the synch stream written is the byte 0x5A and
+// and multiplayerLoadResult, a received stream's check synchParsesResult;
+// the synch stream written is the byte 0x5A and
 // the seat, and the bytes that a load found are kept in loadedSynch. With
 // recordAreas clear they are the World's own. Its characters are the fakes
 // that its type source's base objects make (see CharacterTypes). The
@@ -30,6 +31,7 @@ public:
     void ClearLoadScreen() override;
     bool MultiplayerSave() override;
     bool MultiplayerLoad() override;
+    bool SynchStreamParses(const std::vector<uint8_t>& bytes) override;
 
     FakeWorldPlayer* FakePlayer(int32_t seat) const;
     FakeWorldSuspect* FakeSuspect(int32_t id) const;
@@ -87,6 +89,7 @@ public:
     bool recordAreas = true;
     bool changeAreaResult = true;
     bool multiplayerLoadResult = true;
+    bool synchParsesResult = true;
     std::vector<uint8_t> loadedSynch;
     std::vector<std::string> calls;
 };

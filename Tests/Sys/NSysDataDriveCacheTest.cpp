@@ -175,33 +175,38 @@ TEST_F(NSysDataDriveCacheTest, PacksWithOpenEntriesStayOpen)
     EXPECT_FALSE(files.back()->IsOpen());
 }
 
-TEST_F(NSysDataDriveCacheTest, CreatingMakesThePackUnderTheMappedNameItself)
+TEST_F(NSysDataDriveCacheTest, CreatingMakesThePackInTheFirstFolderOfTheList)
 {
     m_folder.MakeFolder("Sub");
+    m_folder.MakeFolder("Later");
     NSysDataDriveCache cache;
     NSysDataFile file;
     ASSERT_TRUE(file.SetCache(&cache));
     EXPECT_FALSE(file.SetCache(nullptr));
 
-    // Without folders.
+    // Without folders: the mapped name itself.
     ASSERT_TRUE(file.Open("T:\\Made/first", NSysFile::modeCreate | NSysFile::modeWrite, nullptr));
     EXPECT_EQ(file.Write("one", 3), 3u);
     file.Close();
-    // With folders: still the mapped name, where the search looks first.
+    // With folders: the first folder followed by the mapped name.
     cache.AddPath("T:\\Sub\\");
-    ASSERT_TRUE(file.Open("T:\\Other/second", NSysFile::modeCreate | NSysFile::modeWrite, nullptr));
+    cache.AddPath("T:\\Later\\");
+    ASSERT_TRUE(file.Open("Other/second", NSysFile::modeCreate | NSysFile::modeWrite, nullptr));
+    EXPECT_EQ(file.Write("two", 3), 3u);
     file.Close();
-    EXPECT_EQ(m_folder.List("Sub"), std::vector<std::string>{});
-    // An existing pack found in a folder takes the new entry.
-    MakePack(m_folder.HostPath("Sub/Found.res"), "old", "old");
+    EXPECT_EQ(m_folder.List("Sub"), std::vector<std::string>{"Other.res"});
+    EXPECT_EQ(m_folder.List("Later"), std::vector<std::string>{});
+    // An existing pack found in a later folder takes the new entry.
+    MakePack(m_folder.HostPath("Later/Found.res"), "old", "old");
     ASSERT_TRUE(file.Open("found/new", NSysFile::modeCreate | NSysFile::modeWrite, nullptr));
     file.Close();
     cache.CloseAll();
 
     EXPECT_EQ(ReadResource(cache, "T:\\Made/first"), "one");
-    EXPECT_EQ(ReadResource(cache, "T:\\other/second"), "");
+    EXPECT_EQ(ReadResource(cache, "other/second"), "two");
     EXPECT_EQ(ReadResource(cache, "found/old"), "old");
     EXPECT_EQ(ReadResource(cache, "found/new"), "");
+    EXPECT_EQ(m_folder.List("Sub"), std::vector<std::string>{"Other.res"});
 }
 
 TEST(NSysDataDriveCacheDefault, DataFilesUseTheOneDefaultCache)

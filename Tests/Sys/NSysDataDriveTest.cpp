@@ -190,9 +190,34 @@ TEST_F(NSysDataDriveTest, OneWriterAtATimeAndNoReadingWhatIsBeingWritten)
     ASSERT_TRUE(drive.CreateEntry("first", &first, nullptr));
     EXPECT_FALSE(drive.CreateEntry("second", &second, nullptr));
     EXPECT_FALSE(drive.OpenEntry("first", &second));
+    // The writer itself handed back in is refused and keeps writing its entry.
+    EXPECT_EQ(first.Write("11", 2), 2u);
+    EXPECT_FALSE(drive.CreateEntry("second", &first, nullptr));
+    EXPECT_FALSE(drive.OpenEntry("first", &first));
+    ASSERT_TRUE(first.IsOpen());
+    EXPECT_EQ(first.Write("1", 1), 1u);
     first.Close();
     EXPECT_TRUE(drive.OpenEntry("first", &second));
     EXPECT_TRUE(drive.CreateEntry("second", &first, nullptr));
+    EXPECT_EQ(ReadEntry(drive, "first"), "111");
+}
+
+TEST_F(NSysDataDriveTest, AWriterOfAnotherPackIsFinishedAndTakesTheNewEntry)
+{
+    NSysDataDrive one;
+    NSysDataDrive two;
+    ASSERT_TRUE(one.Create("T:\\One.res"));
+    ASSERT_TRUE(two.Create("T:\\Two.res"));
+    NSysDataFile file;
+    ASSERT_TRUE(one.CreateEntry("a", &file, nullptr));
+    EXPECT_EQ(file.Write("aa", 2), 2u);
+    ASSERT_TRUE(two.CreateEntry("b", &file, nullptr));
+    EXPECT_EQ(file.Write("b", 1), 1u);
+    file.Close();
+    EXPECT_EQ(ReadEntry(one, "a"), "aa");
+    EXPECT_EQ(ReadEntry(two, "b"), "b");
+    ASSERT_TRUE(one.CreateEntry("c", &file, nullptr)); // the first pack writes again
+    file.Close();
 }
 
 TEST_F(NSysDataDriveTest, ReadAndSeekStayInsideTheEntry)

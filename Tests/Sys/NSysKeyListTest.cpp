@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "Support/MemTextFile.h"
@@ -220,6 +221,24 @@ TEST(NSysKeyList, TextRoundTripWithANameMap)
     NSysKeyList back;
     ASSERT_TRUE(ReadText(back, TextOf(list, 4, &keyNames), &nameKeys));
     EXPECT_EQ(Describe(back), Describe(list));
+}
+
+TEST(NSysKeyList, RealsBeyondTheFloatRangeSurviveTheText)
+{
+    constexpr float kLargest = std::numeric_limits<float>::max();
+    NSysKeyList list;
+    list.SetReal(1, std::numeric_limits<float>::infinity());
+    list.SetReal(2, -std::numeric_limits<float>::infinity());
+    list.SetReal(3, std::numeric_limits<float>::quiet_NaN());
+    NSysKeyList back;
+    ASSERT_TRUE(ReadText(back, TextOf(list, 0)));
+    ASSERT_EQ(back.GetCount(), 3);
+    EXPECT_EQ(back.GetEntry(0).real, kLargest);
+    EXPECT_EQ(back.GetEntry(1).real, -kLargest);
+    EXPECT_EQ(back.GetEntry(2).real, 0.0f);
+
+    ASSERT_TRUE(ReadText(back, "KeyList Key 4 Real -1" + std::string(50, '9') + ".0 End"));
+    EXPECT_EQ(back.GetEntry(0).real, -kLargest);
 }
 
 TEST(NSysKeyList, ReadTextSkipsStrayWordsAndKeepsTheType)

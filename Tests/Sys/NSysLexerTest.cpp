@@ -96,6 +96,8 @@ TEST(NSysLexer, TokensOfEveryKind)
         {"lone slash and minus", "/ -", {"47", "45", "end"}, ""},
         {"long identifier", longName + " z", {"id:" + longName.substr(0, 1023), "id:z", "end"}, ""},
         {"long number", longNumber, {"int:0", "id:z", "end"}, ""},
+        {"real beyond the float range", "1" + std::string(40, '0') + ".0 -1" + std::string(40, '0') + ".0",
+         {"real:340282346638528859811704183484516925440.", "real:-340282346638528859811704183484516925440.", "end"}, ""},
         {"long string", longString + " z", {"str:" + std::string(999, 's'), "id:z", "end"}, ""},
     };
     for (const LexCase& c : cases) {

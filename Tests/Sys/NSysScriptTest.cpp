@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -194,6 +195,26 @@ TEST_F(NSysScriptFiles, EveryTypeSurvivesSaveAndLoad)
         EXPECT_STREQ(strings->ChildAt(i)->GetString(), texts[i]);
     EXPECT_EQ(loaded.GetRoot().ChildAt(1)->GetFloat(), 1234.5f);
     EXPECT_EQ(loaded.GetRoot().ChildAt(2)->GetLength(), 3);
+}
+
+// A real beyond the float range becomes the largest float of its sign, and a
+// value no text can hold is written as a number that reads back.
+TEST(NSysScript, RealsBeyondTheFloatRangeReadBackAsNumbers)
+{
+    const std::string largest = "340282346638528859811704183484516925440.000000";
+    const std::string beyond = "1" + std::string(45, '0') + ".5";
+    EXPECT_EQ(LoadText("A = " + beyond + "\nB = -" + beyond + "\n").text,
+              "A = " + largest + "\nB = -" + largest + "\n");
+
+    NSysScript script;
+    NSysScriptValue& root = script.GetRoot();
+    const float values[] = {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN(), 3.4e38f};
+    for (float value : values)
+        root.AppendChild()->SetFloat(value);
+    const std::string text = NSysScriptWriter::Write(root);
+    EXPECT_EQ(text, largest + "\n-" + largest + "\n0.000000\n339999995214436424907732413799364296704.000000\n");
+    EXPECT_EQ(LoadText(text).text, text);
 }
 
 TEST_F(NSysScriptFiles, AFailedSaveKeepsTheOldFile)

@@ -2,6 +2,7 @@
 #include <cstring>
 #include <string>
 
+#include "SamplePark/SampleFilms.h"
 #include "SamplePark/SamplePark.h"
 #include "Sys/NSysLog.h"
 
@@ -30,11 +31,13 @@ int main(int argc, char** argv)
     }
     NSysAddLogListener(ToStandardError);
     const std::string folder = argv[1];
-    if (!SamplePark::Write(folder)) {
+    if (!SamplePark::Write(folder) || !SampleFilms::Write(folder)) {
         std::fprintf(stderr, "make-sample-park: the park could not be written into %s\n", folder.c_str());
         return 1;
     }
-    const std::vector<std::string> problems = SamplePark::Validate(folder);
+    std::vector<std::string> problems = SamplePark::Validate(folder);
+    for (std::string& problem : SampleFilms::Validate(folder))
+        problems.push_back(std::move(problem));
     for (const std::string& problem : problems)
         std::fprintf(stderr, "make-sample-park: %s\n", problem.c_str());
     if (!problems.empty() || g_errorLogged)

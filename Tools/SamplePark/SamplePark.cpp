@@ -11,6 +11,7 @@
 #include "SamplePark/SampleFonts.h"
 #include "SamplePark/SampleImageFiles.h"
 #include "SamplePark/SampleMessages.h"
+#include "SamplePark/SampleMusic.h"
 #include "SamplePark/SampleTypes.h"
 #include "Shell/ErrorStringTable.h"
 #include "Shell/RegistryReader.h"
@@ -182,14 +183,15 @@ bool SamplePark::WriteWorld(WorldContainer& world, const std::string& path)
 
 bool SamplePark::Write(const std::string& folder)
 {
-    if (!MakeFolder(Join(folder, kLevelsFolder)) || !MakeFolder(Join(folder, kSaveGamesFolder)))
+    if (!MakeFolder(Join(folder, kLevelsFolder)) || !MakeFolder(Join(folder, kSaveGamesFolder)) ||
+        !MakeFolder(Join(folder, SampleMusic::kFolder)))
         return false;
     for (const RegistryFolder& entry : kRegistryFolders) {
         if (!MakeFolder(Join(folder, entry.folder)))
             return false;
     }
     if (!WriteText(Join(folder, kMessageFile), SampleMessages::FileText()) ||
-        !WriteText(Join(folder, kRegistryFile), RegistryText()))
+        !WriteText(Join(folder, kRegistryFile), RegistryText()) || !SampleMusic::Write(folder))
         return false;
     RegisterWorldObjectClasses();
     TypeCatalog catalog;
@@ -205,6 +207,8 @@ std::vector<std::string> SamplePark::Validate(const std::string& folder)
 {
     std::vector<std::string> problems = CheckMessages(folder);
     for (std::string& problem : CheckRegistry(folder))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : SampleMusic::Check(folder))
         problems.push_back(std::move(problem));
     RegisterWorldObjectClasses();
     TypeCatalog catalog;

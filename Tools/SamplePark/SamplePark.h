@@ -15,9 +15,11 @@ class WorldContainer;
 //                                folders, relative to the park (RUFKIN_REGISTRY)
 //   Levels/<area>.lvl            the nine areas' level packs (SampleArea)
 //   Resource, Sound, UI, Video   folders named by the registry file; later
-//                                work fills them
+//                                work fills them; SampleFilms writes the films
+//                                into Video (make-sample-park does)
 //   UI/Fonts/*.bmp               the bitmap fonts (SampleFonts)
 //   SaveGames                    the saved games' folder
+//   Music/Track02-10.wav         the CD music (SampleMusic)
 //
 // The object types that the levels name are served by the type catalog
 // (SampleTypes). The same generator writes the same bytes: pack entries carry

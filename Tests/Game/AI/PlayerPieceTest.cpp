@@ -270,6 +270,9 @@ TEST_F(PlayerPieceTest, DamagedPiecesAreRefusedAndChangeNothing)
         {Cut(piece, 112), "Couldn't LOAD m_ss_hotspot_list array element!\n"},
         {Cut(piece, 140), "Couldn't LOAD m_clue_hotspot_list array element!\n"},
         {Cut(piece, piece.size() - 1), "Couldn't LOAD Player_AI data!\n"},
+        // A position beyond what a level can hold, on either axis.
+        {WithI32(piece, piece.size() - 8, 0x7ffffff0), "Couldn't LOAD Player_AI data!\n"},
+        {WithI32(piece, piece.size() - 4, -32769), "Couldn't LOAD Player_AI data!\n"},
     };
     Player_AI& target = *Scratch(GameInstance::kindHuman, 0);
     target.AddClue(9);
@@ -302,14 +305,24 @@ TEST_F(PlayerPieceTest, DamagedPiecesAreRefusedAndChangeNothing)
         EXPECT_EQ(Saved(mindTarget), mindBefore) << i;
     }
 
-    // The synch piece is checked whole too.
+    // The synch piece is checked whole too, the last location and the
+    // position within a level's range; the check alone answers the same.
     const Bytes synch = Synched(human);
-    for (const Bytes& bad : {Cut(synch, synch.size() - 1), WithU8(synch, 96 + 5, 2), WithI32(synch, 96 + 6, -1)}) {
+    for (const Bytes& bad : {Cut(synch, synch.size() - 1), WithU8(synch, 96 + 5, 2), WithI32(synch, 96 + 6, -1),
+                             WithI32(synch, synch.size() - 12, 0x7ffffff0), WithI32(synch, synch.size() - 20, 40000),
+                             WithI32(synch, synch.size() - 4, -40000)}) {
+        NSysMemFile* check = FileOf(bad);
+        EXPECT_FALSE(target.CheckSynch(*check));
+        delete check;
         NSysMemFile* file = FileOf(bad);
         EXPECT_FALSE(target.ReadSynch(*file));
         delete file;
         EXPECT_EQ(Saved(target), before);
     }
+    NSysMemFile* good = FileOf(synch);
+    EXPECT_TRUE(target.CheckSynch(*good));
+    delete good;
+    EXPECT_EQ(Saved(target), before) << "a check applies nothing";
 }
 
 TEST_F(PlayerPieceTest, AFailingFileIsReportedWithItsLine)

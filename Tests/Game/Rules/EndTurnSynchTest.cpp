@@ -134,16 +134,29 @@ TEST_F(EndTurnSynch, APacketWithoutTheLocalEndTimesOutAfterTwentySeconds)
     }
 }
 
-TEST_F(EndTurnSynch, ARefusedStreamStillEndsTheTurn)
+// A stream from the host that this machine cannot apply, found when it
+// arrives or when it is applied: no turn ends on this machine's own state,
+// the game stops as for a lost session.
+TEST_F(EndTurnSynch, ARefusedStreamStopsTheGameWithoutEndingTheTurn)
 {
-    client.world->multiplayerLoadResult = false;
-    client.world->Engine()->SetState(TurnEngine::stateTurnEnd);
-    client.world->RunTurnPhase();
-    g.OwnerEndsTurn();
-    LogCapture log;
-    client.world->ProcessEvents();
-    EXPECT_EQ(Count(log.Text(), "ERROR: World: the end-of-turn synch stream was refused"), 1);
-    EXPECT_EQ(client.world->CurrentPlayerIndex(), 1);
+    for (const bool parses : {false, true}) {
+        SCOPED_TRACE(parses);
+        Game game;
+        TestMachine& client = game.client;
+        client.world->multiplayerLoadResult = false;
+        client.world->Engine()->SetState(TurnEngine::stateTurnEnd);
+        client.world->RunTurnPhase();
+        game.OwnerEndsTurn();
+        client.world->synchParsesResult = parses;
+        LogCapture log;
+        client.world->ProcessEvents();
+        client.world->ProcessEvents();
+        EXPECT_EQ(Count(log.Text(), "NET ERROR: the host's end-of-turn synch stream does not read"), 1);
+        EXPECT_EQ(Count(log.Text(), "Truly ending turn\n"), 0);
+        EXPECT_EQ(client.world->CurrentPlayerIndex(), 0);
+        EXPECT_TRUE(client.world->IsGameOver());
+        EXPECT_EQ(client.ui.chat, std::vector<std::string>{"SESSION LOST"});
+    }
 }
 
 TEST_F(EndTurnSynch, WithoutSynchingTheOthersWaitForTheAnnouncement)

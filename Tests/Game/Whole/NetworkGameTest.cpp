@@ -293,3 +293,75 @@ TEST(NetworkGameHostileClient, ChangesNothing)
         }
     }
 }
+
+namespace {
+
+// End-of-turn synch streams that no honest machine writes for seat 2: noise,
+// zeros, the header alone (the rest cut off), and another seat's header.
+std::vector<std::vector<uint8_t>> BadEndTurns(uint32_t idum)
+{
+    std::vector<uint8_t> noise(NetPacket::kSynchSize);
+    uint32_t draw = 12345;
+    for (uint8_t& byte : noise) {
+        draw = draw * 1103515245u + 12345u;
+        byte = static_cast<uint8_t>(draw >> 16);
+    }
+    const auto header = [idum](uint32_t seat) {
+        std::vector<uint8_t> bytes(8);
+        for (int i = 0; i < 4; ++i) {
+            bytes[static_cast<size_t>(i)] = static_cast<uint8_t>(idum >> (8 * i));
+            bytes[static_cast<size_t>(4 + i)] = static_cast<uint8_t>(seat >> (8 * i));
+        }
+        return bytes;
+    };
+    std::vector<std::vector<uint8_t>> packets;
+    for (const std::vector<uint8_t>& synch :
+         {noise, std::vector<uint8_t>(NetPacket::kSynchSize, 0), header(2), header(1)})
+        packets.push_back(NetPacket::EncodeEvent(GameEvent{GameEvent::typeEndTurn}, synch));
+    return packets;
+}
+
+}  // namespace
+
+// The seat in turn sends ends of turn whose synch stream does not read: the
+// host refuses each once with "NET ERROR: " and passes none on, the turn
+// stays with the seat, and every machine plays exactly the game it plays
+// without them.
+TEST(NetworkGameHostileClient, BadEndsOfTurnAreRefusedOnTheHost)
+{
+    const GameSpec spec =
+        GameSpec::AllSeats(GameInstance::variantMultiStandard, GameInstance::kindSmartComputer, 1, 47);
+    HeadlessNetworkGame clean(4);
+    ASSERT_TRUE(clean.Start(spec)) << clean.Failure();
+    ASSERT_TRUE(clean.Play(kTurns * kTurnFrames)) << clean.Failure();
+
+    HeadlessNetworkGame game(4);
+    ASSERT_TRUE(game.Start(spec)) << game.Failure();
+    PlayUntilSeat(game, 2);
+    for (int32_t frame = 0; frame < 100; ++frame)
+        ASSERT_TRUE(game.Frame());
+    ASSERT_EQ(game.Machine(0).CurrentSeat(), 2);
+    const std::vector<std::vector<uint8_t>> packets = BadEndTurns(game.Machine(2).random.State());
+    NetSession& hostile = *game.Machine(2).network;
+    for (const std::vector<uint8_t>& bytes : packets)
+        hostile.SendPacket(game.Machine(0).network->GetOwnId(), bytes.data(), bytes.size());
+    for (int32_t frame = 0; frame < 10; ++frame)
+        ASSERT_TRUE(game.Frame());
+    for (int32_t i = 0; i < 4; ++i)
+        EXPECT_EQ(game.Machine(i).CurrentSeat(), 2) << "machine " << i;
+    ASSERT_TRUE(game.Play(kTurns * kTurnFrames)) << game.Failure();
+
+    EXPECT_EQ(NetErrors(game.Record(0)), int32_t(packets.size())) << game.Failure();
+    for (int32_t i = 0; i < 4; ++i) {
+        if (i > 0) {
+            EXPECT_EQ(NetErrors(game.Record(i)), 0) << "machine " << i;
+        }
+        EXPECT_EQ(game.Winner(i), clean.Winner(i)) << "machine " << i;
+        const auto& mine = game.Record(i).Turns();
+        const auto& theirs = clean.Record(i).Turns();
+        ASSERT_EQ(mine.size(), theirs.size()) << "machine " << i;
+        for (size_t turn = 0; turn < mine.size(); ++turn)
+            EXPECT_EQ(mine[turn].state, theirs[turn].state) << "machine " << i << " turn " << turn + 1;
+    }
+    EXPECT_EQ(game.Disagreement(), "") << game.Failure();
+}

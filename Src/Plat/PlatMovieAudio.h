@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+// A movie's own sound output: 44100 Hz, 16-bit stereo samples queued from the
+// main thread (no callback), apart from the game's mixer output. Starts
+// paused. Main thread only.
+class PlatMovieAudio {
+public:
+    static constexpr int kRate = 44100;
+    static constexpr int kChannels = 2;
+    static constexpr uint32_t kBytesPerFrame = 4;
+
+    PlatMovieAudio() = default;
+    ~PlatMovieAudio();
+    PlatMovieAudio(const PlatMovieAudio&) = delete;
+    PlatMovieAudio& operator=(const PlatMovieAudio&) = delete;
+
+    // 0, or a negative error code when the host has no output to give.
+    [[nodiscard]] int Open();
+    void Close();
+    bool IsOpen() const noexcept { return m_device != 0; }
+
+    void Pause(bool paused);
+    // Adds interleaved sample frames to the end of the queue.
+    void Queue(const int16_t* samples, uint32_t frames);
+    // Sample frames queued and not yet played.
+    uint32_t QueuedFrames() const;
+    void Clear();
+
+private:
+    uint32_t m_device = 0;
+};
