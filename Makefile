@@ -5,7 +5,8 @@
 
 PACKAGES := cmake ninja-build g++ libgtest-dev libsdl2-dev zlib1g-dev \
             libavformat-dev libavcodec-dev libswscale-dev libswresample-dev \
-            libavutil-dev libbenchmark-dev pkgconf libfreetype-dev fonts-dejavu-core
+            libavutil-dev libbenchmark-dev pkgconf \
+            libfreetype-dev fonts-dejavu-core
 
 # Only make fuzz installs these; make test never builds with clang.
 FUZZ_PACKAGES := clang-16 libclang-rt-16-dev
