@@ -4,9 +4,11 @@
 #include <string>
 
 #include "Gfx/NGfxElement.h"
+#include "Gui/NGuiButton.h"
 #include "Gui/NGuiElementCaretSolidRectangle.h"
 #include "Gui/NGuiElementImageFrame.h"
 #include "Gui/NGuiElementSolidRectangle.h"
+#include "Gui/NGuiTextButton.h"
 #include "Gui/NGuiWindow.h"
 
 namespace {
@@ -33,6 +35,8 @@ const NSysClassInfo* NGuiFindClass(const char* name)
 void NGuiRegisterControls()
 {
     NGuiRegisterClass("Window", &NGuiWindow::s_classRecord);
+    NGuiRegisterClass("Button", &NGuiButton::s_classRecord);
+    NGuiRegisterClass("TextButton", &NGuiTextButton::s_classRecord);
 }
 
 void NGuiRegisterAll()
