@@ -74,7 +74,10 @@ protected:
         desktop->ModifyStyle(0, NGuiStyle::kVisible);
         manager.SetDesktop(desktop);
         desktop->SetBorderElements(4, 0x000000, false, 0);
+        // The frame draws into the locked back page.
+        page->Lock();
     }
+    ~GuiFixture() override { page->Unlock(); }
 
     // A visible child, created with the journal cleared after.
     RecordingWindow* Make(const std::string& name, NGfxRect rect, NGuiWindow* parent = nullptr, uint32_t style = 0,
