@@ -68,7 +68,7 @@ TEST(SampleParkTest, TheSameGeneratorWritesTheSameBytes)
     ASSERT_TRUE(SamplePark::Write(first.Path()));
     ASSERT_TRUE(SamplePark::Write(second.Path()));
     const auto files = Files(first);
-    EXPECT_EQ(files.size(), 20u); // with the nine CD tracks
+    EXPECT_EQ(files.size(), 26u); // with the nine CD tracks and the six fonts
     EXPECT_EQ(files, Files(second));
 }
 
