@@ -1,0 +1,49 @@
+#include "Gui/NGuiRegistry.h"
+
+#include <map>
+#include <string>
+
+#include "Gfx/NGfxElement.h"
+#include "Gui/NGuiButton.h"
+#include "Gui/NGuiElementCaretSolidRectangle.h"
+#include "Gui/NGuiElementImageFrame.h"
+#include "Gui/NGuiElementSolidRectangle.h"
+#include "Gui/NGuiTextButton.h"
+#include "Gui/NGuiWindow.h"
+
+namespace {
+
+std::map<std::string, const NSysClassInfo*>& Registry()
+{
+    static std::map<std::string, const NSysClassInfo*> registry;
+    return registry;
+}
+
+} // namespace
+
+void NGuiRegisterClass(const char* name, const NSysClassInfo* record)
+{
+    Registry()[name] = record;
+}
+
+const NSysClassInfo* NGuiFindClass(const char* name)
+{
+    const auto found = Registry().find(name);
+    return found == Registry().end() ? nullptr : found->second;
+}
+
+void NGuiRegisterControls()
+{
+    NGuiRegisterClass("Window", &NGuiWindow::s_classRecord);
+    NGuiRegisterClass("Button", &NGuiButton::s_classRecord);
+    NGuiRegisterClass("TextButton", &NGuiTextButton::s_classRecord);
+}
+
+void NGuiRegisterAll()
+{
+    NGuiRegisterControls();
+    NGfxElement::RegisterStandardTypes();
+    NGfxElement::RegisterClass("GuiSolidRectangle", &NGuiElementSolidRectangle::s_classRecord);
+    NGfxElement::RegisterClass("GuiImageFrame", &NGuiElementImageFrame::s_classRecord);
+    NGfxElement::RegisterClass("CaretSolidRectangle", &NGuiElementCaretSolidRectangle::s_classRecord);
+}
