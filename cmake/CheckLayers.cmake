@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 # The game's folders from the bottom up; a file may include its own folder,
 # the engine and the folders below its own, never one above. The check fails
 # on an upward include that is not among the known ones listed below.
-set(layers Shell World AI Rules Net)
+set(layers Base World AI Rules Net UI Shell)
 
 # The characters still reach the rules' headers; each of these goes once the
 # characters see the game only through interfaces of their own folder. The

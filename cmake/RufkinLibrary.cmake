@@ -36,8 +36,18 @@ endfunction()
 # The cases of a test program that the GoogleTest filter selects, each its
 # own ctest with the labels.
 function(rufkin_discover_test_cases target filter)
-  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "${filter}"
-    PROPERTIES ENVIRONMENT "${RUFKIN_TEST_ENVIRONMENT}" LABELS "${ARGN}")
+  # The discovery script splits every list among PROPERTIES into words, so the
+  # labels and the environment (both lists) are set by a script of our own that
+  # ctest includes after the discovered cases.
+  get_property(calls GLOBAL PROPERTY rufkin_discovery_calls)
+  math(EXPR calls "${calls} + 1")
+  set_property(GLOBAL PROPERTY rufkin_discovery_calls ${calls})
+  set(cases ${target}_cases_${calls})
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "${filter}" TEST_LIST ${cases})
+  set(script "${CMAKE_CURRENT_BINARY_DIR}/${cases}_properties.cmake")
+  file(WRITE "${script}" "if(${cases})\n  set_tests_properties(\${${cases}} PROPERTIES\n"
+    "    ENVIRONMENT [==[${RUFKIN_TEST_ENVIRONMENT}]==] LABELS [==[${ARGN}]==])\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()
 
 # rufkin_add_benchmark(Name Library...)

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Shell/GameCounts.h"
+#include "Base/GameCounts.h"
 
 // The next park areas that a computer player must cross on its way to a goal
 // area, in order; at most five.

@@ -3,7 +3,7 @@
 #include "AI/EasyBrain.h"
 #include "AI/MediumBrain.h"
 #include "AI/SmartBrain.h"
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 
 std::unique_ptr<Brain> BrainFactory::Make(int32_t kind, Player_AI& player)
 {

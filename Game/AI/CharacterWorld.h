@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Shell/GameCounts.h"
+#include "Base/GameCounts.h"
 #include "World/GamePoint.h"
 
 class DogLink;

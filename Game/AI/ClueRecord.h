@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Shell/GameCounts.h"
+#include "Base/GameCounts.h"
 
 class PlatByteReader;
 class PlatByteWriter;

@@ -4,7 +4,7 @@
 
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
-#include "Shell/GameCounts.h"
+#include "Base/GameCounts.h"
 
 // An interactive object of an area where a suspect's answer seeded something
 // for a player: the object's index and the area.

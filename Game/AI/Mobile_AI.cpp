@@ -9,7 +9,7 @@
 #include "AI/CharacterWorld.h"
 #include "AI/DogLink.h"
 #include "AI/PlayerWalkSteps.h"
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 #include "World/GameWorld.h"
 #include "World/PathFinder.h"

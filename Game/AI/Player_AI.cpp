@@ -13,7 +13,7 @@
 #include "Rules/World.h"
 #include "Rules/WorldSuspect.h"
 #include "Rules/WorldVillain.h"
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 #include "World/LightSources.h"
 #include "World/WorldServices.h"

@@ -14,7 +14,7 @@
 #include "AI/PlayerWalkSteps.h"
 #include "AI/SuspectMemory.h"
 #include "Rules/WorldPlayer.h"
-#include "Shell/GameCounts.h"
+#include "Base/GameCounts.h"
 #include "Sys/NSysArray.h"
 #include "World/GamePoint.h"
 

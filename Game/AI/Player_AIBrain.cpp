@@ -3,7 +3,7 @@
 #include "Rules/GameSound.h"
 #include "Rules/SharedRandom.h"
 #include "Rules/World.h"
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 #include "World/ApproxDistance.h"
 
 // What a computer player's brain reads of it and of the game around it.

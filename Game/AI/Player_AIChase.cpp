@@ -11,7 +11,7 @@
 #include "Rules/WorldChase.h"
 #include "Rules/WorldDog.h"
 #include "Rules/WorldVillain.h"
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 #include "World/ApproxDistance.h"
 #include "World/WalkGrid.h"

@@ -5,7 +5,7 @@
 #include "Rules/QueuedAction.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 
 // The frame's update of a player: the chase goals of every player, the
 // waits on dialogs and on the action queue, the help hints of humans, the

@@ -6,7 +6,7 @@
 #include "Rules/GameEvent.h"
 #include "Rules/QueuedAction.h"
 #include "Rules/World.h"
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 #include "Sys/NSysGetTime.h"
 #include "Sys/NSysLog.h"
 #include "Sys/NSysRand.h"

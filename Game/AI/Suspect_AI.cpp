@@ -14,7 +14,7 @@
 #include "Rules/SharedRandom.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
-#include "Shell/CommandLineOptions.h"
+#include "Base/CommandLineOptions.h"
 #include "Sys/NSysGetTime.h"
 #include "Sys/NSysLog.h"
 #include "Sys/NSysRand.h"

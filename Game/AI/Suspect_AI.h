@@ -7,7 +7,7 @@
 #include "AI/FidgetTimer.h"
 #include "AI/Mobile_AI.h"
 #include "Rules/WorldSuspect.h"
-#include "Shell/GameCounts.h"
+#include "Base/GameCounts.h"
 #include "Sys/NSysArray.h"
 
 class NSysFile;

@@ -8,8 +8,8 @@
 #include "Rules/GameEventQueue.h"
 #include "Rules/GameSettings.h"
 #include "Rules/SharedRandom.h"
-#include "Shell/CommandLineOptions.h"
-#include "Shell/GameInstance.h"
+#include "Base/CommandLineOptions.h"
+#include "Base/GameInstance.h"
 #include "Sys/NSysMemFile.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Rules/SharedRandom.h"
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 
 AreaSeeding::Seats AreaSeeding::Seats::From(const GameInstance& setup)

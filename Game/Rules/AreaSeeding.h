@@ -10,7 +10,7 @@
 #include "Rules/AreaNeighbours.h"
 #include "Rules/GameEvent.h"
 #include "Rules/SeededSpotList.h"
-#include "Shell/GameCounts.h"
+#include "Base/GameCounts.h"
 
 class CommandLineOptions;
 class GameInstance;

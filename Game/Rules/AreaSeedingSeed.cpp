@@ -4,7 +4,7 @@
 
 #include "Rules/AreaSeeding.h"
 #include "Rules/SharedRandom.h"
-#include "Shell/CommandLineOptions.h"
+#include "Base/CommandLineOptions.h"
 #include "Sys/NSysLog.h"
 
 // Seeding a new game. Every draw below is part of the game's shared

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Shell/GameCounts.h"
+#include "Base/GameCounts.h"
 
 // The park's fixed tables: each area's level file and music, the base-object
 // files of the characters and of the dynamic objects, and the resource groups

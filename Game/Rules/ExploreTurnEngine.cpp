@@ -2,7 +2,7 @@
 
 #include "Rules/TurnContext.h"
 #include "Rules/TurnDisplay.h"
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 
 void ExploreTurnEngine::Start()
 {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Shell/GameCounts.h"
+#include "Base/GameCounts.h"
 
 // One action that every machine of a game repeats: a type code and up to five
 // arguments, -1 where the type uses none. Posters keep theirs on the stack;

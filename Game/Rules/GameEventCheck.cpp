@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 #include "World/WalkGrid.h"
 

@@ -4,7 +4,7 @@
 
 #include "Rules/TurnContext.h"
 #include "Rules/TurnDisplay.h"
-#include "Shell/GameCounts.h"
+#include "Base/GameCounts.h"
 
 // The game as a turn engine sees it while a saved game is checked before it
 // is used: the file's setup record, no players, and a bottom bar that shows

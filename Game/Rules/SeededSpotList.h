@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "Rules/SeededSpot.h"
-#include "Shell/GameCounts.h"
+#include "Base/GameCounts.h"
 
 class PlatByteReader;
 class PlatByteWriter;

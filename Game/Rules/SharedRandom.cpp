@@ -4,7 +4,7 @@
 #include <bit>
 
 #include "Rules/TurnContext.h"
-#include "Shell/CommandLineOptions.h"
+#include "Base/CommandLineOptions.h"
 #include "Sys/NSysLog.h"
 
 SharedRandom& SharedRandom::Get()

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "Shell/GameCounts.h"
+#include "Base/GameCounts.h"
 
 class CommandLineOptions;
 class TurnContext;

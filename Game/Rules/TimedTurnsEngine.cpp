@@ -7,7 +7,7 @@
 #include "Rules/TurnBudget.h"
 #include "Rules/TurnContext.h"
 #include "Rules/TurnDisplay.h"
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 
 void TimedTurnsEngine::Start()
 {

@@ -1,7 +1,7 @@
 #include "Rules/TurnContext.h"
 
 #include "Rules/TurnBudget.h"
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 
 bool TurnContext::IsNetworkGame() const
 {

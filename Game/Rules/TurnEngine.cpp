@@ -12,7 +12,7 @@
 #include "Rules/TurnBudget.h"
 #include "Rules/TurnContext.h"
 #include "Rules/TurnDisplay.h"
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 #include "Sys/NSysException.h"
 #include "Sys/NSysFile.h"
 #include "Sys/NSysLog.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "Shell/GameCounts.h"
+#include "Base/GameCounts.h"
 
 class NSysFile;
 class PlatByteReader;

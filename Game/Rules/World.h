@@ -18,7 +18,7 @@
 #include "Rules/TurnContext.h"
 #include "Rules/WorldChase.h"
 #include "Rules/WorldDog.h"
-#include "Shell/GameCounts.h"
+#include "Base/GameCounts.h"
 #include "Sys/NSysMemFile.h"
 #include "World/CellGrid.h"
 #include "World/GamePoint.h"

@@ -8,7 +8,7 @@
 #include "Rules/WorldDog.h"
 #include "Rules/WorldPlayer.h"
 #include "Rules/WorldSuspect.h"
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 #include "World/RedHerring.h"
 #include "World/TrapComponent.h"

@@ -4,7 +4,7 @@
 #include "Rules/WorldChase.h"
 #include "Rules/WorldPlayer.h"
 #include "Rules/WorldSuspect.h"
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 
 // What the moving characters ask of the game controller.

@@ -6,7 +6,7 @@
 #include "Rules/WorldPlayer.h"
 #include "Rules/WorldSuspect.h"
 #include "Rules/WorldVillain.h"
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 #include "World/ObjectTypeHandle.h"
 #include "World/ObjectTypeSource.h"

@@ -9,7 +9,7 @@
 #include "Rules/WorldPlayer.h"
 #include "Rules/WorldSuspect.h"
 #include "Rules/WorldVillain.h"
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 #include "Sys/NSysStopwatch.h"
 #include "World/RufkinObject.h"

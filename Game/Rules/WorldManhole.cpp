@@ -5,7 +5,7 @@
 #include "Rules/World.h"
 #include "Rules/WorldDog.h"
 #include "Rules/WorldPlayer.h"
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 
 // The trip down a manhole to a random other area, and the way up in the

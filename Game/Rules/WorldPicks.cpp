@@ -8,7 +8,7 @@
 #include "Rules/WorldChase.h"
 #include "Rules/WorldDog.h"
 #include "Rules/WorldPlayer.h"
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 #include "World/InteractiveObject.h"
 #include "World/IsoFrames.h"

@@ -7,7 +7,7 @@
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
 #include "Rules/WorldPlayer.h"
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 #include "Sys/NSysStopwatch.h"
 #include "World/ObjectType.h"

@@ -4,7 +4,7 @@
 #include "Rules/World.h"
 #include "Rules/WorldOverlay.h"
 #include "Rules/WorldPlayer.h"
-#include "Shell/CommandLineOptions.h"
+#include "Base/CommandLineOptions.h"
 #include "Sys/NSysGetTime.h"
 #include "World/RufkinObject.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <new>
 
-#include "Shell/ErrorStringTable.h"
+#include "Base/ErrorStringTable.h"
 
 namespace {
 

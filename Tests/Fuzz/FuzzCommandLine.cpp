@@ -1,7 +1,7 @@
 #include <string>
 
 #include "Fuzz/FuzzInput.h"
-#include "Shell/CommandLineOptions.h"
+#include "Base/CommandLineOptions.h"
 
 // The command line, as one text.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -1,6 +1,6 @@
 #include "Support/BrainFixture.h"
 
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 
 BrainFixture::BrainFixture(int32_t variant)
 {

@@ -8,7 +8,7 @@
 #include "AI/AreaRoute.h"
 #include "AI/BrainPlayer.h"
 #include "Rules/SharedRandom.h"
-#include "Shell/CommandLineOptions.h"
+#include "Base/CommandLineOptions.h"
 
 // A computer player for brain tests: every query is a plain member, and the
 // goals pushed, the goal samples and the picks are recorded. The pick check

@@ -8,8 +8,8 @@
 
 #include "Rules/SharedRandom.h"
 #include "Rules/TurnContext.h"
-#include "Shell/CommandLineOptions.h"
-#include "Shell/GameInstance.h"
+#include "Base/CommandLineOptions.h"
+#include "Base/GameInstance.h"
 #include "Support/FakeTurnBudget.h"
 #include "Support/FakeTurnDisplay.h"
 

@@ -10,8 +10,8 @@
 #include "Net/NetSession.h"
 #include "Rules/GameEventQueue.h"
 #include "Rules/SharedRandom.h"
-#include "Shell/CommandLineOptions.h"
-#include "Shell/GameInstance.h"
+#include "Base/CommandLineOptions.h"
+#include "Base/GameInstance.h"
 #include "Support/FakeGameSettings.h"
 #include "Sys/NSysList.h"
 

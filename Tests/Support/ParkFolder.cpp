@@ -5,7 +5,7 @@
 #include "Rules/World.h"
 #include "SamplePark/SamplePark.h"
 #include "SamplePark/SampleTypes.h"
-#include "Shell/ErrorStringTable.h"
+#include "Base/ErrorStringTable.h"
 
 ParkFolder::ParkFolder()
     : m_previous(std::filesystem::current_path()),

@@ -1,7 +1,7 @@
 #include "Support/TestWorld.h"
 
 #include "Rules/TurnEngine.h"
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 #include "Support/FakeWorldCharacters.h"
 #include "Support/FakeWorldPlayer.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 #include "Support/FakeTurnBudget.h"
 #include "Support/FakeTurnContext.h"
 

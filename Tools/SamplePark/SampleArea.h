@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Shell/GameCounts.h"
+#include "Base/GameCounts.h"
 
 class ObjectTypeSource;
 class WorldContainer;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "AI/Mobile_AI.h"
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 #include "Support/CharacterFixture.h"
 #include "Support/FakeMovers.h"
 #include "Support/LogCapture.h"

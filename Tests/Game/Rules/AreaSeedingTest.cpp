@@ -8,8 +8,8 @@
 
 #include "Rules/AreaSeeding.h"
 #include "Rules/SharedRandom.h"
-#include "Shell/CommandLineOptions.h"
-#include "Shell/GameInstance.h"
+#include "Base/CommandLineOptions.h"
+#include "Base/GameInstance.h"
 #include "Support/FakeWorldPlayer.h"
 #include "Support/LogCapture.h"
 #include "Sys/NSysMemFile.h"

@@ -8,7 +8,7 @@
 #include "Rules/AreaTables.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
-#include "Shell/ErrorStringTable.h"
+#include "Base/ErrorStringTable.h"
 #include "AI/Player_AI.h"
 #include "Support/CharacterTypes.h"
 #include "Support/FakeClock.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <tuple>
 
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 #include "Support/HeadlessGame.h"
 
 namespace {

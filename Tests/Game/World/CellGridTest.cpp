@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Shell/ErrorStringTable.h"
+#include "Base/ErrorStringTable.h"
 #include "Support/FatalExitCapture.h"
 #include "World/CellGrid.h"
 

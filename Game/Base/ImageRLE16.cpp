@@ -1,4 +1,4 @@
-#include "Shell/ImageRLE16.h"
+#include "Base/ImageRLE16.h"
 
 #include <bitset>
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Plat/PlatDriveTable.h"
-#include "Shell/CommandLineOptions.h"
-#include "Shell/Directories.h"
-#include "Shell/RegistryReader.h"
+#include "Base/CommandLineOptions.h"
+#include "Base/Directories.h"
+#include "Base/RegistryReader.h"
 #include "Support/FatalExitCapture.h"
 #include "Support/LogCapture.h"
 #include "Support/ScopedEnvironment.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Shell/ErrorStringTable.h"
+#include "Base/ErrorStringTable.h"
 #include "Support/FatalExitCapture.h"
 #include "Support/TempFolder.h"
 

@@ -1,9 +1,9 @@
-#include "Shell/Directories.h"
+#include "Base/Directories.h"
 
 #include "Plat/PlatDriveTable.h"
-#include "Shell/CommandLineOptions.h"
-#include "Shell/RegistryReader.h"
-#include "Shell/Singleton.h"
+#include "Base/CommandLineOptions.h"
+#include "Base/RegistryReader.h"
+#include "Base/Singleton.h"
 #include "Sys/NSysFatalExit.h"
 #include "Sys/NSysLog.h"
 

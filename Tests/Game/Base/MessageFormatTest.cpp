@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Shell/MessageFormat.h"
+#include "Base/MessageFormat.h"
 
 namespace {
 

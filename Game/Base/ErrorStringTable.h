@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "Shell/MessageFormat.h"
+#include "Base/MessageFormat.h"
 #include "Sys/NSysArray.h"
 #include "Sys/NSysString.h"
 

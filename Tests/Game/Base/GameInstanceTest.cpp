@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Plat/PlatLittleEndian.h"
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 #include "Support/TempFolder.h"
 #include "Sys/NSysFile.h"
 #include "Sys/NSysMemFile.h"

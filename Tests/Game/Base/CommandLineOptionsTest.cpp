@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Shell/CommandLineOptions.h"
+#include "Base/CommandLineOptions.h"
 #include "Support/FakeClock.h"
 #include "Support/LogCapture.h"
 

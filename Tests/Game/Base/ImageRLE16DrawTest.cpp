@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Gfx/NGfxSurface.h"
-#include "Shell/ImageRLE16.h"
+#include "Base/ImageRLE16.h"
 #include "Support/LogCapture.h"
 #include "Support/MemSurfaces.h"
 #include "Support/SpriteImages.h"

@@ -1,4 +1,4 @@
-#include "Shell/CommandLineOptions.h"
+#include "Base/CommandLineOptions.h"
 
 #include <charconv>
 #include <string>
@@ -6,7 +6,7 @@
 
 #include "Plat/PlatCaseFold.h"
 #include "Plat/PlatClock.h"
-#include "Shell/Singleton.h"
+#include "Base/Singleton.h"
 #include "Sys/NSysLog.h"
 
 namespace {

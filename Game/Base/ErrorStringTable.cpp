@@ -1,4 +1,4 @@
-#include "Shell/ErrorStringTable.h"
+#include "Base/ErrorStringTable.h"
 
 #include "Sys/NSysFatalExit.h"
 #include "Sys/NSysFile.h"

@@ -1,9 +1,9 @@
-#include "Shell/RegistryReader.h"
+#include "Base/RegistryReader.h"
 
 #include <string>
 
 #include "Plat/PlatRegistry.h"
-#include "Shell/Singleton.h"
+#include "Base/Singleton.h"
 
 RegistryReader& RegistryReader::Get()
 {

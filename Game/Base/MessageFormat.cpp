@@ -1,4 +1,4 @@
-#include "Shell/MessageFormat.h"
+#include "Base/MessageFormat.h"
 
 #include <charconv>
 #include <optional>

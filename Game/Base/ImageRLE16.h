@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Gfx/NGfxImageTE.h"
-#include "Shell/ImageRLE16Blitters.h"
+#include "Base/ImageRLE16Blitters.h"
 
 // The game's sprite: a 16-bit run-length image that draws through the
 // blitter module, plain, mirrored, at half size, as a sheared shadow and with

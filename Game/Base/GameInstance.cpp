@@ -1,10 +1,10 @@
-#include "Shell/GameInstance.h"
+#include "Base/GameInstance.h"
 
 #include <cstring>
 
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
-#include "Shell/Singleton.h"
+#include "Base/Singleton.h"
 #include "Sys/NSysFile.h"
 #include "Sys/NSysNoThrow.h"
 
