@@ -68,7 +68,7 @@ TEST(SampleParkTest, TheSameGeneratorWritesTheSameBytes)
     ASSERT_TRUE(SamplePark::Write(first.Path()));
     ASSERT_TRUE(SamplePark::Write(second.Path()));
     const auto files = Files(first);
-    EXPECT_EQ(files.size(), 44u); // with the nine CD tracks, six fonts, the pointer pack and 17 interface files
+    EXPECT_EQ(files.size(), 50u); // with the nine CD tracks, six fonts, the pointer pack, 17 interface files, the key map and five shade maps
     EXPECT_EQ(files, Files(second));
 }
 
@@ -97,6 +97,10 @@ TEST(SampleParkTest, ValidationNamesWhatIsMissing)
         {"pointer pack cut short",
          [](const TempFolder& f) { std::filesystem::resize_file(f.HostPath("UI/cursor.res"), 2000); },
          "UI/cursor.res: does not open"},
+        {"key map without the chat key", [](const TempFolder& f) { f.WriteFile("KeyMap.ini", "KeyMaping = { {13, 41} }\n"); },
+         "KeyMap.ini: command 13 is bound to key 0"},
+        {"shade map missing", [](const TempFolder& f) { std::filesystem::remove(f.HostPath("UI/shademap_boxlarge.bmp")); },
+         "UI/shademap_boxlarge.bmp: the shade map does not load"},
     };
     for (const Case& c : cases) {
         TempFolder folder;

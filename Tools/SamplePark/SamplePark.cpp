@@ -12,8 +12,10 @@
 #include "SamplePark/SampleCursors.h"
 #include "SamplePark/SampleUiArt.h"
 #include "SamplePark/SampleImageFiles.h"
+#include "SamplePark/SampleKeyMap.h"
 #include "SamplePark/SampleMessages.h"
 #include "SamplePark/SampleMusic.h"
+#include "SamplePark/SampleShadeMaps.h"
 #include "SamplePark/SampleTypes.h"
 #include "SamplePark/TypeCatalog.h"
 #include "Base/ErrorStringTable.h"
@@ -194,7 +196,7 @@ bool SamplePark::Write(const std::string& folder)
     }
     if (!WriteText(Join(folder, kMessageFile), SampleMessages::FileText()) ||
         !WriteText(Join(folder, kRegistryFile), RegistryText()) || !SampleMusic::Write(folder) ||
-        !SampleCursors::Write(folder))
+        !SampleCursors::Write(folder) || !SampleKeyMap::Write(folder) || !SampleShadeMaps::Write(folder))
         return false;
     RegisterWorldObjectClasses();
     TypeCatalog catalog;
@@ -227,6 +229,10 @@ std::vector<std::string> SamplePark::Validate(const std::string& folder)
     for (std::string& problem : SampleFonts::Check(folder))
         problems.push_back(std::move(problem));
     for (std::string& problem : SampleUiArt::Check(folder))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : SampleKeyMap::Check(folder))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : SampleShadeMaps::Check(folder))
         problems.push_back(std::move(problem));
     return problems;
 }

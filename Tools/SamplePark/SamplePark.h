@@ -11,6 +11,7 @@ class WorldContainer;
 // writers into a folder (a host path):
 //
 //   ErrorStrings.ini             the message table (SampleMessages)
+//   KeyMap.ini                   the hot keys (SampleKeyMap)
 //   registry.ini                 the registry file of this installation: its
 //                                folders, relative to the park (RUFKIN_REGISTRY)
 //   Levels/<area>.lvl            the nine areas' level packs (SampleArea)
@@ -19,6 +20,7 @@ class WorldContainer;
 //                                into Video (make-sample-park does)
 //   UI/Fonts/*.bmp               the bitmap fonts (SampleFonts)
 //   UI/Gui                       the interface art (SampleUiArt)
+//   UI/*.bmp                     the shade maps (SampleShadeMaps)
 //   SaveGames                    the saved games' folder
 //   Music/Track02-10.wav         the CD music (SampleMusic)
 //
