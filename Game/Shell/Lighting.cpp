@@ -11,8 +11,11 @@
 
 namespace {
 
-// Eight pixels, one cell row, at once; arithmetic wraps at 16 bits.
+// Eight pixels, one cell row, at once: their bits, and signed lanes for the
+// arithmetic (every value stays below 32768), so that comparisons and
+// minimums are single instructions. Arithmetic wraps at 16 bits.
 using Pixels = uint16_t __attribute__((vector_size(16)));
+using Lanes = int16_t __attribute__((vector_size(16)));
 
 constexpr int32_t kGroupCells = 4;
 constexpr int32_t kScratchPitch = kGroupCells * kLightCell * 2;
@@ -28,35 +31,32 @@ struct Target {
 };
 Target g_target;
 
-Pixels Lesser(Pixels a, Pixels b) noexcept
-{
-    const Pixels less = reinterpret_cast<Pixels>(a < b);
-    return (a & less) | (b & ~less);
-}
+Lanes Least(Lanes a, Lanes b) noexcept { return a < b ? a : b; }
+Lanes Most(Lanes a, Lanes b) noexcept { return a > b ? a : b; }
 
 // The table's entry for each lane, computed: min(added + row * c, 1023) / 32
 // with added = (row - 31)^2 above row 31 (row 32 adds 1, which the shift
 // drops, as the table's formula gives).
-Pixels Component(Pixels rows, Pixels added, Pixels component) noexcept
+Lanes Component(Lanes rows, Lanes added, Pixels component) noexcept
 {
-    return Lesser(added + rows * component, Pixels{} + 1023) >> 5;
+    return Least(added + rows * reinterpret_cast<Lanes>(component), Lanes{} + 1023) >> 5;
 }
 
-Pixels Shade(Pixels pixels, Pixels rows, bool is555) noexcept
+Pixels Shade(Pixels pixels, Lanes rows, bool is555) noexcept
 {
-    const Pixels over = (rows - 31) & reinterpret_cast<Pixels>(rows > 31);
-    const Pixels added = over * over;
+    const Lanes over = Most(rows - 31, Lanes{});
+    const Lanes added = over * over;
     if (is555) {
-        const Pixels red = Component(rows, added, (pixels >> 10) & 31);
-        const Pixels green = Component(rows, added, (pixels >> 5) & 31);
-        const Pixels blue = Component(rows, added, pixels & 31);
-        return (red << 10) | (green << 5) | blue;
+        const Lanes red = Component(rows, added, (pixels >> 10) & 31);
+        const Lanes green = Component(rows, added, (pixels >> 5) & 31);
+        const Lanes blue = Component(rows, added, pixels & 31);
+        return reinterpret_cast<Pixels>(red << 10 | green << 5 | blue);
     }
     // 565: green keeps its upper 5 bits and loses the lowest.
-    const Pixels red = Component(rows, added, pixels >> 11);
-    const Pixels green = Component(rows, added, (pixels >> 6) & 31);
-    const Pixels blue = Component(rows, added, pixels & 31);
-    return (red << 11) | (green << 6) | blue;
+    const Lanes red = Component(rows, added, pixels >> 11);
+    const Lanes green = Component(rows, added, (pixels >> 6) & 31);
+    const Lanes blue = Component(rows, added, pixels & 31);
+    return reinterpret_cast<Pixels>(red << 11 | green << 6 | blue);
 }
 
 // One cell: the light at (x, y) is 64 L + 8x (R - L) + 8y (B - L) + xy (L + D - B - R)
@@ -64,15 +64,15 @@ Pixels Shade(Pixels pixels, Pixels rows, bool is555) noexcept
 void ShadeCell(uint8_t* cell, ptrdiff_t pitch, int32_t light, int32_t right, int32_t below, int32_t belowRight,
                bool flat, bool is555) noexcept
 {
-    constexpr Pixels kColumns = {0, 1, 2, 3, 4, 5, 6, 7};
+    constexpr Lanes kColumns = {0, 1, 2, 3, 4, 5, 6, 7};
     int32_t base = 64 * light;
     int32_t step = flat ? 0 : 8 * (right - light);
     const int32_t down = flat ? 0 : 8 * (below - light);
     const int32_t bend = flat ? 0 : light + belowRight - below - right;
     for (int32_t y = 0; y < kLightCell; ++y, cell += pitch) {
-        const Pixels light64 = Pixels{} + static_cast<uint16_t>(base) + kColumns * static_cast<uint16_t>(step);
+        const Lanes light64 = Lanes{} + static_cast<int16_t>(base) + kColumns * static_cast<int16_t>(step);
         // Values above 127 (not from a shade map) light as 127.
-        const Pixels rows = Lesser(light64 >> 7, Pixels{} + 63);
+        const Lanes rows = Least(light64 >> 7, Lanes{} + 63);
         Pixels pixels;
         std::memcpy(&pixels, cell, sizeof pixels);
         pixels = Shade(pixels, rows, is555);
