@@ -14,6 +14,7 @@
 #include "Plat/PlatDiscoveryPacket.h"
 #include "Plat/PlatTransportFrame.h"
 #include "Rules/World.h"
+#include "SamplePark/SampleKeyMap.h"
 #include "SamplePark/SamplePark.h"
 #include "Support/HeadlessGame.h"
 #include "Sys/NSysKeyList.h"
@@ -75,6 +76,8 @@ void ParkSeeds(Seeds& seeds, const fs::path& park)
             seeds.Copy("FuzzScript", file);
             if (file.filename() == SamplePark::kMessageFile)
                 seeds.Copy("FuzzMessageTable", file);
+            if (file.filename() == SampleKeyMap::kFile)
+                seeds.Copy("FuzzKeyMap", file);
         }
     }
 }
