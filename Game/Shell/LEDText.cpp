@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -173,9 +174,7 @@ void LEDText::DrawItem(NGfxSurface* surface, const LEDTextItem& item)
     const auto put = [&](int64_t x, int64_t y) {
         if (x < 0 || y < 0 || x >= width || y >= height)
             return;
-        uint8_t* pixel = memory + y * m_pitch + x * 2;
-        pixel[0] = static_cast<uint8_t>(item.color);
-        pixel[1] = static_cast<uint8_t>(item.color >> 8);
+        std::memcpy(memory + y * m_pitch + x * 2, &item.color, sizeof item.color);
     };
     const char* text = item.text;
     const int32_t length = item.text.GetLength();
