@@ -70,6 +70,8 @@ void ParkSeeds(Seeds& seeds, const fs::path& park)
         const std::string extension = file.extension().string();
         if (extension == ".res") {
             seeds.Copy(file.parent_path().filename() == SamplePark::kLevelsFolder ? "FuzzLevel" : "FuzzPack", file);
+        } else if (extension == ".bmp" && file.filename().string().starts_with("shademap_")) {
+            seeds.Copy("FuzzShadeMap", file);
         } else if (extension == ".ini" && file.filename() == SamplePark::kRegistryFile) {
             seeds.Copy("FuzzRegistry", file);
         } else if (extension == ".ini") {
