@@ -8,6 +8,8 @@
 #include "Gui/NGuiElementCaretSolidRectangle.h"
 #include "Gui/NGuiElementImageFrame.h"
 #include "Gui/NGuiElementSolidRectangle.h"
+#include "Gui/NGuiSliderCtrl.h"
+#include "Gui/NGuiStaticText.h"
 #include "Gui/NGuiTextButton.h"
 #include "Gui/NGuiWindow.h"
 
@@ -37,6 +39,8 @@ void NGuiRegisterControls()
     NGuiRegisterClass("Window", &NGuiWindow::s_classRecord);
     NGuiRegisterClass("Button", &NGuiButton::s_classRecord);
     NGuiRegisterClass("TextButton", &NGuiTextButton::s_classRecord);
+    NGuiRegisterClass("Static", &NGuiStaticText::s_classRecord);
+    NGuiRegisterClass("Slider", &NGuiSliderCtrl::s_classRecord);
 }
 
 void NGuiRegisterAll()
