@@ -5,6 +5,7 @@
 
 #include "Gfx/NGfxElement.h"
 #include "Gui/NGuiButton.h"
+#include "Gui/NGuiEdit.h"
 #include "Gui/NGuiElementCaretSolidRectangle.h"
 #include "Gui/NGuiElementImageFrame.h"
 #include "Gui/NGuiElementSolidRectangle.h"
@@ -39,6 +40,7 @@ void NGuiRegisterControls()
     NGuiRegisterClass("Window", &NGuiWindow::s_classRecord);
     NGuiRegisterClass("Button", &NGuiButton::s_classRecord);
     NGuiRegisterClass("TextButton", &NGuiTextButton::s_classRecord);
+    NGuiRegisterClass("Edit", &NGuiEdit::s_classRecord);
     NGuiRegisterClass("Static", &NGuiStaticText::s_classRecord);
     NGuiRegisterClass("Slider", &NGuiSliderCtrl::s_classRecord);
 }
