@@ -9,6 +9,7 @@
 #include "Gui/NGuiElementCaretSolidRectangle.h"
 #include "Gui/NGuiElementImageFrame.h"
 #include "Gui/NGuiElementSolidRectangle.h"
+#include "Gui/NGuiListBox.h"
 #include "Gui/NGuiSliderCtrl.h"
 #include "Gui/NGuiStaticText.h"
 #include "Gui/NGuiTextButton.h"
@@ -43,6 +44,7 @@ void NGuiRegisterControls()
     NGuiRegisterClass("Edit", &NGuiEdit::s_classRecord);
     NGuiRegisterClass("Static", &NGuiStaticText::s_classRecord);
     NGuiRegisterClass("Slider", &NGuiSliderCtrl::s_classRecord);
+    NGuiRegisterClass("ListBox", &NGuiListBox::s_classRecord);
 }
 
 void NGuiRegisterAll()
