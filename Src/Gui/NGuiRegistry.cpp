@@ -5,6 +5,7 @@
 
 #include "Gfx/NGfxElement.h"
 #include "Gui/NGuiButton.h"
+#include "Gui/NGuiComboBox.h"
 #include "Gui/NGuiEdit.h"
 #include "Gui/NGuiElementCaretSolidRectangle.h"
 #include "Gui/NGuiElementImageFrame.h"
@@ -45,6 +46,7 @@ void NGuiRegisterControls()
     NGuiRegisterClass("Static", &NGuiStaticText::s_classRecord);
     NGuiRegisterClass("Slider", &NGuiSliderCtrl::s_classRecord);
     NGuiRegisterClass("ListBox", &NGuiListBox::s_classRecord);
+    NGuiRegisterClass("ComboBox", &NGuiComboBox::s_classRecord);
 }
 
 void NGuiRegisterAll()
