@@ -11,6 +11,7 @@
 #include "Gui/NGuiElementImageFrame.h"
 #include "Gui/NGuiElementSolidRectangle.h"
 #include "Gui/NGuiListBox.h"
+#include "Gui/NGuiListCtrl.h"
 #include "Gui/NGuiSliderCtrl.h"
 #include "Gui/NGuiStaticText.h"
 #include "Gui/NGuiTextButton.h"
@@ -47,6 +48,7 @@ void NGuiRegisterControls()
     NGuiRegisterClass("Slider", &NGuiSliderCtrl::s_classRecord);
     NGuiRegisterClass("ListBox", &NGuiListBox::s_classRecord);
     NGuiRegisterClass("ComboBox", &NGuiComboBox::s_classRecord);
+    NGuiRegisterClass("ListCtrl", &NGuiListCtrl::s_classRecord);
 }
 
 void NGuiRegisterAll()
