@@ -68,7 +68,9 @@ TEST(SampleParkTest, TheSameGeneratorWritesTheSameBytes)
     ASSERT_TRUE(SamplePark::Write(first.Path()));
     ASSERT_TRUE(SamplePark::Write(second.Path()));
     const auto files = Files(first);
-    EXPECT_EQ(files.size(), 44u); // with the nine CD tracks, six fonts, the pointer pack and 17 interface files
+    // with the nine CD tracks, six fonts, the pointer pack, 17 interface files
+    // and the two of the control samples
+    EXPECT_EQ(files.size(), 46u);
     EXPECT_EQ(files, Files(second));
 }
 

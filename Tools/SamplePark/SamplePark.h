@@ -19,6 +19,8 @@ class WorldContainer;
 //                                into Video (make-sample-park does)
 //   UI/Fonts/*.bmp               the bitmap fonts (SampleFonts)
 //   UI/Gui                       the interface art (SampleUiArt)
+//   GuiControls.ini              the text and list control samples, with
+//   GuiSampleText.txt            the text one of them shows (SampleGuiControls)
 //   SaveGames                    the saved games' folder
 //   Music/Track02-10.wav         the CD music (SampleMusic)
 //
