@@ -14,6 +14,7 @@
 #include "Plat/PlatDiscoveryPacket.h"
 #include "Plat/PlatTransportFrame.h"
 #include "Rules/World.h"
+#include "SamplePark/SampleGuiControls.h"
 #include "SamplePark/SamplePark.h"
 #include "Support/HeadlessGame.h"
 #include "Sys/NSysKeyList.h"
@@ -73,6 +74,8 @@ void ParkSeeds(Seeds& seeds, const fs::path& park)
             seeds.Copy("FuzzRegistry", file);
         } else if (extension == ".ini") {
             seeds.Copy("FuzzScript", file);
+            if (file.filename() == SampleGuiControls::kFile)
+                seeds.Copy("FuzzControlTemplate", file);
             if (file.filename() == SamplePark::kMessageFile)
                 seeds.Copy("FuzzMessageTable", file);
         }
