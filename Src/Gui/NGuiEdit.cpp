@@ -5,6 +5,7 @@
 
 #include "Gfx/NGfxSurface.h"
 #include "Gui/NGuiAltKey.h"
+#include "Gui/NGuiFitClient.h"
 #include "Gui/NGuiManager.h"
 #include "Gui/NGuiScanCode.h"
 #include "Gui/NGuiTemplateFont.h"
@@ -180,17 +181,8 @@ void NGuiEdit::SetFont(NGfxFont* font, int32_t maximum)
     int32_t glyphHeight = 0;
     if (m_font)
         m_font->GetMaxCharSize(glyphWidth, glyphHeight);
-    const NGfxRect client = GetClientSize();
-    if (client.Width() == 0 || client.Height() == 0) {
-        const int64_t width = client.Width() == 0
-                                  ? (int64_t{glyphWidth} + (m_font ? m_font->GetSpacing() : 0)) * m_maximum
-                                  : client.Width();
-        NGfxRect rect{0, 0, static_cast<int32_t>(std::min<int64_t>(width, INT32_MAX / 2)),
-                      client.Height() == 0 ? glyphHeight : static_cast<int32_t>(client.Height())};
-        CalcWindowRect(rect, 0);
-        NGuiManager::Get()->SetWindowPos(this, NGuiInsertAfter::Top(), 0, 0, static_cast<int32_t>(rect.Width()),
-                                         static_cast<int32_t>(rect.Height()), NGuiSwp::kNoMove | NGuiSwp::kNoZOrder);
-    }
+    const int64_t width = (int64_t{glyphWidth} + (m_font ? m_font->GetSpacing() : 0)) * m_maximum;
+    NGuiFitClient(*this, static_cast<int32_t>(std::min<int64_t>(width, INT32_MAX / 2)), glyphHeight);
     m_hasBuffer = true;
     m_text.clear();
     m_firstVisible = 0;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Gui/NGuiDialog.h"
+#include "Gui/NGuiFitClient.h"
 #include "Gui/NGuiManager.h"
 #include "Gui/NGuiTemplateFont.h"
 #include "Sys/NSysFile.h"
@@ -57,14 +58,7 @@ void NGuiStaticText::Layout()
     m_block.GetExtent(width, height);
     if (width <= 0 || height <= 0)
         return;
-    const NGfxRect client = GetClientSize();
-    if (client.Width() == 0 || client.Height() == 0) {
-        NGfxRect rect{0, 0, client.Width() == 0 ? width : static_cast<int32_t>(client.Width()),
-                      client.Height() == 0 ? height : static_cast<int32_t>(client.Height())};
-        CalcWindowRect(rect, 0);
-        NGuiManager::Get()->SetWindowPos(this, NGuiInsertAfter::Top(), 0, 0, static_cast<int32_t>(rect.Width()),
-                                         static_cast<int32_t>(rect.Height()), NGuiSwp::kNoMove | NGuiSwp::kNoZOrder);
-    }
+    NGuiFitClient(*this, width, height);
     NGfxRect box = GetClientSize();
     ClientToScreen(box);
     m_block.SetRect(box.left, box.top, box.right, box.bottom);

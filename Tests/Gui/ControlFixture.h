@@ -9,6 +9,7 @@
 #include "Gui/NGuiRegistry.h"
 #include "Support/FakeClock.h"
 #include "Support/FakeFont.h"
+#include "Support/GuiPost.h"
 #include "Support/MemTextFile.h"
 #include "Support/PixelProbe.h"
 #include "Sys/NSysRef.h"
@@ -105,15 +106,9 @@ protected:
     }
     void Post(NGuiWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam)
     {
-        manager.PostMessage(window, message, wParam, lParam);
-        manager.DispatchPosted();
+        GuiPost(manager, window, message, wParam, lParam);
     }
-    // A mouse message at a point of the window's client area.
-    void Mouse(NGuiWindow* window, uint32_t message, int32_t x, int32_t y)
-    {
-        const NGfxRect client = window->GetClientScreenRect();
-        Post(window, message, 1, PlatWindowMessage::PackPoint(client.left + x, client.top + y));
-    }
+    void Mouse(NGuiWindow* window, uint32_t message, int32_t x, int32_t y) { GuiMouse(manager, window, message, x, y); }
     void Key(NGuiWindow* window, uint32_t message, uintptr_t code, int32_t repeat = 1)
     {
         Post(window, message, code, repeat);

@@ -17,6 +17,7 @@
 #include "SamplePark/SampleGuiControls.h"
 #include "SamplePark/SampleUiArt.h"
 #include "SamplePark/SampleUiFactory.h"
+#include "Support/GuiPost.h"
 #include "Support/LogCapture.h"
 #include "Support/MemSurfaces.h"
 #include "Support/PixelProbe.h"
@@ -60,16 +61,7 @@ protected:
         EXPECT_NE(control, nullptr) << id;
         return control;
     }
-    void Post(NGuiWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam)
-    {
-        manager.PostMessage(window, message, wParam, lParam);
-        manager.DispatchPosted();
-    }
-    void Mouse(NGuiWindow* window, uint32_t message, int32_t x, int32_t y)
-    {
-        const NGfxRect client = window->GetClientScreenRect();
-        Post(window, message, 1, Msg::PackPoint(client.left + x, client.top + y));
-    }
+    void Mouse(NGuiWindow* window, uint32_t message, int32_t x, int32_t y) { GuiMouse(manager, window, message, x, y); }
     // Pixels of the fonts' ink (either font) in a screen rectangle.
     int32_t Ink(const NGfxRect& rect)
     {
@@ -127,8 +119,8 @@ TEST_F(SampleGuiControlsTest, TypingPutsInkInTheEdit)
     const NGfxRect client = edit->GetClientScreenRect();
     EXPECT_EQ(Ink(client), 0);
     Mouse(edit, Msg::kLeftButtonDown, 2, 2);
-    Post(edit, Msg::kChar, 'H', 1);
-    Post(edit, Msg::kChar, 'i', 1);
+    GuiPost(manager, edit, Msg::kChar, 'H', 1);
+    GuiPost(manager, edit, Msg::kChar, 'i', 1);
     EXPECT_GT(Ink(client), 0);
 }
 
