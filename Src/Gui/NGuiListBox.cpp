@@ -1,6 +1,7 @@
 #include "Gui/NGuiListBox.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "Gfx/NGfxSurface.h"
@@ -13,6 +14,15 @@
 
 namespace Msg = PlatWindowMessage;
 namespace Lb = NGuiListBoxMessage;
+
+namespace {
+
+int32_t Clamp32(int64_t value) noexcept
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+} // namespace
 
 intptr_t NGuiListBox::OnCreate(NGuiCreateRecord*)
 {
@@ -207,8 +217,8 @@ intptr_t NGuiListBox::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lP
         if ((GetStyle() & kOwnerDrawVariable) || !rect)
             return -1;
         const NGfxRect client = GetClientSize();
-        const int32_t top = index * m_itemHeight;
-        *rect = NGfxRect{client.left, top, client.right, top + m_itemHeight - 1};
+        const int64_t top = int64_t{index} * m_itemHeight;
+        *rect = NGfxRect{client.left, Clamp32(top), client.right, Clamp32(top + m_itemHeight - 1)};
         return 0;
     }
     case Lb::kGetItemData: return InRange(wParam) ? m_items[size_t(index)].datum : -1;
@@ -436,7 +446,9 @@ void NGuiListBox::Draw(NGfxSurface* surface)
     const int32_t lastRow = std::max(clip.bottom - 1, 0) / m_itemHeight;
     for (int32_t row = firstRow; row <= lastRow; ++row) {
         const int64_t index = int64_t{m_top} + row;
-        if (index < 0 || index >= Count())
+        if (index < 0)
+            continue;
+        if (index >= Count())
             break;
         const Item& item = m_items[size_t(index)];
         if (!item.text)

@@ -1,6 +1,7 @@
 #include "Gui/NGuiListCtrl.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "Gfx/NGfxImage.h"
 #include "Gfx/NGfxSurface.h"
@@ -9,6 +10,15 @@
 
 namespace Msg = PlatWindowMessage;
 namespace Lvm = NGuiListCtrlMessage;
+
+namespace {
+
+int32_t Clamp32(int64_t value) noexcept
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+} // namespace
 
 void NGuiListCtrl::SetFonts(NGfxFont* font, NGfxFont* highlightFont)
 {
@@ -29,9 +39,9 @@ NGfxRect NGuiListCtrl::ItemRect(int32_t index) const
     const int32_t columns = Columns();
     if (columns < 1 || index < 0)
         return {};
-    const int32_t x = (index % columns) * CellWidth();
-    const int32_t y = (index / columns) * CellHeight();
-    return NGfxRect{x, y, x + m_spacingX, y + m_spacingY};
+    const int64_t x = int64_t{index % columns} * CellWidth();
+    const int64_t y = int64_t{index / columns} * CellHeight();
+    return NGfxRect{Clamp32(x), Clamp32(y), Clamp32(x + m_spacingX), Clamp32(y + m_spacingY)};
 }
 
 int32_t NGuiListCtrl::HitItem(int32_t x, int32_t y) const

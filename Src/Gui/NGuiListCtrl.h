@@ -103,8 +103,8 @@ private:
 
     bool IsIconView() const noexcept { return (GetStyle() & kViewMask) == 0; }
     int32_t Count() const noexcept { return static_cast<int32_t>(m_items.size()); }
-    int32_t CellWidth() const noexcept { return m_spacingX + m_gapX; }
-    int32_t CellHeight() const noexcept { return m_spacingY + m_gapY; }
+    int32_t CellWidth() const noexcept { return m_spacingX; }
+    int32_t CellHeight() const noexcept { return m_spacingY; }
     // 0 when there is no grid.
     int32_t Columns() const;
     NGfxRect ItemRect(int32_t index) const;
@@ -118,10 +118,9 @@ private:
     NSysRef<NGfxFont> m_highlightFont;
     const NGuiImageList* m_imageLists[3] = {};
     std::vector<Item> m_items;
-    int32_t m_gapX = 0;
-    int32_t m_gapY = 0;
     int32_t m_hot = -1;
     int32_t m_selected = -1;
+    // The grid's cell, set by LVM_SETICONSPACING.
     int32_t m_spacingX = 0;
     int32_t m_spacingY = 0;
 };

@@ -149,6 +149,48 @@ TEST_F(EditTest, EnterAndBackspace)
     EXPECT_EQ(multi->GetCaretColumn(), 0);
 }
 
+TEST_F(EditTest, CaretKeysInAMultiLineEdit)
+{
+    NGuiEdit* edit = Edit("MaxChars = 20, Rect = {0, 0, 200, 60}", "4");
+    ASSERT_NE(edit, nullptr);
+    edit->SetText("abc\nde\nfghi");
+    struct Case {
+        const char* name;
+        int32_t line;
+        int32_t column;
+        uintptr_t key;
+        int32_t newLine;
+        int32_t newColumn;
+    };
+    const Case cases[] = {
+        {"left at a line start", 1, 0, Key::kLeft, 0, 3},
+        {"right at a line end", 0, 3, Key::kRight, 1, 0},
+        {"right at the text's end", 2, 4, Key::kRight, 2, 4},
+        {"up to a shorter line", 2, 4, Key::kUp, 1, 2},
+        {"up on the first line", 0, 2, Key::kUp, 0, 0},
+        {"down to a shorter line", 0, 3, Key::kDown, 1, 2},
+        {"down on the last line", 2, 1, Key::kDown, 2, 4},
+        {"end", 1, 0, Key::kEnd, 1, 2},
+        {"home", 2, 3, Key::kHome, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Left of the client a click puts the caret at the row's start.
+        Mouse(edit, Msg::kLeftButtonDown, -1, c.line * 11 + 2);
+        for (int32_t i = 0; i < c.column; ++i)
+            Key(edit, Msg::kKeyDown, Key::kRight);
+        ASSERT_EQ(edit->GetCaretLine(), c.line);
+        ASSERT_EQ(edit->GetCaretColumn(), c.column);
+        Key(edit, Msg::kKeyDown, c.key);
+        EXPECT_EQ(edit->GetCaretLine(), c.newLine);
+        EXPECT_EQ(edit->GetCaretColumn(), c.newColumn);
+    }
+    // Below the last line a click goes to the text's end.
+    Mouse(edit, Msg::kLeftButtonDown, 5, 50);
+    EXPECT_EQ(edit->GetCaretLine(), 2);
+    EXPECT_EQ(edit->GetCaretColumn(), 4);
+}
+
 // Two rows of 11 pixels: a word that would start a third line is dropped.
 TEST_F(EditTest, MultiLineWrapsAndKeepsToItsHeight)
 {
