@@ -114,17 +114,19 @@ std::string TemplateText()
     Entry(*slider, "Position")->SetInteger(50);
     Background(*slider, {32, 96, 32});
 
-    NSysScriptValue* list = Control(*dialog, "ListBox", 5, kVisible, {220, 10, 340, 130});
+    NSysScriptValue* list = Control(*dialog, "ListBox", 5, kVisible, {220, 10, 340, 150});
     Entry(*list, "Font")->SetString("Fonts\\Small.bmp");
     Entry(*list, "HighlightFont")->SetString("Fonts\\SmallHi.bmp");
+    Background(*list, {48, 48, 48});
     Strings(*list, "Strings", {"Ada", "Bruno", "Clara", "Dmitri", "Elena", "Farid", "Greta", "Hugo"});
 
-    NSysScriptValue* combo = Control(*dialog, "ComboBox", 6, kVisible | kDropDownList, {220, 150, 340, 170});
+    NSysScriptValue* combo = Control(*dialog, "ComboBox", 6, kVisible | kDropDownList, {220, 170, 340, 190});
     Entry(*combo, "Font")->SetString("Fonts\\Small.bmp");
     Entry(*combo, "HighlightFont")->SetString("Fonts\\SmallHi.bmp");
     Entry(*combo, "TotalHeight")->SetInteger(80);
     Strings(*combo, "Strings", {"Easy", "Normal", "Hard"});
     Entry(*combo, "Select")->SetInteger(0);
+    Background(*combo, {48, 48, 48});
 
     Control(*dialog, "ListCtrl", 7, kVisible, {220, 250, 340, 290});
     return NSysScriptWriter::Write(root);
