@@ -76,7 +76,6 @@ public:
     // would need more lines than it shows.
     bool InsertChar(char c);
 
-    std::string_view GetTextView() const noexcept { return m_text; }
     int32_t GetLineCount() const noexcept { return m_starts.empty() ? 0 : int32_t(m_starts.size()) - 1; }
     int32_t GetCaretLine() const noexcept { return m_caretLine; }
     int32_t GetCaretColumn() const noexcept { return m_caretColumn; }
