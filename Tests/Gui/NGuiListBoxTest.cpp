@@ -192,6 +192,13 @@ TEST_F(ListBoxTest, PressDragAndReleaseChoose)
     EXPECT_EQ(manager.GetCapture(), list);
     manager.Draw(page.get());
     EXPECT_EQ(fonts.Font("Hi")->calls, (std::vector<FakeFont::Call>{{"item1", 0, 10}}));
+    // Rows follow the window's alignment across.
+    for (const auto& [alignment, x] : {std::pair{1, 30}, std::pair{2, 60}, std::pair{7, 0}}) {
+        list->SetAlignmentX(alignment);
+        list->Invalidate();
+        manager.Draw(page.get());
+        EXPECT_EQ(fonts.Font("Hi")->calls.back(), (FakeFont::Call{"item1", x, 10}));
+    }
 }
 
 TEST_F(ListBoxTest, OwnerDrawCopiesAreFreedAndDataNeedRoom)

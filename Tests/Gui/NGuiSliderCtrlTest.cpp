@@ -124,6 +124,23 @@ TEST_F(SliderTest, DragNotifiesThePositionThenReleases)
     EXPECT_EQ(slider->GetPos(), 100);
 }
 
+// Style 0x2: the axis runs down and the owner hears WM_VSCROLL.
+TEST_F(SliderTest, VerticalSliderRunsDown)
+{
+    auto* slider = Build<NGuiSliderCtrl>(
+        "Slider = { Style = VIS | 2, ID = 4, Rect = {0, 0, 10, 220}, Position = 50, "
+        "Thumb = {\"SolidRectangle\", {FillColor = {255, 255, 255}, Size = {10, 20}}} }");
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->TrackRect(), (NGfxRect{0, 10, 10, 210}));
+    EXPECT_EQ(slider->ThumbRect(), (NGfxRect{0, 100, 10, 120}));
+    dialog->Take();
+    Key(slider, Msg::kKeyDown, NGuiScanCode::kDown);
+    EXPECT_EQ(slider->GetPos(), 51);
+    Mouse(slider, Msg::kLeftButtonDown, 5, 5);
+    EXPECT_EQ(slider->GetPos(), 50);
+    EXPECT_EQ(dialog->Take(), (std::vector<std::string>{"vscroll 1 0", "vscroll 2 0"}));
+}
+
 TEST_F(SliderTest, AnEmptyOrInvertedRangeKeepsTheThumbAtTheStart)
 {
     NGuiSliderCtrl* slider = Slider(", MaxRange = 0");
