@@ -5,9 +5,15 @@
 
 #include "Gfx/NGfxElement.h"
 #include "Gui/NGuiButton.h"
+#include "Gui/NGuiComboBox.h"
+#include "Gui/NGuiEdit.h"
 #include "Gui/NGuiElementCaretSolidRectangle.h"
 #include "Gui/NGuiElementImageFrame.h"
 #include "Gui/NGuiElementSolidRectangle.h"
+#include "Gui/NGuiListBox.h"
+#include "Gui/NGuiListCtrl.h"
+#include "Gui/NGuiSliderCtrl.h"
+#include "Gui/NGuiStaticText.h"
 #include "Gui/NGuiTextButton.h"
 #include "Gui/NGuiWindow.h"
 
@@ -37,6 +43,12 @@ void NGuiRegisterControls()
     NGuiRegisterClass("Window", &NGuiWindow::s_classRecord);
     NGuiRegisterClass("Button", &NGuiButton::s_classRecord);
     NGuiRegisterClass("TextButton", &NGuiTextButton::s_classRecord);
+    NGuiRegisterClass("Edit", &NGuiEdit::s_classRecord);
+    NGuiRegisterClass("Static", &NGuiStaticText::s_classRecord);
+    NGuiRegisterClass("Slider", &NGuiSliderCtrl::s_classRecord);
+    NGuiRegisterClass("ListBox", &NGuiListBox::s_classRecord);
+    NGuiRegisterClass("ComboBox", &NGuiComboBox::s_classRecord);
+    NGuiRegisterClass("ListCtrl", &NGuiListCtrl::s_classRecord);
 }
 
 void NGuiRegisterAll()

@@ -1,6 +1,7 @@
 #include "Gui/NGuiTextButton.h"
 
 #include "Gfx/NGfxFactory.h"
+#include "Gui/NGuiFitClient.h"
 #include "Gui/NGuiManager.h"
 #include "Sys/NSysScriptValue.h"
 
@@ -93,11 +94,7 @@ void NGuiTextButton::Layout()
         return;
     const NGfxRect client = GetClientSize();
     if (client.Width() == 0 || client.Height() == 0) {
-        NGfxRect rect{0, 0, client.Width() == 0 ? width : static_cast<int32_t>(client.Width()),
-                      client.Height() == 0 ? height : static_cast<int32_t>(client.Height())};
-        CalcWindowRect(rect, 0);
-        NGuiManager::Get()->SetWindowPos(this, NGuiInsertAfter::Top(), 0, 0, static_cast<int32_t>(rect.Width()),
-                                         static_cast<int32_t>(rect.Height()), NGuiSwp::kNoMove | NGuiSwp::kNoZOrder);
+        NGuiFitClient(*this, width, height);
         box = GetClientSize();
         ClientToScreen(box);
         m_text.SetRect(box.left, box.top, box.right, box.bottom);

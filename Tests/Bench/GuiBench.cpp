@@ -9,13 +9,17 @@
 #include "Gfx/NGfxImage.h"
 #include "Gfx/NGfxRegion.h"
 #include "Gfx/NGfxSurface.h"
+#include "Gui/NGuiListBox.h"
+#include "Gui/NGuiManager.h"
+#include "Gui/NGuiStaticText.h"
 #include "SamplePark/SampleFonts.h"
 #include "Support/MemSurfaces.h"
 #include "Sys/NSysRef.h"
 
-// The window manager's region work for one repaint and the drawing of a line
-// of text, each against a reference in the same run: one 640 x 480 x 16 page
-// copy for the regions, one keyed surface blit of the text's size for the text.
+// The window manager's region work for one repaint, the drawing of a line of
+// text and the repaint of a dialog's text controls, each against a reference
+// in the same run: one 640 x 480 x 16 page copy for the regions and the
+// controls, one keyed surface blit of the text's size for the text.
 
 namespace {
 
@@ -104,6 +108,41 @@ void DrawTextLine(benchmark::State& state)
     text.page->Unlock();
 }
 BENCHMARK(DrawTextLine);
+
+// A list box of 200 items and a static text of 2 KB, wrapped, in a dialog:
+// both turn invalid and the manager repaints them.
+void ControlsRepaint(benchmark::State& state)
+{
+    TextPage text;
+    NGuiManager manager;
+    manager.SetScreenRect(NGfxRect{0, 0, kPageWidth, kPageHeight});
+    auto* desktop = new NGuiWindow();
+    manager.SetWindowPos(desktop, NGuiInsertAfter::Top(), 0, 0, kPageWidth, kPageHeight, NGuiSwp::kNoZOrder);
+    desktop->ModifyStyle(0, NGuiStyle::kVisible);
+    manager.SetDesktop(desktop);
+    auto* list = new NGuiListBox();
+    list->Create(0, NGuiStyle::kVisible, 20, 20, 200, 440, nullptr, 1);
+    list->SetFonts(text.font.Get(), text.font.Get());
+    for (int32_t i = 0; i < 200; ++i)
+        list->AddString(("Player number " + std::to_string(i)).c_str());
+    list->SetCurSel(3);
+    auto* block = new NGuiStaticText();
+    block->Create(0, NGuiStyle::kVisible, 240, 20, 380, 440, nullptr, 2);
+    block->SetFonts(text.font.Get(), text.font.Get());
+    std::string words;
+    while (words.size() < 2048)
+        words += text.text + " ";
+    block->SetText(words.substr(0, 2048).c_str());
+    text.page->Lock();
+    for (auto _ : state) {
+        list->Invalidate();
+        block->Invalidate();
+        manager.Draw(text.page.get());
+        benchmark::ClobberMemory();
+    }
+    text.page->Unlock();
+}
+BENCHMARK(ControlsRepaint);
 
 }  // namespace
 

@@ -68,7 +68,9 @@ TEST(SampleParkTest, TheSameGeneratorWritesTheSameBytes)
     ASSERT_TRUE(SamplePark::Write(first.Path()));
     ASSERT_TRUE(SamplePark::Write(second.Path()));
     const auto files = Files(first);
-    EXPECT_EQ(files.size(), 50u); // with the nine CD tracks, six fonts, the pointer pack, 17 interface files, the key map and five shade maps
+    // with the nine CD tracks, six fonts, the pointer pack, 17 interface files,
+    // the key map, five shade maps and the two files of the control samples
+    EXPECT_EQ(files.size(), 52u);
     EXPECT_EQ(files, Files(second));
 }
 

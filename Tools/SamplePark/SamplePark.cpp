@@ -9,6 +9,7 @@
 #include "SamplePark/SampleArea.h"
 #include "SamplePark/SampleAreaCheck.h"
 #include "SamplePark/SampleFonts.h"
+#include "SamplePark/SampleGuiControls.h"
 #include "SamplePark/SampleCursors.h"
 #include "SamplePark/SampleUiArt.h"
 #include "SamplePark/SampleImageFiles.h"
@@ -205,7 +206,7 @@ bool SamplePark::Write(const std::string& folder)
         if (!WriteLevel(area, LevelPath(folder, area), catalog))
             return false;
     }
-    return SampleFonts::Write(folder) && SampleUiArt::Write(folder);
+    return SampleFonts::Write(folder) && SampleUiArt::Write(folder) && SampleGuiControls::Write(folder);
 }
 
 std::vector<std::string> SamplePark::Validate(const std::string& folder)
@@ -233,6 +234,8 @@ std::vector<std::string> SamplePark::Validate(const std::string& folder)
     for (std::string& problem : SampleKeyMap::Check(folder))
         problems.push_back(std::move(problem));
     for (std::string& problem : SampleShadeMaps::Check(folder))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : SampleGuiControls::Check(folder))
         problems.push_back(std::move(problem));
     return problems;
 }

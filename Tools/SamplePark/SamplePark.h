@@ -21,6 +21,8 @@ class WorldContainer;
 //   UI/Fonts/*.bmp               the bitmap fonts (SampleFonts)
 //   UI/Gui                       the interface art (SampleUiArt)
 //   UI/*.bmp                     the shade maps (SampleShadeMaps)
+//   GuiControls.ini              the text and list control samples, with
+//   GuiSampleText.txt            the text one of them shows (SampleGuiControls)
 //   SaveGames                    the saved games' folder
 //   Music/Track02-10.wav         the CD music (SampleMusic)
 //

@@ -15,6 +15,7 @@
 #include "Plat/PlatTransportFrame.h"
 #include "Rules/World.h"
 #include "SamplePark/SampleKeyMap.h"
+#include "SamplePark/SampleGuiControls.h"
 #include "SamplePark/SamplePark.h"
 #include "Support/HeadlessGame.h"
 #include "Sys/NSysKeyList.h"
@@ -76,6 +77,8 @@ void ParkSeeds(Seeds& seeds, const fs::path& park)
             seeds.Copy("FuzzRegistry", file);
         } else if (extension == ".ini") {
             seeds.Copy("FuzzScript", file);
+            if (file.filename() == SampleGuiControls::kFile)
+                seeds.Copy("FuzzControlTemplate", file);
             if (file.filename() == SamplePark::kMessageFile)
                 seeds.Copy("FuzzMessageTable", file);
             if (file.filename() == SampleKeyMap::kFile)
