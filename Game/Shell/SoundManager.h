@@ -93,6 +93,8 @@ public:
     // The end of a sound the manager started; any thread.
     void OnSampleDone(NSndChannel* channel);
 
+    NSndInterface* GetInterface() const noexcept { return m_sound; }
+
     // The waves of the active transients in start order and of the finished
     // ones in the order they ended.
     std::vector<int32_t> ActiveTransients() const;
