@@ -36,9 +36,9 @@ public:
 };
 
 // An installation of the test's own as the working folder: a registry file
-// naming "\Sound\" and "\Resource\", waves written on request, CD tracks in
-// "Music", and the one sound manager over a real mixer on an output that
-// the test pulls (or a pump thread of the test's own).
+// naming "\Sound\", "\Video\" and "\Resource\", waves written on request,
+// CD tracks in "Music", films in "Video", and the one sound manager over a
+// real mixer on an output that the test pulls (or a pump thread of its own).
 class ShellSoundFixture : public ::testing::Test {
 protected:
     static constexpr int32_t kRate = 22050;
@@ -53,6 +53,7 @@ protected:
         WriteRegistry("\\Resource\\");
         folder.MakeFolder("Sound");
         folder.MakeFolder("Music");
+        folder.MakeFolder("Video");
         std::filesystem::current_path(folder.Path());
         ResetSingletons();
     }
@@ -76,7 +77,8 @@ protected:
 
     void WriteRegistry(const std::string& resource)
     {
-        folder.WriteFile("registry.ini", kKeyLine + "Resource=" + resource + "\nSound=\\Sound\\\n");
+        folder.WriteFile("registry.ini",
+                         kKeyLine + "Resource=" + resource + "\nSound=\\Sound\\\nMovies=\\Video\\\n");
     }
 
     // A tone of `ms` under the wave's name in the sound folder.
