@@ -68,7 +68,9 @@ TEST(SampleParkTest, TheSameGeneratorWritesTheSameBytes)
     ASSERT_TRUE(SamplePark::Write(first.Path()));
     ASSERT_TRUE(SamplePark::Write(second.Path()));
     const auto files = Files(first);
-    EXPECT_EQ(files.size(), 44u); // with the nine CD tracks, six fonts, the pointer pack and 17 interface files
+    // With the nine CD tracks, six fonts, the pointer pack, 17 interface files
+    // and the interface pack.
+    EXPECT_EQ(files.size(), 45u);
     EXPECT_EQ(files, Files(second));
 }
 
@@ -97,6 +99,9 @@ TEST(SampleParkTest, ValidationNamesWhatIsMissing)
         {"pointer pack cut short",
          [](const TempFolder& f) { std::filesystem::resize_file(f.HostPath("UI/cursor.res"), 2000); },
          "UI/cursor.res: does not open"},
+        {"interface pack cut short",
+         [](const TempFolder& f) { std::filesystem::resize_file(f.HostPath("UI/UIRes.res"), 2000); },
+         "UI/UIRes.res: does not open"},
     };
     for (const Case& c : cases) {
         TempFolder folder;

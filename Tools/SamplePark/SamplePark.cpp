@@ -11,6 +11,7 @@
 #include "SamplePark/SampleFonts.h"
 #include "SamplePark/SampleCursors.h"
 #include "SamplePark/SampleUiArt.h"
+#include "SamplePark/SampleUiPack.h"
 #include "SamplePark/SampleImageFiles.h"
 #include "SamplePark/SampleMessages.h"
 #include "SamplePark/SampleMusic.h"
@@ -194,7 +195,7 @@ bool SamplePark::Write(const std::string& folder)
     }
     if (!WriteText(Join(folder, kMessageFile), SampleMessages::FileText()) ||
         !WriteText(Join(folder, kRegistryFile), RegistryText()) || !SampleMusic::Write(folder) ||
-        !SampleCursors::Write(folder))
+        !SampleCursors::Write(folder) || !SampleUiPack::Write(folder))
         return false;
     RegisterWorldObjectClasses();
     TypeCatalog catalog;
@@ -221,6 +222,8 @@ std::vector<std::string> SamplePark::Validate(const std::string& folder)
             problems.push_back(std::move(problem));
     }
     for (std::string& problem : SampleCursors::Check(folder))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : SampleUiPack::Check(folder))
         problems.push_back(std::move(problem));
     for (std::string& problem : SampleImageFiles::Check(folder))
         problems.push_back(std::move(problem));
