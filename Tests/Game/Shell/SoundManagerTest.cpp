@@ -4,8 +4,8 @@
 #include <climits>
 #include <thread>
 
-#include "ShellSoundFixture.h"
 #include "Support/LogCapture.h"
+#include "Support/ShellSoundFixture.h"
 
 namespace {
 

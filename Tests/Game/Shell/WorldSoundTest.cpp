@@ -2,11 +2,11 @@
 
 #include "AI/Player_AI.h"
 #include "AI/Suspect_AI.h"
-#include "ShellSoundFixture.h"
 #include "Shell/WorldSound.h"
 #include "Support/FakeClock.h"
 #include "Support/PlayerGame.h"
 #include "Support/ScriptedRand.h"
+#include "Support/ShellSoundFixture.h"
 #include "World/SampledFrameSound.h"
 
 namespace {

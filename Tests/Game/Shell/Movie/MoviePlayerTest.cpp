@@ -11,7 +11,6 @@
 #include "Gfx/NGfxMovie.h"
 #include "Gfx/NGfxPixelConvert.h"
 #include "Gfx/NGfxPixelFormat.h"
-#include "ShellSoundFixture.h"
 #include "Shell/MoviePlayer.h"
 #include "Support/FakeAppMenus.h"
 #include "Support/FakeClock.h"
@@ -19,6 +18,7 @@
 #include "Support/FakeMovieHost.h"
 #include "Support/FatalExitCapture.h"
 #include "Support/PixelProbe.h"
+#include "Support/ShellSoundFixture.h"
 
 namespace {
 

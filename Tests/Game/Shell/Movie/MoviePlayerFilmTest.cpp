@@ -9,12 +9,12 @@
 #include "Gfx/NGfxMovie.h"
 #include "SamplePark/SampleFilms.h"
 #include "SamplePark/SampleUiPack.h"
-#include "ShellSoundFixture.h"
 #include "Shell/MoviePlayer.h"
 #include "Support/FakeAppMenus.h"
 #include "Support/FakeClock.h"
 #include "Support/FakeMovieHost.h"
 #include "Support/PixelProbe.h"
+#include "Support/ShellSoundFixture.h"
 
 namespace {
 
