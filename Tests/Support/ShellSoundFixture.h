@@ -14,6 +14,7 @@
 #include "Plat/PlatMixer.h"
 #include "Plat/PlatNullAudioOutput.h"
 #include "SamplePark/SampleWave.h"
+#include "SamplePark/SampleWaves.h"
 #include "Shell/SoundManager.h"
 #include "Shell/WaveTable.h"
 #include "Snd/NSndChannel.h"
@@ -86,6 +87,12 @@ protected:
     {
         WriteBytes(std::string("Sound/") + WaveTable::kNames[static_cast<size_t>(wave)],
                    SampleWave::Pcm(SampleWave::Tone(440, ms, kRate), 1, kRate));
+    }
+    // The park's own sound of the wave, as make-sample-park writes it.
+    void WriteParkWave(int32_t wave)
+    {
+        WriteBytes(std::string("Sound/") + WaveTable::kNames[static_cast<size_t>(wave)],
+                   SampleWave::Pcm(SampleWaves::Sound(wave), 1, SampleWaves::kRate));
     }
     void WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes)
     {

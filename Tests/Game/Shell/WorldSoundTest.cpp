@@ -41,7 +41,7 @@ class WorldSoundTest : public ShellSoundFixture {};
 TEST_F(WorldSoundTest, AFrameSoundLoadsThroughItsHandleAndPlaysOnTheFreeChannel)
 {
     WriteWave(3);
-    WriteWave(205);
+    WriteParkWave(205);
     Open(3);
     WorldSound world(*manager);
     EXPECT_TRUE(world.IsEnabled());
