@@ -34,7 +34,7 @@ void ResumeSound()
         sound->ResumeDevice();
 }
 
-} // namespace
+}  // namespace
 
 MoviePlayer& MoviePlayer::Get(MovieHost& host, AppMenus& menus)
 {
@@ -54,7 +54,8 @@ void MoviePlayer::Destroy()
     g_shared = nullptr;
 }
 
-MoviePlayer::MoviePlayer(MovieHost& host, AppMenus& menus) : m_host(host), m_menus(menus) {}
+MoviePlayer::MoviePlayer(MovieHost& host, AppMenus& menus) : m_host(host), m_menus(menus)
+{}
 
 MoviePlayer::~MoviePlayer() = default;
 

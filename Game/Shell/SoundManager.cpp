@@ -20,7 +20,7 @@ int32_t StreamSlot(int32_t wave) noexcept
     return wave - WaveTable::kFirstPlayable;
 }
 
-} // namespace
+}  // namespace
 
 void SoundManager::Create(NSndInterface* sound)
 {

@@ -6,7 +6,8 @@
 #include "Snd/NSndInterface.h"
 #include "World/SampledFrameSound.h"
 
-WorldSound::WorldSound(SoundManager& manager) : m_manager(manager) {}
+WorldSound::WorldSound(SoundManager& manager) : m_manager(manager)
+{}
 
 WorldSound::~WorldSound()
 {

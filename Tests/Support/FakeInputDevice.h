@@ -11,6 +11,9 @@ public:
     void Post(const NInpEvent& event) { PostEvent(new NInpEvent(event), event.time); }
 
 protected:
-    void CopyEvent(const void* event, void* out) override { *static_cast<NInpEvent*>(out) = *static_cast<const NInpEvent*>(event); }
+    void CopyEvent(const void* event, void* out) override
+    {
+        *static_cast<NInpEvent*>(out) = *static_cast<const NInpEvent*>(event);
+    }
     void FreeEvent(void* event) override { delete static_cast<NInpEvent*>(event); }
 };

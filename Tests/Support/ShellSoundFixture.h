@@ -78,8 +78,7 @@ protected:
 
     void WriteRegistry(const std::string& resource)
     {
-        folder.WriteFile("registry.ini",
-                         kKeyLine + "Resource=" + resource + "\nSound=\\Sound\\\nMovies=\\Video\\\n");
+        folder.WriteFile("registry.ini", kKeyLine + "Resource=" + resource + "\nSound=\\Sound\\\nMovies=\\Video\\\n");
     }
 
     // A tone of `ms` under the wave's name in the sound folder.

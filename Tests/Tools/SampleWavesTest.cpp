@@ -57,4 +57,4 @@ TEST(SampleWavesTest, EachSpeakerHasAPitchOfItsOwn)
     }
 }
 
-} // namespace
+}  // namespace

@@ -91,7 +91,8 @@ std::vector<std::string> SampleUiPack::Check(const std::string& folder)
             file.Close();
         }
         if (code != 0)
-            problems.push_back(std::string(kPack) + ": " + entry.name + " does not load (" + std::to_string(code) + ")");
+            problems.push_back(std::string(kPack) + ": " + entry.name + " does not load (" + std::to_string(code) +
+                               ")");
     }
     pack.Close();
     return problems;

@@ -49,7 +49,7 @@ std::string WavePath(const std::string& folder, int32_t wave)
     return folder + "/" + SampleWaves::kFolder + "/" + WaveTable::kNames[static_cast<size_t>(wave)];
 }
 
-} // namespace
+}  // namespace
 
 std::vector<int16_t> SampleWaves::Sound(int32_t wave)
 {

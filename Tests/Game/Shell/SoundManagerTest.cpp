@@ -126,8 +126,8 @@ TEST_F(SoundManagerTest, VolumeFallsWithDistanceFromTheListener)
     EXPECT_EQ(manager->AttenuatedVolume(127, 1600, 0), 127) << "no listener";
     manager->SetListener(&listenerX, &listenerY);
     const AttenuationCase cases[] = {
-        {0, 0, 127}, {1, 0, 127}, {0, -1, 127}, {250, 0, 63}, {0, 250, 63}, {300, 400, 0},
-        {299, 400, 0}, {600, 0, 0}, {100000, 0, 0}, {0, -100000, 0},
+        {0, 0, 127},   {1, 0, 127},   {0, -1, 127}, {250, 0, 63},   {0, 250, 63},
+        {300, 400, 0}, {299, 400, 0}, {600, 0, 0},  {100000, 0, 0}, {0, -100000, 0},
     };
     for (const AttenuationCase& c : cases)
         EXPECT_EQ(manager->AttenuatedVolume(127, listenerX + c.dx, listenerY + c.dy), c.volume) << c.dx << "," << c.dy;
@@ -253,7 +253,8 @@ TEST_F(SoundManagerTest, ManyShortSoundsRacingTheirEndsLeaveNoStaleRecord)
     });
     int32_t started = 0;
     for (int32_t i = 0; i < 1000; ++i) {
-        NSndChannel* channel = i % 4 == 0 ? manager->PlaySample(0, false) : manager->PlayTransient(3 + i % 8, false, 0, 0);
+        NSndChannel* channel =
+            i % 4 == 0 ? manager->PlaySample(0, false) : manager->PlayTransient(3 + i % 8, false, 0, 0);
         started += channel != nullptr;
         if (i % 16 == 0)
             static_cast<void>(manager->IsTransientPlaying(3 + i % 8));
@@ -278,4 +279,4 @@ TEST_F(SoundManagerTest, ManyShortSoundsRacingTheirEndsLeaveNoStaleRecord)
     EXPECT_EQ(sound.GetSampleCount(), 1) << "the preloaded wave only";
 }
 
-} // namespace
+}  // namespace

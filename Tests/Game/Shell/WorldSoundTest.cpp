@@ -140,4 +140,4 @@ TEST_F(WorldSoundTest, SamplesMusicAndStopsGoToTheManager)
     EXPECT_EQ(manager->ActiveTransients(), std::vector<int32_t>{});
 }
 
-} // namespace
+}  // namespace

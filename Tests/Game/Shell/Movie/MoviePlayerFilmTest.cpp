@@ -95,4 +95,4 @@ TEST_F(MoviePlayerFilmTest, TheParkLogoPlaysInItsFrameAndEndsAfterItsLength)
     EXPECT_TRUE(host.cursorShown);
 }
 
-} // namespace
+}  // namespace

@@ -133,7 +133,7 @@ TEST_F(MoviePlayerTest, OnlyAKeyGoingDownSkips)
 {
     struct Case {
         const char* name;
-        std::vector<int> keys; // > 0 down, < 0 up, 'a'.. a character
+        std::vector<int> keys;  // > 0 down, < 0 up, 'a'.. a character
         bool skips;
     };
     const Case cases[] = {
@@ -303,4 +303,4 @@ TEST_F(MoviePlayerTest, TheFrameImageFillsBothPagesAndTheFilmItsRectangle)
     EXPECT_EQ(probe.At(110, 90), 0x1111u);
 }
 
-} // namespace
+}  // namespace
