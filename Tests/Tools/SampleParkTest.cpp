@@ -69,8 +69,9 @@ TEST(SampleParkTest, TheSameGeneratorWritesTheSameBytes)
     ASSERT_TRUE(SamplePark::Write(second.Path()));
     const auto files = Files(first);
     // with the nine CD tracks, six fonts, the pointer pack, 17 interface files,
-    // the key map, five shade maps and the two files of the control samples
-    EXPECT_EQ(files.size(), 52u);
+    // the key map, five shade maps, the two files of the control samples and
+    // the interface pack
+    EXPECT_EQ(files.size(), 53u);
     EXPECT_EQ(files, Files(second));
 }
 
@@ -103,6 +104,9 @@ TEST(SampleParkTest, ValidationNamesWhatIsMissing)
          "KeyMap.ini: command 13 is bound to key 0"},
         {"shade map missing", [](const TempFolder& f) { std::filesystem::remove(f.HostPath("UI/shademap_boxlarge.bmp")); },
          "UI/shademap_boxlarge.bmp: the shade map does not load"},
+        {"interface pack cut short",
+         [](const TempFolder& f) { std::filesystem::resize_file(f.HostPath("UI/UIRes.res"), 2000); },
+         "UI/UIRes.res: does not open"},
     };
     for (const Case& c : cases) {
         TempFolder folder;

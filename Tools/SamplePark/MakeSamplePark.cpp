@@ -4,6 +4,7 @@
 
 #include "SamplePark/SampleFilms.h"
 #include "SamplePark/SamplePark.h"
+#include "SamplePark/SampleWaves.h"
 #include "Sys/NSysLog.h"
 
 namespace {
@@ -31,12 +32,14 @@ int main(int argc, char** argv)
     }
     NSysAddLogListener(ToStandardError);
     const std::string folder = argv[1];
-    if (!SamplePark::Write(folder) || !SampleFilms::Write(folder)) {
+    if (!SamplePark::Write(folder) || !SampleFilms::Write(folder) || !SampleWaves::Write(folder)) {
         std::fprintf(stderr, "make-sample-park: the park could not be written into %s\n", folder.c_str());
         return 1;
     }
     std::vector<std::string> problems = SamplePark::Validate(folder);
     for (std::string& problem : SampleFilms::Validate(folder))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : SampleWaves::Validate(folder))
         problems.push_back(std::move(problem));
     for (const std::string& problem : problems)
         std::fprintf(stderr, "make-sample-park: %s\n", problem.c_str());

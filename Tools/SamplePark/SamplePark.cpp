@@ -12,6 +12,7 @@
 #include "SamplePark/SampleGuiControls.h"
 #include "SamplePark/SampleCursors.h"
 #include "SamplePark/SampleUiArt.h"
+#include "SamplePark/SampleUiPack.h"
 #include "SamplePark/SampleImageFiles.h"
 #include "SamplePark/SampleKeyMap.h"
 #include "SamplePark/SampleMessages.h"
@@ -197,7 +198,8 @@ bool SamplePark::Write(const std::string& folder)
     }
     if (!WriteText(Join(folder, kMessageFile), SampleMessages::FileText()) ||
         !WriteText(Join(folder, kRegistryFile), RegistryText()) || !SampleMusic::Write(folder) ||
-        !SampleCursors::Write(folder) || !SampleKeyMap::Write(folder) || !SampleShadeMaps::Write(folder))
+        !SampleCursors::Write(folder) || !SampleKeyMap::Write(folder) || !SampleShadeMaps::Write(folder) ||
+        !SampleUiPack::Write(folder))
         return false;
     RegisterWorldObjectClasses();
     TypeCatalog catalog;
@@ -224,6 +226,8 @@ std::vector<std::string> SamplePark::Validate(const std::string& folder)
             problems.push_back(std::move(problem));
     }
     for (std::string& problem : SampleCursors::Check(folder))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : SampleUiPack::Check(folder))
         problems.push_back(std::move(problem));
     for (std::string& problem : SampleImageFiles::Check(folder))
         problems.push_back(std::move(problem));

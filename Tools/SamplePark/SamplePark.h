@@ -17,12 +17,15 @@ class WorldContainer;
 //   Levels/<area>.lvl            the nine areas' level packs (SampleArea)
 //   Resource, Sound, UI, Video   folders named by the registry file; later
 //                                work fills them; SampleFilms writes the films
-//                                into Video (make-sample-park does)
+//                                into Video and SampleWaves the sounds into
+//                                Sound (make-sample-park does)
 //   UI/Fonts/*.bmp               the bitmap fonts (SampleFonts)
 //   UI/Gui                       the interface art (SampleUiArt)
 //   UI/*.bmp                     the shade maps (SampleShadeMaps)
 //   GuiControls.ini              the text and list control samples, with
 //   GuiSampleText.txt            the text one of them shows (SampleGuiControls)
+//   UI/UIRes.res                 the interface pack: the movie frames
+//                                (SampleUiPack)
 //   SaveGames                    the saved games' folder
 //   Music/Track02-10.wav         the CD music (SampleMusic)
 //

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "Gfx/NGfxFactory.h"
+#include "Gfx/NGfxImage.h"
+#include "Gfx/NGfxMovie.h"
+#include "SamplePark/SampleFilms.h"
+#include "SamplePark/SampleUiPack.h"
+#include "Shell/MoviePlayer.h"
+#include "Support/FakeAppMenus.h"
+#include "Support/FakeClock.h"
+#include "Support/FakeMovieHost.h"
+#include "Support/PixelProbe.h"
+#include "Support/ShellSoundFixture.h"
+
+namespace {
+
+// The park's interface pack as a graphics factory: "UIRes\<entry>" gives the
+// entry's picture.
+class UiPackFactory : public NGfxFactory {
+public:
+    NGfxImage* LoadImage(const char* name, NSysFile*) override
+    {
+        constexpr std::string_view kPrefix = "UIRes\\";
+        for (const SampleUiPack::Entry& entry : SampleUiPack::Entries()) {
+            if (std::string_view(name) == std::string(kPrefix) + entry.name) {
+                NGfxImage* image = entry.draw();
+                image->AddRef();
+                return image;
+            }
+        }
+        return nullptr;
+    }
+    int32_t Release(NSysObject* object) override
+    {
+        object->Release();
+        return 0;
+    }
+};
+
+// Within the codec's error of the film's colour (engine order: red first).
+::testing::AssertionResult ShowsColour(uint32_t native, SampleMovie::Rgb colour)
+{
+    const int red = int(native >> 11) << 3, green = int((native >> 5) & 0x3F) << 2, blue = int(native & 0x1F) << 3;
+    if (std::abs(red - colour.red) <= 24 && std::abs(green - colour.green) <= 24 && std::abs(blue - colour.blue) <= 24)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel " << red << ", " << green << ", " << blue;
+}
+
+class MoviePlayerFilmTest : public ShellSoundFixture {};
+
+// The first logo of the intro, as the park writes it, through the engine's
+// film class and decoder into the memory page.
+TEST_F(MoviePlayerFilmTest, TheParkLogoPlaysInItsFrameAndEndsAfterItsLength)
+{
+    const SampleFilms::Film& logo = SampleFilms::List()[0];
+    ASSERT_EQ(logo.name, "logo_QH.avi");
+    SampleMovie::Description film;
+    film.width = SampleFilms::kWidth;
+    film.height = SampleFilms::kHeight;
+    film.scenes = {{logo.colour, SampleFilms::kFrames}};
+    ASSERT_TRUE(SampleMovie::Write(folder.HostPath("Video/logo_QH.avi"), film));
+
+    FakeClock clock(0);
+    UiPackFactory images;
+    FakeMovieHost host;
+    FakeAppMenus menus;
+    MoviePlayer player(host, menus);
+    player.Queue("logo_QH.avi", {160, 120, 480, 400}, "UIRes\\AVIwindow_small.img", false);
+    player.PlayNext();
+    ASSERT_TRUE(player.IsPlaying());
+    EXPECT_EQ(player.GetMovie()->GetDestRect(), (NGfxRect{160, 120, 480, 360}));
+
+    PixelProbe probe(*host.page);
+    player.Draw(host.page.get());
+    player.Update();
+    const uint32_t backdrop = host.page->ToNative(0x402010);
+    EXPECT_EQ(probe.At(5, 5), backdrop);
+    EXPECT_EQ(probe.At(620, 460), backdrop);
+    EXPECT_TRUE(ShowsColour(probe.At(320, 240), logo.colour));
+    EXPECT_TRUE(ShowsColour(probe.At(161, 121), logo.colour));
+
+    uint64_t ms = 0;
+    for (; ms < 5000 && player.IsPlaying(); ms += 50) {
+        clock.Set(ms);
+        player.Draw(host.page.get());
+        player.Update();
+    }
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_GE(ms, 2000u);
+    EXPECT_LE(ms, 2200u);
+    EXPECT_TRUE(host.cursorShown);
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class NGfxImage;
+
+// The park's interface pack "UI/UIRes.res", where the image names
+// "UIRes\<entry>" find their pictures: for now the two movie frames, 640 x
+// 480 screens with a window (in the key colour) where the films play.
+// Work that adds interface pictures adds its entries to the table.
+class SampleUiPack {
+public:
+    static constexpr const char* kPack = "UI/UIRes.res";
+    static constexpr uint32_t kKeyColor = 0xFF00FF;
+
+    struct Entry {
+        const char* name;
+        // The picture, owned by the caller.
+        NGfxImage* (*draw)();
+    };
+    static const std::vector<Entry>& Entries();
+
+    // The pack under the park's folder; false (logged) when it cannot be written.
+    static bool Write(const std::string& folder);
+    // Reads every entry back through the image reader: one line per problem.
+    static std::vector<std::string> Check(const std::string& folder);
+};
