@@ -68,7 +68,9 @@ TEST(SampleParkTest, TheSameGeneratorWritesTheSameBytes)
     ASSERT_TRUE(SamplePark::Write(first.Path()));
     ASSERT_TRUE(SamplePark::Write(second.Path()));
     const auto files = Files(first);
-    EXPECT_EQ(files.size(), 44u); // with the nine CD tracks, six fonts, the pointer pack and 17 interface files
+    // With the nine CD tracks, six fonts, the pointer pack, 17 interface files
+    // and the dialog templates.
+    EXPECT_EQ(files.size(), 45u);
     EXPECT_EQ(files, Files(second));
 }
 
@@ -97,6 +99,11 @@ TEST(SampleParkTest, ValidationNamesWhatIsMissing)
         {"pointer pack cut short",
          [](const TempFolder& f) { std::filesystem::resize_file(f.HostPath("UI/cursor.res"), 2000); },
          "UI/cursor.res: does not open"},
+        {"dialog templates that do not parse", [](const TempFolder& f) { f.WriteFile("GuiSamples.ini", "SampleButtons = ["); },
+         "the file GuiSamples.ini does not read without an error line"},
+        {"a dialog child of no type",
+         [](const TempFolder& f) { f.WriteFile("GuiSamples.ini", "SampleButtons = { Buton = { ID = 1 } }"); },
+         "the dialog SampleButtons does not build without an error line"},
     };
     for (const Case& c : cases) {
         TempFolder folder;

@@ -10,6 +10,7 @@
 #include "SamplePark/SampleAreaCheck.h"
 #include "SamplePark/SampleFonts.h"
 #include "SamplePark/SampleCursors.h"
+#include "SamplePark/SampleGuiSamples.h"
 #include "SamplePark/SampleUiArt.h"
 #include "SamplePark/SampleImageFiles.h"
 #include "SamplePark/SampleMessages.h"
@@ -193,7 +194,8 @@ bool SamplePark::Write(const std::string& folder)
             return false;
     }
     if (!WriteText(Join(folder, kMessageFile), SampleMessages::FileText()) ||
-        !WriteText(Join(folder, kRegistryFile), RegistryText()) || !SampleMusic::Write(folder) ||
+        !WriteText(Join(folder, kRegistryFile), RegistryText()) ||
+        !WriteText(Join(folder, SampleGuiSamples::kFile), SampleGuiSamples::Text()) || !SampleMusic::Write(folder) ||
         !SampleCursors::Write(folder))
         return false;
     RegisterWorldObjectClasses();
@@ -227,6 +229,8 @@ std::vector<std::string> SamplePark::Validate(const std::string& folder)
     for (std::string& problem : SampleFonts::Check(folder))
         problems.push_back(std::move(problem));
     for (std::string& problem : SampleUiArt::Check(folder))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : SampleGuiSamples::Check(folder))
         problems.push_back(std::move(problem));
     return problems;
 }

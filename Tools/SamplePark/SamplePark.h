@@ -11,6 +11,7 @@ class WorldContainer;
 // writers into a folder (a host path):
 //
 //   ErrorStrings.ini             the message table (SampleMessages)
+//   GuiSamples.ini               dialog templates (SampleGuiSamples)
 //   registry.ini                 the registry file of this installation: its
 //                                folders, relative to the park (RUFKIN_REGISTRY)
 //   Levels/<area>.lvl            the nine areas' level packs (SampleArea)
