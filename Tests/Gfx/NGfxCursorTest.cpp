@@ -61,14 +61,15 @@ protected:
     }
     void TearDown() override { cursor.SetImage(nullptr); }
 
-    int32_t SetMode(uint32_t width, uint32_t height)
+    int32_t SetMode(uint32_t width, uint32_t height) { return SetMode(*videoInterface, width, height); }
+    static int32_t SetMode(NGfxInterface& on, uint32_t width, uint32_t height)
     {
         NGfxDisplayMode request;
         request.width = width;
         request.height = height;
         request.depth = 16;
         request.systemMemory = 1;
-        return videoInterface->SetMode(request);
+        return on.SetMode(request);
     }
     NGfxSurface* Surface(NGfxCursor::Target target) const
     {
@@ -120,6 +121,28 @@ protected:
     PatternElement element;
     NGfxCursor cursor;
 };
+
+// An interface that tells how many surfaces made through it still live.
+class TrackingInterface : public NGfxDX6Interface {
+public:
+    using NGfxDX6Interface::NGfxDX6Interface;
+    size_t Tracked() const { return m_surfaces.size(); }
+};
+
+TEST_F(NGfxCursorTest, AnImageGetsThreeSurfacesThatNoImageFrees)
+{
+    TrackingInterface tracking(&system, &window);
+    ASSERT_EQ(SetMode(tracking, 640, 480), 0);
+    NGfxCursor own;
+    own.SetInterface(&tracking);
+    EXPECT_EQ(tracking.Tracked(), 0u);
+    ASSERT_TRUE(own.SetImage(&element));
+    EXPECT_EQ(tracking.Tracked(), 3u);
+    ASSERT_TRUE(own.SetImage(&element));
+    EXPECT_EQ(tracking.Tracked(), 3u) << "the old ones are freed first";
+    EXPECT_TRUE(own.SetImage(nullptr));
+    EXPECT_EQ(tracking.Tracked(), 0u);
+}
 
 TEST_F(NGfxCursorTest, DrawThenRestoreLeavesEachTargetAsItWas)
 {
