@@ -87,6 +87,19 @@ bool ImageRLE16::UnloadBlitters()
     return closed;
 }
 
+bool ImageRLE16::Install(const std::string& modulePath)
+{
+    NGfxImage::RegisterClassAs(NGfxImageTE::s_classRecord.name, &s_classRecord);
+    return LoadBlitters(modulePath);
+}
+
+void ImageRLE16::Uninstall()
+{
+    // The loader's answer matters to nobody at the program's end.
+    (void)UnloadBlitters();
+    NGfxImage::RegisterClass(&NGfxImageTE::s_classRecord);
+}
+
 void ImageRLE16::Draw(NGfxSurface* target, int32_t x, int32_t y, int32_t width, int32_t height, int32_t sourceX,
                       int32_t sourceY, uint32_t flags, uint32_t color) const
 {

@@ -35,6 +35,14 @@ public:
     // Drops the blitters and closes the module; true when the loader let it go.
     static bool UnloadBlitters();
 
+    // The program's start: every run-length image read from now on is an
+    // ImageRLE16, and the blitters are loaded; false (logged) without them,
+    // when sprites draw nothing.
+    [[nodiscard]] static bool Install(const std::string& modulePath);
+    // The program's end: the blitters go, run-length images read as
+    // NGfxImageTE again.
+    static void Uninstall();
+
     // The process-wide set; tests replace it with a recording one.
     static const ImageRLE16Blitters& Blitters() noexcept;
     static void SetBlitters(const ImageRLE16Blitters& blitters) noexcept;

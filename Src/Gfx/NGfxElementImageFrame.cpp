@@ -128,8 +128,12 @@ void NGfxElementImageFrame::Tile(NGfxSurface* surface, const Piece& piece, int64
     NGfxSurfaceState saved;
     surface->GetState(saved);
     surface->SetClipRect(area);
-    for (int64_t y = top; y < bottom; y += piece.height) {
-        for (int64_t x = left; x < right; x += piece.width)
+    // Only the tiles that reach into the clip: a repaint of a small part of
+    // a large frame would otherwise walk every tile.
+    const int64_t firstY = top + (int64_t{area.top} - top) / piece.height * piece.height;
+    const int64_t firstX = left + (int64_t{area.left} - left) / piece.width * piece.width;
+    for (int64_t y = firstY; y < area.bottom; y += piece.height) {
+        for (int64_t x = firstX; x < area.right; x += piece.width)
             DrawPiece(surface, piece, static_cast<int32_t>(x), static_cast<int32_t>(y), flags);
     }
     surface->SetState(saved);

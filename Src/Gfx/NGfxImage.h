@@ -5,6 +5,7 @@
 #include "Gfx/NGfxImageDesc.h"
 #include "Gfx/NGfxPaletteEntry.h"
 #include "Gfx/NGfxPixelFormat.h"
+#include "Gfx/NGfxRunData.h"
 #include "Sys/NSysObject.h"
 #include "Sys/NSysString.h"
 
@@ -135,6 +136,13 @@ protected:
     void DropPaletteUnlessIndexed() noexcept;
     NGfxImageDesc& Desc() noexcept { return m_desc; }
 
+    // Run images: rewrites the runs with pixels of target (a known format),
+    // each opaque run (after its levelBytes) through convert(out, in, count),
+    // in place when the pixel sizes match; then sets the format. False when
+    // no buffer can be had.
+    template <class F>
+    bool RewriteRuns(uint32_t target, int32_t levelBytes, F&& convert);
+
     // A new buffer, or null when it cannot be had.
     static uint8_t* Allocate(uint64_t size) noexcept;
     static void Free(uint8_t* pixels) noexcept;
@@ -150,3 +158,23 @@ private:
     bool m_paletteOwned = false;
     const NGfxPixelFormat* m_pixelFormat;
 };
+
+template <class F>
+bool NGfxImage::RewriteRuns(uint32_t target, int32_t levelBytes, F&& convert)
+{
+    const int32_t sourceBytes = GetBytesPerPixel();
+    const int32_t targetBytes = int32_t(NGfxPixelFormat::Get(target)->BytesPerPixel());
+    uint8_t* out = GetPixels();
+    uint64_t size = GetDesc().dataSize;
+    if (targetBytes != sourceBytes) {
+        size = NGfxRun::SizeWith(GetPixels(), GetHeight(), sourceBytes, levelBytes, targetBytes);
+        out = Allocate(size);
+        if (!out)
+            return false;
+    }
+    NGfxRun::Rewrite(GetPixels(), out, GetHeight(), sourceBytes, targetBytes, levelBytes, convert);
+    if (out != GetPixels())
+        ReplacePixels(out, uint32_t(size));
+    SetFormat(target);
+    return true;
+}

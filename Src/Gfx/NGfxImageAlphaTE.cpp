@@ -102,21 +102,11 @@ bool NGfxImageAlphaTE::ConvertFormat(uint32_t formatId, uint32_t pitch, const NG
     const NGfxPixelFormat& source = GetPixelFormat();
     const int32_t sourceBytes = GetBytesPerPixel();
     const int32_t targetBytes = int32_t(target->BytesPerPixel());
-    uint8_t* out = GetPixels();
-    uint64_t size = GetDesc().dataSize;
-    if (targetBytes != sourceBytes) {
-        size = NGfxRun::SizeWith(GetPixels(), GetHeight(), sourceBytes, 1, targetBytes);
-        out = Allocate(size);
-        if (!out)
-            return false;
-    }
-    NGfxRun::Rewrite(GetPixels(), out, GetHeight(), sourceBytes, targetBytes, 1,
-                     [&](uint8_t* write, const uint8_t* read, int32_t count) {
-                         NGfxConvertPixels(*target, write, 0, count, 1, read, 0, source, sourceBytes, targetBytes);
-                     });
-    if (out != GetPixels())
-        ReplacePixels(out, uint32_t(size));
-    SetFormat(formatId);
+    const bool converted = RewriteRuns(formatId, 1, [&](uint8_t* write, const uint8_t* read, int32_t count) {
+        NGfxConvertPixels(*target, write, 0, count, 1, read, 0, source, sourceBytes, targetBytes);
+    });
+    if (!converted)
+        return false;
     DropPaletteUnlessIndexed();
     return true;
 }

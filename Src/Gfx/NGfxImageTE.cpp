@@ -122,14 +122,6 @@ bool NGfxImageTE::ConvertFormat(uint32_t formatId, uint32_t pitch, const NGfxPal
     const NGfxPixelFormat& source = GetPixelFormat();
     const int32_t sourceBytes = GetBytesPerPixel();
     const int32_t targetBytes = int32_t(target->BytesPerPixel());
-    uint8_t* out = GetPixels();
-    uint64_t size = GetDesc().dataSize;
-    if (targetBytes != sourceBytes) {
-        size = NGfxRun::SizeWith(GetPixels(), GetHeight(), sourceBytes, 0, targetBytes);
-        out = Allocate(size);
-        if (!out)
-            return false;
-    }
 
     uint32_t table[256];
     const bool indexed = sourceId == NGfxPixelFormat::kIndexed8;
@@ -144,16 +136,14 @@ bool NGfxImageTE::ConvertFormat(uint32_t formatId, uint32_t pitch, const NGfxPal
             NGfxNativePalette(own, *target, table);
         }
     }
-    NGfxRun::Rewrite(GetPixels(), out, GetHeight(), sourceBytes, targetBytes, 0,
-                     [&](uint8_t* write, const uint8_t* read, int32_t count) {
-                         if (indexed)
-                             NGfxMapIndexedPixels(table, write, 0, targetBytes, read, 0, count, 1);
-                         else
-                             NGfxConvertPixels(*target, write, 0, count, 1, read, 0, source, sourceBytes, targetBytes);
-                     });
-    if (out != GetPixels())
-        ReplacePixels(out, uint32_t(size));
-    SetFormat(formatId);
+    const bool converted = RewriteRuns(formatId, 0, [&](uint8_t* write, const uint8_t* read, int32_t count) {
+        if (indexed)
+            NGfxMapIndexedPixels(table, write, 0, targetBytes, read, 0, count, 1);
+        else
+            NGfxConvertPixels(*target, write, 0, count, 1, read, 0, source, sourceBytes, targetBytes);
+    });
+    if (!converted)
+        return false;
     if (indexed && formatId == NGfxPixelFormat::kIndexed8)
         SetPalette(256, palette, true);
     DropPaletteUnlessIndexed();

@@ -132,6 +132,11 @@ void NGuiManager::Draw(NGfxSurface* surface)
         m_repaint.Union(invalid);
     }
     m_repaint.IntersectRect(drawRect);
+    // A window wholly outside what is repainted is skipped before any region
+    // work: what it would take from the remaining area lies outside the
+    // repaint too.
+    NGfxRect repaintBounds;
+    m_repaint.GetBounds(repaintBounds);
 
     const std::vector<NGuiWindow*> list(m_drawList);
     for (size_t index = 0; index < list.size() && !IsEmpty(m_remaining) && !IsEmpty(m_repaint); ++index) {
@@ -139,7 +144,8 @@ void NGuiManager::Draw(NGfxSurface* surface)
         if (window->m_torn)
             continue;
         NGfxRect r;
-        if (!r.Intersect(window->GetVisibleScreenRect(), drawRect))
+        NGfxRect touched;
+        if (!r.Intersect(window->GetVisibleScreenRect(), drawRect) || !touched.Intersect(r, repaintBounds))
             continue;
         NGfxRegion area(m_repaint);
         area.IntersectRect(r);

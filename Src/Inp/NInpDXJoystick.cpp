@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "Inp/NInpException.h"
-#include "Plat/PlatEvent.h"
 #include "Plat/PlatInputProvider.h"
 #include "Plat/PlatLittleEndian.h"
 #include "Sys/NSysLog.h"
@@ -20,28 +18,13 @@ constexpr uint32_t kAxisRy = 16;
 constexpr uint32_t kAxisRz = 20;
 constexpr uint32_t kStandardButtons = 32;
 
-void Check(uint32_t result)
-{
-    if (PlatInputResult::Failed(result))
-        NInpThrowError(NInpException::none, result);
-}
-
-bool Lost(uint32_t result)
-{
-    return result == PlatInputResult::kInputLost || result == PlatInputResult::kNotAcquired;
-}
-
 }  // namespace
 
-NInpDXJoystick::NInpDXJoystick(PlatInputProvider& provider) : m_provider(provider) {}
+using Link = NInpDXDeviceLink;
 
-NInpDXJoystick::~NInpDXJoystick()
-{
-    if (m_device) {
-        m_device->SetEventNotification(nullptr);
-        m_device->Unacquire();
-    }
-}
+NInpDXJoystick::NInpDXJoystick(PlatInputProvider& provider) : m_provider(provider), m_device(m_lock) {}
+
+NInpDXJoystick::~NInpDXJoystick() = default;
 
 uint32_t NInpDXJoystick::StateSize() const noexcept
 {
@@ -51,19 +34,18 @@ uint32_t NInpDXJoystick::StateSize() const noexcept
 bool NInpDXJoystick::Create(PlatMainWindow* window, const PlatGuid& instance)
 {
     m_window = window;
-    Check(m_provider.CreateDevice(PlatInputKind::joystick, &instance, m_device));
+    m_device.Create(m_provider, PlatInputKind::joystick, &instance);
     m_extended = m_device->OffersExtended();
-    Check(m_device->SetDataFormat(StateSize()));
-    m_event = std::make_shared<PlatEvent>(false, false);
-    Check(m_device->SetCooperativeLevel(window, true, true));
-    Check(m_device->SetEventNotification(m_event));
+    Link::Check(m_device->SetDataFormat(StateSize()));
+    Link::Check(m_device->SetCooperativeLevel(window, true, true));
+    m_device.Notify();
     if (PlatInputResult::Failed(m_device->SetAxisRange(kAxisX, -kDefaultRange, kDefaultRange)) ||
         PlatInputResult::Failed(m_device->SetAxisRange(kAxisY, -kDefaultRange, kDefaultRange)))
         return false;
     // Sticks without these axes refuse them; that is no failure.
     (void)m_device->SetAxisRange(kAxisZ, -kDefaultRange, kDefaultRange);
     (void)m_device->SetAxisRange(kAxisRz, -kDefaultRange, kDefaultRange);
-    Check(m_device->SetBufferSize(kBufferSize));
+    Link::Check(m_device->SetBufferSize(kBufferSize));
     return true;
 }
 
@@ -85,51 +67,24 @@ void NInpDXJoystick::SetExclusive(bool exclusive)
 {
     NSysCriticalSection::Guard guard(m_lock);
     m_exclusive = exclusive;
-    if (!m_device)
-        return;
-    const bool wasAcquired = m_acquired;
-    if (wasAcquired)
-        Unacquire();
-    Check(m_device->SetEventNotification(nullptr));
-    Check(m_device->SetCooperativeLevel(m_window, exclusive, true));
-    Check(m_device->SetEventNotification(m_event));
-    if (wasAcquired)
-        Acquire();
+    if (m_device)
+        m_device.SetCooperativeLevel(*this, m_window, exclusive);
 }
 
 bool NInpDXJoystick::IsAcquired()
 {
-    if (!m_device)
-        return false;
     std::vector<uint8_t> state(StateSize());
-    const uint32_t result = m_device->GetState(state);
-    NSysCriticalSection::Guard guard(m_lock);
-    m_acquired = !Lost(result);
-    return m_acquired;
+    return m_device.IsAcquired(state);
 }
 
 bool NInpDXJoystick::Acquire()
 {
-    if (!m_device)
-        return false;
-    NSysCriticalSection::Guard guard(m_lock);
-    if (m_device->Acquire() != PlatInputResult::kOk)
-        return false;
-    m_acquired = true;
-    Reset();
-    return true;
+    return m_device.Acquire([this] { Reset(); });
 }
 
 bool NInpDXJoystick::Unacquire()
 {
-    if (!m_device)
-        return false;
-    NSysCriticalSection::Guard guard(m_lock);
-    if (m_device->Unacquire() != PlatInputResult::kOk)
-        return false;
-    m_acquired = false;
-    Reset();
-    return true;
+    return m_device.Unacquire([this] { Reset(); });
 }
 
 bool NInpDXJoystick::ReadBuffered()
@@ -141,14 +96,7 @@ bool NInpDXJoystick::ReadBuffered()
         return false;
     PlatInputRecord records[kBufferSize];
     uint32_t count = kBufferSize;
-    uint32_t result = m_device->GetData(records, count, false);
-    if (result == PlatInputResult::kInputLost) {
-        if (m_device->Acquire() != PlatInputResult::kOk)
-            return false;
-        m_acquired = true;
-        count = kBufferSize;
-        result = m_device->GetData(records, count, false);
-    }
+    const uint32_t result = m_device.GetData(records, count);
     if (result == PlatInputResult::kBufferOverflow)
         NSysLog("NORVO: DirectInput joystick buffer overflow.  %d\n", static_cast<int>(count));
     else if (result != PlatInputResult::kOk)
@@ -184,12 +132,7 @@ bool NInpDXJoystick::ReadState()
         return false;
     NSysCriticalSection::Guard guard(m_lock);
     std::vector<uint8_t> state(StateSize());
-    uint32_t result = m_device->GetState(state);
-    if (result == PlatInputResult::kInputLost && m_device->Acquire() == PlatInputResult::kOk) {
-        m_acquired = true;
-        result = m_device->GetState(state);
-    }
-    if (result != PlatInputResult::kOk)
+    if (m_device.GetState(state) != PlatInputResult::kOk)
         return false;
     const int32_t buttons = m_extended ? kButtons : static_cast<int32_t>(kStandardButtons);
     for (int32_t i = 0; i < buttons; ++i) {

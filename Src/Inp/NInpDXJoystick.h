@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Inp/NInpDXDeviceLink.h"
 #include "Inp/NInpJoystick.h"
 #include "Plat/PlatGuid.h"
 #include "Plat/PlatInputRecord.h"
@@ -40,16 +41,14 @@ public:
     bool ReadState() override;
 
     bool HasExtended() const noexcept { return m_extended; }
-    PlatInputDevice* GetDevice() const noexcept { return m_device.get(); }
+    PlatInputDevice* GetDevice() const noexcept { return m_device.Get(); }
 
 private:
     uint32_t StateSize() const noexcept;
     void ApplyRecord(const PlatInputRecord& record);
 
     PlatInputProvider& m_provider;
-    std::unique_ptr<PlatInputDevice> m_device;
+    NInpDXDeviceLink m_device;
     bool m_extended = false;
-    std::shared_ptr<PlatEvent> m_event;
     PlatMainWindow* m_window = nullptr;
-    bool m_acquired = false;
 };

@@ -1,83 +1,45 @@
 #include "Inp/NInpDXKeyboard.h"
 
-#include "Inp/NInpException.h"
-#include "Plat/PlatEvent.h"
 #include "Plat/PlatInputProvider.h"
 #include "Sys/NSysLog.h"
 
-namespace {
+using Link = NInpDXDeviceLink;
 
-void Check(uint32_t result)
-{
-    if (PlatInputResult::Failed(result))
-        NInpThrowError(NInpException::none, result);
-}
+NInpDXKeyboard::NInpDXKeyboard(PlatInputProvider& provider) : m_provider(provider), m_device(m_lock) {}
 
-bool Lost(uint32_t result)
-{
-    return result == PlatInputResult::kInputLost || result == PlatInputResult::kNotAcquired;
-}
-
-}  // namespace
-
-NInpDXKeyboard::NInpDXKeyboard(PlatInputProvider& provider) : m_provider(provider) {}
-
-NInpDXKeyboard::~NInpDXKeyboard()
-{
-    if (m_device) {
-        m_device->SetEventNotification(nullptr);
-        m_device->Unacquire();
-    }
-}
+NInpDXKeyboard::~NInpDXKeyboard() = default;
 
 bool NInpDXKeyboard::Create(PlatMainWindow* window)
 {
     m_window = window;
-    Check(m_provider.CreateDevice(PlatInputKind::keyboard, nullptr, m_device));
-    Check(m_device->SetDataFormat(PlatInputLayout::kKeyboardStateSize));
-    Check(m_device->SetCooperativeLevel(window, false, true));
-    m_event = std::make_shared<PlatEvent>(false, false);
-    Check(m_device->SetEventNotification(m_event));
-    Check(m_device->SetBufferSize(kBufferSize));
+    m_device.Create(m_provider, PlatInputKind::keyboard, nullptr);
+    Link::Check(m_device->SetDataFormat(PlatInputLayout::kKeyboardStateSize));
+    Link::Check(m_device->SetCooperativeLevel(window, false, true));
+    m_device.Notify();
+    Link::Check(m_device->SetBufferSize(kBufferSize));
     return true;
 }
 
 bool NInpDXKeyboard::IsAcquired()
 {
-    if (!m_device)
-        return false;
     uint8_t state[kKeys];
-    const uint32_t result = m_device->GetState(state);
-    NSysCriticalSection::Guard guard(m_lock);
-    m_acquired = !Lost(result);
-    return m_acquired;
+    return m_device.IsAcquired(state);
 }
 
 bool NInpDXKeyboard::Acquire()
 {
-    if (!m_device)
-        return false;
-    NSysCriticalSection::Guard guard(m_lock);
-    if (m_device->Acquire() != PlatInputResult::kOk)
-        return false;
-    m_acquired = true;
-    uint8_t state[kKeys];
-    if (m_device->GetState(state) == PlatInputResult::kOk)
-        for (int32_t i = 0; i < kKeys; ++i)
-            if ((state[i] & kDown) == 0)
-                m_states[m_map[i]] &= static_cast<uint8_t>(~kDown);
-    return true;
+    return m_device.Acquire([this] {
+        uint8_t state[kKeys];
+        if (m_device->GetState(state) == PlatInputResult::kOk)
+            for (int32_t i = 0; i < kKeys; ++i)
+                if ((state[i] & kDown) == 0)
+                    m_states[m_map[i]] &= static_cast<uint8_t>(~kDown);
+    });
 }
 
 bool NInpDXKeyboard::Unacquire()
 {
-    if (!m_device)
-        return false;
-    NSysCriticalSection::Guard guard(m_lock);
-    if (m_device->Unacquire() != PlatInputResult::kOk)
-        return false;
-    m_acquired = false;
-    return true;
+    return m_device.Unacquire([] {});
 }
 
 bool NInpDXKeyboard::ReadBuffered()
@@ -87,14 +49,7 @@ bool NInpDXKeyboard::ReadBuffered()
     NSysCriticalSection::Guard guard(m_lock);
     PlatInputRecord records[kBufferSize];
     uint32_t count = kBufferSize;
-    uint32_t result = m_device->GetData(records, count, false);
-    if (result == PlatInputResult::kInputLost) {
-        if (m_device->Acquire() != PlatInputResult::kOk)
-            return false;
-        m_acquired = true;
-        count = kBufferSize;
-        result = m_device->GetData(records, count, false);
-    }
+    const uint32_t result = m_device.GetData(records, count);
     if (result == PlatInputResult::kBufferOverflow)
         NSysLog("NORVO: DirectInput keyboard buffer overflow.  %d\n", static_cast<int>(count));
     else if (result != PlatInputResult::kOk)
@@ -111,23 +66,13 @@ bool NInpDXKeyboard::ReadBuffered()
     return true;
 }
 
-uint32_t NInpDXKeyboard::GetState(uint8_t (&buffer)[kKeys])
-{
-    uint32_t result = m_device->GetState(buffer);
-    if (result == PlatInputResult::kInputLost && m_device->Acquire() == PlatInputResult::kOk) {
-        m_acquired = true;
-        result = m_device->GetState(buffer);
-    }
-    return result;
-}
-
 bool NInpDXKeyboard::ReadState()
 {
     if (!m_device)
         return false;
     NSysCriticalSection::Guard guard(m_lock);
     uint8_t state[kKeys];
-    if (GetState(state) != PlatInputResult::kOk)
+    if (m_device.GetState(state) != PlatInputResult::kOk)
         return false;
     for (int32_t i = 0; i < kKeys; ++i)
         m_states[i] = state[i] & kDown;
@@ -142,8 +87,8 @@ void NInpDXKeyboard::Reset()
         return;
     uint32_t count = PlatInputDevice::kUnlimited;
     const uint32_t result = m_device->GetData(nullptr, count, false);
-    if (Lost(result)) {
-        m_acquired = m_device->Acquire() == PlatInputResult::kOk;
+    if (Link::Lost(result)) {
+        m_device.Reacquire();
         return;
     }
     if (!PlatInputResult::Failed(result))
@@ -157,8 +102,8 @@ bool NInpDXKeyboard::HasPendingData()
     NSysCriticalSection::Guard guard(m_lock);
     uint32_t count = PlatInputDevice::kUnlimited;
     const uint32_t result = m_device->GetData(nullptr, count, true);
-    if (Lost(result)) {
-        m_acquired = m_device->Acquire() == PlatInputResult::kOk;
+    if (Link::Lost(result)) {
+        m_device.Reacquire();
         return false;
     }
     return !PlatInputResult::Failed(result) && count != 0;

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "Inp/NInpDXDeviceLink.h"
 #include "Inp/NInpKeyboard.h"
 #include "Plat/PlatInputRecord.h"
 
-class PlatEvent;
 class PlatInputDevice;
 class PlatInputProvider;
 class PlatMainWindow;
@@ -40,15 +40,10 @@ public:
     void Reset() override;
     bool HasPendingData() override;
 
-    PlatInputDevice* GetDevice() const noexcept { return m_device.get(); }
+    PlatInputDevice* GetDevice() const noexcept { return m_device.Get(); }
 
 private:
-    // The immediate state into buffer, re-acquiring once when input was lost.
-    uint32_t GetState(uint8_t (&buffer)[kKeys]);
-
     PlatInputProvider& m_provider;
-    std::unique_ptr<PlatInputDevice> m_device;
-    std::shared_ptr<PlatEvent> m_event;
+    NInpDXDeviceLink m_device;
     PlatMainWindow* m_window = nullptr;
-    bool m_acquired = false;
 };

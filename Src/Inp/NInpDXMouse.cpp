@@ -1,36 +1,25 @@
 #include "Inp/NInpDXMouse.h"
 
-#include "Inp/NInpException.h"
-#include "Plat/PlatEvent.h"
 #include "Plat/PlatInputProvider.h"
 #include "Sys/NSysLog.h"
 
-NInpDXMouse::NInpDXMouse(PlatInputProvider& provider) : m_provider(provider) {}
+using Link = NInpDXDeviceLink;
+
+NInpDXMouse::NInpDXMouse(PlatInputProvider& provider) : m_provider(provider), m_device(m_lock) {}
 
 NInpDXMouse::~NInpDXMouse()
 {
     StopThread(NInpInputThread::kDefaultStopMs);
-    if (m_device) {
-        m_device->SetEventNotification(nullptr);
-        m_device->Unacquire();
-    }
-}
-
-void NInpDXMouse::Check(uint32_t result)
-{
-    if (PlatInputResult::Failed(result))
-        NInpThrowError(NInpException::none, result);
 }
 
 bool NInpDXMouse::Create(PlatMainWindow* window)
 {
     m_window = window;
-    Check(m_provider.CreateDevice(PlatInputKind::mouse, nullptr, m_device));
-    Check(m_device->SetDataFormat(PlatInputLayout::kMouseStateSize));
-    m_event = std::make_shared<PlatEvent>(false, false);
+    m_device.Create(m_provider, PlatInputKind::mouse, nullptr);
+    Link::Check(m_device->SetDataFormat(PlatInputLayout::kMouseStateSize));
     SetExclusive(false);
-    Check(m_device->SetRelativeAxes());
-    Check(m_device->SetBufferSize(kBufferSize));
+    Link::Check(m_device->SetRelativeAxes());
+    Link::Check(m_device->SetBufferSize(kBufferSize));
     SetClipRect(m_provider.ClientRect(window));
     MapButtons(m_provider.ButtonsSwapped());
     return true;
@@ -39,65 +28,30 @@ bool NInpDXMouse::Create(PlatMainWindow* window)
 void NInpDXMouse::SetExclusive(bool exclusive)
 {
     NInpMouse::SetExclusive(exclusive);
-    if (!m_device)
-        return;
-    NSysCriticalSection::Guard guard(m_lock);
-    const bool wasAcquired = m_acquired;
-    if (wasAcquired)
-        Unacquire();
-    Check(m_device->SetEventNotification(nullptr));
-    Check(m_device->SetCooperativeLevel(m_window, exclusive, true));
-    Check(m_device->SetEventNotification(m_event));
-    if (wasAcquired)
-        Acquire();
+    if (m_device)
+        m_device.SetCooperativeLevel(*this, m_window, exclusive);
 }
 
 bool NInpDXMouse::IsAcquired()
 {
-    if (!m_device)
-        return false;
     uint8_t state[PlatInputLayout::kMouseStateSize];
-    const uint32_t result = m_device->GetState(state);
-    NSysCriticalSection::Guard guard(m_lock);
-    m_acquired = result != PlatInputResult::kInputLost && result != PlatInputResult::kNotAcquired;
-    return m_acquired;
+    return m_device.IsAcquired(state);
 }
 
 bool NInpDXMouse::Acquire()
 {
-    if (!m_device)
-        return false;
-    NSysCriticalSection::Guard guard(m_lock);
-    if (m_device->Acquire() != PlatInputResult::kOk)
-        return false;
-    m_acquired = true;
-    Reset();
-    return true;
+    return m_device.Acquire([this] { Reset(); });
 }
 
 bool NInpDXMouse::Unacquire()
 {
-    if (!m_device)
-        return false;
-    NSysCriticalSection::Guard guard(m_lock);
-    if (m_device->Unacquire() != PlatInputResult::kOk)
-        return false;
-    m_acquired = false;
-    Reset();
-    return true;
+    return m_device.Unacquire([this] { Reset(); });
 }
 
 uint32_t NInpDXMouse::ReadRecords(PlatInputRecord* records)
 {
     uint32_t count = kBufferSize;
-    uint32_t result = m_device->GetData(records, count, false);
-    if (result == PlatInputResult::kInputLost) {
-        if (m_device->Acquire() != PlatInputResult::kOk)
-            return 0;
-        m_acquired = true;
-        count = kBufferSize;
-        result = m_device->GetData(records, count, false);
-    }
+    const uint32_t result = m_device.GetData(records, count);
     if (result == PlatInputResult::kBufferOverflow)
         NSysLog("NORVO: DirectInput mouse buffer overflow.  %d\n", static_cast<int>(count));
     else if (result != PlatInputResult::kOk)
@@ -178,9 +132,10 @@ void NInpDXMouse::SeamCallback(void* mouse)
 
 bool NInpDXMouse::StartThread(NInpInputThread::Callback callback, void* user)
 {
-    if (!m_event)
+    const std::shared_ptr<PlatEvent>& event = m_device.Event();
+    if (!event)
         return false;
-    return callback ? m_thread.Start(m_event, callback, user) : m_thread.Start(m_event, &ReadCallback, this);
+    return callback ? m_thread.Start(event, callback, user) : m_thread.Start(event, &ReadCallback, this);
 }
 
 bool NInpDXMouse::StartThread(Callback callback)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "Inp/NInpDXDeviceLink.h"
 #include "Inp/NInpInputThread.h"
 #include "Inp/NInpMouse.h"
 #include "Plat/PlatInputRecord.h"
@@ -48,7 +49,7 @@ public:
     bool StartThread(Callback callback) override;
     bool StopThread(uint32_t milliseconds);
 
-    PlatInputDevice* GetDevice() const noexcept { return m_device.get(); }
+    PlatInputDevice* GetDevice() const noexcept { return m_device.Get(); }
 
 protected:
     uint32_t ModifierFlags() override;
@@ -56,17 +57,14 @@ protected:
 private:
     static void ReadCallback(void* mouse);
     static void SeamCallback(void* mouse);
-    void Check(uint32_t result);
     // Reads up to 256 records, re-acquiring once when input was lost; the
     // count read, 0 on failure.
     uint32_t ReadRecords(PlatInputRecord* records);
     void ApplyRecord(const PlatInputRecord& record);
 
     PlatInputProvider& m_provider;
-    std::unique_ptr<PlatInputDevice> m_device;
-    std::shared_ptr<PlatEvent> m_event;
+    NInpDXDeviceLink m_device;
     PlatMainWindow* m_window = nullptr;
-    bool m_acquired = false;
     Callback m_seamCallback = nullptr;
     // Last member: it stops the thread before the rest goes.
     NInpInputThread m_thread;

@@ -402,7 +402,7 @@ void NSysApplication::UpdateCursor()
         DrawOnPresentedPage(Draw::kRestore);
         m_cursor->Draw(m_video->GetPrimarySurface(), Draw::kRestore | Draw::kSave | Draw::kDraw, 0);
         m_cursor->SetVisible(m_softwareCursorOn);
-        DrawOnPresentedPage(Draw::kSave);
+        DrawOnPresentedPage(Draw::kDraw);
     } else {
         if (m_video->GetPagesHeld() > 1)
             m_cursor->Draw(m_video->GetFrontPageSurface(), Draw::kRestore, 0);

@@ -18,14 +18,15 @@ public:
     // record 0 for the primary and the page shown, record 1 for the page
     // being drawn.
     static constexpr uint32_t kRestore = 0x01;
-    static constexpr uint32_t kDraw = 0x04;
-    static constexpr uint32_t kSave = 0x10;
+    static constexpr uint32_t kSave = 0x04;
+    static constexpr uint32_t kDraw = 0x10;
 
     // Around a display mode change: drop the surfaces, make them again.
     virtual void ReleaseSurfaces() {}
     virtual void Rebuild() {}
-    // The element drawn as the pointer; null for none.
-    virtual void SetImage(NSysObject*) {}
+    // The element drawn as the pointer; null for none. False when it cannot
+    // be drawn yet.
+    virtual bool SetImage(NSysObject*) { return false; }
     virtual NSysObject* GetImage() const { return nullptr; }
     virtual void SetPosition(int32_t, int32_t) {}
     virtual void SetVisible(bool) {}

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -9,17 +10,25 @@
 #include "Gfx/NGfxImage.h"
 #include "Gfx/NGfxRegion.h"
 #include "Gfx/NGfxSurface.h"
+#include "Gui/NGuiDialog.h"
 #include "Gui/NGuiListBox.h"
 #include "Gui/NGuiManager.h"
+#include "Gui/NGuiRegistry.h"
 #include "Gui/NGuiStaticText.h"
 #include "SamplePark/SampleFonts.h"
+#include "SamplePark/SampleUiArt.h"
+#include "SamplePark/SampleUiFactory.h"
 #include "Support/MemSurfaces.h"
+#include "Support/MemTextFile.h"
+#include "Support/TempFolder.h"
 #include "Sys/NSysRef.h"
+#include "Sys/NSysScript.h"
 
-// The window manager's region work for one repaint, the drawing of a line of
-// text and the repaint of a dialog's text controls, each against a reference
-// in the same run: one 640 x 480 x 16 page copy for the regions and the
-// controls, one keyed surface blit of the text's size for the text.
+// The window manager's region work for one repaint, whole dialog repaints,
+// the repaint of a dialog's text controls and the drawing of a line of text,
+// each against a reference in the same run: one 640 x 480 x 16 page copy for
+// the regions, the dialogs and the controls, one keyed surface blit of the
+// text's size for the text.
 
 namespace {
 
@@ -143,6 +152,93 @@ void ControlsRepaint(benchmark::State& state)
     text.page->Unlock();
 }
 BENCHMARK(ControlsRepaint);
+// A dialog of 30 text buttons (6 x 5, the park's button pictures and fonts)
+// over the park's panel, on a desktop over a locked 565 page.
+struct ButtonDialog {
+    TempFolder folder;
+    SampleUiFactory factory{folder.HostPath("UI")};
+    NGuiManager manager;
+    MemSurfaces surfaces;
+    MemSurfaces::Surface page = surfaces.Make(kPageWidth, kPageHeight, NGfxPixelFormat::kRgb565);
+    NGuiDialog* dialog = nullptr;
+
+    ButtonDialog()
+    {
+        if (!SampleUiArt::Write(folder.Path()) || !SampleFonts::Write(folder.Path()))
+            std::abort();
+        factory.SetDisplayFormat(NGfxPixelFormat::kRgb565);
+        NGuiRegisterAll();
+        manager.SetScreenRect(NGfxRect{0, 0, kPageWidth, kPageHeight});
+        auto* desktop = new NGuiWindow();
+        manager.SetWindowPos(desktop, NGuiInsertAfter::Top(), 0, 0, kPageWidth, kPageHeight, NGuiSwp::kNoZOrder);
+        desktop->ModifyStyle(0, NGuiStyle::kVisible);
+        desktop->SetBorderElements(4, 0x000000, false, 0);
+        manager.SetDesktop(desktop);
+
+        std::string text = "Buttons = { Attributes = { Rect = {8, 8, 632, 472}, Style = 0x10000000, "
+                           "BackgroundElement = {{4, {\"GuiImageFrame\", {Animation = \"Gui\\\\Panel.anm\", "
+                           "InteriorMargin = {8, 8}}}}} }";
+        for (int32_t i = 0; i < 30; ++i) {
+            const int32_t x = 16 + (i % 5) * 120, y = 16 + (i / 5) * 72;
+            text += ", TextButton = { ID = " + std::to_string(i + 1) + ", Style = 0x10000000, Rect = {" +
+                    std::to_string(x) + ", " + std::to_string(y) + ", 0, 0}, BackgroundElement = {";
+            for (int32_t state = 0; state < 4; ++state)
+                text += "{" + std::to_string(state) + ", {\"Image\", {Filename = \"Gui\\\\Button" +
+                        std::to_string(state) + ".img\"}}},";
+            text += "}, Font = \"Fonts\\\\Body.bmp\", HighlightFont = \"Fonts\\\\BodyHi.bmp\", Text = \"Button " +
+                    std::to_string(i + 1) + "\", AlignmentX = 1, AlignmentY = 1 }";
+        }
+        text += " }";
+        NSysScript document;
+        MemTextFile file(text);
+        if (!document.Load(&file))
+            std::abort();
+        NGuiDialog::SetTemplateDocument(&document);
+        dialog = new NGuiDialog();
+        dialog->Create(0, 0, 0, 0, 0, 0, nullptr, -1);
+        static_cast<void>(dialog->CreateFromTemplate("Buttons"));
+        NGuiDialog::SetTemplateDocument(nullptr);
+        if (!manager.GetChildById(dialog, 30))
+            std::abort();
+        page->Lock();
+        manager.Draw(page.get());
+    }
+    ~ButtonDialog() { page->Unlock(); }
+};
+
+void Dialog_FullRepaint(benchmark::State& state)
+{
+    ButtonDialog dialog;
+    for (auto _ : state) {
+        dialog.manager.AddDirty(NGfxRect{0, 0, kPageWidth, kPageHeight});
+        dialog.manager.Draw(dialog.page.get());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(Dialog_FullRepaint);
+
+void Dialog_OneButtonRepaint(benchmark::State& state)
+{
+    ButtonDialog dialog;
+    NGuiWindow* button = dialog.manager.GetChildById(dialog.dialog, 14);
+    for (auto _ : state) {
+        button->Invalidate();
+        dialog.manager.Draw(dialog.page.get());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(Dialog_OneButtonRepaint);
+
+void Dialog_NothingInvalid(benchmark::State& state)
+{
+    ButtonDialog dialog;
+    for (auto _ : state) {
+        dialog.manager.Update();
+        dialog.manager.Draw(dialog.page.get());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(Dialog_NothingInvalid);
 
 }  // namespace
 

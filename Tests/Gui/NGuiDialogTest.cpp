@@ -117,4 +117,14 @@ TEST_F(NGuiDialogTest, BuildsChildrenInTemplateOrder)
     EXPECT_EQ(log.Take(), "NORVO: Gui: No dialog template Missing.\n");
 }
 
+TEST_F(NGuiDialogTest, AChildIsHitOnlyInsideItsParent)
+{
+    RecordingWindow* parent = Make("parent", {100, 100, 200, 200});
+    RecordingWindow* child = Make("child", {80, 80, 130, 130}, parent);
+    EXPECT_EQ(manager.WindowFromPoint(190, 190, false), child);
+    EXPECT_EQ(manager.WindowFromPoint(150, 150, false), parent);
+    // The child's part beyond its parent is not there.
+    EXPECT_EQ(manager.WindowFromPoint(220, 220, false), desktop);
+}
+
 } // namespace

@@ -21,10 +21,11 @@ void RecordingCursor::Record(const std::string& event)
     Add(events, event);
 }
 
-void RecordingCursor::SetImage(NSysObject* element)
+bool RecordingCursor::SetImage(NSysObject* element)
 {
     image = element;
     Record(element ? "cursor.SetImage" : "cursor.SetImage null");
+    return true;
 }
 
 void RecordingCursor::SetPosition(int32_t x, int32_t y)

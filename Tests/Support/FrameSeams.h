@@ -22,7 +22,7 @@ public:
     void ClearImage() override { image = nullptr; }
     void ReleaseSurfaces() override { Record("cursor.ReleaseSurfaces"); }
     void Rebuild() override { Record("cursor.Rebuild"); }
-    void SetImage(NSysObject* element) override;
+    bool SetImage(NSysObject* element) override;
     NSysObject* GetImage() const override { return image; }
     void SetPosition(int32_t x, int32_t y) override;
     void SetVisible(bool on) override;

@@ -69,9 +69,9 @@ TEST(SampleParkTest, TheSameGeneratorWritesTheSameBytes)
     ASSERT_TRUE(SamplePark::Write(second.Path()));
     const auto files = Files(first);
     // with the nine CD tracks, six fonts, the pointer pack, 17 interface files,
-    // the key map, five shade maps, the two files of the control samples and
-    // the interface pack
-    EXPECT_EQ(files.size(), 53u);
+    // the key map, five shade maps, the two files of the control samples, the
+    // interface pack and the dialog templates
+    EXPECT_EQ(files.size(), 54u);
     EXPECT_EQ(files, Files(second));
 }
 
@@ -107,6 +107,11 @@ TEST(SampleParkTest, ValidationNamesWhatIsMissing)
         {"interface pack cut short",
          [](const TempFolder& f) { std::filesystem::resize_file(f.HostPath("UI/UIRes.res"), 2000); },
          "UI/UIRes.res: does not open"},
+        {"dialog templates that do not parse", [](const TempFolder& f) { f.WriteFile("GuiSamples.ini", "SampleButtons = ["); },
+         "the file GuiSamples.ini does not read without an error line"},
+        {"a dialog child of no type",
+         [](const TempFolder& f) { f.WriteFile("GuiSamples.ini", "SampleButtons = { Buton = { ID = 1 } }"); },
+         "the dialog SampleButtons does not build without an error line"},
     };
     for (const Case& c : cases) {
         TempFolder folder;

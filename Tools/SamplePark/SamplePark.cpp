@@ -11,6 +11,7 @@
 #include "SamplePark/SampleFonts.h"
 #include "SamplePark/SampleGuiControls.h"
 #include "SamplePark/SampleCursors.h"
+#include "SamplePark/SampleGuiSamples.h"
 #include "SamplePark/SampleUiArt.h"
 #include "SamplePark/SampleUiPack.h"
 #include "SamplePark/SampleImageFiles.h"
@@ -197,7 +198,8 @@ bool SamplePark::Write(const std::string& folder)
             return false;
     }
     if (!WriteText(Join(folder, kMessageFile), SampleMessages::FileText()) ||
-        !WriteText(Join(folder, kRegistryFile), RegistryText()) || !SampleMusic::Write(folder) ||
+        !WriteText(Join(folder, kRegistryFile), RegistryText()) ||
+        !WriteText(Join(folder, SampleGuiSamples::kFile), SampleGuiSamples::Text()) || !SampleMusic::Write(folder) ||
         !SampleCursors::Write(folder) || !SampleKeyMap::Write(folder) || !SampleShadeMaps::Write(folder) ||
         !SampleUiPack::Write(folder))
         return false;
@@ -240,6 +242,8 @@ std::vector<std::string> SamplePark::Validate(const std::string& folder)
     for (std::string& problem : SampleShadeMaps::Check(folder))
         problems.push_back(std::move(problem));
     for (std::string& problem : SampleGuiControls::Check(folder))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : SampleGuiSamples::Check(folder))
         problems.push_back(std::move(problem));
     return problems;
 }

@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr uint32_t kFace = 0x7A5C3C;     // panel and button face (red low)
-constexpr uint32_t kLight = 0xC8A880;
-constexpr uint32_t kDark = 0x3A2818;
+constexpr uint32_t kFace = SampleUiArt::kFace;
+constexpr uint32_t kLight = SampleUiArt::kLight;
+constexpr uint32_t kDark = SampleUiArt::kDark;
 constexpr uint32_t kHover = 0x9A7C5C;
 constexpr uint32_t kPressed = 0x5A3C20;
 constexpr uint32_t kDisabled = 0x808080;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ class SampleUiArt {
 public:
     static constexpr const char* kFolder = "UI/Gui";
     static constexpr uint32_t kKeyColor = 0xFF00FF;
+    // The panel's and buttons' face, their lit top-left and shaded
+    // bottom-right edges (engine colours, red low).
+    static constexpr uint32_t kFace = 0x7A5C3C;
+    static constexpr uint32_t kLight = 0xC8A880;
+    static constexpr uint32_t kDark = 0x3A2818;
 
     static bool Write(const std::string& park);
     // Loads every picture, animation and font of the UI folder through the

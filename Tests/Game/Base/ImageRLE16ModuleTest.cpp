@@ -6,6 +6,7 @@
 
 #include "Gfx/NGfxSurface.h"
 #include "Base/ImageRLE16.h"
+#include "Sys/NSysMemFile.h"
 #include "Support/LogCapture.h"
 #include "Support/MemSurfaces.h"
 #include "Support/SpriteImages.h"
@@ -198,6 +199,39 @@ TEST(ImageRLE16LoadTest, AMissingModuleOrNameLoadsNothing)
         EXPECT_NE(text.find(path), std::string::npos) << text;
     }
     EXPECT_TRUE(ImageRLE16::UnloadBlitters());
+}
+
+TEST(ImageRLE16LoadTest, InstallMakesEveryRunImageASpriteUntilUninstalled)
+{
+    // A run-length file as the park writes it, under "NGfxImageTE".
+    NGfxImageTE written;
+    ASSERT_TRUE(MakeSprite(written, PatternPixels(4, 3), {4, 3, NGfxPixelFormat::kRgb565, 0, 0, 4}));
+    NSysMemFile file;
+    ASSERT_EQ(NGfxImage::WriteFile(&written, &file), 0);
+    auto readBack = [&] {
+        file.Seek(0, NSysFile::begin);
+        NGfxImage* image = nullptr;
+        EXPECT_EQ(NGfxImage::ReadFile(image, &file, 2), 0);
+        if (!image)
+            return static_cast<const NSysClassInfo*>(nullptr);
+        const NSysClassInfo* record = image->GetClassRecord();
+        image->AddRef();
+        image->Release();
+        return record;
+    };
+
+    ASSERT_TRUE(ImageRLE16::Install(IMAGE_RLE16_PATH));
+    EXPECT_TRUE(ImageRLE16::Blitters().IsLoaded());
+    EXPECT_EQ(readBack(), &ImageRLE16::s_classRecord);
+    ImageRLE16::Uninstall();
+    EXPECT_FALSE(ImageRLE16::Blitters().IsLoaded());
+    EXPECT_EQ(readBack(), &NGfxImageTE::s_classRecord);
+
+    // Without the module sprites are still read as sprites; they draw nothing.
+    LogCapture log;
+    EXPECT_FALSE(ImageRLE16::Install("/nonexistent/libImageRLE16.so"));
+    EXPECT_EQ(readBack(), &ImageRLE16::s_classRecord);
+    ImageRLE16::Uninstall();
 }
 
 }  // namespace
