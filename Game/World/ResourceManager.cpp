@@ -5,16 +5,14 @@
 #include <vector>
 
 #include "Gfx/NGfxImage.h"
-#include "Plat/PlatByteReader.h"
-#include "Plat/PlatZlib.h"
 #include "Sys/NSysDataFile.h"
 #include "Sys/NSysException.h"
 #include "Sys/NSysLog.h"
-#include "Sys/NSysMemFile.h"
 #include "Sys/NSysMemPools.h"
 #include "World/BaseObject.h"
 #include "World/IsoAnimation.h"
 #include "World/IsoImageRef.h"
+#include "World/PackImage.h"
 #include "World/SampleLoader.h"
 
 namespace {
@@ -44,9 +42,6 @@ auto Guarded(Read read) -> decltype(read())
     }
     return nullptr;
 }
-
-constexpr char kPackMagic[4] = {'P', 'A', 'C', 'K'};
-constexpr uint32_t kPackHeader = 12;
 
 }  // namespace
 
@@ -144,47 +139,6 @@ bool ResourceManager::OpenEntry(NSysDataFile& file, const char* name)
     return file.SetCache(&m_cache) && file.Open(name, NSysFile::modeRead, nullptr);
 }
 
-NGfxImage* ResourceManager::ReadImage(NSysDataFile& file)
-{
-    const int32_t length = file.GetLength();
-    uint8_t head[kPackHeader] = {};
-    const uint32_t got = file.Read(head, kPackHeader);
-    file.Seek(0, NSysFile::begin);
-
-    NGfxImage* image = nullptr;
-    if (got >= 4 && std::memcmp(head, kPackMagic, 4) == 0) {
-        if (got < kPackHeader)
-            return nullptr;
-        PlatByteReader in(head + 4, kPackHeader - 4);
-        const uint32_t packedSize = in.U32();
-        const uint32_t unpackedSize = in.U32();
-        // Both sizes come from the file: neither may reach past the entry or
-        // ask for more memory than any picture needs.
-        if (packedSize > uint32_t(length) - kPackHeader || unpackedSize > kMaxUnpackedSize)
-            return nullptr;
-        std::vector<uint8_t> packed(packedSize);
-        file.Seek(int32_t(kPackHeader), NSysFile::begin);
-        if (file.Read(packed.data(), packedSize) != packedSize)
-            return nullptr;
-        std::optional<std::vector<uint8_t>> unpacked = PlatZlib::Inflate(packed, unpackedSize);
-        if (!unpacked)
-            return nullptr;
-        NSysMemFile memory;
-        memory.Attach(unpacked->data(), unpackedSize, 0);
-        const int32_t result = NGfxImage::ReadFile(image, &memory, m_pool);
-        memory.Detach();
-        if (result != 0)
-            return nullptr;
-    } else if (NGfxImage::ReadFile(image, &file, m_pool) != 0) {
-        return nullptr;
-    }
-    if (image && m_displayFormat != 0 && !image->ConvertFormat(m_displayFormat, 0, nullptr)) {
-        delete image;
-        return nullptr;
-    }
-    return image;
-}
-
 NGfxImage* ResourceManager::LoadImage(const char* name, int32_t& size)
 {
     NSysDataFile file;
@@ -192,7 +146,11 @@ NGfxImage* ResourceManager::LoadImage(const char* name, int32_t& size)
         NSysLog("Could not find image %s\r\n", name);
         return nullptr;
     }
-    NGfxImage* image = Guarded([&] { return ReadImage(file); });
+    NGfxImage* image = Guarded([&] { return PackImage::Read(file, m_pool); });
+    if (image && m_displayFormat != 0 && !image->ConvertFormat(m_displayFormat, 0, nullptr)) {
+        delete image;
+        image = nullptr;
+    }
     file.CloseNoThrow();
     if (!image) {
         NSysLog("Could not LoadCreate image %s\r\n", name);

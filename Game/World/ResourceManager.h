@@ -28,8 +28,6 @@ public:
     static constexpr uint32_t kPackLimit = 20;
     // Names this long or longer are refused by the pack mappings.
     static constexpr int32_t kMaxPathLength = 260;
-    // "PACK" images never inflate beyond this.
-    static constexpr uint32_t kMaxUnpackedSize = 64u << 20;
 
     // The instance, made when there is none.
     static ResourceManager& Create();
@@ -93,7 +91,6 @@ private:
     void ReleaseAll(HandleMap<H>& map);
     // The entry opened through the manager's packs; false when it is missing.
     bool OpenEntry(NSysDataFile& file, const char* name);
-    NGfxImage* ReadImage(NSysDataFile& file);
 
     uint32_t m_displayFormat = 0;
     int32_t m_currentGroup = -1;
