@@ -14,6 +14,7 @@
 #include "SamplePark/SampleImageFiles.h"
 #include "SamplePark/SampleMessages.h"
 #include "SamplePark/SampleMusic.h"
+#include "SamplePark/SampleResources.h"
 #include "SamplePark/SampleTypes.h"
 #include "SamplePark/TypeCatalog.h"
 #include "Base/ErrorStringTable.h"
@@ -203,7 +204,8 @@ bool SamplePark::Write(const std::string& folder)
         if (!WriteLevel(area, LevelPath(folder, area), catalog))
             return false;
     }
-    return SampleFonts::Write(folder) && SampleUiArt::Write(folder);
+    return SampleFonts::Write(folder) && SampleUiArt::Write(folder) &&
+           SampleResources::Write(Join(folder, SampleResources::kFolder), SampleTypes::All());
 }
 
 std::vector<std::string> SamplePark::Validate(const std::string& folder)
@@ -227,6 +229,8 @@ std::vector<std::string> SamplePark::Validate(const std::string& folder)
     for (std::string& problem : SampleFonts::Check(folder))
         problems.push_back(std::move(problem));
     for (std::string& problem : SampleUiArt::Check(folder))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : SampleResources::Check(Join(folder, SampleResources::kFolder), SampleTypes::All()))
         problems.push_back(std::move(problem));
     return problems;
 }
