@@ -55,10 +55,13 @@ bool BaseObject::Read(NSysFile* file)
 
 int32_t BaseObject::AddAnimation(uint16_t id, const char* name, int32_t flags)
 {
+    ResourceManager* manager = ResourceManager::Get();
+    if (!manager)
+        return -1;
     BaseObjectAnimation entry;
     entry.id = id;
     entry.flags = flags;
-    AnimationHandle* handle = ResourceManager::Get()->GetAnimation(name);
+    AnimationHandle* handle = manager->GetAnimation(name);
     entry.handle.Reset(handle);
     handle->NSysObject::Release();
     if (!(flags & BaseObjectAnimation::kLazy))

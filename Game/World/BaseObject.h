@@ -33,7 +33,8 @@ public:
     // hold its entries and a whole property list, or there is no manager.
     [[nodiscard]] bool Read(NSysFile* file);
     // Inserts in id order, replacing an entry of the same id; without the
-    // lazy flag the animation loads now. Answers the entry's index.
+    // lazy flag the animation loads now. Answers the entry's index; -1
+    // without a resource manager.
     int32_t AddAnimation(uint16_t id, const char* name, int32_t flags);
     const BaseObjectAnimation& GetEntry(int32_t index) const { return m_animations.at(size_t(index)); }
     // The entry's animation, loaded first when needed; null when it cannot be.

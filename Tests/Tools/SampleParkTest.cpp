@@ -68,7 +68,9 @@ TEST(SampleParkTest, TheSameGeneratorWritesTheSameBytes)
     ASSERT_TRUE(SamplePark::Write(first.Path()));
     ASSERT_TRUE(SamplePark::Write(second.Path()));
     const auto files = Files(first);
-    EXPECT_EQ(files.size(), 44u); // with the nine CD tracks, six fonts, the pointer pack and 17 interface files
+    // With the nine CD tracks, six fonts, the pointer pack, 17 interface files and the object types' 15
+    // folders of packs (the park's, the pickups', the others' and each character's .o, .a and .res).
+    EXPECT_EQ(files.size(), 89u);
     EXPECT_EQ(files, Files(second));
 }
 
@@ -97,6 +99,10 @@ TEST(SampleParkTest, ValidationNamesWhatIsMissing)
         {"pointer pack cut short",
          [](const TempFolder& f) { std::filesystem::resize_file(f.HostPath("UI/cursor.res"), 2000); },
          "UI/cursor.res: does not open"},
+        {"object types missing", [](const TempFolder& f) { std::filesystem::remove(f.HostPath("Resource/Park.o")); },
+         "Park\\Booth.bobj does not load"},
+        {"animations missing", [](const TempFolder& f) { std::filesystem::remove(f.HostPath("Resource/Pickup.a")); },
+         "Pickup\\rope.bobj animation 109: it does not load"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
