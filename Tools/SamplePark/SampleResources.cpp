@@ -40,15 +40,6 @@ std::string BaseOf(const std::string& name)
     return file.substr(0, file.rfind('.'));
 }
 
-// A colour of the type's own, from its name.
-uint32_t ColourOf(const std::string& name, uint32_t salt = 0)
-{
-    uint32_t hash = 2166136261u ^ salt;
-    for (const char c : name)
-        hash = (hash ^ uint8_t(c)) * 16777619u;
-    return (0x40 + (hash & 0x7F)) | ((0x40 + ((hash >> 8) & 0x7F)) << 8) | ((0x40 + ((hash >> 16) & 0x7F)) << 16);
-}
-
 uint32_t Darker(uint32_t colour)
 {
     return ((colour >> 1) & 0x7F7F7F);
@@ -72,10 +63,12 @@ std::vector<uint8_t> Diamond(int32_t size, uint32_t colour, int32_t grid)
     canvas.Fill(kKey);
     const std::array<SamplePoint, 4> corners = {{{size, 0}, {2 * size, size / 2}, {size, size}, {0, size / 2}}};
     canvas.FillPolygon(corners, colour);
+    // A lighter grid, apart from the shades that shadows leave.
+    const uint32_t line = colour + 0x202020;
     for (int32_t at = grid; grid > 0 && at < size; at += grid) {
         // World lines x = at and y = at, projected.
-        canvas.Line({size + at, at / 2}, {at, size / 2 + at / 2}, Darker(colour));
-        canvas.Line({size - at, at / 2}, {2 * size - at, size / 2 + at / 2}, Darker(colour));
+        canvas.Line({size + at, at / 2}, {at, size / 2 + at / 2}, line);
+        canvas.Line({size - at, at / 2}, {2 * size - at, size / 2 + at / 2}, line);
     }
     return Picture(canvas);
 }
@@ -85,7 +78,7 @@ std::vector<uint8_t> Crate(const std::string& name, bool open)
 {
     SampleCanvas canvas(32, 32);
     canvas.Fill(kKey);
-    const uint32_t colour = ColourOf(name);
+    const uint32_t colour = SampleResources::TypeColour(name);
     canvas.FillRect(4, 12, 28, 32, colour);
     canvas.FillRect(4, open ? 2 : 8, 28, open ? 6 : 12, Darker(colour));
     const char letter[2] = {BaseOf(name).empty() ? '?' : BaseOf(name)[0], 0};
@@ -108,7 +101,7 @@ std::vector<uint8_t> Figure(const std::string& name, int32_t facing, int32_t ste
 {
     SampleCanvas canvas(32, 48);
     canvas.Fill(kKey);
-    const uint32_t colour = ColourOf(name);
+    const uint32_t colour = SampleResources::TypeColour(name);
     const double angle = facing * 3.14159265358979 / 4;
     const int32_t hx = 16 + int32_t(std::lround(5 * std::cos(angle)));
     const int32_t hy = 9 + int32_t(std::lround(3 * std::sin(angle)));
@@ -164,7 +157,7 @@ public:
         if (m_type.className == "ClassTypeFloor") {
             const int32_t size = animation.height;
             if (size >= 640) {
-                Need("ground", [&] { return SamplePackFile::Packed(Diamond(size, 0x3C8C3C, 40)); });
+                Need("ground", [&] { return SamplePackFile::Packed(Diamond(size, SampleResources::kGround, 40)); });
                 return {{"ground", -size, 0, 0}};
             }
             if (size == 32) {
@@ -252,6 +245,14 @@ std::string EntryOf(const std::string& name)
 }
 
 }  // namespace
+
+uint32_t SampleResources::TypeColour(const std::string& type)
+{
+    uint32_t hash = 2166136261u;
+    for (const char c : type)
+        hash = (hash ^ uint8_t(c)) * 16777619u;
+    return (0x40 + (hash & 0x7F)) | ((0x40 + ((hash >> 8) & 0x7F)) << 8) | ((0x40 + ((hash >> 16) & 0x7F)) << 16);
+}
 
 std::string SampleResources::AnimationName(const std::string& type, uint16_t id)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@
 class SampleResources {
 public:
     static constexpr const char* kFolder = "Resource";
+    // The floor's colour (an engine colour, red in the low byte).
+    static constexpr uint32_t kGround = 0x3C8C3C;
 
     // Writes every type into the folder (a host path); false with a log line.
     static bool Write(const std::string& folder, const std::vector<TypeDescription>& types);
@@ -24,6 +27,8 @@ public:
     // problem, none for sound packs.
     static std::vector<std::string> Check(const std::string& folder, const std::vector<TypeDescription>& types);
 
+    // The colour of a type's crate or figure, from its name.
+    static uint32_t TypeColour(const std::string& type);
     // The resource names the park gives a type's animation and pictures.
     static std::string AnimationName(const std::string& type, uint16_t id);
     static std::string PictureName(const std::string& type, const std::string& picture);

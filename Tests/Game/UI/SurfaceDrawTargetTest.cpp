@@ -38,7 +38,9 @@ protected:
         NGfxSurfaceState saved;
         m_page->GetState(saved);
         m_page->Reset();
+        m_page->Lock();
         const uint32_t pixel = m_page->GetPixel(x, y);
+        m_page->Unlock();
         m_page->SetState(saved);
         return pixel;
     }
@@ -64,8 +66,11 @@ TEST_F(SurfaceDrawTargetTest, StateIsTheSurfacesOriginViewAndClip)
 
 TEST_F(SurfaceDrawTargetTest, AnImageDrawsAtItsViewPointWithTheLayersFlags)
 {
+    m_page->Reset();
+    m_page->Lock();
     m_page->SetColor(0x7777);
     m_page->FillRect(0, 0, 32, 24);
+    m_page->Unlock();
     m_target.SetOrigin(4, 3);
     m_target.SetViewRect({100, 50, 120, 66});
     m_target.SetClipRect({100, 50, 120, 66});

@@ -7,6 +7,7 @@
 #include "Gfx/NGfxImage.h"
 #include "Plat/PlatByteWriter.h"
 #include "Plat/PlatZlib.h"
+#include "Support/FakeSampleLoader.h"
 #include "Support/ResourceFixture.h"
 #include "Sys/NSysRef.h"
 #include "World/ResourceManager.h"
@@ -154,6 +155,25 @@ TEST_F(ResourceManagerTest, ImagesKeepTheirFormatUntilADisplayFormatIsSet)
     handle->Unload();
     Manager().SetDisplayFormat(NGfxPixelFormat::kRgb555);
     EXPECT_EQ(handle->GetImage()->GetDesc().pixelFormatId, NGfxPixelFormat::kRgb555);
+}
+
+TEST_F(ResourceManagerTest, SoundsLoadThroughTheSoundInterfaceFromTheOpenEntry)
+{
+    WritePack("sfx.res", {{"tone.wav", {'R', 'I', 'F', 'F', 0, 0}}, {"noise.wav", {'X', 'X', 'X', 'X'}}});
+    NSysRef<SoundHandle> tone(Manager().GetSound("Sfx\\Tone.wav"));
+    tone->NSysObject::Release();
+    NSysRef<SoundHandle> noise(Manager().GetSound("sfx\\noise.wav"));
+    noise->NSysObject::Release();
+    EXPECT_EQ(tone->GetSample(), nullptr);  // no sound interface yet
+    EXPECT_EQ(m_log.Take(), "Could not load sound file sfx\\tone.wav\r\n");
+
+    FakeSampleLoader loader;
+    Manager().SetSampleLoader(&loader);
+    EXPECT_NE(tone->GetSample(), nullptr);
+    EXPECT_EQ(noise->GetSample(), nullptr);
+    EXPECT_EQ(loader.loads, (std::vector<std::string>{"sfx\\tone.wav 6", "sfx\\noise.wav 4"}));
+    EXPECT_EQ(m_log.Take(), "Could not load sound file sfx\\noise.wav\r\n");
+    EXPECT_EQ(Manager().GetGroupTotal(-1), 6);
 }
 
 // The "PACK" header over a stream, with sizes as given.
