@@ -63,18 +63,9 @@ protected:
     // when neither opens it. Derived factories map names to their folders.
     virtual NSysFile* OpenFile(const char* name);
 
-    // The class used to open resources by name.
-    const NSysClassInfo* m_fileClass;
-
-private:
+    // The cache, for derived factories that read resources their own way.
     enum class Kind : int32_t { kImage, kAnimation, kFont };
-    struct Entry {
-        NSysString name;
-        NSysObject* object;
-        Kind kind;
-    };
-
-    static const char* KindName(Kind kind) noexcept;
+    // The lower-cased name.
     static NSysString MakeKey(const char* name);
     // The cached object of key with one more count, or null. A hit of
     // another kind answers null with a log line; miss is true only when the
@@ -82,6 +73,18 @@ private:
     NSysObject* FindCached(const NSysString& key, Kind kind, bool& miss);
     // Enters object with two counts: the cache's and the caller's.
     void Enter(const NSysString& key, NSysObject* object, Kind kind);
+
+    // The class used to open resources by name.
+    const NSysClassInfo* m_fileClass;
+
+private:
+    struct Entry {
+        NSysString name;
+        NSysObject* object;
+        Kind kind;
+    };
+
+    static const char* KindName(Kind kind) noexcept;
     void Convert(NGfxImage* image) const;
     NGfxImage* ReadImage(const NSysString& key, NSysFile* file) const;
     NGfxAnimation* ReadAnimation(NSysFile* file);

@@ -39,6 +39,9 @@ public:
 
     int16_t GetRefCount() const noexcept { return m_refCount; }
     uint16_t GetPoolIndex() const noexcept { return m_poolIndex; }
+    // Hands the object to another pool over the same memory (both allocators
+    // on the C++ heap), so that it can outlive its own pool's registration.
+    void SetPoolIndex(uint16_t pool) noexcept { m_poolIndex = pool; }
 
     // `new T(...)` takes its memory from pool 2 and throws std::bad_alloc when
     // there is none. The matching delete frees when a constructor throws.

@@ -70,8 +70,10 @@ TEST(SampleParkTest, TheSameGeneratorWritesTheSameBytes)
     const auto files = Files(first);
     // with the nine CD tracks, six fonts, the pointer pack, 17 interface files,
     // the key map, five shade maps, the two files of the control samples, the
-    // interface pack and the dialog templates
-    EXPECT_EQ(files.size(), 54u);
+    // interface pack, the dialog templates and the object types' 15 folders of
+    // packs (the park's, the pickups', the others' and each character's .o,
+    // .a and .res)
+    EXPECT_EQ(files.size(), 99u);
     EXPECT_EQ(files, Files(second));
 }
 
@@ -112,6 +114,10 @@ TEST(SampleParkTest, ValidationNamesWhatIsMissing)
         {"a dialog child of no type",
          [](const TempFolder& f) { f.WriteFile("GuiSamples.ini", "SampleButtons = { Buton = { ID = 1 } }"); },
          "the dialog SampleButtons does not build without an error line"},
+        {"object types missing", [](const TempFolder& f) { std::filesystem::remove(f.HostPath("Resource/Park.o")); },
+         "Park\\Booth.bobj does not load"},
+        {"animations missing", [](const TempFolder& f) { std::filesystem::remove(f.HostPath("Resource/Pickup.a")); },
+         "Pickup\\rope.bobj animation 109: it does not load"},
     };
     for (const Case& c : cases) {
         TempFolder folder;

@@ -18,6 +18,7 @@
 #include "SamplePark/SampleKeyMap.h"
 #include "SamplePark/SampleMessages.h"
 #include "SamplePark/SampleMusic.h"
+#include "SamplePark/SampleResources.h"
 #include "SamplePark/SampleShadeMaps.h"
 #include "SamplePark/SampleTypes.h"
 #include "SamplePark/TypeCatalog.h"
@@ -210,7 +211,8 @@ bool SamplePark::Write(const std::string& folder)
         if (!WriteLevel(area, LevelPath(folder, area), catalog))
             return false;
     }
-    return SampleFonts::Write(folder) && SampleUiArt::Write(folder) && SampleGuiControls::Write(folder);
+    return SampleFonts::Write(folder) && SampleUiArt::Write(folder) && SampleGuiControls::Write(folder) &&
+           SampleResources::Write(Join(folder, SampleResources::kFolder), SampleTypes::All());
 }
 
 std::vector<std::string> SamplePark::Validate(const std::string& folder)
@@ -242,6 +244,8 @@ std::vector<std::string> SamplePark::Validate(const std::string& folder)
     for (std::string& problem : SampleShadeMaps::Check(folder))
         problems.push_back(std::move(problem));
     for (std::string& problem : SampleGuiControls::Check(folder))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : SampleResources::Check(Join(folder, SampleResources::kFolder), SampleTypes::All()))
         problems.push_back(std::move(problem));
     for (std::string& problem : SampleGuiSamples::Check(folder))
         problems.push_back(std::move(problem));

@@ -33,9 +33,10 @@ FrameDescription Standing(int32_t height)
     return {-16, -height, {{kPickKey, -8, -8, 0, 16, 16, height}, {kFloorKey, 0, 0, 0, 0, 0, 1}}, false};
 }
 
+// One frame plays once: that is how a one-frame animation file reads.
 AnimationDescription Still(uint16_t id, const FrameDescription& frame, int32_t width, int32_t height)
 {
-    return {id, IsoFrames::playLoop, 0, width, height, {frame}, false};
+    return {id, IsoFrames::playOnce, 0, width, height, {frame}, false};
 }
 
 // Two frames, played once: an action the action queue waits for.

@@ -6,22 +6,29 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Fuzz/FuzzPackets.h"
+#include "Gfx/NGfxImage.h"
 #include "Net/NetPacket.h"
 #include "Plat/PlatDiscoveryPacket.h"
 #include "Plat/PlatTransportFrame.h"
 #include "Rules/World.h"
 #include "SamplePark/SampleKeyMap.h"
 #include "SamplePark/SampleGuiControls.h"
+#include "SamplePark/SampleCanvas.h"
+#include "SamplePark/SampleImageFiles.h"
+#include "SamplePark/SamplePackFile.h"
 #include "SamplePark/SamplePark.h"
 #include "Support/HeadlessGame.h"
 #include "Sys/NSysKeyList.h"
 #include "Sys/NSysMemFile.h"
+#include "Sys/NSysRef.h"
 #include "Sys/NSysScript.h"
 #include "Sys/NSysScriptWriter.h"
+#include "World/IsoAnimation.h"
 
 namespace {
 
@@ -254,6 +261,34 @@ void GameSeeds(Seeds& seeds)
     }
 }
 
+void ResourceSeeds(Seeds& seeds)
+{
+    NSysRef<IsoAnimation> animation(new IsoAnimation);
+    animation->AddImage("park\\a.img", -1);
+    animation->AddLayer(0, -1);
+    animation->SetFrameCount(2);
+    IsoAnimation::AddBox(animation->GetIsoFrame(0), {0, -4, 2, 0, 8, 8, 1}, true);
+    animation->GetIsoFrame(1).screenDx = 3;
+    animation->GetIsoFrame(1).properties.SetString(IsoAnimationFrame::kSoundKey, "sfx\\tone.wav");
+    NSysMemFile binary;
+    if (animation->WriteBinary(&binary))
+        seeds.Put("FuzzIsoAnimation", "binary.anm", MemBytes(binary));
+    NSysMemFile text;
+    if (animation->WriteText(&text))
+        seeds.Put("FuzzIsoAnimation", "text.anm", MemBytes(text));
+
+    seeds.Put("FuzzBaseObject", "lamp.bobj",
+              SamplePackFile::ObjectBytes("ClassTypeStationaryObject", "park\\lamp.bobj", 0,
+                                          {{1, "park\\lamp.anm", 1}, {109, "park\\open.anm", 1}}, {{301, 2}}));
+
+    SampleCanvas canvas(6, 5);
+    canvas.Fill(0x3080C0);
+    const std::unique_ptr<NGfxImage> image(canvas.ToImage());
+    const Bytes plain = SampleImageFiles::ImgBytes(*image);
+    seeds.Put("FuzzPackImage", "plain.img", plain);
+    seeds.Put("FuzzPackImage", "packed.img", SamplePackFile::Packed(plain));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -278,6 +313,7 @@ int main(int argc, char** argv)
     CommandLineSeeds(seeds);
     NetworkSeeds(seeds);
     GameSeeds(seeds);
+    ResourceSeeds(seeds);
     std::printf("%d seeds in %s\n", seeds.Count(), root.string().c_str());
     return 0;
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "World/ResourceHandle.h"
+
+class IsoAnimation;
+
+// An isometric animation (".anm") by name.
+class AnimationHandle : public ResourceHandle {
+public:
+    NSYS_DECLARE_CLASS(AnimationHandle, ResourceHandle);
+    using ResourceHandle::ResourceHandle;
+
+    // Loaded first when needed; null when it cannot be read.
+    IsoAnimation* GetAnimation();
+
+private:
+    NSysObject* Read(int32_t& size) override;
+};

@@ -1,0 +1,85 @@
+#include "Support/ParkArea.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Base/ImageRLE16.h"
+#include "Gfx/NGfxPixelFormat.h"
+#include "Rules/AreaTables.h"
+#include "Rules/ObjectDrawLayer.h"
+#include "Rules/World.h"
+#include "SamplePark/SamplePark.h"
+#include "SamplePark/SampleResources.h"
+#include "SamplePark/SampleTypes.h"
+#include "Sys/NSysDataDrive.h"
+#include "UI/SurfaceDrawTarget.h"
+#include "World/ObjectType.h"
+#include "World/ResourceManager.h"
+
+ParkArea::ParkArea(const std::string& modulePath)
+{
+    page = m_surfaces.Make(kWidth, kHeight, NGfxPixelFormat::kRgb565);
+    World::RegisterObjectClasses();
+    EXPECT_TRUE(SampleResources::Write(m_folder.Path(), SampleTypes::All()));
+    TypeCatalog catalog;
+    SampleTypes::AddTo(catalog);
+    const std::string level = m_folder.HostPath("area.lvl");
+    EXPECT_TRUE(SamplePark::WriteLevel(0, level, catalog));
+    EXPECT_TRUE(ImageRLE16::LoadBlitters(modulePath));
+    ResourceManager& manager = ResourceManager::Create();
+    manager.GetDriveCache().AddPath(m_folder.Path().c_str());
+    manager.SetDisplayFormat(NGfxPixelFormat::kRgb565);
+
+    m.world->SetTypeSource(&manager);
+    NSysDataDrive pack;
+    EXPECT_TRUE(pack.Open(level.c_str(), 0));
+    EXPECT_TRUE(m.world->WorldContainer::LoadLevel(&pack));
+    for (int32_t i = 0; i < m.world->GetObjectCount() && !booth; ++i) {
+        const ObjectType* type = m.world->GetObject(i)->GetType();
+        if (type && std::strcmp(type->GetName(), SampleTypes::kBooth) == 0)
+            booth = m.world->GetObject(i);
+    }
+    ObjectTypeHandle* handle = manager.GetBaseObject(AreaTables::PlayerFile(0));
+    player = m.world->CreateObject(handle);
+    handle->Release();
+    if (player && booth) {
+        m.world->AddObject(player);
+        player->SetPosition(booth->GetX() + 48, booth->GetY() + 48, 0);
+    }
+}
+
+ParkArea::~ParkArea()
+{
+    m.world.reset();
+    ResourceManager::Destroy();
+    ImageRLE16::UnloadBlitters();
+}
+
+void ParkArea::Draw()
+{
+    const PlatRect& at = player->GetScreenRect();
+    view = {at.left - kWidth / 2, at.top - kHeight / 2, at.left + kWidth / 2, at.top + kHeight / 2};
+    page->Lock();
+    page->SetColor(0);
+    page->FillRect(0, 0, kWidth, kHeight);
+    page->Unlock();
+    m.world->m_rcVisible = view;
+    SurfaceDrawTarget target([this] { return page.get(); });
+    ObjectDrawLayer layer(target, m.settings);
+    layer.SetWorld(m.world.get());
+    layer.SetRect({0, 0, kWidth, kHeight});
+    for (const bool floors : {true, false}) {
+        m.world->CollectVisible(view, true, floors);
+        layer.Draw(static_cast<WorldContainer&>(*m.world));
+    }
+}
+
+uint32_t ParkArea::At(int32_t x, int32_t y)
+{
+    // Pixels are read through the locked table.
+    page->Lock();
+    const uint32_t pixel = page->GetPixel(x - view.left, y - view.top);
+    page->Unlock();
+    return pixel;
+}
