@@ -80,6 +80,7 @@ void World::ResetMembers()
     m_WalkGrid.Clear();
     m_bAreaLoaded = false;
     m_EventQueue.Clear();
+    m_HandOverSeed.reset();
     m_nFrameMs = kFirstFrameMs;
     m_uLastFrameTime = 0;
     m_bHaveFrameTime = false;

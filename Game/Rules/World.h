@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -461,6 +462,10 @@ protected:
     // The turn state a loaded game was saved in, until its area is loaded
     // (10, the engine's "not started": none).
     int32_t m_nResumeState = 10;
+    // The generator's state before a hand-over that built the next player's
+    // area drew, kept until the next frame starts. A game saved meanwhile
+    // carries it: its load builds the area again, with the same draws.
+    std::optional<uint32_t> m_HandOverSeed;
 
 private:
     friend class ChaseSequence;

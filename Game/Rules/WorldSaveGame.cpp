@@ -82,7 +82,11 @@ bool World::WriteSavedGame(NSysFile& file, const char* description)
             return SavedGameFile::WriteDescription(file, description) && setup.Save(file);
         }))
         return false;
-    if (!SavedPiece::Run(kSaveSeed, [&] { return SavedPiece::WriteU32(file, m_services.random.State()); }))
+    // Saved at the end of a turn whose hand-over built the next player's area,
+    // the game resumes from the generator as it was before that build: the
+    // load's first frame builds the area again and draws as the hand-over did.
+    const uint32_t idum = m_HandOverSeed.value_or(m_services.random.State());
+    if (!SavedPiece::Run(kSaveSeed, [&] { return SavedPiece::WriteU32(file, idum); }))
         return false;
     if (!SavedPiece::Run(kSaveSeeding, [&] { return m_AreaSeeding.Save(file, AreaSeeding::Seats::From(setup)); }))
         return false;

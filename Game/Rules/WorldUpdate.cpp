@@ -18,6 +18,7 @@ bool World::Update()
     if (m_services.app.MoviePlaying())
         return true;
 
+    m_HandOverSeed.reset();
     const auto now = static_cast<uint32_t>(NSysGetTime());
     // Unsigned difference: right across the clock's wrap.
     m_nFrameMs = m_bHaveFrameTime ? static_cast<int32_t>(now - m_uLastFrameTime) : kFirstFrameMs;

@@ -255,8 +255,10 @@ void GameSeeds(Seeds& seeds)
     for (int turn = 0; turn < 3 && game.PlayTurns(1, HeadlessGame::kTurnFrames); ++turn) {
         seeds.Put("FuzzSavedGame", "turn" + std::to_string(turn) + ".ssg", game.SaveNow(4));
         World& world = game.Machine().GetWorld();
-        if (world.MultiplayerSave())
+        if (world.MultiplayerSave()) {
             seeds.Put("FuzzSynchStream", "turn" + std::to_string(turn), MemBytes(world.SynchStream()));
+            seeds.Put("FuzzSynchCheck", "turn" + std::to_string(turn), MemBytes(world.SynchStream()));
+        }
         world.SynchStream().SetLength(0);
     }
 }
