@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "AI/Brain.h"
-#include "Rules/TurnBudget.h"
+#include "AI/TurnBudget.h"
 
 class Brain;
 class Mobile_AI;
 class NSysFile;
 class RufkinObject;
-class TurnEngine;
+class TurnState;
 
 // A player character as the game controller drives it; the player class
 // implements it. The character object is owned by the game controller.
@@ -106,7 +106,7 @@ public:
     virtual int32_t SetSlot(int32_t slot) = 0;
     virtual void CreateBrain(int32_t kind, const BrainMaker& maker) = 0;
     // A computer player's brain decides with the game's turn engine.
-    virtual void SetBrainEngine(TurnEngine* engine) = 0;
+    virtual void SetBrainEngine(TurnState* engine) = 0;
     // The area the player was last placed in (14: none yet).
     virtual int32_t GetRouteArea() const = 0;
     virtual void SetRouteArea(int32_t area) = 0;
