@@ -19,7 +19,7 @@ class NSysFile;
 class PlatByteReader;
 class PlatByteWriter;
 class SharedRandom;
-class WorldPlayer;
+class PlayerHoldings;
 
 // What lies where in the park: for each player's own world, what every
 // interactive object of each area holds; which suspect stands where and who
@@ -58,7 +58,7 @@ public:
     // How a dynamic seed reaches the game: the seat's player (null: none),
     // the difficulty and, in a network game, the broadcast of the seed.
     struct DynamicTarget {
-        WorldPlayer* player = nullptr;
+        PlayerHoldings* player = nullptr;
         int32_t difficulty = 0;
         std::function<void(const GameEvent&)> broadcast;
     };

@@ -2,7 +2,7 @@
 
 #include "Rules/AreaSeeding.h"
 #include "AI/SharedRandom.h"
-#include "AI/WorldPlayer.h"
+#include "AI/PlayerHoldings.h"
 #include "Sys/NSysLog.h"
 
 // Seeds placed during the game after a suspect's answer. On a network game
