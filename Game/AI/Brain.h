@@ -6,7 +6,7 @@
 
 class NSysFile;
 class Player_AI;
-class TurnEngine;
+class TurnState;
 
 // What a computer player decides with: its player's goals, its snack and
 // chaos spin policies and its piece of the saved game. The brain classes
@@ -35,7 +35,7 @@ public:
     // The player accused the wrong suspect (value 0).
     virtual void OnWrongAccusation(uint8_t value) = 0;
     virtual void SetPlayer(Player_AI* player) = 0;
-    virtual void SetEngine(TurnEngine* engine) = 0;
+    virtual void SetEngine(TurnState* engine) = 0;
     // The brain's piece of its player's saved-game piece; false on a failing
     // file or a bad piece (a refused piece changes nothing).
     [[nodiscard]] virtual bool Save(NSysFile& file) = 0;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "AI/BrainPlayer.h"
-#include "Rules/TurnEngine.h"
+#include "AI/TurnState.h"
 #include "Sys/NSysLog.h"
 
 bool BrainThink::SnackPolicy(const BrainPlayer& player)
@@ -36,7 +36,7 @@ void BrainThink::LogNamed(const char* line, int32_t slot)
 
 bool BrainThink::Begin()
 {
-    if (m_engine.State() != TurnEngine::stateWaiting)
+    if (m_engine.State() != TurnState::stateWaiting)
         return false;
     m_budget = m_timed ? m_player.TimeLeft() : m_player.MovePoints();
     m_engine.CheckBudget();
@@ -109,11 +109,11 @@ bool BrainThink::DroppedRarePieceStep(bool anyArea, const char* pickLine)
     return ended;
 }
 
-void BrainThink::EndTurn() { m_engine.SetState(TurnEngine::stateBudgetSpent); }
+void BrainThink::EndTurn() { m_engine.SetState(TurnState::stateBudgetSpent); }
 
 bool BrainThink::ApplySnacks(const char* line)
 {
-    if (m_engine.State() == TurnEngine::stateTurnEnd)
+    if (m_engine.State() == TurnState::stateTurnEnd)
         return false;
     LogNamed(line, m_player.Slot());
     EndTurn();

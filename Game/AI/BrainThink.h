@@ -4,7 +4,7 @@
 
 class BrainPlayer;
 class RufkinObject;
-class TurnEngine;
+class TurnState;
 
 // One think of a brain: the budget and the costs of the turn in points or in
 // milliseconds, and the ways a think ends (a goal pushed, the turn ended).
@@ -13,7 +13,7 @@ class BrainThink {
 public:
     enum Sound : bool { silent = false, withSound = true };
 
-    BrainThink(BrainPlayer& player, TurnEngine& engine, bool timed) noexcept
+    BrainThink(BrainPlayer& player, TurnState& engine, bool timed) noexcept
         : m_player(player), m_engine(engine), m_timed(timed)
     {
     }
@@ -65,7 +65,7 @@ public:
 
 private:
     BrainPlayer& m_player;
-    TurnEngine& m_engine;
+    TurnState& m_engine;
     bool m_timed;
     int32_t m_budget = 0;
 };

@@ -7,8 +7,8 @@
 #include "AI/Player_AI.h"
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
-#include "Rules/SharedRandom.h"
-#include "Rules/TurnEngine.h"
+#include "AI/SharedRandom.h"
+#include "AI/TurnState.h"
 #include "World/RufkinObject.h"
 
 namespace {
@@ -127,7 +127,7 @@ void EasyBrain::Think(bool timed)
         // goal that costs nothing is still queued.
         if (timed)
             return;
-        if (think.EngineState() != TurnEngine::stateTurnEnd)
+        if (think.EngineState() != TurnState::stateTurnEnd)
             think.EndTurn();
     }
     const bool trap = m_player->HasCompleteTrap();

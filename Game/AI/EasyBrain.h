@@ -11,7 +11,7 @@ class BrainPlayer;
 class NSysFile;
 class PlatByteReader;
 class PlatByteWriter;
-class TurnEngine;
+class TurnState;
 
 // The playful computer player: it opens what lies near, asks suspects by
 // chance, picks red herrings, accuses on a hunch and pays chaos spins back.
@@ -49,7 +49,7 @@ public:
     void SetPlayer(Player_AI* player) override;
     // The player as the brain sees it (tests give a stand-in).
     void SetBrainPlayer(BrainPlayer* player) { m_player = player; }
-    void SetEngine(TurnEngine* engine) override { m_engine = engine; }
+    void SetEngine(TurnState* engine) override { m_engine = engine; }
     // The player at seat gave this one a chaos spin: it is owed up to three back.
     void RecordChaosAssigner(int32_t seat) override;
 
@@ -90,6 +90,6 @@ private:
     bool LastStep(BrainThink& think);
 
     BrainPlayer* m_player = nullptr;
-    TurnEngine* m_engine = nullptr;
+    TurnState* m_engine = nullptr;
     Counters m_counters;
 };

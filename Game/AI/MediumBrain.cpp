@@ -7,7 +7,7 @@
 #include "AI/Player_AI.h"
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
-#include "Rules/SharedRandom.h"
+#include "AI/SharedRandom.h"
 #include "Sys/NSysLog.h"
 
 bool MediumBrain::ChoosesEasy() { return m_player->Random().DrawTen() < 5; }
@@ -67,7 +67,7 @@ void MediumBrain::SetBrainPlayer(BrainPlayer* player)
     m_smart.SetBrainPlayer(player);
 }
 
-void MediumBrain::SetEngine(TurnEngine* engine)
+void MediumBrain::SetEngine(TurnState* engine)
 {
     m_easy.SetEngine(engine);
     m_smart.SetEngine(engine);

@@ -11,7 +11,7 @@ class BrainPlayer;
 class NSysFile;
 class PlatByteReader;
 class PlatByteWriter;
-class TurnEngine;
+class TurnState;
 
 // The middling computer player: each decision is, by a draw, the easy or the
 // smart one. It owns both parts, made for its player.
@@ -31,7 +31,7 @@ public:
     void OnWrongAccusation(uint8_t) override {}
     void SetPlayer(Player_AI* player) override;
     void SetBrainPlayer(BrainPlayer* player);
-    void SetEngine(TurnEngine* engine) override;
+    void SetEngine(TurnState* engine) override;
     // Only a brain that is easy through and through pays chaos spins back.
     void RecordChaosAssigner(int32_t) override {}
 

@@ -3,16 +3,17 @@
 #include <algorithm>
 
 #include "AI/AIActionQueue.h"
-#include "Rules/AreaSeeding.h"
-#include "Rules/GameApp.h"
-#include "Rules/GameEvent.h"
-#include "Rules/GameUi.h"
-#include "Rules/TimedTurnsEngine.h"
-#include "Rules/TurnDisplay.h"
-#include "Rules/TurnEngine.h"
-#include "Rules/World.h"
-#include "Rules/WorldSuspect.h"
-#include "Rules/WorldVillain.h"
+#include "AI/GameApp.h"
+#include "AI/GameEvent.h"
+#include "AI/GameUi.h"
+#include "AI/TurnDisplay.h"
+#include "AI/TurnState.h"
+#include "AI/PlayerGameView.h"
+#include "AI/SeedingView.h"
+#include "AI/SeededSpot.h"
+#include "AI/WorldChase.h"
+#include "AI/WorldSuspect.h"
+#include "AI/WorldVillain.h"
 #include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 #include "World/LightSources.h"
@@ -56,20 +57,20 @@ Player_AI::Player_AI()
 
 Player_AI::~Player_AI() = default;
 
-World* Player_AI::GetGame() const
+PlayerGameView* Player_AI::Controller() const
 {
-    return dynamic_cast<World*>(GetWorld());
+    return dynamic_cast<PlayerGameView*>(GetWorld());
 }
 
 int32_t Player_AI::CurrentSeat() const
 {
-    const World* world = GetGame();
-    return world ? world->CurrentPlayerIndex() : kNoSlot;
+    const PlayerGameView* world = Controller();
+    return world ? world->GetCurrentPlayerIndex() : kNoSlot;
 }
 
 int32_t Player_AI::PlayerArea() const
 {
-    const World* world = GetGame();
+    const PlayerGameView* world = Controller();
     return world ? world->GetPlayerArea(m_slot) : kNoArea;
 }
 
@@ -124,37 +125,22 @@ int32_t Player_AI::SetSlot(int32_t slot)
     return previous;
 }
 
-namespace {
-
-// The engine with a turn clock, in the variants that have one.
-TimedTurnsEngine* TurnClock(World* world)
-{
-    if (!world)
-        return nullptr;
-    const int32_t variant = world->Setup().GetVariant();
-    if (variant != GameInstance::variantTimedTurns && variant != GameInstance::variantMultiTimed)
-        return nullptr;
-    return dynamic_cast<TimedTurnsEngine*>(world->Engine());
-}
-
-} // namespace
-
 void Player_AI::StartTurnClock()
 {
-    if (TimedTurnsEngine* engine = TurnClock(GetGame()))
-        engine->StartClock();
+    if (PlayerGameView* world = Controller())
+        world->StartTurnClock();
 }
 
 void Player_AI::StopTurnClock()
 {
-    if (TimedTurnsEngine* engine = TurnClock(GetGame()))
-        engine->StopClock();
+    if (PlayerGameView* world = Controller())
+        world->StopTurnClock();
 }
 
 void Player_AI::SetMovePoints(int8_t points, bool show)
 {
     m_movePoints = points;
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     if (show && world)
         world->Display().SetMovePoints(points);
 }
@@ -165,7 +151,7 @@ bool Player_AI::AddSnacks(int32_t delta)
     const auto sum = static_cast<int8_t>(m_snacks + delta);
     const bool cut = sum > kMaxSnacks;
     m_snacks = static_cast<int8_t>(std::clamp<int32_t>(sum, 0, kMaxSnacks));
-    if (World* world = GetGame())
+    if (PlayerGameView* world = Controller())
         world->Display().SetSnackCount(m_snacks);
     return !cut;
 }
@@ -173,7 +159,7 @@ bool Player_AI::AddSnacks(int32_t delta)
 void Player_AI::SetSnacks(int32_t count)
 {
     m_snacks = static_cast<int8_t>(std::clamp<int32_t>(count, 0, kMaxSnacks));
-    if (World* world = GetGame())
+    if (PlayerGameView* world = Controller())
         world->Display().SetSnackCount(m_snacks);
 }
 
@@ -225,7 +211,7 @@ bool Player_AI::AddTrapComponent(int32_t id, int32_t index)
     }
     if (slot < 0)
         return false;
-    const World* world = GetGame();
+    const PlayerGameView* world = Controller();
     m_traps[static_cast<size_t>(slot)] = {id, world ? world->GetCurrentArea() : kNoArea, index};
     return true;
 }
@@ -272,7 +258,7 @@ int32_t TrapPiecesHeld(const std::array<Player_AI::TrapSlot, Player_AI::kTrapSlo
 
 bool Player_AI::HasTrapSetHere() const
 {
-    const World* world = GetGame();
+    const PlayerGameView* world = Controller();
     return HasRarePiece() && world && world->GetCurrentArea() == m_traps[0].id / 3 && TrapPiecesHeld(m_traps) >= 2;
 }
 
@@ -288,13 +274,13 @@ void Player_AI::DropTrapComponent(int32_t slot, bool remote)
         NSysLog("DropTrapComponent: no trap slot %d\n", slot);
         return;
     }
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     if (!remote && world && world->IsNetworkGame()) {
-        if (!world->DecidesFor(world->CurrentPlayerIndex()))
+        if (!world->DecidesFor(world->GetCurrentPlayerIndex()))
             return;
         NSysLog("Broadcasting drop of component %d\n", slot);
         // The cursor stays hidden while the order goes out, then is as it was.
-        GameApp& app = world->Services().app;
+        GameApp& app = world->App();
         const bool shown = app.CursorShown();
         app.ShowCursor(false);
         world->PostEvent({GameEvent::typeDropTrapComponent, slot}, false);
@@ -323,7 +309,7 @@ void Player_AI::DropAllTrapComponents(bool remote)
 
 bool Player_AI::IsSuspectInArea() const
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     if (!world || world->GetCurrentArea() == kNoArea)
         return false;
     return IsSuspectId(world->Seeding().AreaSuspect(world->GetCurrentArea()));
@@ -360,7 +346,7 @@ bool Player_AI::BelievesInnocentKind1() const
 
 int32_t Player_AI::AreaSuspect() const
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     if (!world || world->GetCurrentArea() == kNoArea)
         return kNoSuspect;
     return world->Seeding().AreaSuspect(world->GetCurrentArea());
@@ -374,7 +360,7 @@ void Player_AI::AskCurrentSuspect(int32_t suspect)
 
 void Player_AI::AskCurrentSuspect()
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     if (!IsSuspectId(m_askedSuspect)) {
         NSysLog("AskCurrentSuspect: no suspect %d to accuse\n", m_askedSuspect);
         return;
@@ -385,7 +371,7 @@ void Player_AI::AskCurrentSuspect()
     if (WorldSuspect* here = world->Suspect(world->Seeding().AreaSuspect(world->GetCurrentArea())))
         here->StopIdleTalk();
     const bool culprit = world->Seeding().Culprit() == m_askedSuspect;
-    GameUi& ui = world->Services().ui;
+    GameUi& ui = world->Ui();
     if (culprit) {
         ui.PlaySuccessMovies(m_askedSuspect);
     } else {
@@ -393,7 +379,7 @@ void Player_AI::AskCurrentSuspect()
         if (m_brain)
             m_brain->OnWrongAccusation(0);
     }
-    if (world->IsNetworkGame() && world->DecidesFor(world->CurrentPlayerIndex()))
+    if (world->IsNetworkGame() && world->DecidesFor(world->GetCurrentPlayerIndex()))
         world->PostEvent({GameEvent::typeAskCurrentSuspect, culprit ? 1 : 0, m_askedSuspect}, false);
 }
 
@@ -401,16 +387,16 @@ void Player_AI::EnterChase()
 {
     SetMovePoints(0, true);
     m_timeLeft = 0;
-    if (World* world = GetGame()) {
+    if (PlayerGameView* world = Controller()) {
         world->SetChaseRunning(true);
-        if (TurnEngine* engine = world->Engine())
-            engine->SetState(TurnEngine::stateChase);
+        if (TurnState* engine = world->Engine())
+            engine->SetState(TurnState::stateChase);
     }
 }
 
 void Player_AI::ReturnToChaseStart()
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     if (!world)
         return;
     // A human's own machine puts it back; a computer player stays put.
@@ -426,7 +412,7 @@ void Player_AI::ReturnToChaseStart()
 void Player_AI::EndChase()
 {
     EnterChase();
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     if (!world)
         return;
     const int32_t suspect = world->Seeding().AreaSuspect(world->GetCurrentArea());
@@ -445,7 +431,7 @@ void Player_AI::EndChase()
 
 void Player_AI::AssignChaosSpin()
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     if (!m_brain || !world)
         return;
     const int32_t chosen = m_brain->ChaosTarget();
@@ -481,11 +467,11 @@ void Player_AI::FinishChaosSpin()
 
 bool Player_AI::RollPhantom()
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     if (!world)
         return false;
     const int32_t roll = world->Random().DrawPercent(SharedRandom::LogText::unSmall);
-    const int32_t seat = world->CurrentPlayerIndex();
+    const int32_t seat = world->GetCurrentPlayerIndex();
     if (roll > kPhantomChance || !world->CurrentPlayer())
         return false;
     const int32_t area = world->GetCurrentArea();

@@ -13,7 +13,7 @@
 #include "AI/Mobile_AI.h"
 #include "AI/PlayerWalkSteps.h"
 #include "AI/SuspectMemory.h"
-#include "Rules/WorldPlayer.h"
+#include "AI/WorldPlayer.h"
 #include "Base/GameCounts.h"
 #include "Sys/NSysArray.h"
 #include "World/GamePoint.h"
@@ -21,8 +21,8 @@
 class AIActionQueue;
 class EasyBrain;
 class NSysFile;
-class TurnEngine;
-class World;
+class TurnState;
+class PlayerGameView;
 
 // An investigator: one of the four seats, human or computer. It keeps the
 // turn's budgets, snacks, the four trap slots, the clues found per suspect
@@ -77,7 +77,7 @@ public:
     void CreateBrain(int32_t kind, const BrainMaker& maker) override;
     // Returns the previous slot.
     int32_t SetSlot(int32_t slot) override;
-    void SetBrainEngine(TurnEngine* engine) override
+    void SetBrainEngine(TurnState* engine) override
     {
         if (m_brain)
             m_brain->SetEngine(engine);
@@ -287,13 +287,13 @@ private:
     struct State;
 
     // The game controller, or null outside a world.
-    World* GetGame() const;
+    PlayerGameView* Controller() const;
     // Walking: a path followed or a waypoint set.
     bool IsWalking() const noexcept;
     // The player's area by the seeding, 14 outside a world.
     int32_t PlayerArea() const override;
     // The getaway's first frame: its area, its exit and the run there.
-    void StartGetaway(World& world);
+    void StartGetaway(PlayerGameView& world);
     // Drops the first common piece that does not fit the rare piece, or that
     // an earlier slot holds too; nothing when there is none.
     void DropUnfittingPiece();
@@ -302,17 +302,17 @@ private:
     // none does.
     int32_t AreaWithPiece(bool rare) const;
     // The getaway is over (at the exit, or without one): the chase ends.
-    void EndGetaway(World& world);
+    void EndGetaway(PlayerGameView& world);
     // Steps of the update; true when the frame's update ends there.
-    bool ChaseGoalStep(World& world, bool current);
-    bool QueueWaitStep(World& world, bool current);
-    bool WaitForQueue(World& world, bool current);
-    bool DialogStep(World& world, TurnEngine& engine);
-    void BudgetStep(World& world, TurnEngine& engine, bool current);
-    void CarryOutGoal(World& world, TurnEngine& engine, bool timed);
+    bool ChaseGoalStep(PlayerGameView& world, bool current);
+    bool QueueWaitStep(PlayerGameView& world, bool current);
+    bool WaitForQueue(PlayerGameView& world, bool current);
+    bool DialogStep(PlayerGameView& world, TurnState& engine);
+    void BudgetStep(PlayerGameView& world, TurnState& engine, bool current);
+    void CarryOutGoal(PlayerGameView& world, TurnState& engine, bool timed);
     // The action queue runs here for a visible computer player that is
     // current (the turn phases run it for the others).
-    void RunQueueHere(World& world, bool current);
+    void RunQueueHere(PlayerGameView& world, bool current);
     // The first hop towards target on the route; the goal becomes the route
     // step (line logged) or, with no hop, none.
     void RouteTowards(int32_t target, const char* line);

@@ -1,8 +1,9 @@
 #include "AI/AIActionQueue.h"
 #include "AI/Player_AI.h"
-#include "Rules/GameSound.h"
-#include "Rules/SharedRandom.h"
-#include "Rules/World.h"
+#include "AI/GameSound.h"
+#include "AI/SharedRandom.h"
+#include "AI/PlayerGameView.h"
+#include "AI/SeedingView.h"
 #include "Base/GameInstance.h"
 #include "World/ApproxDistance.h"
 
@@ -26,7 +27,7 @@ bool HasEntryIn(const NSysArray<HotspotPair>& list, int32_t area)
 Brain* Player_AI::BrainWithEngine() const
 {
     if (m_brain) {
-        const World* world = GetGame();
+        const PlayerGameView* world = Controller();
         m_brain->SetEngine(world ? world->Engine() : nullptr);
     }
     return m_brain.get();
@@ -52,7 +53,7 @@ bool Player_AI::AnySeededObjectHere() const
 RufkinObject* Player_AI::NearestSeededObject(int32_t& index) const
 {
     index = -1;
-    const World* world = GetGame();
+    const PlayerGameView* world = Controller();
     if (!world)
         return nullptr;
     RufkinObject* nearest = nullptr;
@@ -74,19 +75,19 @@ RufkinObject* Player_AI::NearestSeededObject(int32_t& index) const
 
 bool Player_AI::AreaHoldsSeeds() const
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     return world && world->Seeding().HasSeeds(PlayerArea(), m_slot);
 }
 
 RufkinObject* Player_AI::RarePieceInArea() const
 {
-    const World* world = GetGame();
+    const PlayerGameView* world = Controller();
     return world ? world->RarePieceInArea() : nullptr;
 }
 
 RufkinObject* Player_AI::NeededComponentInArea() const
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     return world ? world->NeededComponentInArea(m_slot) : nullptr;
 }
 
@@ -97,31 +98,31 @@ int32_t Player_AI::DistanceTo(const RufkinObject& object) const
 
 bool Player_AI::TryPick(RufkinObject* object)
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     return world && object && !world->PickPending() && world->AIPickCheck(object);
 }
 
 void Player_AI::ClearPendingPick()
 {
-    if (World* world = GetGame())
+    if (PlayerGameView* world = Controller())
         world->ClearPendingPick();
 }
 
 int32_t Player_AI::Culprit() const
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     return world ? world->Seeding().Culprit() : kNoSuspect;
 }
 
 int32_t Player_AI::Difficulty() const
 {
-    const World* world = GetGame();
+    const PlayerGameView* world = Controller();
     return world ? world->Setup().GetDifficulty() : 0;
 }
 
 bool Player_AI::SeatHoldsPlayer(int32_t seat) const
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     return world && seat >= 0 && seat < kSeats && world->Setup().GetPlayerKind(seat) != GameInstance::kindNone &&
            world->PlayerAt(seat) != nullptr;
 }
@@ -130,7 +131,7 @@ SharedRandom& Player_AI::Random()
 {
     // Outside a game controller (a player on its own in a test) the
     // process's generator stands in.
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     return world ? world->Random() : SharedRandom::Get();
 }
 
@@ -138,6 +139,6 @@ bool Player_AI::PushGoal(int32_t code) { return m_queue && m_queue->Push(code); 
 
 void Player_AI::PlayGoalSample()
 {
-    if (const World* world = GetGame())
-        world->Services().sound.PlaySample(0);
+    if (PlayerGameView* world = Controller())
+        world->Sound().PlaySample(0);
 }

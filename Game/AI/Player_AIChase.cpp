@@ -3,14 +3,15 @@
 #include "AI/ChaseCircuit.h"
 #include "AI/CharacterWorld.h"
 #include "AI/Player_AI.h"
-#include "Rules/GameEvent.h"
-#include "Rules/GameSettings.h"
-#include "Rules/GameUi.h"
-#include "Rules/TurnEngine.h"
-#include "Rules/World.h"
-#include "Rules/WorldChase.h"
-#include "Rules/WorldDog.h"
-#include "Rules/WorldVillain.h"
+#include "AI/GameEvent.h"
+#include "AI/GameSettings.h"
+#include "AI/GameUi.h"
+#include "AI/TurnState.h"
+#include "AI/PlayerGameView.h"
+#include "AI/SeedingView.h"
+#include "AI/WorldChase.h"
+#include "AI/WorldDog.h"
+#include "AI/WorldVillain.h"
 #include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 #include "World/ApproxDistance.h"
@@ -39,11 +40,11 @@ constexpr int64_t kManholeNear = 75;
 
 void Player_AI::GetCaught()
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     if (!world)
         return;
     WorldVillain* villain = world->Villain();
-    WorldDog* dog = world->DogOwner() == world->CurrentPlayerIndex() ? world->Dog() : nullptr;
+    WorldDog* dog = world->DogOwner() == world->GetCurrentPlayerIndex() ? world->Dog() : nullptr;
     if (GetMotionState() != kMotionCaught) {
         if (villain) {
             villain->SetVisible(true);
@@ -71,7 +72,7 @@ void Player_AI::GetCaught()
         SetMotionState(motionIdle, true);
         if (dog && dog->Mobile())
             dog->Mobile()->SetMotionState(motionIdle, true);
-    } else if (TurnEngine* engine = world->Engine()) {
+    } else if (TurnState* engine = world->Engine()) {
         engine->LoseNextTurn();
     }
 }
@@ -96,10 +97,10 @@ void Player_AI::ChaseRun()
 
 bool Player_AI::ShowProximityHint()
 {
-    World* world = GetGame();
-    const TurnEngine* engine = world ? world->Engine() : nullptr;
-    if (!world || m_brain || !engine || engine->State() != TurnEngine::stateWaiting ||
-        !world->Services().settings.HelpHints())
+    PlayerGameView* world = Controller();
+    const TurnState* engine = world ? world->Engine() : nullptr;
+    if (!world || m_brain || !engine || engine->State() != TurnState::stateWaiting ||
+        !world->Settings().HelpHints())
         return false;
     const auto near = [this](const RufkinObject* object, int64_t limit) {
         return object && ApproxDistance(GetX(), GetY(), object->GetX(), object->GetY()) < limit;
@@ -123,7 +124,7 @@ bool Player_AI::ShowProximityHint()
         if (world->IsSpotSeeded(static_cast<int32_t>(i)) && near(objects[i], kNear))
             topic = kTopicSeededObject;
     }
-    GameUi& ui = world->Services().ui;
+    GameUi& ui = world->Ui();
     if (topic == 0 || ui.WasHelpTopicShown(topic))
         return false;
     ui.ShowHelpTopic(topic);
@@ -132,7 +133,7 @@ bool Player_AI::ShowProximityHint()
 
 void Player_AI::GetAway()
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     if (!world)
         return;
     if (GetMotionState() != motionRun) {
@@ -146,14 +147,14 @@ void Player_AI::GetAway()
         EndGetaway(*world);
         ClearPath();
         SetMotionState(motionIdle, true);
-        WorldDog* dog = world->DogOwner() == world->CurrentPlayerIndex() ? world->Dog() : nullptr;
+        WorldDog* dog = world->DogOwner() == world->GetCurrentPlayerIndex() ? world->Dog() : nullptr;
         if (dog && dog->Mobile())
             dog->Mobile()->SetMotionState(motionIdle, true);
-        if (TurnEngine* engine = world->Engine()) {
-            if (engine->SetState(TurnEngine::stateAreaChangeRequest) == TurnEngine::stateAreaChange) {
+        if (TurnState* engine = world->Engine()) {
+            if (engine->SetState(TurnState::stateAreaChangeRequest) == TurnState::stateAreaChange) {
                 world->SetPendingAndNextArea(m_getawayArea);
                 if (world->Setup().GetVariant() != GameInstance::variantExplore)
-                    engine->SetState(TurnEngine::stateTurnEnd);
+                    engine->SetState(TurnState::stateTurnEnd);
             }
         }
         return;
@@ -165,10 +166,10 @@ void Player_AI::GetAway()
     }
 }
 
-void Player_AI::StartGetaway(World& world)
+void Player_AI::StartGetaway(PlayerGameView& world)
 {
     m_goal = WorldPlayer::kGoalGotAway;
-    if (world.DecidesFor(world.CurrentPlayerIndex())) {
+    if (world.DecidesFor(world.GetCurrentPlayerIndex())) {
         m_getawayArea = world.Seeding().RandomNeighbourOfPlayer(m_slot, false);
         if (world.IsNetworkGame()) {
             NSysLog("Sending out packet of our getaway from villain to %d\n", m_getawayArea);
@@ -197,7 +198,7 @@ void Player_AI::StartGetaway(World& world)
     SetMotionState(motionRun, false);
     m_getawayPoint = {(outX + grid->GetOriginX()) * WalkGrid::kTileSize, (outY + grid->GetOriginY()) * WalkGrid::kTileSize,
                       0};
-    if (world.DogOwner() != world.CurrentPlayerIndex())
+    if (world.DogOwner() != world.GetCurrentPlayerIndex())
         return;
     WorldDog* dog = world.Dog();
     Mobile_AI* mover = dog ? dog->Mobile() : nullptr;
@@ -211,7 +212,7 @@ void Player_AI::StartGetaway(World& world)
     mover->SetMotionState(motionRun, true);
 }
 
-void Player_AI::EndGetaway(World& world)
+void Player_AI::EndGetaway(PlayerGameView& world)
 {
     m_goal = WorldPlayer::kGoalNone;
     world.SetCameraFollowsPlayer(false);

@@ -5,10 +5,11 @@
 #include "AI/EasyBrain.h"
 #include "AI/MediumBrain.h"
 #include "AI/Player_AI.h"
-#include "Rules/AreaNeighbours.h"
-#include "Rules/GameSound.h"
-#include "Rules/GameUi.h"
-#include "Rules/World.h"
+#include "AI/AreaNeighbours.h"
+#include "AI/GameSound.h"
+#include "AI/GameUi.h"
+#include "AI/PlayerGameView.h"
+#include "AI/SeedingView.h"
 #include "Sys/NSysLog.h"
 #include "World/ApproxDistance.h"
 #include "World/RedHerring.h"
@@ -124,7 +125,7 @@ void Player_AI::RouteTowards(int32_t target, const char* line)
 
 void Player_AI::MoveToAreaWithSuspect()
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     const int32_t area = PlayerArea();
     if (!world || !IsArea(area)) {
         m_goal = goalNone;
@@ -161,7 +162,7 @@ void Player_AI::MoveToAreaWithSuspect()
 
 void Player_AI::LookForPiece()
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     const int32_t area = PlayerArea();
     if (!world || !IsArea(area)) {
         m_goal = goalNone;
@@ -190,7 +191,7 @@ void Player_AI::LookForPiece()
 
 int32_t Player_AI::AreaWithPiece(bool rare) const
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     const int32_t area = PlayerArea();
     if (!world || !IsArea(area))
         return kNoArea;
@@ -229,7 +230,7 @@ void Player_AI::DropUnfittingPiece()
 
 void Player_AI::MoveToRandomAdjacentArea()
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     if (!world) {
         m_goal = goalNone;
         return;
@@ -247,10 +248,10 @@ void Player_AI::MoveToTrapArea()
 
 void Player_AI::SpinFunWheel()
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     if (!world)
         return;
-    GameUi& ui = world->Services().ui;
+    GameUi& ui = world->Ui();
     // The goal ends once the wheel's dialog is up (or another one is), or
     // with the spin's outcome.
     if (ui.DialogCurrent() || ui.IsWheelSpinning()) {
@@ -263,10 +264,10 @@ void Player_AI::SpinFunWheel()
 
 void Player_AI::SpinChaosWheel()
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     if (!world)
         return;
-    GameUi& ui = world->Services().ui;
+    GameUi& ui = world->Ui();
     if (ui.DialogCurrent() || ui.IsWheelSpinning()) {
         if (m_brain)
             m_goal = goalNone;
@@ -277,7 +278,7 @@ void Player_AI::SpinChaosWheel()
 
 void Player_AI::TakeRouteStep()
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     if (!world || m_goalArea == kNoArea) {
         m_goal = goalNone;
         return;
@@ -316,15 +317,15 @@ void Player_AI::TakeRouteStep()
     if (!WalkTo(target, nullptr, nullptr, true))
         return;
     SendMoveTo(0, 0, target.x, target.y, target.z);
-    NSysLog("*** Moving from %s to %s\n", World::AreaName(area) ? World::AreaName(area) : "",
-            World::AreaName(next) ? World::AreaName(next) : "");
+    NSysLog("*** Moving from %s to %s\n", PlayerGameView::AreaName(area) ? PlayerGameView::AreaName(area) : "",
+            PlayerGameView::AreaName(next) ? PlayerGameView::AreaName(next) : "");
     if (GetMotionState() != motionWalk)
         SetMotionState(motionWalk, true);
 }
 
 void Player_AI::PickFirstOpenable()
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     if (!world) {
         m_goal = goalNone;
         return;
@@ -342,7 +343,7 @@ void Player_AI::PickFirstOpenable()
 
 void Player_AI::PickNearestSeeded()
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     int32_t index = -1;
     RufkinObject* object = world && !IsWalking() ? NearestSeededObject(index) : nullptr;
     if (!object) {
@@ -354,7 +355,7 @@ void Player_AI::PickNearestSeeded()
 
 void Player_AI::PickTrapPiece(bool rare)
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     if (!world) {
         m_goal = goalNone;
         return;
@@ -395,7 +396,7 @@ EasyBrain* Player_AI::EasyPart() const
 
 void Player_AI::PickRedHerring()
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     if (!world || world->PickPending() || !m_brain)
         return;
     EasyBrain* easy = EasyPart();
@@ -437,12 +438,12 @@ void Player_AI::PickRedHerring()
         return;
     SendMoveTo(0, 0, m_redHerringPoint.x, m_redHerringPoint.y, m_redHerringPoint.z);
     SetMotionState(motionWalk, true);
-    world->Services().sound.PlaySample(0);
+    world->Sound().PlaySample(0);
 }
 
 void Player_AI::AskAreaSuspect()
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     if (!world)
         return;
     const int32_t area = world->GetCurrentArea();

@@ -1,10 +1,11 @@
 #include "AI/AIActionQueue.h"
 #include "AI/Player_AI.h"
-#include "Rules/GameEvent.h"
-#include "Rules/GameUi.h"
-#include "Rules/QueuedAction.h"
-#include "Rules/TurnEngine.h"
-#include "Rules/World.h"
+#include "AI/GameEvent.h"
+#include "AI/GameUi.h"
+#include "AI/QueuedAction.h"
+#include "AI/TurnState.h"
+#include "AI/PlayerGameView.h"
+#include "AI/SeedingView.h"
 #include "Base/GameInstance.h"
 
 // The frame's update of a player: the chase goals of every player, the
@@ -36,16 +37,16 @@ bool IsNetworkVariant(int32_t variant) noexcept
 
 void Player_AI::Update()
 {
-    World* world = GetGame();
-    TurnEngine* engine = world ? world->Engine() : nullptr;
+    PlayerGameView* world = Controller();
+    TurnState* engine = world ? world->Engine() : nullptr;
     if (!world || !engine) {
         Mobile_AI::Update();
         return;
     }
-    GameUi& ui = world->Services().ui;
+    GameUi& ui = world->Ui();
     if (IsSystemDialog(ui.CurrentDialogId()))
         return;
-    const bool current = world->CurrentPlayerIndex() == m_slot;
+    const bool current = world->GetCurrentPlayerIndex() == m_slot;
     if (ChaseGoalStep(*world, current))
         return;
     if (QueueWaitStep(*world, current))
@@ -56,7 +57,7 @@ void Player_AI::Update()
     }
     if (DialogStep(*world, *engine))
         return;
-    if (engine->State() == TurnEngine::statePaused || ShowProximityHint())
+    if (engine->State() == TurnState::statePaused || ShowProximityHint())
         return;
     BudgetStep(*world, *engine, current);
     if (GetMotionState() == motionIdle)
@@ -64,7 +65,7 @@ void Player_AI::Update()
     Mobile_AI::Update();
 }
 
-bool Player_AI::ChaseGoalStep(World& world, bool current)
+bool Player_AI::ChaseGoalStep(PlayerGameView& world, bool current)
 {
     switch (m_goal) {
     case kGoalChaosWheel:
@@ -77,7 +78,7 @@ bool Player_AI::ChaseGoalStep(World& world, bool current)
         return true;
     case kGoalChaseRun:
         ChaseRun();
-        if (world.Services().ui.DialogCurrent() || ShowProximityHint()) {
+        if (world.Ui().DialogCurrent() || ShowProximityHint()) {
             Mobile_AI::Update();
             return true;
         }
@@ -92,7 +93,7 @@ bool Player_AI::ChaseGoalStep(World& world, bool current)
     }
 }
 
-void Player_AI::RunQueueHere(World& world, bool current)
+void Player_AI::RunQueueHere(PlayerGameView& world, bool current)
 {
     // The queue has one runner a frame: a visible computer player that is
     // current runs it here, the turn phases run it for everyone else.
@@ -100,7 +101,7 @@ void Player_AI::RunQueueHere(World& world, bool current)
         world.RunActionQueue();
 }
 
-bool Player_AI::QueueWaitStep(World& world, bool current)
+bool Player_AI::QueueWaitStep(PlayerGameView& world, bool current)
 {
     const bool busy = !world.ActionQueue().empty() || world.PlayingSound() != QueuedAction::kNoSound;
     if (world.IsMoveLocked()) {
@@ -116,7 +117,7 @@ bool Player_AI::QueueWaitStep(World& world, bool current)
     return m_brain && busy && WaitForQueue(world, current);
 }
 
-bool Player_AI::WaitForQueue(World& world, bool current)
+bool Player_AI::WaitForQueue(PlayerGameView& world, bool current)
 {
     Animate();
     if (GetMotionState() == motionIdle)
@@ -125,11 +126,11 @@ bool Player_AI::WaitForQueue(World& world, bool current)
     return true;
 }
 
-bool Player_AI::DialogStep(World& world, TurnEngine& engine)
+bool Player_AI::DialogStep(PlayerGameView& world, TurnState& engine)
 {
     const bool network = IsNetworkVariant(world.Setup().GetVariant());
-    const bool acts = network && world.DecidesFor(world.CurrentPlayerIndex());
-    if (world.Services().ui.DialogCurrent()) {
+    const bool acts = network && world.DecidesFor(world.GetCurrentPlayerIndex());
+    if (world.Ui().DialogCurrent()) {
         if (m_brain)
             return true;
         // The other machines hold their clock while this one's window is up.
@@ -152,19 +153,19 @@ bool Player_AI::DialogStep(World& world, TurnEngine& engine)
         return true;
     }
     if (engine.IsTurnEndAnnounced() && !world.PickPending())
-        engine.SetState(TurnEngine::stateTurnEnd);
+        engine.SetState(TurnState::stateTurnEnd);
     return false;
 }
 
-void Player_AI::BudgetStep(World& world, TurnEngine& engine, bool current)
+void Player_AI::BudgetStep(PlayerGameView& world, TurnState& engine, bool current)
 {
     // The host carries out every seat's goals; a client only its own brain's.
     const bool here = !world.IsNetworkGame() || world.IsHost() ||
-                      (m_brain && world.DecidesFor(world.CurrentPlayerIndex()));
+                      (m_brain && world.DecidesFor(world.GetCurrentPlayerIndex()));
     if (IsTimedVariant(world.Setup().GetVariant())) {
         // The clock runs once a frame, in the current player's update only.
         if (current)
-            engine.Tick(world.FrameMs());
+            engine.Tick(world.GetFrameMs());
         if (current && m_timeLeft > 0 && here)
             CarryOutGoal(world, engine, true);
         return;
@@ -173,12 +174,12 @@ void Player_AI::BudgetStep(World& world, TurnEngine& engine, bool current)
         CarryOutGoal(world, engine, false);
         return;
     }
-    if (current && m_brain && here && engine.State() != TurnEngine::stateBudgetSpent &&
-        engine.State() != TurnEngine::stateTurnEnd)
-        engine.SetState(TurnEngine::stateBudgetSpent);
+    if (current && m_brain && here && engine.State() != TurnState::stateBudgetSpent &&
+        engine.State() != TurnState::stateTurnEnd)
+        engine.SetState(TurnState::stateBudgetSpent);
 }
 
-void Player_AI::CarryOutGoal(World& world, TurnEngine& engine, bool timed)
+void Player_AI::CarryOutGoal(PlayerGameView& world, TurnState& engine, bool timed)
 {
     if (m_goal != WorldPlayer::kGoalNone) {
         if (m_goal != kGoalChaosWheel)
@@ -192,7 +193,7 @@ void Player_AI::CarryOutGoal(World& world, TurnEngine& engine, bool timed)
         m_goal = next;
         return;
     }
-    if (IsWalking() || world.PickPending() || engine.State() == TurnEngine::stateTurnEnd)
+    if (IsWalking() || world.PickPending() || engine.State() == TurnState::stateTurnEnd)
         return;
     if (timed)
         brain->ThinkTime();

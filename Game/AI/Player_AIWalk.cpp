@@ -2,10 +2,11 @@
 
 #include "AI/Player_AI.h"
 #include "AI/Suspect_AI.h"
-#include "Rules/AreaSeeding.h"
-#include "Rules/GameEvent.h"
-#include "Rules/QueuedAction.h"
-#include "Rules/World.h"
+#include "AI/GameEvent.h"
+#include "AI/QueuedAction.h"
+#include "AI/PlayerGameView.h"
+#include "AI/SeedingView.h"
+#include "AI/SeededSpot.h"
 #include "Base/GameInstance.h"
 #include "Sys/NSysGetTime.h"
 #include "Sys/NSysLog.h"
@@ -65,10 +66,10 @@ bool Player_AI::IsWalking() const noexcept
 
 void Player_AI::SendMoveTo(int32_t a, int32_t b, int32_t x, int32_t y, int32_t /*z*/)
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     if (!world)
         return;
-    const int32_t seat = world->CurrentPlayerIndex();
+    const int32_t seat = world->GetCurrentPlayerIndex();
     if (!world->DecidesFor(seat))
         return;
     if (world->Setup().GetVariant() == GameInstance::variantMultiTimed) {
@@ -89,7 +90,7 @@ WorldPlayer::ManholeApproach Player_AI::ManholeApproachPoint(const RufkinObject&
         approach.x = point.x;
         approach.y = point.y;
     }
-    const World* world = GetGame();
+    const PlayerGameView* world = Controller();
     if (world && current == world->DogOwner()) {
         approach.entryAnimation = kDownWithDog;
         approach.exitAnimation = kUpWithDog;
@@ -107,7 +108,7 @@ WorldPlayer::ManholeExit Player_AI::ManholeExitPoint(const RufkinObject& manhole
         exit.x = point.x;
         exit.y = point.y;
     }
-    if (World* world = GetGame()) {
+    if (PlayerGameView* world = Controller()) {
         const WalkGrid* grid = world->GetWalkGrid();
         exit.blocked = IsFootprintBlocked(exit.x / WalkGrid::kTileSize - grid->GetOriginX(),
                                           exit.y / WalkGrid::kTileSize - grid->GetOriginY());
@@ -123,13 +124,13 @@ void Player_AI::SetGoingToManhole(int32_t x, int32_t y)
 
 void Player_AI::GoToManhole()
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     if (!world)
         return;
     // The machine that decides for the player picks the manhole once: its
     // goal asks again each frame, and a repeat would restart the walk and
     // send the others a second pick. A peer's manhole_pick always walks.
-    if (world->DecidesFor(CurrentSeat()) && (IsWalking() || world->GetPickKind() == World::kPickManhole))
+    if (world->DecidesFor(CurrentSeat()) && (IsWalking() || world->GetPickKind() == PlayerGameView::kPickManhole))
         return;
     RufkinObject* manhole = world->Manhole();
     if (!manhole) {
@@ -173,7 +174,7 @@ int32_t Player_AI::VoiceSample(int32_t kind)
 void Player_AI::AddHotspot(NSysArray<HotspotPair>& list, int32_t kind, int32_t index, int32_t area)
 {
     // The mark keeps a clue that the spot holds.
-    if (World* world = GetGame())
+    if (PlayerGameView* world = Controller())
         world->Seeding().SetSpot(area, m_slot, index, kind, kNoClue);
     list.Add({index, area});
 }
@@ -200,7 +201,7 @@ int32_t Player_AI::CollectSuspectHotspot()
 
 int32_t Player_AI::CollectHotspot(NSysArray<HotspotPair>& list)
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     // An empty list ends the goal like a list without a spot here: a goal
     // left standing would hold the turn for ever.
     if (!world || IsWalking())
@@ -233,10 +234,10 @@ int32_t Player_AI::CollectHotspot(NSysArray<HotspotPair>& list)
 
 void Player_AI::IdleFidget()
 {
-    World* world = GetGame();
+    PlayerGameView* world = Controller();
     if (!world || !IsVisible() || !world->ActionQueue().empty())
         return;
-    NSysStopwatch& stopwatch = world->Services().stopwatch;
+    NSysStopwatch& stopwatch = world->Stopwatch();
     if (m_idleSince == -1)
         m_idleSince = static_cast<int32_t>(stopwatch.Elapsed());
     const auto now = static_cast<uint32_t>(NSysGetTime());
@@ -265,10 +266,10 @@ void Player_AI::IdleFidget()
 
 void Player_AI::AskSuspectStep(int32_t /*step*/)
 {
-    World* world = GetGame();
-    if (!world || world->GetPickKind() != World::kPickSuspect)
+    PlayerGameView* world = Controller();
+    if (!world || world->GetPickKind() != PlayerGameView::kPickSuspect)
         return;
-    const int32_t seat = world->CurrentPlayerIndex();
+    const int32_t seat = world->GetCurrentPlayerIndex();
     const int32_t kind = world->Setup().GetPlayerKind(seat);
     if (kind == GameInstance::kindHuman || kind == GameInstance::kindNone)
         return;
@@ -294,6 +295,6 @@ void Player_AI::DoneAtPoint()
     MoveTo(point.x, point.y, point.z);
     SetPointPending(false);
     Stop();
-    if (World* world = GetGame())
+    if (PlayerGameView* world = Controller())
         world->HandleWalkDoneEvent();
 }

@@ -5,7 +5,7 @@
 #include "AI/GridTiles.h"
 #include "AI/LastFrameWatch.h"
 #include "AI/Mobile_AI.h"
-#include "Rules/WorldDog.h"
+#include "AI/WorldDog.h"
 #include "World/GamePoint.h"
 
 // The dog hero: trails after the player who owns it, walking to a free tile

@@ -8,8 +8,8 @@
 #include "AI/Player_AI.h"
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
-#include "Rules/SharedRandom.h"
-#include "Rules/TurnEngine.h"
+#include "AI/SharedRandom.h"
+#include "AI/TurnState.h"
 #include "Sys/NSysLog.h"
 
 namespace {
@@ -67,7 +67,7 @@ void SmartBrain::Think(bool timed)
         return;
     // With nothing left the turn ends, yet a goal that costs nothing (a free
     // area change) is still queued.
-    if (think.Budget() <= 0 && think.EngineState() != TurnEngine::stateTurnEnd)
+    if (think.Budget() <= 0 && think.EngineState() != TurnState::stateTurnEnd)
         think.EndTurn();
     HotspotSteps(think) ||
         think.DroppedRarePieceStep(false, timed ? "***** %s clicked closest hotspot.\n"

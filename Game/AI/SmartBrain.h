@@ -9,7 +9,7 @@ class BrainThink;
 class NSysFile;
 class PlatByteReader;
 class PlatByteWriter;
-class TurnEngine;
+class TurnState;
 
 // The careful computer player: it gathers the clues of one suspect, builds
 // the trap where its pieces lie and sets it once its snacks suffice.
@@ -30,7 +30,7 @@ public:
     void SetPlayer(Player_AI* player) override;
     // The player as the brain sees it (tests give a stand-in).
     void SetBrainPlayer(BrainPlayer* player) { m_player = player; }
-    void SetEngine(TurnEngine* engine) override { m_engine = engine; }
+    void SetEngine(TurnState* engine) override { m_engine = engine; }
     void RecordChaosAssigner(int32_t) override {}
 
     // The saved piece: one byte.
@@ -55,7 +55,7 @@ private:
     bool LastSteps(BrainThink& think);
 
     BrainPlayer* m_player = nullptr;
-    TurnEngine* m_engine = nullptr;
+    TurnState* m_engine = nullptr;
     // Written by a wrong accusation and saved; no decision reads it.
     uint8_t m_accused = 0;
 };

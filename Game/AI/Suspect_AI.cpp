@@ -8,12 +8,12 @@
 #include "AI/Player_AI.h"
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
-#include "Rules/GameEvent.h"
-#include "Rules/GameSound.h"
-#include "Rules/QueuedAction.h"
-#include "Rules/SharedRandom.h"
-#include "Rules/TurnEngine.h"
-#include "Rules/World.h"
+#include "AI/GameEvent.h"
+#include "AI/GameSound.h"
+#include "AI/QueuedAction.h"
+#include "AI/SharedRandom.h"
+#include "AI/TurnState.h"
+#include "AI/PlayerGameView.h"
 #include "Base/CommandLineOptions.h"
 #include "Sys/NSysGetTime.h"
 #include "Sys/NSysLog.h"
@@ -42,9 +42,9 @@ constexpr Distance kTwoArea{2, "Two Area Away\n"};
 
 } // namespace
 
-World* Suspect_AI::GetGame() const
+CharacterGame* Suspect_AI::Controller() const
 {
-    return dynamic_cast<World*>(GetWorld());
+    return dynamic_cast<CharacterGame*>(GetWorld());
 }
 
 void Suspect_AI::Shuffle(NSysArray<int32_t>& deck, SharedRandom& random)
@@ -65,7 +65,7 @@ void Suspect_AI::ShuffleDecks(SharedRandom& random)
 int32_t Suspect_AI::Draw(NSysArray<int32_t>& deck)
 {
     if (deck.IsEmpty()) {
-        World* world = GetGame();
+        CharacterGame* world = Controller();
         Shuffle(deck, world ? world->Random() : SharedRandom::Get());
     }
     const int32_t card = deck[0];
@@ -123,10 +123,10 @@ int32_t Suspect_AI::AnswerForSnack()
 
 int32_t Suspect_AI::Answer(int32_t distance, bool duplicated, bool clue)
 {
-    World* world = GetGame();
+    CharacterGame* world = Controller();
     if (!world)
         return kNoArea;
-    const int32_t seat = world->CurrentPlayerIndex();
+    const int32_t seat = world->GetCurrentPlayerIndex();
     // Only brains keep a memory of the answers.
     if (auto* player = dynamic_cast<Player_AI*>(world->GetPlayer(seat)); player && player->HasBrain())
         player->RecordSuspectAnswer(distance);
@@ -136,7 +136,7 @@ int32_t Suspect_AI::Answer(int32_t distance, bool duplicated, bool clue)
 
 void Suspect_AI::ChooseGoToPoint()
 {
-    World* world = GetGame();
+    CharacterGame* world = Controller();
     if (!world)
         return;
     const std::vector<GamePoint3>& points = world->GoToPoints();
@@ -165,7 +165,7 @@ void Suspect_AI::ChooseGoToPoint()
 
 void Suspect_AI::StartGoToPoint(int32_t index, bool walk)
 {
-    World* world = GetGame();
+    CharacterGame* world = Controller();
     const std::vector<GamePoint3>* points = world ? &world->GoToPoints() : nullptr;
     if (!points || index < 0 || static_cast<size_t>(index) >= points->size()) {
         NSysLog("Suspect has no go-to point %d\n", index);
@@ -192,7 +192,7 @@ bool Suspect_AI::WalkTo(int32_t x, int32_t y)
 
 bool Suspect_AI::ActivePlayerTooCloseForMoving()
 {
-    World* world = GetGame();
+    CharacterGame* world = Controller();
     WorldPlayer* player = world ? world->CurrentPlayer() : nullptr;
     if (!player) {
         NSysLog("Uh, Suspect_AI::ActivePlayerTooCloseForMoving has no current player\n");
@@ -219,14 +219,14 @@ int32_t Suspect_AI::PickVoiceSample(int32_t kind)
 
 int32_t Suspect_AI::WhereIsComponent(int32_t id) const
 {
-    const World* world = GetGame();
+    const CharacterGame* world = Controller();
     return world ? world->WhereIsComponent(id) : kNoArea;
 }
 
 void Suspect_AI::OnAddedToWorld()
 {
     Mobile_AI::OnAddedToWorld();
-    if (World* world = GetGame()) {
+    if (CharacterGame* world = Controller()) {
         world->SetSuspect(m_id, this);
         world->AddPickable(this);
     }
@@ -234,11 +234,11 @@ void Suspect_AI::OnAddedToWorld()
 
 void Suspect_AI::Update()
 {
-    if (World* world = GetGame()) {
-        const TurnEngine* engine = world->Engine();
-        if (world->IsNetworkGame() && engine && engine->State() == TurnEngine::statePaused)
+    if (CharacterGame* world = Controller()) {
+        const TurnState* engine = world->Engine();
+        if (world->IsNetworkGame() && engine && engine->State() == TurnState::statePaused)
             return;
-        GameSound& sound = world->Services().sound;
+        GameSound& sound = world->Sound();
         if (m_voice != kNoVoice && !sound.IsTransientPlaying(m_voice))
             m_voice = kNoVoice;
         if (m_going) {
@@ -246,7 +246,7 @@ void Suspect_AI::Update()
             if (close && !world->Options().GetSuspectMove()) {
                 SetMotionState(motionIdle, true);
                 m_waiting = 1;
-            } else if (!close && world->GetPickKind() == World::kPickSuspect) {
+            } else if (!close && world->GetPickKind() == PlayerGameView::kPickSuspect) {
                 SetMotionState(motionIdle, true);
                 m_waiting = 1;
             } else if (m_waiting) {
@@ -273,14 +273,14 @@ void Suspect_AI::Update()
         }
         if (GetMotionState() == motionIdle) {
             if (WorldPlayer* player = world->CurrentPlayer())
-                SetFacing(World::DirectionBetween(*this, *player->Object()), true);
+                SetFacing(CharacterGame::DirectionBetween(*this, *player->Object()), true);
             IdleFidget(*world);
         }
     }
     Mobile_AI::Update();
 }
 
-void Suspect_AI::IdleFidget(World& world)
+void Suspect_AI::IdleFidget(CharacterGame& world)
 {
     if (!IsVisible() || !world.ActionQueue().empty() || world.PlayingSound() != QueuedAction::kNoSound)
         return;
@@ -303,7 +303,7 @@ void Suspect_AI::IdleFidget(World& world)
     PlayAnimation(GetMotionState(), GetFacing());
     if (m_mayAct && m_voice == kNoVoice && NSysRand() % 100 < kMutterChance) {
         m_voice = PickVoiceSample(kMutterVoice);
-        GameSound& sound = world.Services().sound;
+        GameSound& sound = world.Sound();
         // The listener's place is taken now, by value: the player may be gone
         // by the next play.
         if (WorldPlayer* player = world.CurrentPlayer())
@@ -341,7 +341,7 @@ void Suspect_AI::DoneMoving()
     Mobile_AI::DoneMoving();
     m_going = 0;
     m_waiting = 0;
-    World* world = GetGame();
+    CharacterGame* world = Controller();
     if (world && world->Options().GetSuspectMove())
         ChooseGoToPoint();
 }

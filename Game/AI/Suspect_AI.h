@@ -6,13 +6,13 @@
 
 #include "AI/FidgetTimer.h"
 #include "AI/Mobile_AI.h"
-#include "Rules/WorldSuspect.h"
+#include "AI/WorldSuspect.h"
 #include "Base/GameCounts.h"
 #include "Sys/NSysArray.h"
 
 class NSysFile;
 class SharedRandom;
-class World;
+class CharacterGame;
 
 // One of the six suspects: it wanders between its area's go-to points,
 // waits while the current player comes close and faces it, fidgets and
@@ -90,13 +90,13 @@ public:
     int32_t GetIdleBase() const noexcept { return m_fidget.GetBase(); }
 
 private:
-    World* GetGame() const;
+    CharacterGame* Controller() const;
     static void Shuffle(NSysArray<int32_t>& deck, SharedRandom& random);
     // The first card, refilling and shuffling an empty deck first.
     int32_t Draw(NSysArray<int32_t>& deck);
     // Records the answer for a computer player and seeds it.
     int32_t Answer(int32_t distance, bool duplicated, bool clue);
-    void IdleFidget(World& world);
+    void IdleFidget(CharacterGame& world);
     // The piece, with the kind first for the saved game.
     [[nodiscard]] bool WritePiece(NSysFile& file, bool withKind) const;
     // Reads and checks a piece into kind and decks without applying it.

@@ -4,8 +4,8 @@
 
 #include "AI/BesideTiles.h"
 #include "AI/CharacterWorld.h"
-#include "Rules/GameSettings.h"
-#include "Rules/GameUi.h"
+#include "AI/GameSettings.h"
+#include "AI/GameUi.h"
 #include "Sys/NSysLog.h"
 #include "World/GameWorld.h"
 

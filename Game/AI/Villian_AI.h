@@ -5,7 +5,7 @@
 #include "AI/GridTiles.h"
 #include "AI/LastFrameWatch.h"
 #include "AI/Mobile_AI.h"
-#include "Rules/WorldVillain.h"
+#include "AI/WorldVillain.h"
 #include "Sys/NSysArray.h"
 
 // The villain: hidden at its place until it plays one of its performances,

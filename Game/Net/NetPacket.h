@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Rules/GameEvent.h"
+#include "AI/GameEvent.h"
 
 // The wire form of a network game's messages: byte 0 is the type, then the
 // type's fields at fixed, unaligned little-endian offsets; each type has its

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Rules/SharedRandom.h"
+#include "AI/SharedRandom.h"
 #include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 

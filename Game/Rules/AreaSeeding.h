@@ -7,8 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "Rules/AreaNeighbours.h"
-#include "Rules/GameEvent.h"
+#include "AI/AreaNeighbours.h"
+#include "AI/GameEvent.h"
+#include "AI/SeedingView.h"
 #include "Rules/SeededSpotList.h"
 #include "Base/GameCounts.h"
 
@@ -18,7 +19,7 @@ class NSysFile;
 class PlatByteReader;
 class PlatByteWriter;
 class SharedRandom;
-class WorldPlayer;
+class PlayerHoldings;
 
 // What lies where in the park: for each player's own world, what every
 // interactive object of each area holds; which suspect stands where and who
@@ -29,7 +30,7 @@ class WorldPlayer;
 // Ids: areas 0-8 (14 none), seats 0-3 (4 none), suspects 0-5 (6 none),
 // clues 0-17 (18 none), trap components and red herrings 0-26. Queries and
 // changes with an id out of range answer "none" and change nothing.
-class AreaSeeding {
+class AreaSeeding : public SeedingView {
 public:
     static constexpr int32_t kComponentIds = 27;
     static constexpr int32_t kRedHerringIds = 27;
@@ -57,7 +58,7 @@ public:
     // How a dynamic seed reaches the game: the seat's player (null: none),
     // the difficulty and, in a network game, the broadcast of the seed.
     struct DynamicTarget {
-        WorldPlayer* player = nullptr;
+        PlayerHoldings* player = nullptr;
         int32_t difficulty = 0;
         std::function<void(const GameEvent&)> broadcast;
     };
@@ -77,21 +78,21 @@ public:
     int32_t GetPlayerArea(int32_t seat) const;
     int32_t PlayersInArea(int32_t area) const;
     int32_t AreaOfSuspect(int32_t suspect) const;
-    int32_t AreaSuspect(int32_t area) const;
+    int32_t AreaSuspect(int32_t area) const override;
     // 14, without a draw, when the seat is in no area.
-    int32_t RandomNeighbourOfPlayer(int32_t seat, bool manholeAllowed);
+    int32_t RandomNeighbourOfPlayer(int32_t seat, bool manholeAllowed) override;
     bool IsSpotSeeded(int32_t seat, int32_t area, int32_t k) const;
     SeededSpot Spot(int32_t seat, int32_t area, int32_t k) const;
-    int32_t SpotKind(int32_t seat, int32_t area, int32_t k) const { return Spot(seat, area, k).kind; }
+    int32_t SpotKind(int32_t seat, int32_t area, int32_t k) const override { return Spot(seat, area, k).kind; }
     int32_t CountClueSpots(int32_t seat, int32_t area) const;
-    bool HasSeeds(int32_t area, int32_t seat) const;
+    bool HasSeeds(int32_t area, int32_t seat) const override;
     int32_t VisibleComponents(int32_t area) const;
-    int32_t AreaOfComponent(int32_t id) const;
+    int32_t AreaOfComponent(int32_t id) const override;
     bool AreaHasComponent(int32_t area, int32_t id) const;
     int32_t SeedCount(int32_t kind) const;
 
     // Read access.
-    int32_t Culprit() const noexcept { return m_culprit; }
+    int32_t Culprit() const noexcept override { return m_culprit; }
     const SeededSpotList& MasterList(int32_t area) const { return m_master.at(static_cast<size_t>(area)); }
     // Null for a seat without a world.
     const World* WorldOf(int32_t seat) const;
@@ -102,13 +103,13 @@ public:
     }
     const std::vector<int32_t>& RedHerrings(int32_t area) const { return m_redHerrings.at(static_cast<size_t>(area)); }
     const std::vector<int32_t>& Withheld() const noexcept { return m_withheld; }
-    const AreaNeighbours& Neighbours(int32_t area) const { return *m_neighbours.at(static_cast<size_t>(area)); }
+    const AreaNeighbours& Neighbours(int32_t area) const override { return *m_neighbours.at(static_cast<size_t>(area)); }
 
     // Changes.
     SeededSpot TakeSpot(int32_t seat, int32_t area, int32_t k);
     // A seed that another machine placed; false, changing nothing, for an
     // area, seat (or one without a world), spot, kind (0-4) or clue out of range.
-    bool SetSpot(int32_t area, int32_t seat, int32_t k, int32_t kind, int32_t clue);
+    bool SetSpot(int32_t area, int32_t seat, int32_t k, int32_t kind, int32_t clue) override;
     void HideComponent(int32_t area, int32_t j);
     void ShowComponent(int32_t area, int32_t j);
     // Seat 4 is ignored.

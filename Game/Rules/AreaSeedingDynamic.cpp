@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "Rules/AreaSeeding.h"
-#include "Rules/SharedRandom.h"
-#include "Rules/WorldPlayer.h"
+#include "AI/SharedRandom.h"
+#include "AI/PlayerHoldings.h"
 #include "Sys/NSysLog.h"
 
 // Seeds placed during the game after a suspect's answer. On a network game

@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "Rules/AreaSeeding.h"
-#include "Rules/SharedRandom.h"
+#include "AI/SharedRandom.h"
 #include "Base/CommandLineOptions.h"
 #include "Sys/NSysLog.h"
 

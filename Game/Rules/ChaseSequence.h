@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Rules/WorldChase.h"
+#include "AI/WorldChase.h"
 #include "World/GamePoint.h"
 
 class RufkinObject;

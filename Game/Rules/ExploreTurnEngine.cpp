@@ -1,7 +1,7 @@
 #include "Rules/ExploreTurnEngine.h"
 
-#include "Rules/TurnContext.h"
-#include "Rules/TurnDisplay.h"
+#include "AI/TurnContext.h"
+#include "AI/TurnDisplay.h"
 #include "Base/GameInstance.h"
 
 void ExploreTurnEngine::Start()

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "Rules/GameEvent.h"
+#include "AI/GameEvent.h"
 
 class WalkGrid;
 

@@ -4,7 +4,7 @@
 #include <deque>
 #include <vector>
 
-#include "Rules/GameEvent.h"
+#include "AI/GameEvent.h"
 
 // An event waiting in the queue with its origin and, for end_turn, the synch
 // bytes that came with it.

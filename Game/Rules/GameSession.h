@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "Rules/GameEvent.h"
+#include "AI/GameEvent.h"
 
 class GameEventQueue;
 class NSysMemFile;

@@ -1,6 +1,6 @@
 #include "Rules/MultiTimedTurnEngine.h"
 
-#include "Rules/TurnBudget.h"
+#include "AI/TurnBudget.h"
 
 void MultiTimedTurnEngine::CheckBudget()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Rules/TurnContext.h"
-#include "Rules/TurnDisplay.h"
+#include "AI/TurnContext.h"
+#include "AI/TurnDisplay.h"
 #include "Rules/TurnEngine.h"
 
 class NSysFile;

@@ -1,7 +1,7 @@
 #include "Rules/ObjectDrawLayer.h"
 
 #include "Rules/DrawTarget.h"
-#include "Rules/GameSettings.h"
+#include "AI/GameSettings.h"
 #include "Rules/World.h"
 #include "World/IsoFrames.h"
 #include "World/RufkinObject.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "Rules/TurnContext.h"
-#include "Rules/TurnDisplay.h"
+#include "AI/TurnContext.h"
+#include "AI/TurnDisplay.h"
 #include "Base/GameCounts.h"
 
 // The game as a turn engine sees it while a saved game is checked before it

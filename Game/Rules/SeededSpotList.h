@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "Rules/SeededSpot.h"
+#include "AI/SeededSpot.h"
 #include "Base/GameCounts.h"
 
 class PlatByteReader;

@@ -4,9 +4,9 @@
 
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
-#include "Rules/TurnBudget.h"
-#include "Rules/TurnContext.h"
-#include "Rules/TurnDisplay.h"
+#include "AI/TurnBudget.h"
+#include "AI/TurnContext.h"
+#include "AI/TurnDisplay.h"
 #include "Base/GameInstance.h"
 
 void TimedTurnsEngine::Start()

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "AI/TurnState.h"
 #include "Base/GameCounts.h"
 
 class NSysFile;
@@ -19,22 +20,8 @@ class TurnContext;
 //
 // Seats are 0-3; seat 4 means "no player". An operation on the current player
 // does nothing when its seat holds none.
-class TurnEngine {
+class TurnEngine : public TurnState {
 public:
-    // Turn states.
-    enum State : int32_t {
-        stateTurnStart = 0,
-        stateFunWheelOffer = 1,
-        stateWaiting = 2,
-        stateAreaChange = 3,
-        stateChase = 4,
-        stateBudgetSpent = 5,
-        stateTurnEnd = 6,
-        stateAreaChangeRequest = 7,  // stored as 3
-        statePaused = 8,
-        stateIdle = 9,
-        stateNotStarted = 10,
-    };
     // Seed kinds of an opened object.
     enum SeedKind : int32_t {
         seedClue = 0,
@@ -55,17 +42,15 @@ public:
     TurnEngine& operator=(const TurnEngine&) = delete;
 
     int32_t CurrentPlayer() const noexcept { return m_currentPlayer; }
-    int32_t State() const noexcept { return m_state; }
+    int32_t State() const noexcept override { return m_state; }
     virtual int32_t NextPlayer() = 0;
-    virtual bool IsTurnEndAnnounced() const { return false; }
+    bool IsTurnEndAnnounced() const override { return false; }
     virtual void SetTurnEndAnnounced(bool) {}
     virtual void Pause() {}
     virtual void Resume() {}
     // Picks the first player and enters the first state.
     virtual void Start() = 0;
     virtual void ChargeObjectPick(int32_t seedKind) = 0;
-    // Returns the state stored.
-    virtual int32_t SetState(int32_t state) = 0;
     // The state transition of one frame.
     virtual void Step() = 0;
     virtual void ChargeTrapComponent() = 0;
@@ -92,31 +77,29 @@ public:
     virtual void AddSmallBonus() = 0;
     virtual void AddLargeBonus() = 0;
     virtual void TakeSmallPenalty() = 0;
-    // Enters state 5 when the budget is spent.
-    virtual void CheckBudget() = 0;
 
     // Costs in points.
     virtual int32_t ManholeCost() const { return m_costPenalty + 2; }
-    virtual int32_t AreaSignCost() const { return m_freeAreaChange ? 0 : m_costPenalty + 3; }
-    virtual int32_t SuspectCost() const { return m_costPenalty + 1; }
-    virtual int32_t TrapComponentCost() const { return m_costPenalty + 1; }
+    int32_t AreaSignCost() const override { return m_freeAreaChange ? 0 : m_costPenalty + 3; }
+    int32_t SuspectCost() const override { return m_costPenalty + 1; }
+    int32_t TrapComponentCost() const override { return m_costPenalty + 1; }
     // Also the smallest cost of any action.
-    virtual int32_t ActionCost() const { return m_costPenalty + 1; }
-    virtual int32_t TrapCost() const { return m_costPenalty + 3; }
-    virtual int32_t RedHerringCost() const { return m_costPenalty + 1; }
+    int32_t ActionCost() const override { return m_costPenalty + 1; }
+    int32_t TrapCost() const override { return m_costPenalty + 3; }
+    int32_t RedHerringCost() const override { return m_costPenalty + 1; }
     // The same costs in milliseconds.
     virtual int32_t ManholeTime() const { return 0; }
-    virtual int32_t AreaSignTime() const { return 0; }
-    virtual int32_t SuspectTime() const { return 0; }
-    virtual int32_t TrapComponentTime() const { return 0; }
-    virtual int32_t ActionTime() const { return 0; }
-    virtual int32_t TrapTime() const { return 0; }
-    virtual int32_t RedHerringTime() const { return 0; }
+    int32_t AreaSignTime() const override { return 0; }
+    int32_t SuspectTime() const override { return 0; }
+    int32_t TrapComponentTime() const override { return 0; }
+    int32_t ActionTime() const override { return 0; }
+    int32_t TrapTime() const override { return 0; }
+    int32_t RedHerringTime() const override { return 0; }
 
     virtual bool CanAffordTrap() = 0;
     virtual void PayTrap() = 0;
     // The clock of the timed engines, with the frame's milliseconds.
-    virtual void Tick(int32_t) {}
+    void Tick(int32_t) override {}
     // The cursor image for the kind of pick under the mouse.
     virtual int32_t CursorForPick(int32_t kind) = 0;
     // Pay without a budget check.
@@ -124,7 +107,7 @@ public:
     virtual void PayManhole() = 0;
 
     // The current player misses its next turn, and this one ends.
-    void LoseNextTurn();
+    void LoseNextTurn() override;
     // Makes seat current and shows it on the bottom bar; returns the old seat.
     int32_t SetPlayer(int32_t seat);
 

@@ -4,7 +4,7 @@
 
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
-#include "Rules/WorldPlayer.h"
+#include "AI/WorldPlayer.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Rules/SharedRandom.h"
+#include "AI/SharedRandom.h"
 
 class TurnEngine;
 class World;

@@ -7,17 +7,17 @@
 #include "AI/Rufkin_AI.h"
 #include "AI/Suspect_AI.h"
 #include "AI/Villian_AI.h"
-#include "Rules/GameApp.h"
+#include "AI/GameApp.h"
 #include "Rules/GameSession.h"
-#include "Rules/GameSettings.h"
-#include "Rules/GameSound.h"
-#include "Rules/GameUi.h"
+#include "AI/GameSettings.h"
+#include "AI/GameSound.h"
+#include "AI/GameUi.h"
 #include "Rules/TurnEngine.h"
-#include "Rules/WorldDog.h"
+#include "AI/WorldDog.h"
 #include "Rules/WorldOverlay.h"
-#include "Rules/WorldPlayer.h"
-#include "Rules/WorldSuspect.h"
-#include "Rules/WorldVillain.h"
+#include "AI/WorldPlayer.h"
+#include "AI/WorldSuspect.h"
+#include "AI/WorldVillain.h"
 #include "Base/CommandLineOptions.h"
 #include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
@@ -30,20 +30,11 @@
 
 namespace {
 
-constexpr std::array<const char*, kAreas> kAreaNames = {
-    "FunHouse", "MidWay", "LogFlume", "FerrisWheel", "BumperCars", "PirateShip", "RollerCoaster", "MerryGoRound", "MiniWorld",
-};
-
 // The resource group of the menus, unloaded once a game is set up.
 constexpr int32_t kMenuResourceGroup = 0;
 constexpr int32_t kAreaSignCapacity = 4;
 
 } // namespace
-
-const char* World::AreaName(int32_t area) noexcept
-{
-    return area >= 0 && area < kAreas ? kAreaNames[static_cast<size_t>(area)] : nullptr;
-}
 
 World::World(const GameServices& services, ObjectTypeSource* source)
     : WorldContainer(source), m_AreaSeeding(services.random, services.options), m_services(services)

@@ -8,17 +8,18 @@
 #include <tuple>
 #include <vector>
 
-#include "AI/CharacterWorld.h"
+#include "AI/PlayerGameView.h"
 #include "Plat/PlatRect.h"
 #include "Rules/AreaSeeding.h"
-#include "Rules/GameEvent.h"
+#include "AI/GameEvent.h"
 #include "Rules/GameEventCheck.h"
 #include "Rules/GameEventQueue.h"
 #include "Rules/GameServices.h"
-#include "Rules/QueuedAction.h"
-#include "Rules/TurnContext.h"
-#include "Rules/WorldChase.h"
-#include "Rules/WorldDog.h"
+#include "Rules/TurnEngine.h"
+#include "AI/QueuedAction.h"
+#include "AI/TurnContext.h"
+#include "AI/WorldChase.h"
+#include "AI/WorldDog.h"
 #include "Base/GameCounts.h"
 #include "Sys/NSysMemFile.h"
 #include "World/CellGrid.h"
@@ -43,15 +44,13 @@ class WorldVillain;
 //
 // Everything machine-wide comes through the services given at construction,
 // so that several machines' controllers can run in one process.
-class World : public WorldContainer, public GameWorld, public TurnContext, public CharacterWorld {
+class World : public WorldContainer, public PlayerGameView {
 public:
     static constexpr int32_t kNoPick = 21;
     // Pick kinds of the pending pick.
     static constexpr int32_t kPickInteractive = 0;
-    static constexpr int32_t kPickSuspect = 1;
     static constexpr int32_t kPickTrapComponent = 2;
     static constexpr int32_t kPickAreaSign = 5;
-    static constexpr int32_t kPickManhole = 6;
     static constexpr int32_t kPickRedHerring = 7;
     static constexpr int32_t kPickAnimated = 8;
     // Cursor kinds beyond the pick kinds: an interactive object unopened,
@@ -77,7 +76,6 @@ public:
     };
 
     // The name of area 0-8, null for any other id.
-    static const char* AreaName(int32_t area) noexcept;
 
     World(const GameServices& services, ObjectTypeSource* source = nullptr);
     ~World() override;
@@ -101,20 +99,20 @@ public:
     void Draw();
 
     int32_t CurrentPlayerIndex() const;
-    WorldPlayer* CurrentPlayer() const;
-    WorldSuspect* Suspect(int32_t id) const;
+    WorldPlayer* CurrentPlayer() const override;
+    WorldSuspect* Suspect(int32_t id) const override;
     // The dog, made on first use; it follows the current player when that
     // player owns it and no chase runs.
     WorldDog* Dog() override;
-    WorldVillain* Villain() const noexcept { return m_pVillain; }
+    WorldVillain* Villain() const noexcept override { return m_pVillain; }
     // The pixel point of the walk-grid tile nearest to the pixel point (x, y)
     // on which object's footprint fits, searched in growing squares; the
     // point's own tile, logged, when no tile of the grid is free.
     GamePoint NearestFreeTile(const RufkinObject& object, int32_t x, int32_t y) const override;
     // What the villain and the dog keep for this game.
     CharacterWorld::GameMemory& Memory() noexcept override { return m_CharacterMemory; }
-    void SetMoveLock(bool lock) noexcept { m_bMoveLock = lock; }
-    bool IsMoveLocked() const noexcept { return m_bMoveLock; }
+    void SetMoveLock(bool lock) noexcept override { m_bMoveLock = lock; }
+    bool IsMoveLocked() const noexcept override { return m_bMoveLock; }
     int32_t SpinFunWheel();
     int32_t SpinChaosWheel();
 
@@ -127,7 +125,7 @@ public:
     void FixDrawOrder();
 
     // Game events.
-    void PostEvent(const GameEvent& event, bool runLocally);
+    void PostEvent(const GameEvent& event, bool runLocally) override;
     // True when it stopped at a held event.
     bool ProcessEvents();
     void ExecuteSessionEvent(const GameEvent& event);
@@ -143,7 +141,7 @@ public:
     // The waiting phase's first hint; false while it or another dialog shows.
     bool TurnStartHint();
     // One step of the action queue.
-    void RunActionQueue();
+    void RunActionQueue() override;
     // A record waits or the sound the queue started still plays.
     bool IsActionQueueBusy() const;
 
@@ -185,7 +183,7 @@ public:
     [[nodiscard]] bool LoadTrapComponents();
     [[nodiscard]] bool LoadRedHerrings();
     // The sign whose destination is the area, null when none.
-    RufkinObject* AreaSignFor(int32_t area) const;
+    RufkinObject* AreaSignFor(int32_t area) const override;
 
     // Placement.
     void PlacePlayers();
@@ -229,13 +227,11 @@ public:
     int32_t PickKindAt(const GamePoint& screen);
     // Makes the object the pending pick; false, the pick cleared, when it is
     // not a pickable that can be picked now.
-    bool AIPickCheck(RufkinObject* object);
-    // Direction 1-8 from a to b.
-    static int32_t DirectionBetween(const IsoObject& a, const IsoObject& b) noexcept;
+    bool AIPickCheck(RufkinObject* object) override;
     // Where the current player stands to talk to the suspect: 32 pixels from
     // it towards the player.
-    GamePoint3 SuspectStandPoint(const RufkinObject& suspect) const;
-    bool IsInView(const RufkinObject& object) const;
+    GamePoint3 SuspectStandPoint(const RufkinObject& suspect) const override;
+    bool IsInView(const RufkinObject& object) const override;
 
     // Arrivals.
     void HandleWalkDoneEvent() override;
@@ -253,53 +249,57 @@ public:
     void StartVillainSpawn(WorldPlayer& player);
 
     // What computer players and characters ask.
-    bool IsSpotSeeded(int32_t index) const;
-    RufkinObject* FirstOpenableObject(int32_t& index) const;
+    bool IsSpotSeeded(int32_t index) const override;
+    RufkinObject* FirstOpenableObject(int32_t& index) const override;
     RufkinObject* NearbyUnopenedObject();
     bool IsNearCurrentPlayer(const RufkinObject& object);
     // False when no walk was set up.
-    bool AIPickObject(RufkinObject* object, int32_t index);
+    bool AIPickObject(RufkinObject* object, int32_t index) override;
     void AIWalkToObject(RufkinObject* object);
-    RufkinObject* NeededComponentInArea(int32_t seat);
-    RufkinObject* RarePieceInArea() const;
-    bool AreaHoldsNeededComponent(int32_t seat, int32_t area) const;
-    bool AreaHoldsRarePiece(int32_t area) const;
+    RufkinObject* NeededComponentInArea(int32_t seat) override;
+    RufkinObject* RarePieceInArea() const override;
+    bool AreaHoldsNeededComponent(int32_t seat, int32_t area) const override;
+    bool AreaHoldsRarePiece(int32_t area) const override;
     // The component's area, 10 + the seat of the player who holds it, or 14.
-    int32_t WhereIsComponent(int32_t id) const;
-    void ReturnComponentToArea(int32_t area, int32_t index);
+    int32_t WhereIsComponent(int32_t id) const override;
+    void ReturnComponentToArea(int32_t area, int32_t index) override;
 
     // A clue neither withheld nor found by the seat's player; 18 when none.
     int32_t RandomClue(int32_t seat);
     // Dynamic seeds for a seat's player after a suspect's answer (broadcast
     // in a network game); the area, or 14.
-    int32_t SeedClue(int32_t area, int32_t seat, int32_t distance, bool duplicated);
-    int32_t SeedSnack(int32_t area, int32_t seat, int32_t distance);
-    AreaSeeding& Seeding() noexcept { return m_AreaSeeding; }
-    const std::vector<QueuedAction>& ActionQueue() const noexcept { return m_ActionQueue; }
+    int32_t SeedClue(int32_t area, int32_t seat, int32_t distance, bool duplicated) override;
+    int32_t SeedSnack(int32_t area, int32_t seat, int32_t distance) override;
+    AreaSeeding& Seeding() noexcept override { return m_AreaSeeding; }
+    const std::vector<QueuedAction>& ActionQueue() const noexcept override { return m_ActionQueue; }
     // The current player's voice line, and the dog's when the current player
     // owns it, appended to the action queue.
-    void QueuePlayerVoice(int32_t line, uint8_t skip);
-    void QueueDogVoice(int32_t line);
+    void QueuePlayerVoice(int32_t line, uint8_t skip) override;
+    void QueueDogVoice(int32_t line) override;
     // The dog, when the current player owns it, walks to the manhole with it.
-    void SendDogToManhole();
+    void SendDogToManhole() override;
 
     // What the players and suspects read and set of the running game.
     const GameServices& Services() const noexcept { return m_services; }
-    void SetDialogOpen(bool open) noexcept { m_bDialogOpen = open; }
-    void SetChaseRunning(bool running) noexcept { m_bChaseRunning = running; }
-    bool CameraFollowsPlayer() const noexcept { return m_bCameraFollowsPlayer; }
+    GameSound& Sound() override;
+    GameApp& App() override;
+    void StartTurnClock() override;
+    void StopTurnClock() override;
+    void SetDialogOpen(bool open) noexcept override { m_bDialogOpen = open; }
+    void SetChaseRunning(bool running) noexcept override { m_bChaseRunning = running; }
+    bool CameraFollowsPlayer() const noexcept override { return m_bCameraFollowsPlayer; }
     // The camera's point while it follows nobody.
-    void SetCameraFixedPoint(int32_t x, int32_t y) noexcept { m_ptCameraFixed = {x, y}; }
+    void SetCameraFixedPoint(int32_t x, int32_t y) noexcept override { m_ptCameraFixed = {x, y}; }
     // A getaway: the area the turn goes on in.
-    void SetPendingAndNextArea(int32_t area) noexcept { m_nPendingArea = m_nNextArea = area; }
+    void SetPendingAndNextArea(int32_t area) noexcept override { m_nPendingArea = m_nNextArea = area; }
     // A dialog is up on the machine that acts for the current player.
-    bool IsMPWindowOpen() const noexcept { return m_bMPWindowOpen; }
-    void SetMPWindowOpen(bool open) noexcept { m_bMPWindowOpen = open; }
-    void SetCameraFollowsPlayer(bool follows) noexcept { m_bCameraFollowsPlayer = follows; }
-    int32_t DogOwner() const noexcept { return m_nDogOwner; }
-    const std::vector<GamePoint3>& GoToPoints() const noexcept { return m_GoToPoints; }
-    const std::vector<RufkinObject*>& InteractiveObjects() const noexcept { return m_InteractiveObjects; }
-    int32_t PlayingSound() const noexcept { return m_nPlayingSound; }
+    bool IsMPWindowOpen() const noexcept override { return m_bMPWindowOpen; }
+    void SetMPWindowOpen(bool open) noexcept override { m_bMPWindowOpen = open; }
+    void SetCameraFollowsPlayer(bool follows) noexcept override { m_bCameraFollowsPlayer = follows; }
+    int32_t DogOwner() const noexcept override { return m_nDogOwner; }
+    const std::vector<GamePoint3>& GoToPoints() const noexcept override { return m_GoToPoints; }
+    const std::vector<RufkinObject*>& InteractiveObjects() const noexcept override { return m_InteractiveObjects; }
+    int32_t PlayingSound() const noexcept override { return m_nPlayingSound; }
     // A suspect enters itself as it joins the world; ids outside 0-5 are ignored.
     void SetSuspect(int32_t id, WorldSuspect* suspect);
 
@@ -369,8 +369,8 @@ public:
     SharedRandom& Random() override { return m_services.random; }
 
     // Read access for the game's other classes and for tests.
-    TurnEngine* Engine() const noexcept { return m_pTurnEngine.get(); }
-    WorldChase* Chase() const noexcept { return m_pChase.get(); }
+    TurnEngine* Engine() const noexcept override { return m_pTurnEngine.get(); }
+    WorldChase* Chase() const noexcept override { return m_pChase.get(); }
     WorldOverlay* Overlay() const noexcept { return m_pOverlay.get(); }
     const PlatRect& VisibleRect() const noexcept { return m_rcVisible; }
     const PlatRect& ViewRect() const noexcept { return m_rcView; }

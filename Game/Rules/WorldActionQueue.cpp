@@ -1,7 +1,7 @@
 #include <vector>
 
-#include "Rules/GameSound.h"
-#include "Rules/GameUi.h"
+#include "AI/GameSound.h"
+#include "AI/GameUi.h"
 #include "Rules/World.h"
 #include "Sys/NSysLog.h"
 #include "World/IsoFrames.h"

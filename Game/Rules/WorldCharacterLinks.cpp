@@ -1,9 +1,10 @@
 #include "AI/Mobile_AI.h"
-#include "Rules/GameSettings.h"
+#include "AI/GameSettings.h"
+#include "Rules/TimedTurnsEngine.h"
 #include "Rules/World.h"
-#include "Rules/WorldChase.h"
-#include "Rules/WorldPlayer.h"
-#include "Rules/WorldSuspect.h"
+#include "AI/WorldChase.h"
+#include "AI/WorldPlayer.h"
+#include "AI/WorldSuspect.h"
 #include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 
@@ -67,4 +68,39 @@ GameUi& World::Ui()
 GameSettings& World::Settings()
 {
     return m_services.settings;
+}
+
+GameSound& World::Sound()
+{
+    return m_services.sound;
+}
+
+GameApp& World::App()
+{
+    return m_services.app;
+}
+
+namespace {
+
+// The engine with a turn clock, in the variants that have one.
+TimedTurnsEngine* TurnClock(const World& world)
+{
+    const int32_t variant = world.Setup().GetVariant();
+    if (variant != GameInstance::variantTimedTurns && variant != GameInstance::variantMultiTimed)
+        return nullptr;
+    return dynamic_cast<TimedTurnsEngine*>(world.Engine());
+}
+
+} // namespace
+
+void World::StartTurnClock()
+{
+    if (TimedTurnsEngine* engine = TurnClock(*this))
+        engine->StartClock();
+}
+
+void World::StopTurnClock()
+{
+    if (TimedTurnsEngine* engine = TurnClock(*this))
+        engine->StopClock();
 }

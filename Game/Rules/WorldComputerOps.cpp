@@ -3,7 +3,7 @@
 
 #include "AI/Mobile_AI.h"
 #include "Rules/World.h"
-#include "Rules/WorldPlayer.h"
+#include "AI/WorldPlayer.h"
 #include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 #include "World/TrapComponent.h"

@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "Rules/AreaTables.h"
-#include "Rules/GameApp.h"
+#include "AI/GameApp.h"
 #include "Rules/World.h"
-#include "Rules/WorldPlayer.h"
-#include "Rules/WorldSuspect.h"
-#include "Rules/WorldVillain.h"
+#include "AI/WorldPlayer.h"
+#include "AI/WorldSuspect.h"
+#include "AI/WorldVillain.h"
 #include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 #include "World/ObjectTypeHandle.h"

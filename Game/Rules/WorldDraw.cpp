@@ -2,7 +2,7 @@
 #include <cstddef>
 #include <tuple>
 
-#include "Rules/GameUi.h"
+#include "AI/GameUi.h"
 #include "Rules/World.h"
 #include "Rules/WorldOverlay.h"
 #include "World/FloorObject.h"

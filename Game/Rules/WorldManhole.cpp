@@ -3,8 +3,8 @@
 #include "AI/Mobile_AI.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
-#include "Rules/WorldDog.h"
-#include "Rules/WorldPlayer.h"
+#include "AI/WorldDog.h"
+#include "AI/WorldPlayer.h"
 #include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 

@@ -1,13 +1,13 @@
 #include <cstdlib>
 
 #include "AI/Mobile_AI.h"
-#include "Rules/GameSound.h"
-#include "Rules/GameUi.h"
+#include "AI/GameSound.h"
+#include "AI/GameUi.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
-#include "Rules/WorldChase.h"
-#include "Rules/WorldDog.h"
-#include "Rules/WorldPlayer.h"
+#include "AI/WorldChase.h"
+#include "AI/WorldDog.h"
+#include "AI/WorldPlayer.h"
 #include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 #include "World/InteractiveObject.h"
@@ -28,9 +28,6 @@ constexpr int32_t kGoSample = 0;
 constexpr int32_t kBottomBarTop = 424;
 // The pick box kind of an animation frame.
 constexpr int32_t kPickBoxKind = 1;
-// The ratio of the direction sectors' edges.
-constexpr int64_t kSectorSmall = 541;
-constexpr int64_t kSectorLarge = 1306;
 // How far beside a suspect a player stops.
 constexpr int32_t kSuspectStandOff = 32;
 
@@ -343,28 +340,6 @@ bool World::AIPickCheck(RufkinObject* object)
     }
     ClearPendingPick();
     return false;
-}
-
-int32_t World::DirectionBetween(const IsoObject& a, const IsoObject& b) noexcept
-{
-    const int64_t dx = int64_t{b.GetX()} - a.GetX();
-    const int64_t dy = int64_t{b.GetY()} - a.GetY();
-    const int64_t ax = std::llabs(dx);
-    const int64_t ay = std::llabs(dy);
-    if (dx == 0)
-        return dy <= 0 ? 2 : 6;
-    if (dx > 0) {
-        if (dy > 0)
-            return kSectorSmall * dy > kSectorLarge * dx ? 6 : kSectorLarge * dy > kSectorSmall * dx ? 5 : 4;
-        if (dy == 0)
-            return 4;
-        return kSectorLarge * ay < kSectorSmall * dx ? 4 : kSectorSmall * ay < kSectorLarge * dx ? 3 : 2;
-    }
-    if (dy < 0)
-        return kSectorLarge * ax < kSectorSmall * ay ? 2 : kSectorSmall * ax < kSectorLarge * ay ? 1 : 8;
-    if (dy == 0)
-        return 8;
-    return kSectorSmall * ax > kSectorLarge * dy ? 8 : kSectorLarge * ax > kSectorSmall * dy ? 7 : 6;
 }
 
 // An object is in view when its screen rectangle meets the visible part of

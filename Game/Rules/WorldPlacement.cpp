@@ -2,8 +2,8 @@
 
 #include "AI/Mobile_AI.h"
 #include "Rules/World.h"
-#include "Rules/WorldPlayer.h"
-#include "Rules/WorldSuspect.h"
+#include "AI/WorldPlayer.h"
+#include "AI/WorldSuspect.h"
 #include "Sys/NSysFatalExit.h"
 #include "Sys/NSysLog.h"
 #include "World/FloorObject.h"

@@ -2,8 +2,8 @@
 
 #include "Rules/SavedPiece.h"
 #include "Rules/World.h"
-#include "Rules/WorldPlayer.h"
-#include "Rules/WorldSuspect.h"
+#include "AI/WorldPlayer.h"
+#include "AI/WorldSuspect.h"
 #include "Sys/NSysLog.h"
 #include "Sys/NSysMemFile.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Rules/GameSettings.h"
+#include "AI/GameSettings.h"
 #include "Shell/FpsCounter.h"
 #include "Sys/NSysString.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Rules/GameSound.h"
+#include "AI/GameSound.h"
 
 class SoundManager;
 

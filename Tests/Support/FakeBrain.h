@@ -25,7 +25,7 @@ public:
     void ThinkTime() override { calls.push_back("ThinkTime"); }
     void OnWrongAccusation(uint8_t value) override;
     void SetPlayer(Player_AI* brainPlayer) override { player = brainPlayer; }
-    void SetEngine(TurnEngine* brainEngine) override { engine = brainEngine; }
+    void SetEngine(TurnState* brainEngine) override { engine = brainEngine; }
     bool Save(NSysFile& file) override;
     bool Load(NSysFile& file) override;
     void RecordChaosAssigner(int32_t seat) override;
@@ -37,6 +37,6 @@ public:
     int32_t chaosTarget = kNoTarget;
     int32_t state = 7;
     Player_AI* player = nullptr;
-    TurnEngine* engine = nullptr;
+    TurnState* engine = nullptr;
     std::vector<std::string> calls;
 };

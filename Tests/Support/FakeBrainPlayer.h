@@ -7,7 +7,7 @@
 
 #include "AI/AreaRoute.h"
 #include "AI/BrainPlayer.h"
-#include "Rules/SharedRandom.h"
+#include "AI/SharedRandom.h"
 #include "Base/CommandLineOptions.h"
 
 // A computer player for brain tests: every query is a plain member, and the

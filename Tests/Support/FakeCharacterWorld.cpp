@@ -1,6 +1,6 @@
 #include "Support/FakeCharacterWorld.h"
 
-#include "Rules/WorldDog.h"
+#include "AI/WorldDog.h"
 #include "Sys/NSysLog.h"
 
 Mobile_AI* FakeCharacterWorld::GetPlayer(int32_t seat)

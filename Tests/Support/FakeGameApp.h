@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Rules/GameApp.h"
+#include "AI/GameApp.h"
 
 // The application in plain members. Records, in order: "ShowCursor 1",
 // "SetResourceGroup 2", "UnloadResourceGroup 0", "PresentFrame". A group in

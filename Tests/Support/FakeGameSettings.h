@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Rules/GameSettings.h"
+#include "AI/GameSettings.h"
 
 // One machine's play settings in plain members; seedRefreshes counts the
 // refreshes of the "SEED" readout.

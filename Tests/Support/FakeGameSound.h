@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Rules/GameSound.h"
+#include "AI/GameSound.h"
 
 // Silent sound: no channel is free; stops counts StopAllChannels, samples
 // and transientStops keep the samples played and the sounds stopped,

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Rules/GameUi.h"
+#include "AI/GameUi.h"
 #include "Support/FakeTurnDisplay.h"
 
 // The in-game interface in plain members. Records, in order: "HideCurrentDialog",

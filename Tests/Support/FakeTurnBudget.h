@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Rules/TurnBudget.h"
+#include "AI/TurnBudget.h"
 
 // A player's budget in plain members. The setters store and record, in order:
 // "SetMovePoints 2 shown" (or "hidden"), "SetTimeLeft 59984",

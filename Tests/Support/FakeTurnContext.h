@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Rules/SharedRandom.h"
-#include "Rules/TurnContext.h"
+#include "AI/SharedRandom.h"
+#include "AI/TurnContext.h"
 #include "Base/CommandLineOptions.h"
 #include "Base/GameInstance.h"
 #include "Support/FakeTurnBudget.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Rules/TurnDisplay.h"
+#include "AI/TurnDisplay.h"
 
 // Records every call, in order, as text: "SelectPortrait 2",
 // "SetMovePoints 3", "HideMovePoints 1", "SetSnackCount 0", "ShowHint 27",

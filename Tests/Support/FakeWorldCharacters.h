@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "AI/Mobile_AI.h"
-#include "Rules/WorldDog.h"
-#include "Rules/WorldSuspect.h"
-#include "Rules/WorldVillain.h"
+#include "AI/WorldDog.h"
+#include "AI/WorldSuspect.h"
+#include "AI/WorldVillain.h"
 #include "World/GamePoint.h"
 #include "World/RufkinObject.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Rules/WorldChase.h"
+#include "AI/WorldChase.h"
 #include "Rules/WorldOverlay.h"
 #include "World/GamePoint.h"
 #include "World/IsoObject.h"

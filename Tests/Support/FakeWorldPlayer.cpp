@@ -121,7 +121,7 @@ void FakeWorldPlayer::CreateBrain(int32_t kind, const BrainMaker&)
     brainKind = kind;
 }
 
-void FakeWorldPlayer::SetBrainEngine(TurnEngine* engine)
+void FakeWorldPlayer::SetBrainEngine(TurnState* engine)
 {
     brainEngine = engine;
 }

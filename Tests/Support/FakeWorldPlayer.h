@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "AI/Mobile_AI.h"
-#include "Rules/WorldPlayer.h"
+#include "AI/WorldPlayer.h"
 #include "Support/FakeBrain.h"
 #include "Support/FakeTurnBudget.h"
 
@@ -89,7 +89,7 @@ public:
         return previous;
     }
     void CreateBrain(int32_t kind, const BrainMaker& maker) override;
-    void SetBrainEngine(TurnEngine* engine) override;
+    void SetBrainEngine(TurnState* engine) override;
     int32_t GetRouteArea() const override { return routeArea; }
     void SetRouteArea(int32_t area) override { routeArea = area; }
     bool IsChaosSpinPending() const override { return chaosSpinPending != 0; }
@@ -138,7 +138,7 @@ public:
     int8_t chaosSpinPending = 0;
     // The kind CreateBrain was given (-1: never), the engine SetBrainEngine.
     int32_t brainKind = -1;
-    TurnEngine* brainEngine = nullptr;
+    TurnState* brainEngine = nullptr;
     // A piece write fails at once.
     bool failWrites = false;
     bool arriving = false;

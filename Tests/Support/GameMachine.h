@@ -9,7 +9,7 @@
 
 #include "Net/NetSession.h"
 #include "Rules/GameServices.h"
-#include "Rules/SharedRandom.h"
+#include "AI/SharedRandom.h"
 #include "Rules/World.h"
 #include "Base/CommandLineOptions.h"
 #include "Base/GameInstance.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Rules/GameEvent.h"
+#include "AI/GameEvent.h"
 
 // What a whole game did, line by line, in the order it happened: the log of
 // the rules (every draw, pick, placement and event carried out), the events

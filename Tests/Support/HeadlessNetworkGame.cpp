@@ -9,8 +9,8 @@
 #include "Plat/PlatTcpTransport.h"
 #include "Rules/AreaSeeding.h"
 #include "Rules/World.h"
-#include "Rules/WorldPlayer.h"
-#include "Rules/WorldSuspect.h"
+#include "AI/WorldPlayer.h"
+#include "AI/WorldSuspect.h"
 #include "Sys/NSysMemFile.h"
 #include "Support/LoopbackTransport.h"
 

@@ -3,7 +3,7 @@
 #include "Rules/TurnEngine.h"
 #include "Rules/WheelOutcome.h"
 #include "Rules/World.h"
-#include "Rules/WorldPlayer.h"
+#include "AI/WorldPlayer.h"
 #include "Sys/NSysLog.h"
 
 namespace {

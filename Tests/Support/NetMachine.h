@@ -9,7 +9,7 @@
 #include "Net/NetLog.h"
 #include "Net/NetSession.h"
 #include "Rules/GameEventQueue.h"
-#include "Rules/SharedRandom.h"
+#include "AI/SharedRandom.h"
 #include "Base/CommandLineOptions.h"
 #include "Base/GameInstance.h"
 #include "Support/FakeGameSettings.h"

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Rules/GameServices.h"
-#include "Rules/SharedRandom.h"
+#include "AI/SharedRandom.h"
 #include "SamplePark/TypeCatalog.h"
 #include "Base/CommandLineOptions.h"
 #include "Base/GameInstance.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "Plat/PlatHostPath.h"
-#include "Rules/AreaNeighbours.h"
+#include "AI/AreaNeighbours.h"
 #include "Rules/AreaSeeding.h"
 #include "Rules/AreaTables.h"
 #include "Rules/SeededSpotList.h"
-#include "Rules/SharedRandom.h"
+#include "AI/SharedRandom.h"
 #include "SamplePark/SampleArea.h"
 #include "SamplePark/SamplePark.h"
 #include "SamplePark/SampleTypes.h"

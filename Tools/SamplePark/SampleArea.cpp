@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "Rules/AreaNeighbours.h"
+#include "AI/AreaNeighbours.h"
 #include "Rules/World.h"
 #include "SamplePark/SampleTypes.h"
 #include "Sys/NSysLog.h"

@@ -10,7 +10,7 @@
 #include "AI/SmartBrain.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
-#include "Rules/WorldSuspect.h"
+#include "AI/WorldSuspect.h"
 #include "Support/GoalFixture.h"
 #include "Support/LogCapture.h"
 #include "Sys/NSysMemFile.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "AI/AIActionQueue.h"
-#include "Rules/QueuedAction.h"
+#include "AI/QueuedAction.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
 #include "Support/GoalFixture.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Rules/QueuedAction.h"
-#include "Rules/SharedRandom.h"
+#include "AI/QueuedAction.h"
+#include "AI/SharedRandom.h"
 #include "Rules/TurnEngine.h"
 #include "Support/FakeClock.h"
 #include "Support/FakeWorldCharacters.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Rules/QueuedAction.h"
+#include "AI/QueuedAction.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
 #include "SamplePark/TypeCatalog.h"

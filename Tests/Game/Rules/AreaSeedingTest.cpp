@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Rules/AreaSeeding.h"
-#include "Rules/SharedRandom.h"
+#include "AI/SharedRandom.h"
 #include "Base/CommandLineOptions.h"
 #include "Base/GameInstance.h"
 #include "Support/FakeWorldPlayer.h"

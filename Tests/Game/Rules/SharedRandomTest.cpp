@@ -1,4 +1,4 @@
-#include "Rules/SharedRandom.h"
+#include "AI/SharedRandom.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "AI/Player_AI.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
-#include "Rules/WorldSuspect.h"
+#include "AI/WorldSuspect.h"
 #include "Support/HeadlessGame.h"
 #include "World/RufkinObject.h"
 #include "Sys/NSysRand.h"

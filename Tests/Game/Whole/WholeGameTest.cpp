@@ -8,7 +8,7 @@
 #include "AI/Player_AI.h"
 #include "AI/Suspect_AI.h"
 #include "Rules/AreaSeeding.h"
-#include "Rules/SharedRandom.h"
+#include "AI/SharedRandom.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
 #include "Support/HeadlessGame.h"

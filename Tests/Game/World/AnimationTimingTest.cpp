@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Rules/SharedRandom.h"
+#include "AI/SharedRandom.h"
 #include "Support/FakeClock.h"
 #include "Support/FakeWorldServices.h"
 #include "Support/LogCapture.h"

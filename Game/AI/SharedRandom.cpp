@@ -1,9 +1,9 @@
-#include "Rules/SharedRandom.h"
+#include "AI/SharedRandom.h"
 
 #include <array>
 #include <bit>
 
-#include "Rules/TurnContext.h"
+#include "AI/TurnContext.h"
 #include "Base/CommandLineOptions.h"
 #include "Sys/NSysLog.h"
 

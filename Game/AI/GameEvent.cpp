@@ -1,4 +1,4 @@
-#include "Rules/GameEvent.h"
+#include "AI/GameEvent.h"
 
 #include <array>
 #include <cstddef>

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Plat/PlatRect.h"
-#include "Rules/SharedRandom.h"
+#include "AI/SharedRandom.h"
 
 class TurnDisplay;
 

@@ -1,6 +1,6 @@
-#include "Rules/TurnContext.h"
+#include "AI/TurnContext.h"
 
-#include "Rules/TurnBudget.h"
+#include "AI/TurnBudget.h"
 #include "Base/GameInstance.h"
 
 bool TurnContext::IsNetworkGame() const

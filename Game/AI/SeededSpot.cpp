@@ -1,4 +1,4 @@
-#include "Rules/SeededSpot.h"
+#include "AI/SeededSpot.h"
 
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"

@@ -1,10 +1,10 @@
-#include "Rules/AreaNeighbours.h"
+#include "AI/AreaNeighbours.h"
 
 #include <algorithm>
 #include <array>
 #include <initializer_list>
 
-#include "Rules/SharedRandom.h"
+#include "AI/SharedRandom.h"
 
 namespace {
 
