@@ -69,7 +69,10 @@ void ParkSeeds(Seeds& seeds, const fs::path& park)
         const fs::path& file = entry.path();
         const std::string extension = file.extension().string();
         if (extension == ".res") {
-            seeds.Copy(file.parent_path().filename() == SamplePark::kLevelsFolder ? "FuzzLevel" : "FuzzPack", file);
+            seeds.Copy("FuzzPack", file);
+        } else if (extension == ".lvl") {
+            seeds.Copy("FuzzLevel", file);
+            seeds.Copy("FuzzPack", file);
         } else if (extension == ".bmp" && file.filename().string().starts_with("shademap_")) {
             seeds.Copy("FuzzShadeMap", file);
         } else if (extension == ".ini" && file.filename() == SamplePark::kRegistryFile) {
@@ -84,14 +87,15 @@ void ParkSeeds(Seeds& seeds, const fs::path& park)
     }
 }
 
-void KeyListSeeds(Seeds& seeds)
+bool KeyListSeeds(Seeds& seeds)
 {
     NSysKeyList list;
     list.SetInteger(3, -5);
     list.SetReal(7, 1.5f);
     list.SetString(9, "Sounds\\bell");
     NSysMemFile binary;
-    list.WriteBinary(&binary);
+    if (!list.WriteBinary(&binary))
+        return false;
     Bytes bytes{1};
     const Bytes body = MemBytes(binary);
     bytes.insert(bytes.end(), body.begin(), body.end());
@@ -99,11 +103,13 @@ void KeyListSeeds(Seeds& seeds)
     NSysMemFile text;
     NSysKeyList::KeyToNameMap names;
     names[7] = "Speed";
-    list.WriteText(&text, 0, &names);
+    if (!list.WriteText(&text, 0, &names))
+        return false;
     bytes = {0};
     const Bytes textBody = MemBytes(text);
     bytes.insert(bytes.end(), textBody.begin(), textBody.end());
     seeds.Put("FuzzKeyList", "text", bytes);
+    return true;
 }
 
 void ScriptSeeds(Seeds& seeds)
@@ -269,7 +275,10 @@ int main(int argc, char** argv)
     Seeds seeds(root);
     ParkSeeds(seeds, park);
     fs::remove_all(park);
-    KeyListSeeds(seeds);
+    if (!KeyListSeeds(seeds)) {
+        std::fprintf(stderr, "make-fuzz-seeds: the key list could not be written\n");
+        return 1;
+    }
     ScriptSeeds(seeds);
     ElementSeeds(seeds);
     CommandLineSeeds(seeds);
