@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     MemTextFile file = FuzzFile(data, size, "Fuzz.img");
     NGfxImage* image = nullptr;
     try {
-        if (NGfxImage::ReadFile(image, &file, 0) != 0)
+        if (NGfxImage::ReadFile(image, &file, 2) != 0)
             return 0;
     } catch (NSysException* e) {
         e->Delete();
