@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::vector<uint8_t> out(2048);
     size_t at = 0;
     bool ended = false;
-    // Enough rounds for the stream's end to reach the output, and no more.
+    // Buffers load as the mixer frees them, up to the stream's end or 64 rounds.
     for (int32_t round = 0; round < 64 && !ended; ++round) {
         if (const int32_t buffer = mixer.BufferReady(0); buffer >= 0) {
             const size_t count = std::min(chunk, stream.size() - at);
