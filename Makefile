@@ -71,5 +71,5 @@ fuzz: build/fuzz/build.ninja
 	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $$f -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=4096 \
 	    -close_fd_mask=3 -artifact_prefix=$$run/ $$run/corpus $(CURDIR)/build/fuzz/seeds/$$name > $$run/log 2>&1 \
 	    || { tail -n 60 $$run/log; exit 1; }; \
-	  grep -E "^#[0-9]+ +DONE" $$run/log || tail -n 2 $$run/log; \
+	  grep -E "^#[0-9]+[[:space:]]+DONE" $$run/log || tail -n 2 $$run/log; \
 	done

@@ -144,6 +144,11 @@ int32_t NGfxReadBmp(NGfxImage* image, NSysFile* file)
         file->Seek(int32_t(start + int64_t(h.pixelOffset)), NSysFile::begin);
 
     const int32_t height = h.height < 0 ? -h.height : h.height;
+    // Rows the file cannot hold are short before anything is made: a few
+    // header bytes must not buy gigabytes.
+    const uint64_t rowsSize = uint64_t(NGfxImage::DefaultPitch(uint32_t(h.width), h.bits)) * uint32_t(height);
+    if (length >= 0 && rowsSize > uint64_t(int64_t(length) - file->GetPosition()))
+        return NGfxImage::kShortData;
     NGfxImageDesc desc;
     desc.width = uint16_t(h.width);
     desc.height = uint16_t(height);

@@ -107,6 +107,14 @@ int32_t NGfxReadTga(NGfxImage* image, NSysFile* file)
         in.Take(h.mapType == 1 ? size_t(h.mapLength) * ((h.mapEntryBits + 7u) / 8u) : 0);
     if (in.Failed())
         return NGfxImage::kShortData;
+    // The fewest bytes the pixels can take (whole rows, or a repeat packet
+    // per 128 pixels) must be there before the image is made.
+    const uint64_t pixelBytes = NGfxPixelFormat::Get(formatId)->BytesPerPixel();
+    const uint64_t pixels = uint64_t(h.width) * h.height;
+    const uint64_t least =
+        h.imageType <= kRunLengthTypes ? pixels * pixelBytes : (pixels + 127) / 128 * (1 + pixelBytes);
+    if (least > in.Remaining())
+        return NGfxImage::kShortData;
 
     NGfxImageDesc desc;
     desc.width = h.width;

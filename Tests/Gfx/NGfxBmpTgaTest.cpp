@@ -233,12 +233,16 @@ TEST(NGfxBmpTest, MalformedBitmapsAnswerTheirCode)
     with("short palette", [](Bmp& b) { b.bits = 8; b.colorsUsed = 2; b.paletteBytes.assign(8, 0); b.pixels.clear(); },
          NGfxImage::kShortData, 5);
     with("short header", [](Bmp& b) { b.pixels.clear(); }, NGfxImage::kBadHeader, 20);
+    with("4 GB of rows announced", [](Bmp& b) { b.bits = 32; b.width = 65535; b.height = 16383; },
+         NGfxImage::kShortData);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<uint8_t> bytes = c.bmp.Bytes();
         bytes.resize(bytes.size() - c.cut);
         NGfxImage image;
         EXPECT_EQ(Read(NGfxReadBmp, bytes, image), c.code);
+        // Short rows are found before any pixel memory is taken.
+        EXPECT_EQ(image.GetPixels(), nullptr);
     }
     NGfxImage notRaw;
     NGfxImageDesc desc;
@@ -358,6 +362,8 @@ TEST(NGfxTgaTest, MalformedTargaFilesAnswerTheirCode)
         Tga tga;
         int32_t code;
         size_t cut;
+        // Whether the file holds enough bytes for the image to be made.
+        bool made = false;
     };
     Tga plain;
     plain.data.assign(12, 5);
@@ -365,17 +371,27 @@ TEST(NGfxTgaTest, MalformedTargaFilesAnswerTheirCode)
                                {"type 4", plain, NGfxImage::kBadHeader, 0},
                                {"short pixels", plain, NGfxImage::kShortData, 1},
                                {"short header", plain, NGfxImage::kBadHeader, 25},
-                               {"short runs", plain, NGfxImage::kShortData, 0}};
+                               {"short runs", plain, NGfxImage::kShortData, 0, true},
+                               {"4 GB of rows announced", plain, NGfxImage::kShortData, 0},
+                               {"4 GB of runs announced", plain, NGfxImage::kShortData, 0}};
     cases[0].tga.depth = 12;
     cases[1].tga.imageType = 4;
     cases[4].tga.imageType = 10;
     cases[4].tga.data = {0x81, 1, 2, 3};  // two pixels of four, then the end
+    for (Case* huge : {&cases[5], &cases[6]}) {
+        huge->tga.depth = 32;
+        huge->tga.width = 65535;
+        huge->tga.height = 16383;
+    }
+    cases[6].tga.imageType = 10;
+    cases[6].tga.data = {0xFF, 1, 2, 3, 4};  // 128 pixels of over a billion
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<uint8_t> bytes = c.tga.Bytes();
         bytes.resize(bytes.size() - c.cut);
         NGfxImage image;
         EXPECT_EQ(Read(NGfxReadTga, bytes, image), c.code);
+        EXPECT_EQ(image.GetPixels() != nullptr, c.made);
     }
 }
 

@@ -12,16 +12,26 @@
 
 #include "Fuzz/FuzzPackets.h"
 #include "Gfx/NGfxImage.h"
+#include "Gfx/NGfxAnimFrame.h"
+#include "Gfx/NGfxAnimation.h"
+#include "Gfx/NGfxBmp.h"
+#include "Gfx/NGfxImageAlphaTE.h"
+#include "Gfx/NGfxImageTE.h"
+#include "Gui/NGuiButton.h"
 #include "Net/NetPacket.h"
+#include "Plat/PlatByteWriter.h"
 #include "Plat/PlatDiscoveryPacket.h"
 #include "Plat/PlatTransportFrame.h"
 #include "Rules/World.h"
+#include "SamplePark/SampleFonts.h"
 #include "SamplePark/SampleKeyMap.h"
 #include "SamplePark/SampleGuiControls.h"
 #include "SamplePark/SampleCanvas.h"
 #include "SamplePark/SampleImageFiles.h"
 #include "SamplePark/SamplePackFile.h"
 #include "SamplePark/SamplePark.h"
+#include "SamplePark/SampleRunEncoder.h"
+#include "SamplePark/SampleWave.h"
 #include "Support/HeadlessGame.h"
 #include "Sys/NSysKeyList.h"
 #include "Sys/NSysMemFile.h"
@@ -68,7 +78,8 @@ Bytes MemBytes(NSysMemFile& file)
     return Bytes(data, data + file.GetFileSize());
 }
 
-// The park's files: packs, levels, documents and the registry file.
+// The park's files: packs, levels, images, animations, font strips, music,
+// documents and the registry file.
 void ParkSeeds(Seeds& seeds, const fs::path& park)
 {
     for (const auto& entry : fs::recursive_directory_iterator(park)) {
@@ -77,9 +88,23 @@ void ParkSeeds(Seeds& seeds, const fs::path& park)
         const fs::path& file = entry.path();
         const std::string extension = file.extension().string();
         if (extension == ".res") {
-            seeds.Copy(file.parent_path().filename() == SamplePark::kLevelsFolder ? "FuzzLevel" : "FuzzPack", file);
-        } else if (extension == ".bmp" && file.filename().string().starts_with("shademap_")) {
-            seeds.Copy("FuzzShadeMap", file);
+            seeds.Copy("FuzzPack", file);
+        } else if (extension == ".lvl") {
+            seeds.Copy("FuzzLevel", file);
+            seeds.Copy("FuzzPack", file);
+        } else if (extension == ".bmp") {
+            seeds.Copy("FuzzBmp", file);
+            if (file.filename().string().starts_with("shademap_"))
+                seeds.Copy("FuzzShadeMap", file);
+            if (file.parent_path().string().ends_with(SampleFonts::kFolder))
+                seeds.Copy("FuzzBitmapFont", file);
+        } else if (extension == ".img") {
+            seeds.Copy("FuzzImage", file);
+        } else if (extension == ".anm") {
+            seeds.Copy("FuzzAnimation", file);
+        } else if (extension == ".wav") {
+            seeds.Copy("FuzzWavStream", file);
+            seeds.Copy("FuzzSoundImage", file);
         } else if (extension == ".ini" && file.filename() == SamplePark::kRegistryFile) {
             seeds.Copy("FuzzRegistry", file);
         } else if (extension == ".ini") {
@@ -94,14 +119,15 @@ void ParkSeeds(Seeds& seeds, const fs::path& park)
     }
 }
 
-void KeyListSeeds(Seeds& seeds)
+bool KeyListSeeds(Seeds& seeds)
 {
     NSysKeyList list;
     list.SetInteger(3, -5);
     list.SetReal(7, 1.5f);
     list.SetString(9, "Sounds\\bell");
     NSysMemFile binary;
-    list.WriteBinary(&binary);
+    if (!list.WriteBinary(&binary))
+        return false;
     Bytes bytes{1};
     const Bytes body = MemBytes(binary);
     bytes.insert(bytes.end(), body.begin(), body.end());
@@ -109,11 +135,13 @@ void KeyListSeeds(Seeds& seeds)
     NSysMemFile text;
     NSysKeyList::KeyToNameMap names;
     names[7] = "Speed";
-    list.WriteText(&text, 0, &names);
+    if (!list.WriteText(&text, 0, &names))
+        return false;
     bytes = {0};
     const Bytes textBody = MemBytes(text);
     bytes.insert(bytes.end(), textBody.begin(), textBody.end());
     seeds.Put("FuzzKeyList", "text", bytes);
+    return true;
 }
 
 void ScriptSeeds(Seeds& seeds)
@@ -163,6 +191,190 @@ void ElementSeeds(Seeds& seeds)
     animation->SetString("Gui\\Panel.anm");
     add(*frameParameters, "Size", {30, 20});
     seeds.Put("FuzzElementTemplate", "elements.ini", NSysScriptWriter::Write(root));
+}
+
+// Images of every depth and class our writers make: native files, bitmaps
+// and Targa files (plain, run-length and with a colour map).
+bool ImageSeeds(Seeds& seeds)
+{
+    NGfxImage::RegisterClass(&NGfxImageTE::s_classRecord);
+    NGfxImage::RegisterClass(&NGfxImageAlphaTE::s_classRecord);
+    const auto raw = [](NGfxImage& image, uint32_t formatId) {
+        NGfxImageDesc desc;
+        desc.width = 5;
+        desc.height = 3;
+        desc.pixelFormatId = uint16_t(formatId);
+        desc.flags = NGfxImageDesc::kRaw;
+        desc.hotSpotX = 1;
+        if (!image.Create(desc, nullptr, true, nullptr, false))
+            return false;
+        for (uint32_t i = 0; i < image.GetDesc().dataSize; ++i)
+            image.GetPixels()[i] = uint8_t(i * 37 % 5 == 0 ? 0 : i * 37);
+        return true;
+    };
+    const NGfxPaletteEntry palette[3] = {{0, 0, 0, 0}, {200, 10, 10, 0}, {10, 200, 10, 0}};
+    const std::pair<const char*, uint32_t> formats[] = {
+        {"indexed", NGfxPixelFormat::kIndexed8},
+        {"555", NGfxPixelFormat::kRgb555},
+        {"565", NGfxPixelFormat::kRgb565},
+        {"24", NGfxPixelFormat::kRgb24},
+        {"argb", NGfxPixelFormat::kArgb32},
+        {"4444", NGfxPixelFormat::kArgb4444},
+        {"444", NGfxPixelFormat::FindOrRegister(0, 16, 0xF00, 0xF0, 0xF, 0)}};
+    for (const auto& [name, formatId] : formats) {
+        NGfxImage image;
+        if (!raw(image, formatId))
+            return false;
+        if (formatId == NGfxPixelFormat::kIndexed8)
+            image.SetPalette(3, palette, true);
+        NSysMemFile native;
+        NSysMemFile bitmap;
+        if (NGfxImage::WriteFile(&image, &native) != 0 || NGfxWriteBmp(&image, &bitmap) != 0)
+            return false;
+        seeds.Put("FuzzImage", std::string(name) + ".img", MemBytes(native));
+        seeds.Put("FuzzBmp", std::string(name) + ".bmp", MemBytes(bitmap));
+    }
+    NGfxImageAlphaTE alpha;
+    if (!raw(alpha, NGfxPixelFormat::kArgb32))
+        return false;
+    NSysMemFile alphaFile;
+    if (NGfxImage::WriteFile(&alpha, &alphaFile) != 0)
+        return false;
+    seeds.Put("FuzzImage", "alpha.img", MemBytes(alphaFile));
+    const uint16_t sprite[] = {0, 0, 7, 8, 0, 0, 9, 0, 10, 11, 12, 13, 0, 0, 0};
+    for (const uint32_t formatId : {NGfxPixelFormat::kRgb565, NGfxPixelFormat::kRgb555}) {
+        NGfxImageTE* runs =
+            SampleRunEncoder::MakeImage(reinterpret_cast<const uint8_t*>(sprite), 5, 3, 10, formatId, 0);
+        NSysMemFile file;
+        const bool written = runs && NGfxImage::WriteFile(runs, &file) == 0;
+        delete runs;
+        if (!written)
+            return false;
+        seeds.Put("FuzzImage", "runs" + std::to_string(formatId) + ".img", MemBytes(file));
+    }
+
+    // Targa: an 18-byte header, an id, the colour map, then the pixels.
+    const auto tga = [](uint8_t type, uint8_t depth, uint8_t descriptor, const Bytes& map, const Bytes& pixels) {
+        PlatByteWriter out;
+        out.U8(2);
+        out.U8(map.empty() ? 0 : 1);
+        out.U8(type);
+        out.U16(0);
+        out.U16(uint16_t(map.size() / 3));
+        out.U8(map.empty() ? 0 : 24);
+        out.U32(0);
+        out.U16(3);
+        out.U16(2);
+        out.U8(depth);
+        out.U8(descriptor);
+        out.Bytes(reinterpret_cast<const uint8_t*>("id"), 2);
+        out.Bytes(map.data(), map.size());
+        out.Bytes(pixels.data(), pixels.size());
+        return out.Bytes();
+    };
+    Bytes argb;
+    for (uint8_t i = 0; i < 6 * 4; ++i)
+        argb.push_back(uint8_t(i * 40));
+    seeds.Put("FuzzTga", "argb.tga", tga(2, 32, 0x20, {}, argb));
+    seeds.Put("FuzzTga", "runs.tga", tga(10, 24, 0, {}, {0x82, 1, 2, 3, 0x02, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    seeds.Put("FuzzTga", "mapped.tga", tga(1, 8, 0, {0, 0, 0, 255, 0, 0, 0, 255, 0}, {0, 1, 2, 2, 1, 0}));
+    seeds.Put("FuzzTga", "565.tga", tga(2, 16, 0, {}, Bytes(12, 0x5A)));
+    return true;
+}
+
+// An animation of two layers over two named images, in each form it is
+// written in.
+bool AnimationSeeds(Seeds& seeds)
+{
+    NGfxAnimation animation;
+    animation.SetName("Spinner");
+    animation.SetRate(12);
+    animation.SetPlayMode(NGfxAnimation::kPingPong);
+    animation.SetSize(16, 8);
+    animation.AddImage("Gui\\Spin0.img", -1);
+    animation.AddImage("Gui\\Spin1.img", -1);
+    animation.SetFrameCount(3);
+    for (const uint32_t id : {1u, 2u}) {
+        const int32_t layer = animation.AddLayer(id, -1);
+        for (int32_t frame = 0; frame < 3; ++frame) {
+            NGfxAnimFrame record{int16_t(frame % 2), int16_t(frame), int16_t(-frame), int32_t(id)};
+            record.Store(animation.GetFrame(layer, frame));
+        }
+    }
+    NSysMemFile named;
+    NSysMemFile embedded;
+    NSysMemFile text;
+    if (!animation.Write(&named, false) || !animation.Write(&embedded, true) || !animation.WriteText(&text))
+        return false;
+    seeds.Put("FuzzAnimation", "named.anm", MemBytes(named));
+    seeds.Put("FuzzAnimation", "embedded.anm", MemBytes(embedded));
+    seeds.Put("FuzzAnimation", "text.anm", MemBytes(text));
+    return true;
+}
+
+// Short sounds in each format the mixer plays.
+void WaveSeeds(Seeds& seeds)
+{
+    const std::vector<int16_t> tone = SampleWave::Tone(440, 20, 11025);
+    std::vector<int16_t> stereo;
+    for (int16_t sample : tone) {
+        stereo.push_back(sample);
+        stereo.push_back(int16_t(-sample));
+    }
+    for (const char* target : {"FuzzWavStream", "FuzzSoundImage"}) {
+        seeds.Put(target, "pcm8.wav", SampleWave::Pcm(tone, 1, 11025, 8));
+        seeds.Put(target, "pcm16.wav", SampleWave::Pcm(stereo, 2, 11025));
+        seeds.Put(target, "adpcm.wav", SampleWave::ImaAdpcm(stereo, 2, 11025, 64));
+    }
+}
+
+// A dialog template with attributes and a child of each control type.
+void DialogSeeds(Seeds& seeds)
+{
+    NSysScript script;
+    const auto add = [](NSysScriptValue& table, const char* name) {
+        NSysScriptValue* entry = table.AppendChild();
+        entry->SetName(name);
+        return entry;
+    };
+    const auto ints = [](NSysScriptValue& value, std::initializer_list<int32_t> items) {
+        value.SetTable();
+        for (int32_t item : items)
+            value.AppendChild()->SetInteger(item);
+    };
+    NSysScriptValue* dialog = add(script.GetRoot(), "Options");
+    dialog->SetTable();
+    NSysScriptValue* attributes = add(*dialog, "Attributes");
+    attributes->SetTable();
+    add(*attributes, "ID")->SetInteger(9);
+    ints(*add(*attributes, "Rect"), {4, 4, 60, 44});
+    NSysScriptValue* background = add(*attributes, "BackgroundElement");
+    background->SetTable();
+    NSysScriptValue* state = background->AppendChild();
+    state->SetTable();
+    state->AppendChild()->SetInteger(0);
+    NSysScriptValue* definition = state->AppendChild();
+    definition->SetTable();
+    definition->AppendChild()->SetString("SolidRectangle");
+    NSysScriptValue* parameters = definition->AppendChild();
+    parameters->SetTable();
+    ints(*add(*parameters, "FillColor"), {10, 20, 30});
+    ints(*add(*parameters, "Size"), {40, 30});
+    ints(*add(*parameters, "InteriorMargin"), {2, 3});
+    NSysScriptValue* window = add(*dialog, "Window");
+    window->SetTable();
+    add(*window, "ID")->SetInteger(1);
+    ints(*add(*window, "Rect"), {2, 2, 20, 0});
+    NSysScriptValue* button = add(*dialog, "Button");
+    button->SetTable();
+    add(*button, "ButtonType")->SetInteger(NGuiButton::kToggle);
+    add(*button, "ToggleState")->SetInteger(1);
+    ints(*add(*button, "Rect"), {2, 20, 30, 30});
+    NSysScriptValue* text = add(*dialog, "TextButton");
+    text->SetTable();
+    add(*text, "Text")->SetString("OK");
+    add(*text, "Font")->SetString("UI\\Fonts\\Body.bmp");
+    seeds.Put("FuzzDialogTemplate", "options.ini", NSysScriptWriter::Write(script.GetRoot()));
 }
 
 void CommandLineSeeds(Seeds& seeds)
@@ -309,9 +521,18 @@ int main(int argc, char** argv)
     Seeds seeds(root);
     ParkSeeds(seeds, park);
     fs::remove_all(park);
-    KeyListSeeds(seeds);
+    if (!KeyListSeeds(seeds)) {
+        std::fprintf(stderr, "make-fuzz-seeds: the key list could not be written\n");
+        return 1;
+    }
     ScriptSeeds(seeds);
     ElementSeeds(seeds);
+    if (!ImageSeeds(seeds) || !AnimationSeeds(seeds)) {
+        std::fprintf(stderr, "make-fuzz-seeds: an image or animation could not be written\n");
+        return 1;
+    }
+    WaveSeeds(seeds);
+    DialogSeeds(seeds);
     CommandLineSeeds(seeds);
     NetworkSeeds(seeds);
     GameSeeds(seeds);
