@@ -211,14 +211,14 @@ BaseObject* ResourceManager::LoadBaseObject(const char* name, int32_t& size)
     return object;
 }
 
-NSysObject* ResourceManager::LoadSound(const char* name, int32_t& size)
+NSndSample* ResourceManager::LoadSound(const char* name, int32_t& size)
 {
     NSysDataFile file;
     if (!OpenEntry(file, name)) {
         NSysLog("Could not find sound file %s\r\n", name);
         return nullptr;
     }
-    NSysObject* sample =
+    NSndSample* sample =
         m_sampleLoader ? Guarded([&] { return m_sampleLoader->LoadSample(name, &file); }) : nullptr;
     size = file.GetLength();
     file.CloseNoThrow();
