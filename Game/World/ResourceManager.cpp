@@ -14,7 +14,6 @@
 #include "World/IsoImageRef.h"
 #include "World/PackImage.h"
 #include "World/SampleLoader.h"
-#include "Base/ImageRLE16.h"
 
 namespace {
 
@@ -67,8 +66,6 @@ ResourceManager::ResourceManager() : m_pool(NSysMemPools::Register(&m_allocator)
 {
     m_cache.AddPath(".");
     m_cache.SetMapFunction(&MapArchiveName);
-    // The game's run-length pictures draw through its own blitters.
-    NGfxImage::RegisterClassAs("NGfxImageTE", &ImageRLE16::s_classRecord);
 }
 
 template <class H>
