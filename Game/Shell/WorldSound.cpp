@@ -4,7 +4,7 @@
 #include "Shell/SoundManager.h"
 #include "Snd/NSndChannel.h"
 #include "Snd/NSndInterface.h"
-#include "World/SampledFrameSound.h"
+#include "World/SoundHandle.h"
 
 WorldSound::WorldSound(SoundManager& manager) : m_manager(manager)
 {}
@@ -47,20 +47,21 @@ int32_t WorldSound::GetPositionalVolume(int32_t volume, int32_t x, int32_t y)
 
 bool WorldSound::Load(FrameSound* sound)
 {
-    auto* sampled = dynamic_cast<SampledFrameSound*>(sound);
-    return sampled && sampled->LoadSample();
+    auto* handle = dynamic_cast<SoundHandle*>(sound);
+    return handle && handle->GetSample();
 }
 
 void WorldSound::Play(int32_t channel, FrameSound* sound, int32_t volume)
 {
     NSndInterface* interface = m_manager.GetInterface();
-    auto* sampled = dynamic_cast<SampledFrameSound*>(sound);
+    auto* handle = dynamic_cast<SoundHandle*>(sound);
     NSndChannel* target = interface ? interface->GetChannel(channel) : nullptr;
-    if (!target || !sampled)
+    NSndSample* sample = handle ? handle->GetSample() : nullptr;
+    if (!target || !sample)
         return;
     target->SetLoopCount(-1);
     target->SetVolume(volume);
-    target->PlayMemory(sampled->LoadSample());
+    target->PlayMemory(sample);
 }
 
 void WorldSound::StopAllChannels()

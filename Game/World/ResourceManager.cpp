@@ -14,7 +14,6 @@
 #include "World/IsoImageRef.h"
 #include "World/PackImage.h"
 #include "World/SampleLoader.h"
-#include "Base/ImageRLE16.h"
 
 namespace {
 
@@ -67,8 +66,6 @@ ResourceManager::ResourceManager() : m_pool(NSysMemPools::Register(&m_allocator)
 {
     m_cache.AddPath(".");
     m_cache.SetMapFunction(&MapArchiveName);
-    // The game's run-length pictures draw through its own blitters.
-    NGfxImage::RegisterClassAs("NGfxImageTE", &ImageRLE16::s_classRecord);
 }
 
 template <class H>
@@ -211,14 +208,14 @@ BaseObject* ResourceManager::LoadBaseObject(const char* name, int32_t& size)
     return object;
 }
 
-NSysObject* ResourceManager::LoadSound(const char* name, int32_t& size)
+NSndSample* ResourceManager::LoadSound(const char* name, int32_t& size)
 {
     NSysDataFile file;
     if (!OpenEntry(file, name)) {
         NSysLog("Could not find sound file %s\r\n", name);
         return nullptr;
     }
-    NSysObject* sample =
+    NSndSample* sample =
         m_sampleLoader ? Guarded([&] { return m_sampleLoader->LoadSample(name, &file); }) : nullptr;
     size = file.GetLength();
     file.CloseNoThrow();

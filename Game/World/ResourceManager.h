@@ -16,6 +16,7 @@
 class BaseObject;
 class IsoAnimation;
 class NGfxImage;
+class NSndSample;
 class NSysDataFile;
 class SampleLoader;
 
@@ -55,7 +56,7 @@ public:
     NGfxImage* LoadImage(const char* name, int32_t& size);
     IsoAnimation* LoadAnimation(const char* name, int32_t& size);
     BaseObject* LoadBaseObject(const char* name, int32_t& size);
-    NSysObject* LoadSound(const char* name, int32_t& size);
+    NSndSample* LoadSound(const char* name, int32_t& size);
 
     void AddToGroup(int32_t group, int32_t bytes);
     // Unloads every loaded handle of the group; the handles stay.

@@ -26,7 +26,7 @@ ParkArea::ParkArea(const std::string& modulePath)
     SampleTypes::AddTo(catalog);
     const std::string level = m_folder.HostPath("area.lvl");
     EXPECT_TRUE(SamplePark::WriteLevel(0, level, catalog));
-    EXPECT_TRUE(ImageRLE16::LoadBlitters(modulePath));
+    EXPECT_TRUE(ImageRLE16::Install(modulePath));
     ResourceManager& manager = ResourceManager::Create();
     manager.GetDriveCache().AddPath(m_folder.Path().c_str());
     manager.SetDisplayFormat(NGfxPixelFormat::kRgb565);
@@ -53,7 +53,7 @@ ParkArea::~ParkArea()
 {
     m.world.reset();
     ResourceManager::Destroy();
-    ImageRLE16::UnloadBlitters();
+    ImageRLE16::Uninstall();
 }
 
 void ParkArea::Draw()

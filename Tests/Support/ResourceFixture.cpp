@@ -1,7 +1,9 @@
 #include "Support/ResourceFixture.h"
 
+#include "Base/ImageRLE16.h"
 #include "Gfx/NGfxAnimFrame.h"
 #include "Gfx/NGfxImage.h"
+#include "Gfx/NGfxImageTE.h"
 #include "SamplePark/SampleImageFiles.h"
 #include "Sys/NSysMemFile.h"
 #include "Sys/NSysRef.h"
@@ -11,12 +13,16 @@
 void ResourceFixture::SetUp()
 {
     m_folder.MapAsDrive('R');
+    // Run-length pictures load as the game's own class, as the program
+    // installs it (the blitters are not needed to read them).
+    NGfxImage::RegisterClassAs("NGfxImageTE", &ImageRLE16::s_classRecord);
     ResourceManager::Create().GetDriveCache().AddPath("R:\\");
 }
 
 void ResourceFixture::TearDown()
 {
     ResourceManager::Destroy();
+    NGfxImage::RegisterClass(&NGfxImageTE::s_classRecord);
 }
 
 void ResourceFixture::WritePack(const std::string& name, const SamplePackFile::Entries& entries)

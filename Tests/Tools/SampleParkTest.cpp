@@ -68,12 +68,12 @@ TEST(SampleParkTest, TheSameGeneratorWritesTheSameBytes)
     ASSERT_TRUE(SamplePark::Write(first.Path()));
     ASSERT_TRUE(SamplePark::Write(second.Path()));
     const auto files = Files(first);
-    // with the nine CD tracks, six fonts, the pointer pack, 17 interface files,
-    // the key map, five shade maps, the two files of the control samples, the
-    // interface pack, the dialog templates and the object types' 15 folders of
-    // packs (the park's, the pickups', the others' and each character's .o,
-    // .a and .res)
-    EXPECT_EQ(files.size(), 99u);
+    // with the nine CD tracks, six fonts, the pointer pack, 17 interface files
+    // and their two packs, the key map, five shade maps, the two files of the
+    // control samples, the interface pack, the dialog templates and the object
+    // types' 15 folders of packs (the park's, the pickups', the others' and
+    // each character's .o, .a and .res)
+    EXPECT_EQ(files.size(), 101u);
     EXPECT_EQ(files, Files(second));
 }
 

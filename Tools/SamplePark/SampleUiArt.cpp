@@ -1,7 +1,10 @@
 #include "SamplePark/SampleUiArt.h"
 
 #include <array>
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "Gfx/NGfxAnimFrame.h"
@@ -14,6 +17,7 @@
 #include "SamplePark/SampleCanvas.h"
 #include "SamplePark/SampleFonts.h"
 #include "SamplePark/SampleImageFiles.h"
+#include "SamplePark/SamplePackFile.h"
 #include "SamplePark/SampleUiFactory.h"
 #include "Sys/NSysException.h"
 #include "Sys/NSysFile.h"
@@ -160,13 +164,43 @@ bool WriteSpinner(const std::string& park)
     return WriteAnimation(animation, Path(park, "Spinner.anm"));
 }
 
+// The loose art packed as the game finds it: a folder-named animation only
+// in the folder's ".a" pack, its pictures only in the ".res" pack.
+bool WritePacks(const std::string& park)
+{
+    const std::filesystem::path folder = park + "/" + SampleUiArt::kFolder;
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& item : std::filesystem::directory_iterator(folder, error))
+        files.push_back(item.path());
+    if (error)
+        return false;
+    std::sort(files.begin(), files.end());
+    SamplePackFile::Entries animations;
+    SamplePackFile::Entries pictures;
+    for (const std::filesystem::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof())
+            return false;
+        const std::string extension = file.extension().string();
+        if (extension == ".anm")
+            animations.emplace_back(file.filename().string(), std::move(bytes));
+        else if (extension == ".img")
+            pictures.emplace_back(file.filename().string(), std::move(bytes));
+    }
+    return SamplePackFile::Write(folder.string() + ".a", animations) &&
+           SamplePackFile::Write(folder.string() + ".res", pictures);
+}
+
 } // namespace
 
 bool SampleUiArt::Write(const std::string& park)
 {
     std::error_code error;
     std::filesystem::create_directories(park + "/" + kFolder, error);
-    if (error || !WritePanel(park) || !WriteButtons(park) || !WriteThumb(park) || !WriteSpinner(park)) {
+    if (error || !WritePanel(park) || !WriteButtons(park) || !WriteThumb(park) || !WriteSpinner(park) ||
+        !WritePacks(park)) {
         NSysLog("ERROR: Sample park: the interface art cannot be written into %s.\n", kFolder);
         return false;
     }

@@ -11,7 +11,9 @@
 //   Button0-3.img             112 x 28 buttons: normal, hover, pressed, disabled
 //   Thumb.img                 a 12 x 20 slider thumb on magenta (the key colour)
 //   Spinner.anm, Dot.img      a dot going round a circle, 8 frames at 10 a second
-// Image names inside the animations are relative to the UI folder.
+// Image names inside the animations are relative to the UI folder. The same
+// files are packed into UI/Gui.a (animations) and UI/Gui.res (pictures), where
+// the game's factory and resource manager find them.
 class SampleUiArt {
 public:
     static constexpr const char* kFolder = "UI/Gui";

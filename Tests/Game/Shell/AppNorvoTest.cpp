@@ -9,6 +9,7 @@
 #include "Gfx/NGfxImage.h"
 #include "Plat/PlatRegistry.h"
 #include "SamplePark/SamplePackFile.h"
+#include "SamplePark/SampleUiArt.h"
 #include "Shell/AppNorvo.h"
 #include "Support/ResourceFixture.h"
 #include "Support/ScopedEnvironment.h"
@@ -112,6 +113,21 @@ TEST_F(AppNorvoTest, AnAnimationIsLoadedOnceWithItsPicturesFromTheResourceManage
     EXPECT_EQ(image->GetWidth(), 3);
     m_factory->Release(first);
     m_factory->Release(second);
+}
+
+TEST_F(AppNorvoTest, TheParksPanelLoadsFromItsPacksWithItsNinePictures)
+{
+    TempFolder park;
+    ASSERT_TRUE(SampleUiArt::Write(park.Path()));
+    for (const char* pack : {"Gui.a", "Gui.res"})
+        std::filesystem::copy_file(park.HostPath(std::string("UI/") + pack), m_folder.HostPath(pack));
+    NGfxAnimation* panel = m_factory->LoadAnimation("Gui\\Panel.anm", nullptr);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->GetImageCount(), 9);
+    for (int32_t i = 0; i < 9; ++i)
+        EXPECT_NE(panel->GetImage(i), nullptr) << i;
+    m_factory->Release(panel);
+    EXPECT_EQ(m_log.Text(), "");
 }
 
 TEST_F(AppNorvoTest, AnAnimationThatDoesNotReadIsNotCached)

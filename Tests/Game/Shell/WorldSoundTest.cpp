@@ -7,65 +7,79 @@
 #include "Support/PlayerGame.h"
 #include "Support/ScriptedRand.h"
 #include "Support/ShellSoundFixture.h"
-#include "World/SampledFrameSound.h"
+#include "SamplePark/SamplePackFile.h"
+#include "Sys/NSysMemFile.h"
+#include "Sys/NSysRef.h"
+#include "World/AnimationHandle.h"
+#include "World/InterfaceSampleLoader.h"
+#include "World/IsoAnimation.h"
+#include "World/ResourceManager.h"
 
 namespace {
-
-// A frame sound whose handle loads its sample from the sound folder.
-class FileFrameSound : public SampledFrameSound {
-public:
-    FileFrameSound(NSndInterface& sound, const char* path) : m_sound(sound), m_path(path) {}
-    ~FileFrameSound() override
-    {
-        if (m_sample)
-            m_sound.ReleaseSample(m_sample);
-    }
-
-    NSndSample* LoadSample() override
-    {
-        if (!m_sample)
-            m_sample = m_sound.LoadSample(m_path, nullptr);
-        return m_sample;
-    }
-
-private:
-    NSndInterface& m_sound;
-    const char* m_path;
-    NSndSample* m_sample = nullptr;
-};
 
 class PlainFrameSound : public FrameSound {};
 
 class WorldSoundTest : public ShellSoundFixture {};
 
-TEST_F(WorldSoundTest, AFrameSoundLoadsThroughItsHandleAndPlaysOnTheFreeChannel)
+TEST_F(WorldSoundTest, AnAnimationsFrameSoundLoadsFromItsPackAndPlaysOnTheFreeChannel)
 {
+    // An animation whose second frame names a tone packed in "Sfx.res".
+    NSysRef<IsoAnimation> opening(new IsoAnimation);
+    opening->SetFrameCount(2);
+    opening->GetIsoFrame(1).properties.SetString(IsoAnimationFrame::kSoundKey, "Sfx\\Tone.wav");
+    opening->GetIsoFrame(0).properties.SetString(IsoAnimationFrame::kSoundKey, "Sfx\\Missing.wav");
+    NSysMemFile anm;
+    ASSERT_TRUE(opening->WriteBinary(&anm));
+    ASSERT_TRUE(SamplePackFile::Write(folder.HostPath("Booth.a"),
+                                      {{"open.anm", {anm.GetData(), anm.GetData() + anm.GetFileSize()}}}));
+    ASSERT_TRUE(SamplePackFile::Write(folder.HostPath("Sfx.res"),
+                                      {{"tone.wav", SampleWave::Pcm(SampleWave::Tone(660, 100, kRate), 1, kRate)}}));
     WriteWave(3);
-    WriteParkWave(205);
     Open(3);
+    ResourceManager& resources = ResourceManager::Create();
+    InterfaceSampleLoader loader(sound);
+    resources.SetSampleLoader(&loader);
+    NSysRef<AnimationHandle> handle(resources.GetAnimation("booth\\open.anm"));
+    handle->NSysObject::Release();
+    ASSERT_NE(handle->GetAnimation(), nullptr);
+    FrameSound* tone = handle->GetAnimation()->GetSound(1);
+
     WorldSound world(*manager);
     EXPECT_TRUE(world.IsEnabled());
     ASSERT_NE(manager->PlayStream(3, true), nullptr);
     const int32_t free = world.GetFreeChannel();
     ASSERT_GE(free, 0);
     EXPECT_FALSE(sound.GetChannel(free)->IsBusy());
-
     world.SetListener(1000, 1000);
     const int32_t volume = world.GetPositionalVolume(127, 1250, 1000);
     EXPECT_EQ(volume, 63);
-    FileFrameSound bonk(sound, ".\\Sound\\bonkboink1.wav");
-    ASSERT_TRUE(world.Load(&bonk));
-    world.Play(free, &bonk, volume);
+    ASSERT_TRUE(world.Load(tone));
+    world.Play(free, tone, volume);
     NSndChannel* channel = sound.GetChannel(free);
     EXPECT_TRUE(channel->IsBusy());
     EXPECT_EQ(channel->GetVolume(), 63);
     EXPECT_EQ(channel->GetLoopCount(), -1);
+    RenderUntilIdle(channel);
+    EXPECT_FALSE(channel->IsBusy()) << "played once";
 
-    FileFrameSound missing(sound, ".\\Sound\\nothing.wav");
+    // The interface's cache keeps one reference and the handle one, however
+    // often the handle loads again.
+    NSndSample* sample = sound.FindSample("sfx\\tone.wav");
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(sample->GetRefCount(), 2);
+    static_cast<SoundHandle*>(tone)->Unload();
+    EXPECT_EQ(sample->GetRefCount(), 1);
+    ASSERT_TRUE(world.Load(tone));
+    EXPECT_EQ(sample->GetRefCount(), 2);
+
     PlainFrameSound plain;
-    EXPECT_FALSE(world.Load(&missing));
+    EXPECT_FALSE(world.Load(handle->GetAnimation()->GetSound(0)));
     EXPECT_FALSE(world.Load(&plain));
+    world.Play(free, &plain, volume);
+    EXPECT_FALSE(channel->IsBusy());
     manager->StopAll();
+    handle.Reset();
+    ResourceManager::Destroy();
 }
 
 TEST_F(WorldSoundTest, NoFreeChannelOrNoOpenInterface)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Gfx/NGfxImage.h"
+#include "Gfx/NGfxImageTE.h"
 #include "Plat/PlatByteWriter.h"
 #include "Plat/PlatZlib.h"
 #include "Support/FakeSampleLoader.h"
@@ -155,6 +156,14 @@ TEST_F(ResourceManagerTest, ImagesKeepTheirFormatUntilADisplayFormatIsSet)
     handle->Unload();
     Manager().SetDisplayFormat(NGfxPixelFormat::kRgb555);
     EXPECT_EQ(handle->GetImage()->GetDesc().pixelFormatId, NGfxPixelFormat::kRgb555);
+}
+
+TEST_F(ResourceManagerTest, AManagerLeavesTheImageClassesAsTheProgramInstalledThem)
+{
+    ResourceManager::Destroy();
+    NGfxImage::RegisterClass(&NGfxImageTE::s_classRecord);
+    ResourceManager::Create();
+    EXPECT_EQ(NGfxImage::FindClass("NGfxImageTE"), &NGfxImageTE::s_classRecord);
 }
 
 TEST_F(ResourceManagerTest, SoundsLoadThroughTheSoundInterfaceFromTheOpenEntry)
