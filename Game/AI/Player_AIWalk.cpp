@@ -128,9 +128,11 @@ void Player_AI::GoToManhole()
     if (!world)
         return;
     // The machine that decides for the player picks the manhole once: its
-    // goal asks again each frame, and a repeat would restart the walk and
-    // send the others a second pick. A peer's manhole_pick always walks.
-    if (world->DecidesFor(CurrentSeat()) && (IsWalking() || world->GetPickKind() == PlayerGameView::kPickManhole))
+    // goal asks again each frame, and a repeat (while it walks there, or
+    // once it is on its way down, until it comes up) would restart the walk
+    // and send the others a second pick. A peer's manhole_pick always walks.
+    if (world->DecidesFor(CurrentSeat()) &&
+        (IsWalking() || world->GetPickKind() == PlayerGameView::kPickManhole || CameByManhole()))
         return;
     RufkinObject* manhole = world->Manhole();
     if (!manhole) {

@@ -359,6 +359,19 @@ TEST_F(PlayerManholeTest, APlayerWalksToTheManholeOrLooksForAnotherArea)
     LogCapture again;
     player.GoToManhole();
     EXPECT_EQ(again.Text().find("Picked Manhole"), std::string::npos);
+
+    // Nor once it stands at the manhole with its trip decided, until it has
+    // come up again: a second pick would take it on a second trip.
+    world.ClearPendingPick();
+    player.SetMotionState(Base_AI::motionIdle, false);
+    player.SetCameByManhole(true);
+    LogCapture onItsWay;
+    player.GoToManhole();
+    EXPECT_EQ(onItsWay.Text().find("Picked Manhole"), std::string::npos);
+    player.SetCameByManhole(false);
+    LogCapture cameUp;
+    player.GoToManhole();
+    EXPECT_NE(cameUp.Text().find("Picked Manhole"), std::string::npos);
 }
 
 } // namespace

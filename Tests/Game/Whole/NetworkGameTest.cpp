@@ -84,7 +84,15 @@ INSTANTIATE_TEST_SUITE_P(
         std::make_tuple(GameInstance::variantMultiStandard, GameInstance::kindEasyComputer, 0, 29u),
         std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1, 47u),
         std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindMediumComputer, 2, 11u),
-        std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 0, 29u)),
+        std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 0, 29u),
+        // Games whose computer players take the manhole, often more than once
+        // in a turn: every machine must follow each trip alike.
+        std::make_tuple(GameInstance::variantMultiStandard, GameInstance::kindEasyComputer, 0, 1009u),
+        std::make_tuple(GameInstance::variantMultiStandard, GameInstance::kindMediumComputer, 0, 1025u),
+        std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 2, 1011u),
+        std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 2, 1032u),
+        std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1, 1033u),
+        std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 2, 1056u)),
     CaseName);
 
 // Three machines of different brains, the host also driving the computer
