@@ -123,6 +123,15 @@ AppMenus& RufkinApp::Menus()
 
 int32_t RufkinApp::MainLoop()
 {
+    if (!StartUp())
+        return 1;
+    while (FrameLoop() != 0) {
+    }
+    return 1;
+}
+
+bool RufkinApp::StartUp()
+{
     ShellHost::SetCurrent(this);
     CommandLineOptions& options = CommandLineOptions::Get();
     if (!options.Parse(appInfo.m_commandLine ? appInfo.m_commandLine : ""))
@@ -135,11 +144,11 @@ int32_t RufkinApp::MainLoop()
     static_cast<void>(ErrorStringTable::Get().Load(kMessageFile));
     SetInitialDisplayMode();
     if (ExitUnderWay())
-        return 1;
+        return false;
 
     Init();
     if (ExitUnderWay())
-        return 1;
+        return false;
     std::srand(static_cast<unsigned>(options.GetSeed()));
     LoadCursors();
     ShowMainMenu();
@@ -148,9 +157,7 @@ int32_t RufkinApp::MainLoop()
         NSysApplication::ShowCursor(true);
     else
         PlayIntro();
-    while (FrameLoop() != 0) {
-    }
-    return 1;
+    return true;
 }
 
 void RufkinApp::SetInitialDisplayMode()

@@ -44,6 +44,10 @@ public:
     void OnExit() override;
     void OnMciNotify() override;
 
+    // Everything before the first frame: options, messages, display mode,
+    // the shell's start-up, cursors, the main menu and the intro. False when
+    // an exit began.
+    bool StartUp();
     // The game's start-up after the engine's; fatal exits on a missing
     // message table or menu file.
     void Init();
@@ -52,7 +56,8 @@ public:
     // One frame: messages, keys and mouse events, the GUI, and the state's work.
     void FramePass();
     void MenuState();
-    void MenuFrame();
+    // Draws and presents one frame of the menus (or the closing screen).
+    virtual void MenuFrame();
     void LoadCursors();
     bool ShowMainMenu();
     void PlayIntro();
