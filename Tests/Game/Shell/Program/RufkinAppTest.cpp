@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Base/GameInstance.h"
 #include "Shell/MoviePlayer.h"
 #include "Shell/RufkinApp.h"
 #include "Support/FakeClock.h"
@@ -105,6 +106,29 @@ TEST(RufkinAppTest, TheExitShowsTheClosingScreenForThreeSecondsOfTheEngineClock)
     EXPECT_NE(screenPixels.front(), 0) << program.log.Text();
     EXPECT_EQ(screenPixels.front(), screenPixels.back());
     EXPECT_EQ(program.terminator.Exits(), (std::vector<FakeTerminator::Exit>{{0, false}}));
+}
+
+TEST(RufkinAppTest, AStartWithoutInGameInterfaceIsRefusedEachFrameAndQuitEndsTheLoop)
+{
+    ProgramHarness program("-windowed -skipintro");
+    std::optional<FakeClock> clock;
+    program.onExitFrame = [&] { clock->Advance(1000); };
+    program.Run([&](ProgramHarness& harness) {
+        clock.emplace(0);
+        GameInstance::Get().SetStartOrLoad(true);
+        harness.log.Take();
+        harness.Step(2);
+        const std::string refused = "No in-game interface: the game cannot start.\n";
+        EXPECT_EQ(harness.log.Take(), refused + refused);
+        EXPECT_EQ(GameInstance::Get().GetState(), GameInstance::stateMenus);
+        EXPECT_FALSE(harness.App().QuitRequested());
+
+        GameInstance::Get().SetState(GameInstance::stateQuit);
+        harness.Step(1);
+        EXPECT_TRUE(harness.App().QuitRequested());
+        EXPECT_EQ(harness.menus.destroys, 1);
+        EXPECT_EQ(harness.App().FrameLoop(), 0);
+    });
 }
 
 TEST(RufkinAppTest, MenusThatDoNotLoadEndTheProgramWithMessageOne)
