@@ -70,10 +70,10 @@ TEST(SampleParkTest, TheSameGeneratorWritesTheSameBytes)
     const auto files = Files(first);
     // with the nine CD tracks, six fonts, the pointer pack, 17 interface files,
     // the key map, five shade maps, the two files of the control samples, the
-    // interface pack, the dialog templates and the object types' 15 folders of
-    // packs (the park's, the pickups', the others' and each character's .o,
-    // .a and .res)
-    EXPECT_EQ(files.size(), 99u);
+    // interface pack, the dialog templates, the menus' templates and the
+    // object types' 15 folders of packs (the park's, the pickups', the others'
+    // and each character's .o, .a and .res)
+    EXPECT_EQ(files.size(), 100u);
     EXPECT_EQ(files, Files(second));
 }
 
