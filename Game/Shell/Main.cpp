@@ -1,10 +1,15 @@
-#include <cstdio>
-
+#include "Base/ImageRLE16.h"
 #include "BuildInfo.h"
+#include "Gui/NGuiEngineClasses.h"
+#include "Shell/RufkinApp.h"
+#include "Sys/NSysEngineClasses.h"
 
-// Until the game application exists the program only names itself.
-int main()
+int main(int argc, char** argv)
 {
-    std::printf("%s %s\n", BuildInfo::kTitle, BuildInfo::kVersion);
-    return 0;
+    NGuiFillEngineClasses(NSysEngineClasses::Get());
+    // Without the blitters sprites draw nothing; the load logs why.
+    static_cast<void>(ImageRLE16::Install(ImageRLE16::DefaultModulePath()));
+    static RufkinApp app;
+    static const NSysVersionRecord version{BuildInfo::kTitle, BuildInfo::kVersion};
+    return NSysWinMain(argc, argv, &version);
 }

@@ -12,6 +12,7 @@
 #include "SamplePark/SampleGuiControls.h"
 #include "SamplePark/SampleCursors.h"
 #include "SamplePark/SampleGuiSamples.h"
+#include "SamplePark/SampleMenus.h"
 #include "SamplePark/SampleUiArt.h"
 #include "SamplePark/SampleUiPack.h"
 #include "SamplePark/SampleImageFiles.h"
@@ -200,7 +201,8 @@ bool SamplePark::Write(const std::string& folder)
     }
     if (!WriteText(Join(folder, kMessageFile), SampleMessages::FileText()) ||
         !WriteText(Join(folder, kRegistryFile), RegistryText()) ||
-        !WriteText(Join(folder, SampleGuiSamples::kFile), SampleGuiSamples::Text()) || !SampleMusic::Write(folder) ||
+        !WriteText(Join(folder, SampleGuiSamples::kFile), SampleGuiSamples::Text()) ||
+        !WriteText(Join(folder, SampleMenus::kFile), SampleMenus::Text()) || !SampleMusic::Write(folder) ||
         !SampleCursors::Write(folder) || !SampleKeyMap::Write(folder) || !SampleShadeMaps::Write(folder) ||
         !SampleUiPack::Write(folder))
         return false;

@@ -13,6 +13,7 @@ class WorldContainer;
 //   ErrorStrings.ini             the message table (SampleMessages)
 //   KeyMap.ini                   the hot keys (SampleKeyMap)
 //   GuiSamples.ini               dialog templates (SampleGuiSamples)
+//   Menu.ini                     the menus' templates (SampleMenus)
 //   registry.ini                 the registry file of this installation: its
 //                                folders, relative to the park (RUFKIN_REGISTRY)
 //   Levels/<area>.lvl            the nine areas' level packs (SampleArea)

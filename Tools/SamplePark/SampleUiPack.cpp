@@ -38,6 +38,16 @@ NGfxImage* LargeMovieFrame()
     return MovieFrame({80, 60, 560, 420}, "Rufkin-Tam");
 }
 
+// The screen shown while the program closes: the title on the backdrop.
+NGfxImage* ClosingScreen()
+{
+    SampleCanvas canvas(640, 480);
+    canvas.Fill(kBackdrop);
+    canvas.FillRect(200, 200, 440, 280, kShade);
+    canvas.Text(240, 232, "Rufkin-Tam", kFrame);
+    return canvas.ToRunImage(SampleUiPack::kKeyColor);
+}
+
 }  // namespace
 
 const std::vector<SampleUiPack::Entry>& SampleUiPack::Entries()
@@ -45,6 +55,7 @@ const std::vector<SampleUiPack::Entry>& SampleUiPack::Entries()
     static const std::vector<Entry> entries = {
         {"AVIwindow_small.img", SmallMovieFrame},
         {"AVIwindow_large.img", LargeMovieFrame},
+        {"ThreeSecondScreen.img", ClosingScreen},
     };
     return entries;
 }

@@ -7,8 +7,9 @@
 class NGfxImage;
 
 // The park's interface pack "UI/UIRes.res", where the image names
-// "UIRes\<entry>" find their pictures: for now the two movie frames, 640 x
-// 480 screens with a window (in the key colour) where the films play.
+// "UIRes\<entry>" find their pictures: the two movie frames, 640 x 480
+// screens with a window (in the key colour) where the films play, and the
+// closing screen.
 // Work that adds interface pictures adds its entries to the table.
 class SampleUiPack {
 public:

@@ -1,0 +1,82 @@
+#include "Support/ProgramHarness.h"
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include "Base/ImageRLE16.h"
+#include "Gui/NGuiEngineClasses.h"
+#include "Plat/PlatNullPresenter.h"
+#include "Shell/RufkinApp.h"
+#include "Support/SdlInputEvents.h"
+#include "Sys/NSysEngineClasses.h"
+
+class ProgramHarness::HarnessApp : public RufkinApp {
+public:
+    HarnessApp(ProgramHarness& harness, const std::function<void(ProgramHarness&)>& body)
+        : m_harness(harness), m_body(body)
+    {
+        SetMenus(&harness.menus);
+        appInfo.m_commandLine = harness.m_commandLine.c_str();
+    }
+
+    int32_t MainLoop() override
+    {
+        if (StartUp())
+            m_body(m_harness);
+        return 1;
+    }
+
+    void MenuFrame() override
+    {
+        RufkinApp::MenuFrame();
+        if (ExitUnderWay() && m_harness.onExitFrame)
+            m_harness.onExitFrame();
+    }
+
+private:
+    ProgramHarness& m_harness;
+    const std::function<void(ProgramHarness&)>& m_body;
+};
+
+ProgramHarness::ProgramHarness(const char* commandLine)
+    : m_runtime("XDG_RUNTIME_DIR", park.Folder().Path().c_str()), m_commandLine(commandLine)
+{
+    NGuiFillEngineClasses(NSysEngineClasses::Get());
+    NSysApplication::SetProgramPath(park.Folder().HostPath("rufkin").c_str());
+    // The program's entry installs the sprite class and its blitters.
+    EXPECT_TRUE(ImageRLE16::Install(IMAGE_RLE16_PATH));
+}
+
+ProgramHarness::~ProgramHarness()
+{
+    m_app.reset();
+    ImageRLE16::Uninstall();
+    NSysApplication::SetProgramPath("");
+}
+
+void ProgramHarness::Run(const std::function<void(ProgramHarness&)>& body)
+{
+    m_app = std::make_unique<HarnessApp>(*this, body);
+    // The dummy driver never gives the window focus.
+    SDL_Event focus = SdlInputEvents::Focus(true);
+    SDL_PushEvent(&focus);
+    m_app->Run();
+}
+
+void ProgramHarness::Step(int32_t passes)
+{
+    for (int32_t pass = 0; pass < passes; ++pass)
+        m_app->FramePass();
+}
+
+RufkinApp& ProgramHarness::App()
+{
+    return *m_app;
+}
+
+uint16_t ProgramHarness::PresentedPixel(int32_t x, int32_t y) const
+{
+    const PlatNullPresenter* presenter = m_presenters.Last();
+    return presenter ? presenter->PixelAt(x, y) : 0;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Support/FakeAppMenus.h"
+#include "Support/FakeMessageBox.h"
+#include "Support/FakeTerminator.h"
+#include "Support/LogCapture.h"
+#include "Support/NullPresenterCapture.h"
+#include "Support/ParkFolder.h"
+#include "Support/ScopedEnvironment.h"
+
+class RufkinApp;
+
+// The real game application on a written park under SDL's dummy drivers,
+// with fake menus installed, null presenters, and the process's exit and
+// message boxes recorded. Run goes through the program's start-up, then runs
+// the test's body in place of the frame loop (Step runs frame passes), then
+// the program's exit.
+class ProgramHarness {
+public:
+    explicit ProgramHarness(const char* commandLine);
+    ~ProgramHarness();
+    ProgramHarness(const ProgramHarness&) = delete;
+    ProgramHarness& operator=(const ProgramHarness&) = delete;
+
+    // body runs only when the start-up succeeded.
+    void Run(const std::function<void(ProgramHarness&)>& body);
+    // One frame pass each.
+    void Step(int32_t passes = 1);
+    RufkinApp& App();
+    // The 16-bit pixel last presented at (x, y); 0 before any.
+    uint16_t PresentedPixel(int32_t x, int32_t y) const;
+
+    FakeAppMenus menus;
+    // Called after each frame drawn once the exit began (the closing screen).
+    std::function<void()> onExitFrame;
+    ParkFolder park;
+    LogCapture log;
+    FakeTerminator terminator;
+    FakeMessageBox boxes;
+
+private:
+    class HarnessApp;
+
+    ScopedEnvironment m_runtime;
+    ScopedEnvironment m_video{"SDL_VIDEODRIVER", "dummy"};
+    ScopedEnvironment m_audio{"SDL_AUDIODRIVER", "dummy"};
+    NullPresenterCapture m_presenters;
+    std::string m_commandLine;
+    std::unique_ptr<HarnessApp> m_app;
+};
