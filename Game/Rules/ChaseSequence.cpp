@@ -145,7 +145,7 @@ void ChaseSequence::Start(int32_t x, int32_t y)
         engine->SetState(TurnEngine::stateChase);
     // With the chase flag set the dog follows nobody.
     m_world.Dog();
-    m_world.m_bCameraFollowsPlayer = false;
+    m_world.m_camera.followsPlayer = false;
 
     const bool enough = DrawTiles();
 

@@ -84,19 +84,16 @@ void World::ResetMembers()
     m_pVillain = nullptr;
     m_pChase = m_services.makeChase(*this);
     m_bChaseRunning = false;
-    m_bCameraFollowsPlayer = true;
     m_ptChaseStart = {};
     m_pNoPathObject = nullptr;
     m_nNoPathFrames = 0;
     m_Pickables.clear();
-    m_nPickKind = kNoPick;
+    m_pick = {};
     m_nNextArea = kNoArea;
     m_pManhole = nullptr;
     m_bSuspectReached = false;
     m_InteractiveObjects.clear();
     m_InteractiveObjects.reserve(kMaxInteractiveObjects);
-    m_nPickIndex = -1;
-    m_pPickedObject = nullptr;
     m_StartTiles.clear();
     for (std::vector<RufkinObject*>& tiles : m_EntryTiles)
         tiles.clear();
@@ -111,10 +108,8 @@ void World::ResetMembers()
     m_bGameOver = false;
     m_bDialogOpen = false;
     m_bMPWindowOpen = false;
-    // The playfield window is read again at the next draw.
-    m_bViewRectDirty = true;
-    m_rcVisible = {};
-    m_ptCameraFixed = {};
+    m_camera = {};
+    m_window.stale = true;
     m_nCurrentArea = kNoArea;
     m_pOverlay = m_services.makeOverlay(*this);
     m_pTurnEngine.reset();
@@ -191,9 +186,7 @@ void World::Clear()
     m_TrapComponents.clear();
     m_RedHerrings.clear();
     m_pNoPathObject = nullptr;
-    m_pPickedObject = nullptr;
-    m_nPickIndex = -1;
-    m_nPickKind = kNoPick;
+    m_pick = {};
     m_pChase.reset();
     m_pOverlay.reset();
     m_pTurnEngine.reset();

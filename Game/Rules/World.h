@@ -16,6 +16,7 @@
 #include "Rules/GameEventQueue.h"
 #include "Rules/GameServices.h"
 #include "Rules/TurnEngine.h"
+#include "Rules/WorldCamera.h"
 #include "AI/QueuedAction.h"
 #include "AI/TurnContext.h"
 #include "AI/WorldChase.h"
@@ -69,6 +70,15 @@ public:
     static constexpr int32_t kNoPathFrames = 300;
     // The type category that the draw collection leaves out.
     static constexpr int16_t kHiddenCategory = 5;
+
+    // The pick the current player walks to, acted on at the arrival: its
+    // kind, its index in that kind's area list, and its object (none for a
+    // suspect, whose object is the area's).
+    struct PendingPick {
+        int32_t kind = kNoPick;
+        int32_t index = -1;
+        RufkinObject* object = nullptr;
+    };
 
     struct AreaSign {
         int32_t area = 0;
@@ -287,15 +297,15 @@ public:
     void StopTurnClock() override;
     void SetDialogOpen(bool open) noexcept override { m_bDialogOpen = open; }
     void SetChaseRunning(bool running) noexcept override { m_bChaseRunning = running; }
-    bool CameraFollowsPlayer() const noexcept override { return m_bCameraFollowsPlayer; }
+    bool CameraFollowsPlayer() const noexcept override { return m_camera.followsPlayer; }
     // The camera's point while it follows nobody.
-    void SetCameraFixedPoint(int32_t x, int32_t y) noexcept override { m_ptCameraFixed = {x, y}; }
+    void SetCameraFixedPoint(int32_t x, int32_t y) noexcept override { m_camera.fixed = {x, y}; }
     // A getaway: the area the turn goes on in.
     void SetPendingAndNextArea(int32_t area) noexcept override { m_nPendingArea = m_nNextArea = area; }
     // A dialog is up on the machine that acts for the current player.
     bool IsMPWindowOpen() const noexcept override { return m_bMPWindowOpen; }
     void SetMPWindowOpen(bool open) noexcept override { m_bMPWindowOpen = open; }
-    void SetCameraFollowsPlayer(bool follows) noexcept override { m_bCameraFollowsPlayer = follows; }
+    void SetCameraFollowsPlayer(bool follows) noexcept override { m_camera.followsPlayer = follows; }
     int32_t DogOwner() const noexcept override { return m_nDogOwner; }
     const std::vector<GamePoint3>& GoToPoints() const noexcept override { return m_GoToPoints; }
     const std::vector<RufkinObject*>& InteractiveObjects() const noexcept override { return m_InteractiveObjects; }
@@ -305,7 +315,7 @@ public:
 
     // What moving characters ask.
     int32_t GetFrameMs() const override { return m_nFrameMs; }
-    int32_t GetPickKind() const override { return m_nPickKind; }
+    int32_t GetPickKind() const override { return m_pick.kind; }
     int32_t GetCurrentArea() const override { return m_nCurrentArea; }
     int32_t GetCurrentPlayerIndex() const override { return CurrentPlayerIndex(); }
     Mobile_AI* GetPlayer(int32_t seat) override;
@@ -357,7 +367,7 @@ public:
     TurnBudget* PlayerAt(int32_t seat) override;
     bool DialogCurrent() const override;
     bool ChaseRunning() const override { return m_bChaseRunning; }
-    bool PickPending() const override { return m_nPickKind != kNoPick; }
+    bool PickPending() const override { return m_pick.kind != kNoPick; }
     void ClearPick() override { ClearPendingPick(); }
     TurnDisplay& Display() override;
     bool IsHost() const override;
@@ -372,8 +382,10 @@ public:
     TurnEngine* Engine() const noexcept override { return m_pTurnEngine.get(); }
     WorldChase* Chase() const noexcept override { return m_pChase.get(); }
     WorldOverlay* Overlay() const noexcept { return m_pOverlay.get(); }
-    const PlatRect& VisibleRect() const noexcept { return m_rcVisible; }
-    const PlatRect& ViewRect() const noexcept { return m_rcView; }
+    const PendingPick& Pick() const noexcept { return m_pick; }
+    const PlatRect& VisibleRect() const noexcept { return m_camera.visible; }
+    const PlatRect& ViewRect() const noexcept { return m_window.rect; }
+    const WorldCamera& Camera() const noexcept { return m_camera; }
     int32_t FrameMs() const noexcept { return m_nFrameMs; }
     bool IsGameOver() const noexcept { return m_bGameOver; }
     // The winner and exit dialogs end the game: the next update reports it.
@@ -415,18 +427,15 @@ protected:
     WorldVillain* m_pVillain = nullptr;
     std::unique_ptr<WorldChase> m_pChase;
     bool m_bChaseRunning = false;
-    bool m_bCameraFollowsPlayer = true;
     GamePoint m_ptChaseStart;
     RufkinObject* m_pNoPathObject = nullptr;
     int32_t m_nNoPathFrames = 0;
     std::vector<RufkinObject*> m_Pickables;
-    int32_t m_nPickKind = kNoPick;
+    PendingPick m_pick;
     int32_t m_nNextArea = kNoArea;
     RufkinObject* m_pManhole = nullptr;
     bool m_bSuspectReached = false;
     std::vector<RufkinObject*> m_InteractiveObjects;
-    int32_t m_nPickIndex = -1;
-    RufkinObject* m_pPickedObject = nullptr;
     std::vector<RufkinObject*> m_StartTiles;
     std::array<std::vector<RufkinObject*>, kAreas> m_EntryTiles;
     RufkinObject* m_pSuspectStartTile = nullptr;
@@ -439,10 +448,8 @@ protected:
     bool m_bGameOver = false;
     bool m_bDialogOpen = false;
     bool m_bMPWindowOpen = false;
-    bool m_bViewRectDirty = true;
-    PlatRect m_rcView;
-    PlatRect m_rcVisible;
-    GamePoint m_ptCameraFixed;
+    WorldCamera m_camera;
+    PlayfieldWindow m_window;
     int32_t m_nCurrentArea = kNoArea;
     std::unique_ptr<WorldOverlay> m_pOverlay;
     std::unique_ptr<TurnEngine> m_pTurnEngine;

@@ -63,7 +63,7 @@ void World::HandleWalkDoneEvent()
         if (player)
             player->SetGoalState(WorldPlayer::kGoalNone);
     };
-    switch (m_nPickKind) {
+    switch (m_pick.kind) {
     case kPickInteractive:
         HandleObjectPick();
         if (player && player->GoalState() != WorldPlayer::kGoalGotAway && !m_bChaseRunning)
@@ -143,10 +143,10 @@ void World::Hint(int32_t topic)
 
 bool World::PickIndexIn(const std::vector<RufkinObject*>& list, const char* what) const
 {
-    if (m_nPickIndex >= 0 && static_cast<size_t>(m_nPickIndex) < list.size() &&
-        list[static_cast<size_t>(m_nPickIndex)] == m_pPickedObject && m_pPickedObject)
+    if (m_pick.index >= 0 && static_cast<size_t>(m_pick.index) < list.size() &&
+        list[static_cast<size_t>(m_pick.index)] == m_pick.object && m_pick.object)
         return true;
-    NSysLog("ERROR: %s pick %d is not in the area\n", what, m_nPickIndex);
+    NSysLog("ERROR: %s pick %d is not in the area\n", what, m_pick.index);
     return false;
 }
 
@@ -170,8 +170,8 @@ void World::HandleObjectPick()
         ClearPendingPick();
         return;
     }
-    const int32_t index = m_nPickIndex;
-    RufkinObject* object = m_pPickedObject;
+    const int32_t index = m_pick.index;
+    RufkinObject* object = m_pick.object;
     const SeededSpot spot = m_AreaSeeding.TakeSpot(CurrentPlayerIndex(), m_nCurrentArea, index);
     const int32_t kind = m_pTurnEngine ? m_pTurnEngine->FilterSeedKind(spot.kind) : spot.kind;
     if (kind < SeededSpot::kindClue || kind > SeededSpot::kindBadEvent) {
@@ -278,7 +278,7 @@ void World::HandleTrapComponentPick()
 {
     WorldPlayer* player = CurrentPlayer();
     const int32_t area = m_nCurrentArea;
-    const int32_t index = m_nPickIndex;
+    const int32_t index = m_pick.index;
     const bool present = IsArea(area) && index >= 0 &&
                          static_cast<size_t>(index) < m_AreaSeeding.ComponentVisible(area).size() &&
                          m_AreaSeeding.ComponentVisible(area)[static_cast<size_t>(index)] != 0;
@@ -286,7 +286,7 @@ void World::HandleTrapComponentPick()
         ClearPendingPick();
         return;
     }
-    auto* component = static_cast<TrapComponent*>(m_pPickedObject);
+    auto* component = static_cast<TrapComponent*>(m_pick.object);
     if (!player->AddTrapComponent(component->GetId(), index)) {
         QueuePlayerVoice(kVoiceTrapRefused, 0);
         QueueDogVoice(kVoiceTrapRefused);
@@ -314,8 +314,8 @@ void World::HandleRedHerringPick()
         ClearPendingPick();
         return;
     }
-    const int32_t index = m_nPickIndex;
-    auto* herring = static_cast<RedHerring*>(m_pPickedObject);
+    const int32_t index = m_pick.index;
+    auto* herring = static_cast<RedHerring*>(m_pick.object);
     if (m_pTurnEngine)
         m_pTurnEngine->ChargeRedHerring();
     OwnerPosts({GameEvent::typeRedHerringPick, index});
@@ -360,7 +360,7 @@ void World::RefusePassage()
 
 void World::HandleAreaSignPick()
 {
-    RufkinObject* sign = m_pPickedObject;
+    RufkinObject* sign = m_pick.object;
     int32_t destination = kNoArea;
     for (const AreaSign& entry : m_AreaSigns) {
         if (sign && entry.sign == sign)
@@ -394,7 +394,7 @@ void World::HandleAreaSignPick()
 
 void World::HandleAnimatedObjectPick()
 {
-    QueueAnimation(m_pPickedObject, kOpenAnimation);
-    QueueAnimation(m_pPickedObject, kRestAnimation);
+    QueueAnimation(m_pick.object, kOpenAnimation);
+    QueueAnimation(m_pick.object, kRestAnimation);
     ClearPendingPick();
 }

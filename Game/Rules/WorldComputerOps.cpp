@@ -104,9 +104,7 @@ bool World::AIPickObject(RufkinObject* object, int32_t index)
 {
     if (!object)
         return false;
-    m_nPickKind = kPickInteractive;
-    m_pPickedObject = object;
-    m_nPickIndex = index;
+    m_pick = {kPickInteractive, index, object};
     return WalkToPickedObject(*object, true);
 }
 

@@ -56,14 +56,14 @@ bool LiesBehind(const Extent& q, const Extent& p) noexcept
 
 void World::Draw()
 {
-    if (m_bViewRectDirty) {
-        m_rcView = m_services.ui.ViewRect();
+    if (m_window.stale) {
+        m_window.rect = m_services.ui.ViewRect();
         if (m_pOverlay)
-            m_pOverlay->SetRect(m_rcView);
-        m_bViewRectDirty = false;
+            m_pOverlay->SetRect(m_window.rect);
+        m_window.stale = false;
     }
     for (const bool floors : {true, false}) {
-        CollectVisible(m_rcVisible, true, floors);
+        CollectVisible(m_camera.visible, true, floors);
         FixDrawOrder();
         if (m_pOverlay)
             m_pOverlay->Draw(*this);

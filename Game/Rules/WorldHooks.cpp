@@ -85,9 +85,7 @@ void World::SetChaseSlotObject(RufkinObject* object, int32_t index)
 
 void World::ClearPendingPick()
 {
-    m_nPickKind = kNoPick;
-    m_nPickIndex = -1;
-    m_pPickedObject = nullptr;
+    m_pick = {};
 }
 
 TurnBudget* World::PlayerAt(int32_t seat)

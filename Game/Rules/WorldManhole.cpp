@@ -43,7 +43,7 @@ void World::HandleManholePick()
         RefusePassage();
         return;
     }
-    if (!m_pPickedObject || m_pPickedObject != m_pManhole) {
+    if (!m_pick.object || m_pick.object != m_pManhole) {
         NSysLog("ERROR: m_pPickedObject != m_pManhole in HandleManholePick\n");
         ClearPendingPick();
         return;

@@ -133,8 +133,8 @@ World::PickClass World::ClassifyPick(RufkinObject* object) const
 
 void World::ClickAt(int32_t button, int32_t screenX, int32_t screenY)
 {
-    const int32_t sx = screenX + m_rcVisible.left;
-    const int32_t sy = screenY + m_rcVisible.top;
+    const int32_t sx = screenX + m_camera.visible.left;
+    const int32_t sy = screenY + m_camera.visible.top;
     OrderMove(button, {screenX, screenY}, {(2 * sy + sx) / 2, (2 * sy - sx) / 2, 0});
 }
 
@@ -146,12 +146,12 @@ void World::OrderMove(int32_t /*button*/, const GamePoint& screen, const GamePoi
         return;
     if (!CurrentPlayerIsHuman())
         return;
-    if (m_rcView.right == m_rcView.left || m_bDialogOpen)
+    if (m_window.rect.right == m_window.rect.left || m_bDialogOpen)
         return;
     if (m_bMoveLock) {
         if (!m_ActionQueue.empty() || m_nPlayingSound != QueuedAction::kNoSound || !player->Object()->IsVisible())
             return;
-        m_bCameraFollowsPlayer = true;
+        m_camera.followsPlayer = true;
         m_bMoveLock = false;
     }
     GamePoint3 target = world;
@@ -182,7 +182,7 @@ bool World::IsPickTried(const RufkinObject* object) const
 
 bool World::HitTest(const GamePoint& screen, GamePoint3& target, bool click)
 {
-    const ScreenPoint p{int64_t{screen.x} + m_rcVisible.left, int64_t{screen.y} + m_rcVisible.top};
+    const ScreenPoint p{int64_t{screen.x} + m_camera.visible.left, int64_t{screen.y} + m_camera.visible.top};
     for (size_t i = 0; i < m_Pickables.size(); ++i) {
         RufkinObject* object = m_Pickables[i];
         if (!IsPickTried(object))
@@ -204,11 +204,11 @@ bool World::HitTestBoxes(const GamePoint& screen, GamePoint3& target, bool click
     if (index < 0 || static_cast<size_t>(index) >= m_Pickables.size() || !m_Pickables[static_cast<size_t>(index)])
         return false;
     RufkinObject* object = m_Pickables[static_cast<size_t>(index)];
-    const ScreenPoint p{int64_t{screen.x} + m_rcVisible.left, int64_t{screen.y} + m_rcVisible.top};
+    const ScreenPoint p{int64_t{screen.x} + m_camera.visible.left, int64_t{screen.y} + m_camera.visible.top};
     if (!AnyPickBox(*object, [&](const IsoBox& box) { return BoxHit(*object, box, p); }))
         return false;
     // A second component is not taken on the way to the first.
-    if (m_nPickKind == kPickTrapComponent && ClassifyPick(object).kind == kPickTrapComponent)
+    if (m_pick.kind == kPickTrapComponent && ClassifyPick(object).kind == kPickTrapComponent)
         return false;
     return TakePick(object, target, click, true);
 }
@@ -219,9 +219,7 @@ bool World::TakePick(RufkinObject* object, GamePoint3& target, bool click, bool 
     if (pick.kind == kNoPick)
         return false;
     WorldPlayer* player = CurrentPlayer();
-    m_nPickKind = pick.kind;
-    m_pPickedObject = object;
-    m_nPickIndex = pick.index;
+    m_pick = {pick.kind, pick.index, object};
     target = {object->GetX(), object->GetY(), object->GetZ()};
     bool sample = true;
     switch (pick.kind) {
@@ -295,7 +293,7 @@ int32_t World::PickKindAt(const GamePoint& screen)
 {
     if (screen.y >= kBottomBarTop || m_bDialogOpen || m_services.ui.DialogCurrent())
         return kNoPick;
-    const ScreenPoint p{int64_t{screen.x} + m_rcVisible.left, int64_t{screen.y} + m_rcVisible.top};
+    const ScreenPoint p{int64_t{screen.x} + m_camera.visible.left, int64_t{screen.y} + m_camera.visible.top};
     for (RufkinObject* object : m_Pickables) {
         if (!IsPickTried(object))
             continue;
@@ -333,9 +331,7 @@ bool World::AIPickCheck(RufkinObject* object)
         const PickClass pick = ClassifyPick(object);
         if (pick.kind == kNoPick)
             continue;
-        m_nPickKind = pick.kind;
-        m_pPickedObject = pick.kind == kPickSuspect ? nullptr : object;
-        m_nPickIndex = pick.index;
+        m_pick = {pick.kind, pick.index, pick.kind == kPickSuspect ? nullptr : object};
         return true;
     }
     ClearPendingPick();
@@ -347,6 +343,6 @@ bool World::AIPickCheck(RufkinObject* object)
 bool World::IsInView(const RufkinObject& object) const
 {
     const PlatRect& a = object.GetScreenRect();
-    const PlatRect& b = m_rcVisible;
+    const PlatRect& b = m_camera.visible;
     return a.right >= b.left && a.bottom >= b.top && b.right >= a.left && b.bottom >= a.top;
 }

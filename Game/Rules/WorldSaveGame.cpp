@@ -235,6 +235,6 @@ bool World::ReadSavedGame(NSysFile& file)
     m_nResumeState = m_pTurnEngine->State();
     m_pTurnEngine->SetState(TurnEngine::stateAreaChange);
     m_services.ui.Bar().HideMovePoints(setup.GetVariant() == GameInstance::variantExplore);
-    m_bViewRectDirty = true;
+    m_window.stale = true;
     return true;
 }

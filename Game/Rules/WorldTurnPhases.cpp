@@ -198,7 +198,7 @@ void World::RunTurnStart(TurnEngine& engine, WorldPlayer& player)
     }
     if (!m_bStartVoicePlayed) {
         QueuePlayerVoice(kVoiceTurnStart, 1);
-        m_bCameraFollowsPlayer = true;
+        m_camera.followsPlayer = true;
         m_bMoveLock = false;
         Dog();
         m_bStartVoicePlayed = true;

@@ -61,8 +61,8 @@ void World::FollowWith(const RufkinObject* object, int32_t width, int32_t height
 {
     const GamePoint origin = ScreenOriginFor(object, width, height);
     const WorldPlayer* player = CurrentPlayer();
-    m_rcVisible.left = origin.x;
-    m_rcVisible.top = origin.y - (player ? player->HeightOffset() : 0);
+    m_camera.visible.left = origin.x;
+    m_camera.visible.top = origin.y - (player ? player->HeightOffset() : 0);
 }
 
 void World::UpdateCamera()
@@ -74,10 +74,10 @@ void World::UpdateCamera()
     const RufkinObject* playerObject = player ? player->Object() : nullptr;
 
     if (!m_bChaseRunning) {
-        if (!m_bCameraFollowsPlayer) {
+        if (!m_camera.followsPlayer) {
             // The fixed point is a scroll position, not a centre.
-            m_rcVisible.left = m_ptCameraFixed.x;
-            m_rcVisible.top = m_ptCameraFixed.y;
+            m_camera.visible.left = m_camera.fixed.x;
+            m_camera.visible.top = m_camera.fixed.y;
         } else {
             if (width <= 0 || height <= 0) {
                 width = kDefaultViewWidth;
@@ -97,20 +97,20 @@ void World::UpdateCamera()
     } else {
         if (m_pChase)
             m_pChase->Update();
-        if (m_bCameraFollowsPlayer) {
+        if (m_camera.followsPlayer) {
             if (playerObject)
                 FollowWith(playerObject, width, height);
         } else {
             const int32_t goal = player ? player->GoalState() : WorldPlayer::kGoalNone;
-            GamePoint centre = m_ptCameraFixed;
+            GamePoint centre = m_camera.fixed;
             if (goal != WorldPlayer::kGoalGotAway && goal != WorldPlayer::kGoalGetCaught && m_pChase) {
                 const GamePoint point = m_pChase->CentrePoint();
                 centre = {point.x, point.y};
             }
-            m_rcVisible.left = centre.x - centre.y - width / 2;
-            m_rcVisible.top = (centre.x + centre.y) / 2 - height / 2;
+            m_camera.visible.left = centre.x - centre.y - width / 2;
+            m_camera.visible.top = (centre.x + centre.y) / 2 - height / 2;
         }
     }
-    m_rcVisible.right = static_cast<int32_t>(m_rcVisible.left + m_rcView.Width());
-    m_rcVisible.bottom = static_cast<int32_t>(m_rcVisible.top + m_rcView.Height());
+    m_camera.visible.right = static_cast<int32_t>(m_camera.visible.left + m_window.rect.Width());
+    m_camera.visible.bottom = static_cast<int32_t>(m_camera.visible.top + m_window.rect.Height());
 }

@@ -64,7 +64,7 @@ void ParkArea::Draw()
     page->SetColor(0);
     page->FillRect(0, 0, kWidth, kHeight);
     page->Unlock();
-    m.world->m_rcVisible = view;
+    m.world->SetVisibleRect(view);
     SurfaceDrawTarget target([this] { return page.get(); });
     ObjectDrawLayer layer(target, m.settings);
     layer.SetWorld(m.world.get());

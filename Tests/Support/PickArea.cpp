@@ -82,8 +82,8 @@ PickArea::PickArea(bool withManhole)
     seeding().MovePlayer(0, m_area);
     world().m_nCurrentArea = m_area;
     world().m_WalkGrid.Build(&world(), 0, 0, 1600, 480);
-    world().m_rcView = {0, 0, 640, 424};
-    world().m_rcVisible = {0, 0, 640, 424};
+    world().SetPlayfieldWindow({0, 0, 640, 424});
+    world().SetVisibleRect({0, 0, 640, 424});
     player().SetPosition(16, 16, 0);
 
     int32_t x = kFirstX;
@@ -132,7 +132,7 @@ GamePoint PickArea::Aim(int32_t x, int32_t y, int32_t z)
 {
     const int32_t sx = x - y;
     const int32_t sy = (x + y) / 2 - z;
-    world().m_rcVisible = {sx - 320, sy - 212, sx + 320, sy + 212};
+    world().SetVisibleRect({sx - 320, sy - 212, sx + 320, sy + 212});
     return {320, 212};
 }
 

@@ -38,6 +38,13 @@ public:
     void StartEngine();
     // Gives the world a villain of its own, in the container.
     void AddVillain(WorldVillain* villain, RufkinObject* object);
+    // The camera's view as its update would leave it, and the playfield
+    // window as the interface would report it (still stale when it was).
+    void SetVisibleRect(const PlatRect& visible) { m_camera.visible = visible; }
+    void SetPlayfieldWindow(const PlatRect& rect) { m_window.rect = rect; }
+    // A pending pick as a click or a computer player's choice would leave it.
+    void SetPick(const PendingPick& pick) { m_pick = pick; }
+    void SetPickKind(int32_t kind) { m_pick.kind = kind; }
 
     using World::m_ActionQueue;
     using World::m_bActionStarted;
@@ -51,14 +58,10 @@ public:
     using World::m_bDialogOpen;
     using World::m_bSuspectReached;
     using World::m_nPendingArea;
-    using World::m_nPickIndex;
     using World::m_nPlayingSound;
     using World::m_Pickables;
-    using World::m_pPickedObject;
     using World::m_ptChaseStart;
-    using World::m_rcView;
     using World::m_TrapStartTiles;
-    using World::m_bCameraFollowsPlayer;
     using World::m_bEndTurnPacketIn;
     using World::m_bForceBudgetSpent;
     using World::m_bLocalReadyToEnd;
@@ -73,13 +76,10 @@ public:
     using World::m_nManholeArea;
     using World::m_nNextArea;
     using World::m_nPickClue;
-    using World::m_nPickKind;
     using World::m_nReadyCount;
     using World::m_pManhole;
     using World::m_pNoPathObject;
     using World::m_Players;
-    using World::m_ptCameraFixed;
-    using World::m_rcVisible;
     using World::m_RedHerrings;
     using World::m_TrapComponents;
     using World::m_uEndTurnWaitStart;

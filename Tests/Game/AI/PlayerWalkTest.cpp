@@ -55,7 +55,7 @@ TEST_F(PlayerWalkTest, ThePhantomShowsAtAnOnScreenClueOnALowDraw)
     Start({GameInstance::kindHuman});
     auto* villain = new FakeWorldVillain;
     world.AddVillain(villain, villain);
-    world.m_rcVisible = {-2000, -2000, 2000, 2000};
+    world.SetVisibleRect({-2000, -2000, 2000, 2000});
     const int32_t spot = ClueSpot();
     ASSERT_GE(spot, 0);
     // An object in view before it whose spot holds no clue, and the clue's object.
@@ -76,7 +76,7 @@ TEST_F(PlayerWalkTest, ThePhantomShowsAtAnOnScreenClueOnALowDraw)
         EXPECT_EQ(villain->calls, low ? shown : std::vector<std::string>());
     }
     // Out of view the clue's object does not count.
-    world.m_rcVisible = {5000, 5000, 5100, 5100};
+    world.SetVisibleRect({5000, 5000, 5100, 5100});
     machine.random.SetState(StateWithRoll(true));
     villain->calls.clear();
     LogCapture log;
@@ -179,7 +179,7 @@ TEST_F(PlayerWalkTest, ARememberedClueHotspotIsWalkedToAndForgotten)
     EXPECT_EQ(player.CollectClueHotspot(), 5);
     EXPECT_TRUE(player.GetArrivalFlag());
     EXPECT_EQ(player.GetMotionState(), Base_AI::motionWalk);
-    EXPECT_EQ(world.m_nPickKind, World::kPickInteractive);
+    EXPECT_EQ(world.Pick().kind, World::kPickInteractive);
     EXPECT_EQ(player.GetClueHotspots()[0].area, other);
     // Until its first step the walk has no waypoint: the next valid entry of
     // the area is taken, past an index off the slots and a slot with no object.
@@ -238,7 +238,7 @@ TEST_F(PlayerArrivalTest, AComputerReachingASuspectAsksItsQuestion)
         Player_AI& player = *game.Player(0);
         player.SetAskedSuspect(suspect.GetSuspectId());
         player.SetGoalState(c.goal);
-        game.world.m_nPickKind = c.pickKind;
+        game.world.SetPickKind(c.pickKind);
         player.AskSuspectStep(0);
         SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.goal) + " " + std::to_string(c.pickKind));
         EXPECT_EQ(suspect.GetDeckA().GetSize(), c.deckA);
@@ -254,7 +254,7 @@ TEST_F(PlayerArrivalTest, TheHostTellsThePeersOfAComputersQuestion)
     Suspect_AI& suspect = *AreaSuspect();
     Player_AI& player = *Player(1);
     player.SetGoalState(18);
-    world.m_nPickKind = 1;
+    world.SetPickKind(1);
     machine.session.sent.clear();
     player.AskSuspectStep(0);
     // The walk order, the pick for the peers, then the seed the answer placed.
@@ -347,7 +347,7 @@ TEST_F(PlayerManholeTest, APlayerWalksToTheManholeOrLooksForAnotherArea)
     LogCapture log;
     player.GoToManhole();
     const WorldPlayer::ManholeApproach approach = player.ManholeApproachPoint(manhole);
-    EXPECT_EQ(world.m_nPickKind, World::kPickManhole);
+    EXPECT_EQ(world.Pick().kind, World::kPickManhole);
     EXPECT_TRUE(player.IsPointPending());
     EXPECT_EQ(player.GetFinalPoint().x, approach.x);
     EXPECT_EQ(player.GetFinalPoint().y, approach.y);

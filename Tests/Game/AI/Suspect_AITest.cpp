@@ -248,7 +248,7 @@ TEST_F(Suspect_AITest, AWalkingSuspectWaitsForTheCurrentPlayer)
         game.world.m_GoToPoints = {{560, 288, 0}};
         Suspect_AI& suspect = *game.AreaSuspect(160, 96);
         suspect.StartGoToPoint(0);
-        game.world.m_nPickKind = c.pickKind;
+        game.world.SetPickKind(c.pickKind);
         suspect.SetPosition(200, 100, 0);
         const Offset& offset = offsets[c.far];
         game.Player(0)->SetPosition(200 + offset.dx, 100 + offset.dy, 0);
@@ -268,11 +268,11 @@ TEST_F(Suspect_AITest, AWaitingSuspectWalksOnAndAPausedNetworkGameHoldsIt)
     Suspect_AI& suspect = *AreaSuspect(160, 96);
     Player(0)->SetPosition(600, 16, 0);
     suspect.StartGoToPoint(0);
-    world.m_nPickKind = 1;
+    world.SetPickKind(1);
     suspect.Update();
     ASSERT_TRUE(suspect.IsWaiting());
 
-    world.m_nPickKind = 21;
+    world.SetPickKind(21);
     world.Engine()->SetState(TurnEngine::statePaused);
     suspect.Update();
     EXPECT_TRUE(suspect.IsWaiting());

@@ -107,7 +107,7 @@ TEST_F(Chase, StartPutsPlayerAndVillainOnTheStage)
     EXPECT_TRUE(chase.IsShowing());
     EXPECT_EQ(m.world->Engine()->State(), TurnEngine::stateChase);
     EXPECT_TRUE(m.world->IsChaseRunning());
-    EXPECT_FALSE(m.world->m_bCameraFollowsPlayer);
+    EXPECT_FALSE(m.world->CameraFollowsPlayer());
     EXPECT_EQ(player->GetX(), kCentreX - 400);
     EXPECT_EQ(player->GetY(), kCentreY - 96);
     EXPECT_EQ(villain->GetX(), kCentreX - 464);

@@ -63,7 +63,7 @@ TEST_P(HoldRules, HoldOrRunTheHead)
     WorldPlayer* current = world().CurrentPlayer();
     ASSERT_NE(current, nullptr);
     static_cast<FakeWorldPlayer*>(current)->motionState = c.walking ? WorldPlayer::kWalking : WorldPlayer::kStanding;
-    world().m_nPickKind = c.pickPending ? 0 : World::kNoPick;
+    world().SetPickKind(c.pickPending ? 0 : World::kNoPick);
     world().m_bEndTurnPacketIn = c.packetIn;
     GameEvent event{c.type, 0, 0, 16, 16};
     if (c.type == GameEvent::typeObjectPick)
@@ -103,15 +103,15 @@ TEST_F(QueueTest, SecondPickWaitsForTheFirstArrival)
     EXPECT_EQ(world().EventQueue().GetCount(), 1);
     EXPECT_EQ(player(0).motionState, WorldPlayer::kWalking);
     EXPECT_EQ(world().m_nPickClue, 3);
-    EXPECT_EQ(world().m_pPickedObject, world().m_InteractiveObjects[0]);
+    EXPECT_EQ(world().Pick().object, world().m_InteractiveObjects[0]);
     EXPECT_TRUE(world().ProcessEvents()) << "still walking";
 
     player(0).motionState = WorldPlayer::kStanding;
     world().HandleWalkDoneEvent();
-    EXPECT_EQ(world().m_nPickKind, World::kNoPick);
+    EXPECT_EQ(world().Pick().kind, World::kNoPick);
     EXPECT_FALSE(world().ProcessEvents());
     EXPECT_EQ(world().m_nPickClue, 4);
-    EXPECT_EQ(world().m_pPickedObject, world().m_InteractiveObjects[1]);
+    EXPECT_EQ(world().Pick().object, world().m_InteractiveObjects[1]);
     EXPECT_EQ(player(0).calls, (std::vector<std::string>{"WalkTo 32,48", "SetMotionState 2 0", "SetGoalState 0",
                                                          "WalkTo 48,48", "SetMotionState 2 0"}));
 }
@@ -123,7 +123,7 @@ TEST_F(QueueTest, APickWithoutAPathArrivesAtOnce)
     LogCapture log;
     EXPECT_FALSE(world().ProcessEvents());
     EXPECT_EQ(log.Text(), "Got interactive object pick that wasn't seeded\n");
-    EXPECT_EQ(world().m_nPickKind, World::kNoPick);
+    EXPECT_EQ(world().Pick().kind, World::kNoPick);
     EXPECT_EQ(player(0).motionState, WorldPlayer::kStanding);
 }
 

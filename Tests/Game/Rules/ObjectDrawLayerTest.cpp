@@ -20,7 +20,7 @@ protected:
     {
         World::RegisterObjectClasses();
         m.world->SetTypeSource(&catalog);
-        m.world->m_rcVisible = {-200, -300, 440, 124};
+        m.world->SetVisibleRect({-200, -300, 440, 124});
         layer.SetWorld(m.world.get());
         layer.SetRect({100, 50, 740, 474});
         target.state = {7, 8, {1, 2, 3, 4}, {5, 6, 7, 8}};
@@ -51,7 +51,7 @@ protected:
 
     std::vector<std::string> Draws()
     {
-        m.world->CollectVisible(m.world->m_rcVisible, true, false);
+        m.world->CollectVisible(m.world->VisibleRect(), true, false);
         target.calls.clear();
         layer.Draw(static_cast<WorldContainer&>(*m.world));
         std::vector<std::string> draws;

@@ -247,7 +247,7 @@ TEST(WheelOutcome, ARefusedPassageEndsAComputerPlayersTurn)
         WheelOutcome(game.world).Apply(Wheel::fun, 3);
         game.Player(0)->SetMovePoints(1, false);
         game.Player(0)->SetGoalState(5);
-        game.world.m_nPickKind = World::kPickManhole;
+        game.world.SetPickKind(World::kPickManhole);
         game.world.HandleManholePick();
         const bool computer = kind != GameInstance::kindHuman;
         EXPECT_EQ(engine.State(), computer ? TurnEngine::stateBudgetSpent : TurnEngine::stateWaiting) << kind;

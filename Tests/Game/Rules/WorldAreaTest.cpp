@@ -329,7 +329,7 @@ TEST_F(Areas, UnloadKeepsTheCharactersAndForgetsEverythingElse)
 
     RufkinObject* levelObject = m.world->AreaSignFor(signArea);
     m.world->SetNoPathObject(levelObject);
-    m.world->m_nPickKind = World::kPickAreaSign;
+    m.world->SetPickKind(World::kPickAreaSign);
     m.world->m_ActionQueue.push_back({QueuedAction::typeAnimation, levelObject, 3});
     m.world->m_ActionQueue.push_back({QueuedAction::typeAnimation, m.world->FakePlayer(0), 4});
     // After a synch the seeding may name another area for a player here.

@@ -83,7 +83,7 @@ TEST(ObjectPick, EachSeedKindHasItsEffect)
             if (dog)
                 expected.push_back(Sound(300 + c.kind, 1));
             EXPECT_EQ(t.world().ActionQueue(), expected) << c.kind;
-            EXPECT_EQ(t.world().m_nPickKind, World::kNoPick);
+            EXPECT_EQ(t.world().Pick().kind, World::kNoPick);
             EXPECT_EQ(t.m.ui.calls, c.topic ? Calls{"ShowHelpTopic " + std::to_string(c.topic)} : Calls{}) << c.kind;
             EXPECT_EQ(t.m.ui.bar.calls.at(0), "ShowHint " + std::to_string(std::vector<int32_t>{27, 30, 29, 31, 32}[size_t(c.kind)]));
             if (c.kind == 0) {
@@ -167,15 +167,13 @@ TEST(ObjectPick, AnUnseededObjectOnlyClearsThePick)
     Arrivals t;
     t.seeding().TakeSpot(0, t.area(), 0);
     t.world().AIPickCheck(t.interactive[0]);
-    t.world().m_nPickKind = World::kPickInteractive;
-    t.world().m_pPickedObject = t.interactive[0];
-    t.world().m_nPickIndex = 0;
+    t.world().SetPick({World::kPickInteractive, 0, t.interactive[0]});
     LogCapture log;
     t.world().HandleWalkDoneEvent();
     EXPECT_EQ(log.Text(), "Got interactive object pick that wasn't seeded\n");
     EXPECT_TRUE(t.world().ActionQueue().empty());
     EXPECT_EQ(t.player().budget.movePoints, 3);
-    EXPECT_EQ(t.world().m_nPickKind, World::kNoPick);
+    EXPECT_EQ(t.world().Pick().kind, World::kNoPick);
     // A second arrival finds nothing pending.
     t.world().HandleWalkDoneEvent();
     EXPECT_TRUE(t.world().ActionQueue().empty());
@@ -224,7 +222,7 @@ TEST(TrapComponentPick, TakenOrRefused)
     gone.seeding().HideComponent(gone.area(), 1);
     gone.world().HandleWalkDoneEvent();
     EXPECT_TRUE(gone.world().ActionQueue().empty());
-    EXPECT_EQ(gone.world().m_nPickKind, World::kNoPick);
+    EXPECT_EQ(gone.world().Pick().kind, World::kNoPick);
 }
 
 TEST(RedHerringPick, ChargesPostsAndQueues)
@@ -296,14 +294,14 @@ TEST(SuspectPick, TheSuspectTurnsToThePlayer)
     Arrivals t;
     t.Arrive(t.suspect);
     EXPECT_TRUE(t.world().m_bSuspectReached);
-    EXPECT_EQ(t.world().m_nPickKind, World::kPickSuspect) << "for the turn phases";
+    EXPECT_EQ(t.world().Pick().kind, World::kPickSuspect) << "for the turn phases";
     const int32_t facing = (t.player().GetFacing() + 3) % 8 + 1;
     EXPECT_EQ(t.world().ActionQueue(), (Actions{Sound(203, 1), Play(t.suspect, 64 + facing)}));
     EXPECT_EQ(t.m.sound.transientStops, std::vector<RufkinObject*>{t.suspect});
     EXPECT_EQ(t.suspect->calls, Calls{"StopIdleTalk"});
     EXPECT_EQ(t.player().calls, Calls{"StopTurnClock"});
     // Once reached, a second arrival does nothing.
-    t.world().m_nPickKind = World::kPickSuspect;
+    t.world().SetPickKind(World::kPickSuspect);
     t.world().HandleWalkDoneEvent();
     EXPECT_EQ(t.world().ActionQueue().size(), 2u);
 
@@ -315,7 +313,7 @@ TEST(SuspectPick, TheSuspectTurnsToThePlayer)
     EXPECT_FALSE(client.world().m_bSuspectReached);
     EXPECT_EQ(client.player().budget.movePoints, 2);
     EXPECT_EQ(client.player().calls.back(), "SetGoalState 0");
-    EXPECT_EQ(client.world().m_nPickKind, World::kNoPick);
+    EXPECT_EQ(client.world().Pick().kind, World::kNoPick);
 }
 
 class ManholePick : public Arrivals {
@@ -370,7 +368,7 @@ TEST(ManholePicks, RefusedOrMisdirected)
         poor.player(seat).budget.movePoints = 1;
         poor.world().AIPickCheck(poor.manhole);
         poor.world().HandleWalkDoneEvent();
-        EXPECT_EQ(poor.world().m_nPickKind, World::kNoPick);
+        EXPECT_EQ(poor.world().Pick().kind, World::kNoPick);
         EXPECT_EQ(poor.player(seat).calls, seat == 1 ? Calls{"SetGoalState 0"} : Calls{});
         EXPECT_EQ(poor.world().m_nNextArea, kNoArea);
         EXPECT_EQ(poor.world().Engine()->State(),
@@ -379,11 +377,11 @@ TEST(ManholePicks, RefusedOrMisdirected)
 
     ManholePick wrong;
     wrong.world().AIPickCheck(wrong.signs[0]);
-    wrong.world().m_nPickKind = World::kPickManhole;
+    wrong.world().SetPickKind(World::kPickManhole);
     LogCapture log;
     wrong.world().HandleManholePick();
     EXPECT_EQ(log.Text(), "ERROR: m_pPickedObject != m_pManhole in HandleManholePick\n");
-    EXPECT_EQ(wrong.world().m_nPickKind, World::kNoPick);
+    EXPECT_EQ(wrong.world().Pick().kind, World::kNoPick);
 
     // Another machine takes the deciding machine's area, checked.
     ManholePick client;
@@ -402,7 +400,7 @@ TEST(ManholeArrival, ThePlayerAndItsDogComeUp)
     Arrivals t;
     FakeWorldDog* dog = t.OwnDog();
     t.player().exit.blocked = true;
-    t.world().m_nPickKind = World::kPickManhole;
+    t.world().SetPickKind(World::kPickManhole);
     LogCapture log;
     t.world().RunManholeArrival();
     EXPECT_EQ(log.Text(), "Placing player next to manhole even though he's blocked\n");
@@ -419,7 +417,7 @@ TEST(ManholeArrival, ThePlayerAndItsDogComeUp)
     EXPECT_EQ(dog->GetX(), 150);
     EXPECT_FALSE(dog->IsVisible());
     EXPECT_EQ(dog->GetFacing(), 4);
-    EXPECT_EQ(t.world().m_nPickKind, World::kNoPick);
+    EXPECT_EQ(t.world().Pick().kind, World::kNoPick);
     EXPECT_EQ(t.player().calls.back(), "SetGoalState 0");
 }
 

@@ -24,11 +24,11 @@ public:
 
 TEST_F(Clicks, ClickAtTurnsTheScreenPointIntoAGroundPoint)
 {
-    world().m_rcVisible = {100, 50, 740, 474};
+    world().SetVisibleRect({100, 50, 740, 474});
     world().ClickAt(0, 20, 30);
     // Screen point (120, 80) + scroll: world x = (160 + 120) / 2, y = (160 - 120) / 2.
     EXPECT_EQ(player().calls, (Calls{"WalkTo 140,20", "SetMotionState 2 1"}));
-    EXPECT_EQ(world().m_nPickKind, World::kNoPick);
+    EXPECT_EQ(world().Pick().kind, World::kNoPick);
 }
 
 struct AcceptCase {
@@ -54,7 +54,7 @@ TEST(ClickAcceptance, EachCheckCanRefuseTheClick)
          true},
         {"another seat's machine", [](Clicks& t) { t.m.MakeNetworkGame(true, 1); }, false},
         {"a computer's turn", [](Clicks& t) { t.world().Engine()->SetPlayer(1); }, false},
-        {"an empty view", [](Clicks& t) { t.world().m_rcView = {5, 0, 5, 424}; }, false},
+        {"an empty view", [](Clicks& t) { t.world().SetPlayfieldWindow({5, 0, 5, 424}); }, false},
         {"a dialog", [](Clicks& t) { t.world().m_bDialogOpen = true; }, false},
         {"locked while the queue is busy",
          [](Clicks& t) {
@@ -77,7 +77,7 @@ TEST(ClickAcceptance, EachCheckCanRefuseTheClick)
         {"lock over",
          [](Clicks& t) {
              t.world().SetMoveLock(true);
-             t.world().m_bCameraFollowsPlayer = false;
+             t.world().SetCameraFollowsPlayer(false);
          },
          true},
         {"a turn state other than 2", [](Clicks& t) { t.world().Engine()->SetState(TurnEngine::stateAreaChange); },
@@ -91,10 +91,10 @@ TEST(ClickAcceptance, EachCheckCanRefuseTheClick)
         const Calls accepted = network ? Calls{"WalkTo 96,0", "SetMotionState 2 1", "SendMoveTo 96,0"}
                                        : Calls{"WalkTo 96,0", "SetMotionState 2 1"};
         EXPECT_EQ(t.player().calls, c.accepted ? accepted : Calls{}) << c.name;
-        EXPECT_EQ(t.world().m_nPickKind, c.accepted ? World::kPickInteractive : World::kNoPick) << c.name;
+        EXPECT_EQ(t.world().Pick().kind, c.accepted ? World::kPickInteractive : World::kNoPick) << c.name;
         if (c.accepted) {
             EXPECT_FALSE(t.world().IsMoveLocked()) << c.name;
-            EXPECT_TRUE(t.world().m_bCameraFollowsPlayer) << c.name;
+            EXPECT_TRUE(t.world().CameraFollowsPlayer()) << c.name;
         }
     }
 }
@@ -102,7 +102,7 @@ TEST(ClickAcceptance, EachCheckCanRefuseTheClick)
 TEST_F(Clicks, DuringAChaseTheClickGoesToTheChase)
 {
     world().m_bChaseRunning = true;
-    world().m_rcVisible = {0, 0, 640, 424};
+    world().SetVisibleRect({0, 0, 640, 424});
     world().ClickAt(0, 40, 30);
     EXPECT_EQ(m.chase->calls, Calls{"OnClick 50,10"});
     EXPECT_TRUE(player().calls.empty());
@@ -112,7 +112,7 @@ TEST_F(Clicks, WithoutAPathThePickStaysPending)
 {
     player().pathFound = false;
     Click(*herrings[0]);
-    EXPECT_EQ(world().m_nPickKind, World::kPickRedHerring);
+    EXPECT_EQ(world().Pick().kind, World::kPickRedHerring);
     EXPECT_TRUE(player().calls.empty());
     EXPECT_EQ(player().motionState, WorldPlayer::kStanding);
 }
@@ -140,7 +140,7 @@ TEST(ClickedObject, OpensOnArrival)
         EXPECT_EQ(t.world().ActionQueue(), expected);
         EXPECT_EQ(t.player().budget.movePoints, 2) << "charged once";
         EXPECT_EQ(t.m.ui.bar.calls, Calls{"ShowHint 30"});
-        EXPECT_EQ(t.world().m_nPickKind, World::kNoPick);
+        EXPECT_EQ(t.world().Pick().kind, World::kNoPick);
         EXPECT_EQ(t.seeding().Spot(0, t.area(), 1), (SeededSpot{})) << "taken";
         if (network) {
             ASSERT_EQ(t.m.session.sent.size(), 1u);

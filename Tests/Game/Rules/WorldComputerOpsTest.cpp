@@ -96,14 +96,14 @@ TEST_F(ComputerOps, APickWithoutAPathIsGivenUp)
 {
     world().Engine()->SetPlayer(1);
     world().AIPickObject(interactive[1], 1);
-    EXPECT_EQ(world().m_nPickKind, World::kPickInteractive);
-    EXPECT_EQ(world().m_nPickIndex, 1);
+    EXPECT_EQ(world().Pick().kind, World::kPickInteractive);
+    EXPECT_EQ(world().Pick().index, 1);
     EXPECT_EQ(player(1).calls, (Calls{"WalkTo 192,0", "SetMotionState 2 1"}));
 
     player(1).calls.clear();
     player(1).pathFound = false;
     world().AIPickObject(interactive[1], 1);
-    EXPECT_EQ(world().m_nPickKind, World::kNoPick);
+    EXPECT_EQ(world().Pick().kind, World::kNoPick);
     EXPECT_EQ(player(1).calls, (Calls{"ResetBrain", "SetGoalState 0"}));
     EXPECT_EQ(player(1).GetMotionState(), Base_AI::motionIdle);
 

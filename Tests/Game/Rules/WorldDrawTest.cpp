@@ -29,7 +29,7 @@ protected:
     {
         World::RegisterObjectClasses();
         m.world->SetTypeSource(&catalog);
-        m.world->m_rcVisible = kEverything;
+        m.world->SetVisibleRect(kEverything);
     }
 
     IsoObject* Place(const TypeDescription& type, int32_t x, int32_t y, int32_t z = 0)

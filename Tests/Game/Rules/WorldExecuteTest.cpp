@@ -133,7 +133,7 @@ TEST_F(Execute, ManholeAndSignPicks)
     EXPECT_TRUE(world().calls.empty()) << "no sign to area 5";
     Run({GameEvent::typeAreaSignPick, 4, 1});
     EXPECT_TRUE(world().m_bForceBudgetSpent);
-    EXPECT_EQ(world().m_nPickKind, World::kPickAreaSign);
+    EXPECT_EQ(world().Pick().kind, World::kPickAreaSign);
     EXPECT_EQ(player(0).calls, (Calls{"GoToManhole", "WalkTo 96,16", "SetMotionState 2 0"}));
 }
 

@@ -50,7 +50,7 @@ protected:
     // The window point of a world-screen point with the view at the origin.
     GamePoint AtScreen(int32_t sx, int32_t sy)
     {
-        world().m_rcVisible = {0, 0, 640, 424};
+        world().SetVisibleRect({0, 0, 640, 424});
         return {sx, sy};
     }
 
@@ -62,14 +62,14 @@ TEST_F(Picks, TheOutlineIsHitOnlyInside)
     // Interactive object 0's box spans x 96-128, y 0-32, z 0-32: its right
     // side projects to the screen column 128, from row 32 to 64.
     EXPECT_FALSE(Hit(AtScreen(128, 48)));
-    EXPECT_EQ(world().m_nPickKind, World::kNoPick);
+    EXPECT_EQ(world().Pick().kind, World::kNoPick);
     EXPECT_EQ(target.x, -1) << "the target stays";
     EXPECT_TRUE(m.sound.samples.empty());
 
     EXPECT_TRUE(Hit(AtScreen(127, 48)));
-    EXPECT_EQ(world().m_nPickKind, World::kPickInteractive);
-    EXPECT_EQ(world().m_nPickIndex, 0);
-    EXPECT_EQ(world().m_pPickedObject, interactive[0]);
+    EXPECT_EQ(world().Pick().kind, World::kPickInteractive);
+    EXPECT_EQ(world().Pick().index, 0);
+    EXPECT_EQ(world().Pick().object, interactive[0]);
     EXPECT_EQ(target.x, 96);
     EXPECT_EQ(target.y, 0);
     EXPECT_EQ(m.sound.samples, std::vector<int32_t>{0});
@@ -81,7 +81,7 @@ TEST_F(Picks, FrameBoxesOfKindOneDecideAlone)
     EXPECT_FALSE(Hit(AimAt(*interactive[2])));
     const RufkinObject& o = *interactive[2];
     EXPECT_TRUE(Hit(Aim(o.GetX() + 28, o.GetY() + 4, 16)));
-    EXPECT_EQ(world().m_nPickIndex, 2);
+    EXPECT_EQ(world().Pick().index, 2);
     EXPECT_TRUE(Hit(Aim(o.GetX() + 4, o.GetY() + 28, 16)));
 }
 
@@ -89,7 +89,7 @@ TEST_F(Picks, HiddenUnpickableAndEmptyObjectsAreSkipped)
 {
     const GamePoint point = AimAt(*interactive[0]);
     interactive[0]->SetVisible(false);
-    EXPECT_FALSE(Hit(point)) << world().m_nPickKind << " " << world().m_nPickIndex;
+    EXPECT_FALSE(Hit(point)) << world().Pick().kind << " " << world().Pick().index;
     interactive[0]->SetVisible(true);
     interactive[0]->SetFlag(false, 1);
     EXPECT_FALSE(Hit(point));
@@ -100,11 +100,11 @@ TEST_F(Picks, HiddenUnpickableAndEmptyObjectsAreSkipped)
     // Where two overlap, the first pickable wins.
     herrings[0]->SetPosition(interactive[1]->GetX(), interactive[1]->GetY(), 0);
     EXPECT_TRUE(Hit(AimAt(*interactive[1])));
-    EXPECT_EQ(world().m_nPickKind, World::kPickInteractive);
+    EXPECT_EQ(world().Pick().kind, World::kPickInteractive);
     interactive[1]->SetVisible(false);
     EXPECT_TRUE(Hit(AimAt(*interactive[1])));
-    EXPECT_EQ(world().m_nPickKind, World::kPickRedHerring);
-    EXPECT_EQ(world().m_nPickIndex, 0);
+    EXPECT_EQ(world().Pick().kind, World::kPickRedHerring);
+    EXPECT_EQ(world().Pick().index, 0);
 }
 
 TEST_F(Picks, EachClassGivesItsPickAndTarget)
@@ -122,9 +122,9 @@ TEST_F(Picks, EachClassGivesItsPickAndTarget)
     for (const Case& c : cases) {
         m.sound.samples.clear();
         ASSERT_TRUE(Hit(AimAt(*c.object))) << c.kind;
-        EXPECT_EQ(world().m_nPickKind, c.kind);
-        EXPECT_EQ(world().m_nPickIndex, c.index);
-        EXPECT_EQ(world().m_pPickedObject, c.object);
+        EXPECT_EQ(world().Pick().kind, c.kind);
+        EXPECT_EQ(world().Pick().index, c.index);
+        EXPECT_EQ(world().Pick().object, c.object);
         EXPECT_EQ(target.x, c.object->GetX());
         EXPECT_EQ(m.sound.samples.size(), c.sample ? 1u : 0u) << c.kind;
     }
@@ -136,8 +136,8 @@ TEST_F(Picks, ASuspectIsApproachedFromThePlayersSide)
 {
     // The player at (16, 16) sees the suspect in direction 4.
     ASSERT_TRUE(Hit(AimAt(*suspect)));
-    EXPECT_EQ(world().m_nPickKind, World::kPickSuspect);
-    EXPECT_EQ(world().m_pPickedObject, suspect);
+    EXPECT_EQ(world().Pick().kind, World::kPickSuspect);
+    EXPECT_EQ(world().Pick().object, suspect);
     EXPECT_EQ(target.x, suspect->GetX() + 32);
     EXPECT_EQ(target.y, suspect->GetY() + 32);
     EXPECT_TRUE(m.sound.samples.empty());
@@ -156,7 +156,7 @@ TEST_F(Picks, AManholeHitSendsThePlayerAndItsDogToTheApproach)
     dog->calls.clear();
     LogCapture log;
     ASSERT_TRUE(Hit(AimAt(*manhole)));
-    EXPECT_EQ(world().m_nPickKind, World::kPickManhole);
+    EXPECT_EQ(world().Pick().kind, World::kPickManhole);
     EXPECT_EQ(target.x, 100);
     EXPECT_EQ(target.y, 200);
     EXPECT_EQ(player().calls, Calls{"SetGoingToManhole 100,200"});
@@ -197,10 +197,12 @@ TEST_F(Picks, CursorKinds)
     EXPECT_EQ(world().PickKindAt(AimAt(*animated)), World::kPickAnimated);
     EXPECT_EQ(world().PickKindAt(Aim(0, 400, 0)), World::kNoPick);
     EXPECT_TRUE(m.sound.samples.empty());
-    EXPECT_EQ(world().m_nPickKind, World::kNoPick) << "nothing stored";
+    EXPECT_EQ(world().Pick().kind, World::kNoPick) << "nothing stored";
 
     GamePoint point = AimAt(*interactive[0]);
-    world().m_rcVisible.top -= 424 - point.y;
+    PlatRect shifted = world().VisibleRect();
+    shifted.top -= 424 - point.y;
+    world().SetVisibleRect(shifted);
     EXPECT_EQ(world().PickKindAt({point.x, 424}), World::kNoPick) << "over the bottom bar";
     m.ui.dialogCurrent = true;
     EXPECT_EQ(world().PickKindAt(AimAt(*interactive[0])), World::kNoPick);
@@ -209,17 +211,17 @@ TEST_F(Picks, CursorKinds)
 TEST_F(Picks, AIPickCheckTakesOnlyPickablesThatCanBePicked)
 {
     EXPECT_TRUE(world().AIPickCheck(components[0]));
-    EXPECT_EQ(world().m_nPickKind, World::kPickTrapComponent);
-    EXPECT_EQ(world().m_nPickIndex, 0);
+    EXPECT_EQ(world().Pick().kind, World::kPickTrapComponent);
+    EXPECT_EQ(world().Pick().index, 0);
     EXPECT_TRUE(world().AIPickCheck(suspect));
-    EXPECT_EQ(world().m_nPickKind, World::kPickSuspect);
-    EXPECT_EQ(world().m_pPickedObject, nullptr);
+    EXPECT_EQ(world().Pick().kind, World::kPickSuspect);
+    EXPECT_EQ(world().Pick().object, nullptr);
     EXPECT_TRUE(world().AIPickCheck(manhole));
-    EXPECT_EQ(world().m_nPickKind, World::kPickManhole);
+    EXPECT_EQ(world().Pick().kind, World::kPickManhole);
 
     herrings[0]->SetVisible(false);
     EXPECT_FALSE(world().AIPickCheck(herrings[0]));
-    EXPECT_EQ(world().m_nPickKind, World::kNoPick);
+    EXPECT_EQ(world().Pick().kind, World::kNoPick);
     EXPECT_FALSE(world().AIPickCheck(startTiles[0])) << "not a pickable";
     EXPECT_FALSE(world().AIPickCheck(nullptr));
 }

@@ -69,7 +69,7 @@ TEST_F(Synch, TheReceiverEndsInTheOwnersState)
     owner.world->FakeSuspect(2)->SetPosition(32, 48, 0);
     owner.random.SetState(4242);
     owner.world->m_nPendingArea = 6;
-    receiver.world->m_nPickKind = 0;
+    receiver.world->SetPickKind(0);
     receiver.world->SetMoveLock(true);
 
     LogCapture ownerLog;

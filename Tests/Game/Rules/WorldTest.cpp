@@ -243,8 +243,8 @@ TEST_F(WorldUpdate, CursorForAHumanOrOnTheTurnOwnersMachine)
 
 TEST_F(WorldUpdate, CameraOnTheFixedPoint)
 {
-    m.world->m_bCameraFollowsPlayer = false;
-    m.world->m_ptCameraFixed = {100, -50};
+    m.world->SetCameraFollowsPlayer(false);
+    m.world->SetCameraFixedPoint(100, -50);
     m.world->Update();
     EXPECT_EQ(m.world->VisibleRect(), (PlatRect{100, -50, 740, 374}));
 }
@@ -289,8 +289,8 @@ TEST_F(WorldUpdate, BadPathCentreFollowsAnUnreachableObjectForThreeHundredFrames
 TEST_F(WorldUpdate, ChaseCameraCentresItsPoint)
 {
     m.world->m_bChaseRunning = true;
-    m.world->m_bCameraFollowsPlayer = false;
-    m.world->m_ptCameraFixed = {100, 40};
+    m.world->SetCameraFollowsPlayer(false);
+    m.world->SetCameraFixedPoint(100, 40);
     m.chase->centre = {-35, 10};
 
     m.world->Update();
@@ -303,7 +303,7 @@ TEST_F(WorldUpdate, ChaseCameraCentresItsPoint)
     }
     EXPECT_EQ(m.chase->calls, std::vector<std::string>(3, "Update"));
 
-    m.world->m_bCameraFollowsPlayer = true;
+    m.world->SetCameraFollowsPlayer(true);
     m.world->Update();
     EXPECT_EQ(m.world->VisibleRect().left, -240);
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Plat/PlatRect.h"
+#include "World/GamePoint.h"
+
+// Which part of the area the playfield shows. A new game starts with the
+// camera on the current player.
+struct WorldCamera {
+    // False while the camera holds still on fixed (a chase, a cut scene).
+    bool followsPlayer = true;
+    // Outside a chase the held scroll position; in a chase the world point
+    // the view centres on when the chase has none.
+    GamePoint fixed;
+    // The area pixels in view: left and top are the scroll position, the
+    // size is the playfield window's.
+    PlatRect visible;
+};
+
+// The playfield window as the interface last reported it. It is the
+// interface's, not the game's: a reset keeps it and only marks it stale, so
+// the next draw reads it again.
+struct PlayfieldWindow {
+    PlatRect rect;
+    bool stale = true;
+};
