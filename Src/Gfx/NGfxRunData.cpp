@@ -17,9 +17,9 @@ Totals Count(const uint8_t* data, int32_t rows, int32_t pixelBytes, int32_t leve
         for (;;) {
             const uint8_t control = *data++;
             ++totals.controlBytes;
-            if (control == 0x80)
+            if (control == NGfxRun::kRowEnd)
                 break;
-            if (control & 0x80)
+            if (control & NGfxRun::kSkipFlag)
                 continue;
             totals.controlBytes += uint64_t(levelBytes);
             totals.opaquePixels += control;
@@ -47,10 +47,10 @@ bool NGfxRun::Check(std::span<const uint8_t> data, int32_t width, int32_t rows, 
             if (at >= data.size())
                 return false;
             const uint8_t control = data[at++];
-            if (control == 0x80)
+            if (control == kRowEnd)
                 break;
-            if (control & 0x80) {
-                x += control - 0x80;
+            if (control & kSkipFlag) {
+                x += control - kSkipFlag;
                 continue;
             }
             const size_t bytes = size_t(control) * size_t(pixelBytes);
@@ -72,10 +72,10 @@ bool NGfxRun::FixOldRowEnds(std::span<uint8_t> data, int32_t rows, int32_t pixel
                 return false;
             const uint8_t control = data[at++];
             if (control == 0x00) {
-                data[at - 1] = 0x80;
+                data[at - 1] = kRowEnd;
                 break;
             }
-            if (!(control & 0x80)) {
+            if (!(control & kSkipFlag)) {
                 const size_t bytes = size_t(control) * size_t(pixelBytes);
                 if (bytes > data.size() - at)
                     return false;
@@ -90,13 +90,13 @@ bool NGfxRun::TransparentInRow(const uint8_t* row, int32_t x, int32_t pixelBytes
 {
     for (int32_t column = 0;;) {
         const uint8_t control = *row++;
-        if (control == 0x80)
+        if (control == kRowEnd)
             return true;
         const int32_t count = control & 0x7F;
         if (x < column + count)
-            return (control & 0x80) != 0;
+            return (control & kSkipFlag) != 0;
         column += count;
-        if (!(control & 0x80))
+        if (!(control & kSkipFlag))
             row += levelBytes + count * pixelBytes;
     }
 }

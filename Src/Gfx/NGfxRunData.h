@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include "Gfx/NGfxRunBlit.h"
+
 // Walks and checks of run data, shared by the transparency-run and alpha-run
 // images. An opaque run may carry levelBytes (0 or 1) before its pixels.
 // Everything here but the checks trusts the data: the readers check it once.
@@ -15,9 +17,9 @@ void ForEachOpaqueRun(uint8_t* data, int32_t rows, int32_t pixelBytes, int32_t l
     for (int32_t row = 0; row < rows; ++row) {
         for (;;) {
             const uint8_t control = *data++;
-            if (control == 0x80)
+            if (control == kRowEnd)
                 break;
-            if (control & 0x80)
+            if (control & kSkipFlag)
                 continue;
             data += levelBytes;
             run(data, int32_t(control));
@@ -37,9 +39,9 @@ void Rewrite(const uint8_t* data, uint8_t* out, int32_t rows, int32_t sourceByte
         for (;;) {
             const uint8_t control = *data++;
             *out++ = control;
-            if (control == 0x80)
+            if (control == kRowEnd)
                 break;
-            if (control & 0x80)
+            if (control & kSkipFlag)
                 continue;
             for (int32_t i = 0; i < levelBytes; ++i)
                 *out++ = *data++;
