@@ -3,19 +3,11 @@
 #include <algorithm>
 
 #include "Gfx/NGfxAnimFrame.h"
+#include "Gfx/NGfxClampInt32.h"
 #include "Gfx/NGfxFactory.h"
 #include "Gfx/NGfxImage.h"
 #include "Gfx/NGfxSurface.h"
 #include "Sys/NSysScriptValue.h"
-
-namespace {
-
-int32_t Clamp(int64_t value) noexcept
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
-} // namespace
 
 bool NGfxElementImageFrame::Import(const NSysScriptValue* parameters)
 {
@@ -123,7 +115,8 @@ void NGfxElementImageFrame::Tile(NGfxSurface* surface, const Piece& piece, int64
     if (!piece.image || piece.width <= 0 || piece.height <= 0)
         return;
     NGfxRect area;
-    if (!area.Intersect(surface->GetClipRect(), NGfxRect{Clamp(left), Clamp(top), Clamp(right), Clamp(bottom)}))
+    if (!area.Intersect(surface->GetClipRect(), NGfxRect{NGfxClampInt32(left), NGfxClampInt32(top),
+                                                         NGfxClampInt32(right), NGfxClampInt32(bottom)}))
         return;
     NGfxSurfaceState saved;
     surface->GetState(saved);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Gfx/NGfxClampInt32.h"
 #include "Gfx/NGfxInterface.h"
 
 namespace {
@@ -20,11 +21,6 @@ bool InertUnlock(NGfxSurface*) { return true; }
 
 const NGfxRasterOps kInert = {&InertSetColor, &InertGetPixel, &InertPoint, &InertFill, &InertBlit,
                               &InertLine,     &InertLine,     &InertStretch, &InertLock, &InertUnlock};
-
-int32_t Clamp32(int64_t value)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
 
 } // namespace
 
@@ -50,12 +46,12 @@ void NGfxSurface::FreePalette() noexcept
 
 int32_t NGfxSurface::GetWidth() const noexcept
 {
-    return m_desc.Has(NGfxSurfaceDesc::kWidth) ? Clamp32(m_desc.width) : 0;
+    return m_desc.Has(NGfxSurfaceDesc::kWidth) ? NGfxClampInt32(m_desc.width) : 0;
 }
 
 int32_t NGfxSurface::GetHeight() const noexcept
 {
-    return m_desc.Has(NGfxSurfaceDesc::kHeight) ? Clamp32(m_desc.height) : 0;
+    return m_desc.Has(NGfxSurfaceDesc::kHeight) ? NGfxClampInt32(m_desc.height) : 0;
 }
 
 void NGfxSurface::SetPixelFormatFromDesc()
@@ -126,10 +122,12 @@ void NGfxSurface::Destroy()
 
 bool NGfxSurface::SetViewRect(const NGfxRect& rect)
 {
-    const NGfxRect placed{m_originX, m_originY, Clamp32(m_originX + rect.Width()), Clamp32(m_originY + rect.Height())};
+    const NGfxRect placed{m_originX, m_originY, NGfxClampInt32(m_originX + rect.Width()),
+                          NGfxClampInt32(m_originY + rect.Height())};
     NGfxRect inside;
     inside.Intersect(placed, NGfxRect{0, 0, GetWidth(), GetHeight()});
-    m_view.Set(rect.left, rect.top, Clamp32(rect.left + inside.Width()), Clamp32(rect.top + inside.Height()));
+    m_view.Set(rect.left, rect.top, NGfxClampInt32(rect.left + inside.Width()),
+               NGfxClampInt32(rect.top + inside.Height()));
     return true;
 }
 
@@ -168,9 +166,10 @@ NGfxRect NGfxSurface::DrawableRect() const noexcept
 {
     // The surface's own pixels seen in drawing coordinates; a state restored
     // by SetState may place the clip beyond them.
-    const NGfxRect pixels{Clamp32(int64_t{m_view.left} - m_originX), Clamp32(int64_t{m_view.top} - m_originY),
-                          Clamp32(int64_t{m_view.left} - m_originX + GetWidth()),
-                          Clamp32(int64_t{m_view.top} - m_originY + GetHeight())};
+    const NGfxRect pixels{NGfxClampInt32(int64_t{m_view.left} - m_originX),
+                          NGfxClampInt32(int64_t{m_view.top} - m_originY),
+                          NGfxClampInt32(int64_t{m_view.left} - m_originX + GetWidth()),
+                          NGfxClampInt32(int64_t{m_view.top} - m_originY + GetHeight())};
     NGfxRect drawable;
     if (drawable.Intersect(m_clip, m_view))
         drawable.Intersect(drawable, pixels);
@@ -219,7 +218,7 @@ void NGfxSurface::FillRect(int32_t left, int32_t top, int32_t right, int32_t bot
 void NGfxSurface::HLine(int32_t x1, int32_t x2, int32_t y)
 {
     NGfxRect area;
-    if (!area.Intersect(NGfxRect{x1, y, x2, Clamp32(int64_t{y} + 1)}, DrawableRect()))
+    if (!area.Intersect(NGfxRect{x1, y, x2, NGfxClampInt32(int64_t{y} + 1)}, DrawableRect()))
         return;
     ActiveOps().HLine(this, static_cast<int32_t>(PixelX(area.left)), static_cast<int32_t>(PixelY(area.top)),
                       static_cast<int32_t>(area.Width()));
@@ -228,7 +227,7 @@ void NGfxSurface::HLine(int32_t x1, int32_t x2, int32_t y)
 void NGfxSurface::VLine(int32_t x, int32_t y1, int32_t y2)
 {
     NGfxRect area;
-    if (!area.Intersect(NGfxRect{x, y1, Clamp32(int64_t{x} + 1), y2}, DrawableRect()))
+    if (!area.Intersect(NGfxRect{x, y1, NGfxClampInt32(int64_t{x} + 1), y2}, DrawableRect()))
         return;
     ActiveOps().VLine(this, static_cast<int32_t>(PixelX(area.left)), static_cast<int32_t>(PixelY(area.top)),
                       static_cast<int32_t>(area.Height()));

@@ -1,9 +1,9 @@
 #include "Gui/NGuiListBox.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 
+#include "Gfx/NGfxClampInt32.h"
 #include "Gfx/NGfxSurface.h"
 #include "Gui/NGuiManager.h"
 #include "Gui/NGuiScanCode.h"
@@ -14,15 +14,6 @@
 
 namespace Msg = PlatWindowMessage;
 namespace Lb = NGuiListBoxMessage;
-
-namespace {
-
-int32_t Clamp32(int64_t value) noexcept
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
-} // namespace
 
 intptr_t NGuiListBox::OnCreate(NGuiCreateRecord*)
 {
@@ -218,7 +209,7 @@ intptr_t NGuiListBox::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lP
             return -1;
         const NGfxRect client = GetClientSize();
         const int64_t top = int64_t{index} * m_itemHeight;
-        *rect = NGfxRect{client.left, Clamp32(top), client.right, Clamp32(top + m_itemHeight - 1)};
+        *rect = NGfxRect{client.left, NGfxClampInt32(top), client.right, NGfxClampInt32(top + m_itemHeight - 1)};
         return 0;
     }
     case Lb::kGetItemData: return InRange(wParam) ? m_items[size_t(index)].datum : -1;

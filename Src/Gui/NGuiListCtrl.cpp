@@ -1,8 +1,8 @@
 #include "Gui/NGuiListCtrl.h"
 
 #include <algorithm>
-#include <climits>
 
+#include "Gfx/NGfxClampInt32.h"
 #include "Gfx/NGfxImage.h"
 #include "Gfx/NGfxSurface.h"
 #include "Gui/NGuiManager.h"
@@ -10,15 +10,6 @@
 
 namespace Msg = PlatWindowMessage;
 namespace Lvm = NGuiListCtrlMessage;
-
-namespace {
-
-int32_t Clamp32(int64_t value) noexcept
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
-} // namespace
 
 void NGuiListCtrl::SetFonts(NGfxFont* font, NGfxFont* highlightFont)
 {
@@ -41,7 +32,8 @@ NGfxRect NGuiListCtrl::ItemRect(int32_t index) const
         return {};
     const int64_t x = int64_t{index % columns} * CellWidth();
     const int64_t y = int64_t{index / columns} * CellHeight();
-    return NGfxRect{Clamp32(x), Clamp32(y), Clamp32(x + m_spacingX), Clamp32(y + m_spacingY)};
+    return NGfxRect{NGfxClampInt32(x), NGfxClampInt32(y), NGfxClampInt32(x + m_spacingX),
+                    NGfxClampInt32(y + m_spacingY)};
 }
 
 int32_t NGuiListCtrl::HitItem(int32_t x, int32_t y) const
