@@ -6,7 +6,7 @@
 #include "Base/Directories.h"
 #include "Plat/PlatCaseFold.h"
 #include "Sys/NSysDataFile.h"
-#include "Sys/NSysException.h"
+#include "Sys/NSysNoThrow.h"
 #include "World/IsoAnimation.h"
 #include "World/IsoImageRef.h"
 #include "World/ResourceManager.h"
@@ -44,13 +44,7 @@ IsoAnimation* AppNorvo::ReadAnimation(NSysFile* file)
     auto* animation = static_cast<IsoAnimation*>(m_animationClass->CreateObject(kPool));
     if (!animation)
         return nullptr;
-    bool read = false;
-    try {
-        read = animation->ReadBinary(file) != IsoAnimation::ReadResult::kFailed;
-    } catch (NSysException* exception) {
-        exception->Delete();
-    }
-    if (!read) {
+    if (!NSysNoThrow([&] { return animation->ReadBinary(file) != IsoAnimation::ReadResult::kFailed; })) {
         delete animation;
         return nullptr;
     }
