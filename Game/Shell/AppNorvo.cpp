@@ -8,7 +8,6 @@
 #include "Sys/NSysDataFile.h"
 #include "Sys/NSysNoThrow.h"
 #include "World/IsoAnimation.h"
-#include "World/IsoImageRef.h"
 #include "World/ResourceManager.h"
 
 namespace {
@@ -48,13 +47,8 @@ IsoAnimation* AppNorvo::ReadAnimation(NSysFile* file)
         delete animation;
         return nullptr;
     }
-    ResourceManager* manager = ResourceManager::Get();
-    for (int32_t i = 0; manager && i < animation->GetImageCount(); ++i) {
-        IsoImageRef* ref = animation->GetIsoImageRef(i);
-        ImageHandle* handle = manager->GetImage(ref->name);
-        ref->SetImageHandle(handle);
-        handle->NSysObject::Release();
-    }
+    if (ResourceManager* manager = ResourceManager::Get())
+        manager->BindImages(*animation);
     return animation;
 }
 
