@@ -6,9 +6,8 @@
 #include "Base/Directories.h"
 #include "Plat/PlatCaseFold.h"
 #include "Sys/NSysDataFile.h"
-#include "Sys/NSysException.h"
+#include "Sys/NSysNoThrow.h"
 #include "World/IsoAnimation.h"
-#include "World/IsoImageRef.h"
 #include "World/ResourceManager.h"
 
 namespace {
@@ -44,23 +43,12 @@ IsoAnimation* AppNorvo::ReadAnimation(NSysFile* file)
     auto* animation = static_cast<IsoAnimation*>(m_animationClass->CreateObject(kPool));
     if (!animation)
         return nullptr;
-    bool read = false;
-    try {
-        read = animation->ReadBinary(file) != IsoAnimation::ReadResult::kFailed;
-    } catch (NSysException* exception) {
-        exception->Delete();
-    }
-    if (!read) {
+    if (!NSysNoThrow([&] { return animation->ReadBinary(file) != IsoAnimation::ReadResult::kFailed; })) {
         delete animation;
         return nullptr;
     }
-    ResourceManager* manager = ResourceManager::Get();
-    for (int32_t i = 0; manager && i < animation->GetImageCount(); ++i) {
-        IsoImageRef* ref = animation->GetIsoImageRef(i);
-        ImageHandle* handle = manager->GetImage(ref->name);
-        ref->SetImageHandle(handle);
-        handle->NSysObject::Release();
-    }
+    if (ResourceManager* manager = ResourceManager::Get())
+        manager->BindImages(*animation);
     return animation;
 }
 

@@ -1,9 +1,9 @@
 #include "Shell/HotKeyHandler.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "Base/GameInstance.h"
+#include "Base/Singleton.h"
 #include "Gui/NGuiManager.h"
 #include "Gui/NGuiWindow.h"
 #include "Inp/NInpDevice.h"
@@ -61,12 +61,6 @@ const char* KeyText(int32_t key)
     return nullptr;
 }
 
-std::unique_ptr<HotKeyHandler>& Instance()
-{
-    static std::unique_ptr<HotKeyHandler> instance;
-    return instance;
-}
-
 NGuiWindow* Playfield()
 {
     NGuiManager* manager = NGuiManager::Get();
@@ -88,13 +82,10 @@ bool TypeToPlayfield(uintptr_t character)
 
 HotKeyHandler& HotKeyHandler::Get()
 {
-    std::unique_ptr<HotKeyHandler>& instance = Instance();
-    if (!instance)
-        instance = std::make_unique<HotKeyHandler>();
-    return *instance;
+    return Singleton<HotKeyHandler>::Get();
 }
 
-void HotKeyHandler::Destroy() { Instance().reset(); }
+void HotKeyHandler::Destroy() { Singleton<HotKeyHandler>::Destroy(); }
 
 void HotKeyHandler::LoadKeyMap(const char* fileName)
 {

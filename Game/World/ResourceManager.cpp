@@ -180,13 +180,18 @@ IsoAnimation* ResourceManager::LoadAnimation(const char* name, int32_t& size)
         NSysLog("Could not read animation %s\r\n", name);
         return nullptr;
     }
-    for (int32_t i = 0; i < animation->GetImageCount(); ++i) {
-        IsoImageRef* ref = animation->GetIsoImageRef(i);
+    BindImages(*animation);
+    return animation;
+}
+
+void ResourceManager::BindImages(IsoAnimation& animation)
+{
+    for (int32_t i = 0; i < animation.GetImageCount(); ++i) {
+        IsoImageRef* ref = animation.GetIsoImageRef(i);
         ImageHandle* handle = GetImage(ref->name);
         ref->SetImageHandle(handle);
         handle->NSysObject::Release();
     }
-    return animation;
 }
 
 BaseObject* ResourceManager::LoadBaseObject(const char* name, int32_t& size)

@@ -58,6 +58,9 @@ public:
     BaseObject* LoadBaseObject(const char* name, int32_t& size);
     NSndSample* LoadSound(const char* name, int32_t& size);
 
+    // Gives each image the animation names the handle of that name.
+    void BindImages(IsoAnimation& animation);
+
     void AddToGroup(int32_t group, int32_t bytes);
     // Unloads every loaded handle of the group; the handles stay.
     void UnloadGroup(int32_t group);
