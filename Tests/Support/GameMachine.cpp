@@ -25,6 +25,12 @@ std::string GameSetup::CaseName(int32_t variant, int32_t kind, int32_t difficult
            std::to_string(seed);
 }
 
+std::string GameSetup::CaseParamName(const ::testing::TestParamInfo<Case>& info)
+{
+    const auto [variant, kind, difficulty, seed] = info.param;
+    return CaseName(variant, kind, difficulty, seed);
+}
+
 GameSetup GameSetup::AllSeats(int32_t variant, int32_t kind, int32_t difficulty, uint32_t seed)
 {
     GameSetup gameSetup;

@@ -5,7 +5,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "Net/NetSession.h"
 #include "Rules/GameServices.h"
@@ -40,6 +43,10 @@ struct GameSetup {
     // "Timed_Smart_1_seed11": a whole-game case's name for ctest, from the
     // variant, the kind of every seat, the difficulty and the seed.
     static std::string CaseName(int32_t variant, int32_t kind, int32_t difficulty, uint32_t seed);
+    // A whole-game case: variant, the kind of every seat, difficulty, seed.
+    using Case = std::tuple<int32_t, int32_t, int32_t, uint32_t>;
+    // The ctest name of such a case.
+    static std::string CaseParamName(const ::testing::TestParamInfo<Case>& info);
 };
 
 // One machine of a whole game, as the program would run it: its own setup

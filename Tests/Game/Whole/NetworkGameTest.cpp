@@ -69,13 +69,6 @@ TEST_P(NetworkGameTest, FourMachinesPlayOneGame)
     ExpectOneGame(game, 4);
 }
 
-// The ctest name of a case: its set-up in words.
-static std::string CaseName(const ::testing::TestParamInfo<std::tuple<int32_t, int32_t, int32_t, uint32_t>>& info)
-{
-    const auto [variant, kind, difficulty, seed] = info.param;
-    return GameSetup::CaseName(variant, kind, difficulty, seed);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Games, NetworkGameTest,
     ::testing::Values(
@@ -93,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 2, 1032u),
         std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1, 1033u),
         std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 2, 1056u)),
-    CaseName);
+    GameSetup::CaseParamName);
 
 // Three machines of different brains, the host also driving the computer
 // player of seat 3, in each network variant.

@@ -105,15 +105,9 @@ TEST_P(SaveAnyTurnTest, ALoadedGamePlaysOnAsTheWholeGame)
     EXPECT_EQ(tried, kSavePoints);
 }
 
-static std::string CaseName(const ::testing::TestParamInfo<std::tuple<int32_t, int32_t, int32_t, uint32_t>>& info)
-{
-    const auto [variant, kind, difficulty, seed] = info.param;
-    return GameSetup::CaseName(variant, kind, difficulty, seed);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Games, SaveAnyTurnTest,
     ::testing::Values(std::make_tuple(GameInstance::variantTimedTurns, GameInstance::kindSmartComputer, 1, 11u),
                       std::make_tuple(GameInstance::variantStandard, GameInstance::kindEasyComputer, 0, 29u),
                       std::make_tuple(GameInstance::variantTimedTurns, GameInstance::kindEasyComputer, 0, 83u)),
-    CaseName);
+    GameSetup::CaseParamName);

@@ -121,20 +121,13 @@ TEST_P(SaveLoadGameTest, ALoadedGamePlaysOnToTheSameEnd)
     EXPECT_NE(whole.Machine().ui.winner, 4) << whole.Failure();
 }
 
-// The ctest name of a case: its set-up in words.
-static std::string CaseName(const ::testing::TestParamInfo<std::tuple<int32_t, int32_t, int32_t, uint32_t>>& info)
-{
-    const auto [variant, kind, difficulty, seed] = info.param;
-    return GameSetup::CaseName(variant, kind, difficulty, seed);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Games, SaveLoadGameTest,
     ::testing::Values(std::make_tuple(GameInstance::variantTimedTurns, GameInstance::kindSmartComputer, 1, 11u),
                       std::make_tuple(GameInstance::variantTimedTurns, GameInstance::kindEasyComputer, 2, 5u),
                       std::make_tuple(GameInstance::variantStandard, GameInstance::kindSmartComputer, 1, 47u),
                       std::make_tuple(GameInstance::variantStandard, GameInstance::kindEasyComputer, 0, 29u)),
-    CaseName);
+    GameSetup::CaseParamName);
 
 // What a load rebuilds, each at a game saved at the end of its first turn.
 class SaveLoadRebuildTest : public ::testing::Test {

@@ -50,27 +50,20 @@ TEST_P(WholeGameTest, PlaysToItsEnd)
     EXPECT_NE(game.Machine().ui.winner, 4) << game.Failure();
 }
 
-// The ctest name of a case: its set-up in words.
-static std::string CaseName(const ::testing::TestParamInfo<std::tuple<int32_t, int32_t, int32_t, uint32_t>>& info)
-{
-    const auto [variant, kind, difficulty, seed] = info.param;
-    return GameSetup::CaseName(variant, kind, difficulty, seed);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Timed, WholeGameTest,
     ::testing::Combine(::testing::Values(GameInstance::variantTimedTurns),
                        ::testing::Values(GameInstance::kindSmartComputer, GameInstance::kindMediumComputer,
                                          GameInstance::kindEasyComputer),
                        ::testing::Values(0, 1, 2), ::testing::Values(11u, 29u, 47u)),
-    CaseName);
+    GameSetup::CaseParamName);
 INSTANTIATE_TEST_SUITE_P(
     Standard, WholeGameTest,
     ::testing::Combine(::testing::Values(GameInstance::variantStandard),
                        ::testing::Values(GameInstance::kindSmartComputer, GameInstance::kindMediumComputer,
                                          GameInstance::kindEasyComputer),
                        ::testing::Values(0, 1, 2), ::testing::Values(11u, 29u, 47u)),
-    CaseName);
+    GameSetup::CaseParamName);
 
 // Two runs of the same seed make the same record, byte for byte: every log
 // line of the rules and every turn's saved state; another seed another one.
