@@ -8,7 +8,7 @@
 #include "Gfx/NGfxMovie.h"
 #include "Inp/NInpDevice.h"
 #include "Inp/NInpEvent.h"
-#include "Shell/AppMenus.h"
+#include "UI/AppMenus.h"
 #include "Shell/MovieHost.h"
 #include "Shell/SoundManager.h"
 #include "Sys/NSysClassInfo.h"

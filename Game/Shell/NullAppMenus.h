@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Shell/AppMenus.h"
+#include "UI/AppMenus.h"
 
 // The menus until the front end installs its own: nothing to show, the
 // templates accepted as they are, never a game to load.

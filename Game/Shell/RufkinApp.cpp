@@ -22,7 +22,7 @@
 #include "Inp/NInpDXSystem.h"
 #include "Inp/NInpDevice.h"
 #include "Inp/NInpEvent.h"
-#include "Shell/AppMenus.h"
+#include "UI/AppMenus.h"
 #include "Shell/AppNorvo.h"
 #include "Shell/HotKeyHandler.h"
 #include "Shell/InfoSettings.h"

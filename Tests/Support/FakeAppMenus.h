@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Shell/AppMenus.h"
+#include "UI/AppMenus.h"
 
 // Menus that record what the shell asked of them.
 class FakeAppMenus : public AppMenus {
