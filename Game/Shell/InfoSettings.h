@@ -48,6 +48,7 @@ public:
     void LowerCdVolume();
 
     void SetShadows(bool on) noexcept { m_shadows = on; }
+    void SetHelpHints(bool on) noexcept { m_helpHints = on; }
     // Nothing sets it on this platform: there is no hardware lighting.
     bool Is3DHardware() const noexcept { return m_hardware3D; }
     int32_t GetEffectsVolume() const noexcept { return m_effectsVolume; }

@@ -1,8 +1,12 @@
+#include "Base/CommandLineOptions.h"
+#include "Base/GameInstance.h"
 #include "Base/ImageRLE16.h"
 #include "BuildInfo.h"
 #include "Gui/NGuiEngineClasses.h"
 #include "Shell/RufkinApp.h"
+#include "Shell/ShellUiServices.h"
 #include "Sys/NSysEngineClasses.h"
+#include "UI/MenuManager.h"
 
 int main(int argc, char** argv)
 {
@@ -10,6 +14,11 @@ int main(int argc, char** argv)
     // Without the blitters sprites draw nothing; the load logs why.
     static_cast<void>(ImageRLE16::Install(ImageRLE16::DefaultModulePath()));
     static RufkinApp app;
+    MenuManager& menus = MenuManager::GetInstance();
+    static ShellUiServices shell(app, menus);
+    menus.SetServices(MenuServices{GameInstance::Get(), CommandLineOptions::Get(), shell, shell, shell, shell, shell,
+                                   shell});
+    app.SetMenus(&menus);
     static const NSysVersionRecord version{BuildInfo::kTitle, BuildInfo::kVersion};
     return NSysWinMain(argc, argv, &version);
 }

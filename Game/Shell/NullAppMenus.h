@@ -6,7 +6,7 @@
 // templates accepted as they are, never a game to load.
 class NullAppMenus : public AppMenus {
 public:
-    bool LoadMenuIni(NSysScript&) override { return true; }
+    bool LoadMenuIni() override { return true; }
     void DestroyAllMenus() override {}
     int32_t TakeLoadSlot() override { return -1; }
     void ApplyPreferences() override {}

@@ -38,7 +38,6 @@
 #include "Sys/NSysFile.h"
 #include "Sys/NSysGetTime.h"
 #include "Sys/NSysLog.h"
-#include "Sys/NSysScript.h"
 #include "Sys/NSysVideoInterfaceSeam.h"
 #include "World/ResourceManager.h"
 
@@ -106,8 +105,6 @@ RufkinApp::~RufkinApp()
 {
     // Only an application that never exited (a test's) still holds these.
     ReleaseCursors();
-    if (NGuiDialog::GetTemplateDocument() == m_menuDocument.get())
-        NGuiDialog::SetTemplateDocument(nullptr);
     if (ShellHost::GetCurrent() == this)
         ShellHost::SetCurrent(nullptr);
 }
@@ -245,12 +242,10 @@ void RufkinApp::Init()
 
     AddFolder(NSysDataDriveCache::GetDefault(), Directories::Get().GetUIDir());
 
-    m_menuDocument = std::make_unique<NSysScript>();
-    if (!m_menuDocument->Load(kMenuFile) || !Menus().LoadMenuIni(*m_menuDocument)) {
+    if (!Menus().LoadMenuIni()) {
         ErrorStringTable::Get().FatalExit(kMenuFailedMessage);
         return;
     }
-    NGuiDialog::SetTemplateDocument(m_menuDocument.get());
 
     SoundManager::Create(dynamic_cast<NSndInterface*>(m_soundInterface));
     SoundManager::SetNotifyWindow(&m_mainWindow);
@@ -407,7 +402,7 @@ void RufkinApp::OnExit()
     // A film still playing would cover the closing screen.
     if (MoviePlayer* movies = MoviePlayer::GetShared())
         movies->Stop();
-    if (!m_skipClosingScreen && NGuiManager::Get() && m_menuDocument) {
+    if (!m_skipClosingScreen && NGuiManager::Get() && NGuiDialog::GetTemplateDocument()) {
         auto* screen = new NGuiDialog();
         if (!screen->Create(0, 0, 0, 0, 0, 0, nullptr, kClosingScreenId)) {
             delete screen;
@@ -428,12 +423,10 @@ void RufkinApp::OnExit()
         }
     }
     Teardown();
-    // The cursor elements and the template document go while the window
-    // manager and the factory that made them still exist.
+    // The cursor elements go while the window manager and the factory that
+    // made them still exist.
     SetCursorImage(nullptr);
     ReleaseCursors();
-    NGuiDialog::SetTemplateDocument(nullptr);
-    m_menuDocument.reset();
     if (NGfxFactory* factory = NGfxFactory::Get())
         factory->Purge();
     ResourceManager::Destroy();

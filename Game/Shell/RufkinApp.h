@@ -11,7 +11,6 @@
 class AppMenus;
 class NGfxElementImage;
 class NGfxSurface;
-class NSysScript;
 
 // The game's application: brings up the game shell after the engine, plays
 // the logos and the intro, runs one frame pass after another over the menus
@@ -27,7 +26,6 @@ public:
     static constexpr int32_t kMenuFailedMessage = 1;
     static constexpr int32_t kNoDisplayModeMessage = 2;
     static constexpr const char* kMessageFile = "ErrorStrings.ini";
-    static constexpr const char* kMenuFile = "Menu.ini";
     static constexpr const char* kKeyMapFile = "KeyMap.ini";
     static constexpr const char* kClosingScreen = "ThreeSecondScreen";
 
@@ -98,7 +96,6 @@ private:
 
     AppMenus* m_menus = nullptr;
     std::unique_ptr<AppMenus> m_nullMenus;
-    std::unique_ptr<NSysScript> m_menuDocument;
     std::array<NGfxElementImage*, kCursorCount> m_cursors{};
     bool m_skipClosingScreen = false;
     uint32_t m_lastMenuFlip = 0;

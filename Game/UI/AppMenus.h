@@ -2,16 +2,14 @@
 
 #include <cstdint>
 
-class NSysScript;
-
 // What the program's shell asks of the front end's menus.
 class AppMenus {
 public:
     virtual ~AppMenus() = default;
 
-    // Reads the menus from the template document of "Menu.ini" (the shell
-    // keeps the document); false makes the start-up's fatal exit.
-    [[nodiscard]] virtual bool LoadMenuIni(NSysScript& document) = 0;
+    // Reads "Menu.ini" and installs it as the template document of every
+    // menu and dialog; false makes the start-up's fatal exit.
+    [[nodiscard]] virtual bool LoadMenuIni() = 0;
     virtual void DestroyAllMenus() = 0;
     // The save slot a menu chose to load, -1 for a new game; the remembered
     // slot goes back to -1.

@@ -236,3 +236,22 @@ std::string PlatHostFile::TempName(const char* name)
 {
     return std::string(name) + ".tmp";
 }
+
+int PlatHostFile::Replace(const char* name, const void* data, size_t size)
+{
+    const std::string temporary = TempName(name);
+    const PlatResult<int> opened = Open(temporary.c_str(), kWrite | kCreate | kTruncate);
+    if (!opened.Ok())
+        return opened.error;
+    const PlatResult<int64_t> written = Write(opened.value, data, size);
+    int error = written.Ok() ? (written.value == static_cast<int64_t>(size) ? 0 : EIO) : written.error;
+    if (const int synced = Sync(opened.value); error == 0)
+        error = synced;
+    if (const int closed = Close(opened.value); error == 0)
+        error = closed;
+    if (error == 0)
+        error = Rename(temporary.c_str(), name);
+    if (error != 0)
+        Remove(temporary.c_str());
+    return error;
+}

@@ -51,4 +51,8 @@ public:
     // renamed to name is saved whole or not at all.
     static int Rename(const char* from, const char* to);
     static std::string TempName(const char* name);
+    // Writes size bytes to TempName(name), syncs and renames it over name, so
+    // an old file is replaced whole or kept; the temporary file goes again
+    // when any step fails. 0, or the first OS error (EIO for a short write).
+    static int Replace(const char* name, const void* data, size_t size);
 };

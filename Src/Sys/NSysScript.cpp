@@ -11,29 +11,6 @@
 #include "Sys/NSysScriptParser.h"
 #include "Sys/NSysScriptWriter.h"
 
-namespace {
-
-// Writes text to a new temporary file and renames it over name; the
-// temporary file goes again when any step fails.
-bool ReplaceFile(const char* name, const std::string& text)
-{
-    const std::string temporary = PlatHostFile::TempName(name);
-    const PlatResult<int> opened =
-        PlatHostFile::Open(temporary.c_str(), PlatHostFile::kWrite | PlatHostFile::kCreate | PlatHostFile::kTruncate);
-    if (!opened.Ok())
-        return false;
-    const PlatResult<int64_t> written = PlatHostFile::Write(opened.value, text.data(), text.size());
-    bool saved = written.Ok() && written.value == static_cast<int64_t>(text.size());
-    saved = PlatHostFile::Sync(opened.value) == 0 && saved;
-    saved = PlatHostFile::Close(opened.value) == 0 && saved;
-    saved = saved && PlatHostFile::Rename(temporary.c_str(), name) == 0;
-    if (!saved)
-        PlatHostFile::Remove(temporary.c_str());
-    return saved;
-}
-
-}  // namespace
-
 NSysScript::NSysScript() : m_root(this), m_fileClass(&NSysFile::s_classRecord)
 {
     m_root.SetTable();
@@ -63,7 +40,8 @@ bool NSysScript::Load(NSysFile* file, NSysScriptValue* target)
 
 bool NSysScript::Save(const char* name)
 {
-    return ReplaceFile(name, NSysScriptWriter::Write(m_root));
+    const std::string text = NSysScriptWriter::Write(m_root);
+    return PlatHostFile::Replace(name, text.data(), text.size()) == 0;
 }
 
 NSysFile* NSysScript::OpenFile(const char* name)

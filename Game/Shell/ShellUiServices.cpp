@@ -1,0 +1,89 @@
+#include "Shell/ShellUiServices.h"
+
+#include "Base/Directories.h"
+#include "Shell/InfoSettings.h"
+#include "Shell/MovieHost.h"
+#include "Shell/MoviePlayer.h"
+#include "Shell/SoundManager.h"
+#include "Snd/NSndInterface.h"
+
+NSysString ShellUiServices::SaveGamesDir() const
+{
+    return Directories::Get().GetSaveGamesDir();
+}
+
+void ShellUiServices::PlaySample(int32_t wave)
+{
+    if (SoundManager* sound = SoundManager::Get())
+        sound->PlaySample(wave, false);
+}
+
+void ShellUiServices::PlayStream(int32_t wave)
+{
+    if (SoundManager* sound = SoundManager::Get())
+        sound->PlayStream(wave, false);
+}
+
+void ShellUiServices::PlayCdTrack(int32_t track)
+{
+    if (SoundManager* sound = SoundManager::Get())
+        sound->PlayCdTrack(track);
+}
+
+bool ShellUiServices::PlayFile(const char* fileName, int32_t mode)
+{
+    return MoviePlayer::Get(m_host, m_menus).PlayFile(fileName, mode);
+}
+
+bool ShellUiServices::IsPlaying() const
+{
+    const MoviePlayer* player = MoviePlayer::GetShared();
+    return player && player->IsPlaying();
+}
+
+void ShellUiServices::ShowCursor(bool on)
+{
+    m_host.ShowCursor(on);
+}
+
+void ShellUiServices::SetHelpHints(bool on)
+{
+    InfoSettings::Get().SetHelpHints(on);
+}
+
+void ShellUiServices::SetShading(bool on)
+{
+    InfoSettings::Get().SetShading(on);
+}
+
+void ShellUiServices::SetWalking(bool on)
+{
+    InfoSettings::Get().SetWalkingOption(on ? 1 : 0);
+}
+
+void ShellUiServices::SetShadows(bool on)
+{
+    InfoSettings::Get().SetShadows(on);
+}
+
+int32_t ShellUiServices::GetAppliedEffectsVolume() const
+{
+    return InfoSettings::Get().GetEffectsVolume();
+}
+
+void ShellUiServices::SetAppliedEffectsVolume(int32_t volume)
+{
+    InfoSettings::Get().SetEffectsVolume(volume);
+}
+
+void ShellUiServices::SetCdVolume(int32_t volume)
+{
+    if (SoundManager* sound = SoundManager::Get(); sound && sound->GetInterface())
+        sound->GetInterface()->SetCDVolume(volume);
+}
+
+void ShellUiServices::SetMasterVolume(int32_t volume)
+{
+    if (SoundManager* sound = SoundManager::Get(); sound && sound->GetInterface())
+        sound->GetInterface()->SetMasterVolume(volume);
+}

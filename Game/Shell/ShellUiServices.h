@@ -1,0 +1,51 @@
+#pragma once
+
+#include "UI/UiCursor.h"
+#include "UI/UiFolders.h"
+#include "UI/UiMovies.h"
+#include "UI/UiSettings.h"
+#include "UI/UiSound.h"
+#include "UI/UiVolumes.h"
+
+class AppMenus;
+class MovieHost;
+
+// The shell's objects as the menus and dialogs reach them. Each call goes to
+// the shell's singleton of the moment (the sound manager, the film player,
+// the info settings, the folders), which the game application makes and
+// tears down around the menus; what does not exist yet is silently skipped.
+class ShellUiServices : public UiFolders,
+                        public UiSound,
+                        public UiMovies,
+                        public UiCursor,
+                        public UiSettings,
+                        public UiVolumes {
+public:
+    // The film player is made over host and menus on its first use.
+    ShellUiServices(MovieHost& host, AppMenus& menus) noexcept : m_host(host), m_menus(menus) {}
+
+    NSysString SaveGamesDir() const override;
+
+    void PlaySample(int32_t wave) override;
+    void PlayStream(int32_t wave) override;
+    void PlayCdTrack(int32_t track) override;
+
+    bool PlayFile(const char* fileName, int32_t mode) override;
+    bool IsPlaying() const override;
+
+    void ShowCursor(bool on) override;
+
+    void SetHelpHints(bool on) override;
+    void SetShading(bool on) override;
+    void SetWalking(bool on) override;
+    void SetShadows(bool on) override;
+    int32_t GetAppliedEffectsVolume() const override;
+    void SetAppliedEffectsVolume(int32_t volume) override;
+
+    void SetCdVolume(int32_t volume) override;
+    void SetMasterVolume(int32_t volume) override;
+
+private:
+    MovieHost& m_host;
+    AppMenus& m_menus;
+};

@@ -1,0 +1,62 @@
+#include "UI/AboutMenu.h"
+
+#include "Gui/NGuiSliderCtrl.h"
+#include "Gui/NGuiStaticText.h"
+#include "UI/ControlLookup.h"
+#include "UI/MenuManager.h"
+#include "UI/TextScroll.h"
+#include "UI/TextViewMenu.h"
+
+namespace {
+
+constexpr int32_t kMainMenu = 7000;
+constexpr int32_t kFirstPage = 8801;
+constexpr int32_t kLastPage = 8803;
+// A page button's credits text in the text view.
+constexpr int32_t kPageOffset = -30;
+constexpr int32_t kToMain = 8804;
+constexpr int32_t kToMainToo = 8805;
+
+} // namespace
+
+void AboutMenu::Activate()
+{
+    if (auto* slider = FindControlAs<NGuiSliderCtrl>(this, kSlider))
+        slider->SetPos(0);
+}
+
+void AboutMenu::PreDraw(NGfxSurface* surface)
+{
+    RufkinMenu::PreDraw(surface);
+    if (NGuiWindow* text = FindControl(this, kText))
+        text->Invalidate();
+}
+
+void AboutMenu::Draw(NGfxSurface* surface)
+{
+    RufkinMenu::Draw(surface);
+    auto* slider = FindControlAs<NGuiSliderCtrl>(this, kSlider);
+    auto* text = FindControlAs<NGuiStaticText>(this, kText);
+    if (!slider || !text)
+        return;
+    if (!m_measured) {
+        m_measured = true;
+        m_lineCount = text->GetLineCount();
+        m_sliderMax = slider->GetRangeMax();
+    }
+    text->SetTopLine(TextScrollLine(slider->GetPos(), m_sliderMax, m_lineCount));
+}
+
+void AboutMenu::OnControl(int32_t id, int32_t code, int32_t)
+{
+    if (code != 0)
+        return;
+    MenuManager& menus = MenuManager::GetInstance();
+    if (id >= kFirstPage && id <= kLastPage) {
+        menus.GoToMenu(TextViewMenu::kId);
+        if (auto* view = dynamic_cast<TextViewMenu*>(menus.GetMenu(TextViewMenu::kId)))
+            view->ShowPage(id + kPageOffset);
+    } else if (id == kToMain || id == kToMainToo) {
+        menus.GoToMenu(kMainMenu);
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "UI/RufkinMenu.h"
+
+// The credits: a scrolled text and the buttons of the further credits pages.
+class AboutMenu : public RufkinMenu {
+public:
+    NSYS_DECLARE_CREATABLE_CLASS(AboutMenu, RufkinMenu);
+
+    static constexpr int32_t kId = 8800;
+    static constexpr int32_t kSlider = 8806;
+    static constexpr int32_t kText = 8807;
+
+    void Activate() override;
+    void PreDraw(NGfxSurface* surface) override;
+    void Draw(NGfxSurface* surface) override;
+    void OnControl(int32_t id, int32_t code, int32_t) override;
+
+private:
+    // Measured at the first draw, when the text has its layout, and kept.
+    bool m_measured = false;
+    int32_t m_lineCount = 0;
+    int32_t m_sliderMax = 0;
+};

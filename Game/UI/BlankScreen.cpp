@@ -1,0 +1,12 @@
+#include "UI/BlankScreen.h"
+
+#include "Base/GameInstance.h"
+#include "UI/MenuServices.h"
+#include "UI/UiMovies.h"
+
+void BlankScreen::Draw(NGfxSurface* surface)
+{
+    RufkinMenu::Draw(surface);
+    if (!Services().movies.IsPlaying())
+        Services().setup.SetStartOrLoad(true);
+}

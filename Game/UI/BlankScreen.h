@@ -1,0 +1,14 @@
+#pragma once
+
+#include "UI/RufkinMenu.h"
+
+// The empty screen under the opening film of a new game: the game starts on
+// the first frame after the film ends or is skipped.
+class BlankScreen : public RufkinMenu {
+public:
+    NSYS_DECLARE_CREATABLE_CLASS(BlankScreen, RufkinMenu);
+
+    static constexpr int32_t kId = 8810;
+
+    void Draw(NGfxSurface* surface) override;
+};

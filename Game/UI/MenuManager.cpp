@@ -1,0 +1,221 @@
+#include "UI/MenuManager.h"
+
+#include "Base/Singleton.h"
+#include "Gui/NGuiDialog.h"
+#include "Gui/NGuiManager.h"
+#include "Sys/NSysLog.h"
+#include "Sys/NSysScript.h"
+#include "UI/AboutMenu.h"
+#include "UI/BlankScreen.h"
+#include "UI/CreateDialogFromClass.h"
+#include "UI/LoadGameMenu.h"
+#include "UI/MainMenu.h"
+#include "UI/OptionsMenu.h"
+#include "UI/RulesSelectionMenu.h"
+#include "UI/TextViewMenu.h"
+
+namespace {
+
+constexpr int32_t kOptionsMenuId = 8600;
+
+// Every menu of the front end. The rows with a null class record wait for the
+// setup and network menus.
+constexpr MenuManager::Row kRows[] = {
+    {7000, &MainMenu::s_classRecord, "MainMenu", false, false},
+    {7200, nullptr, "PickCharacter", false, false},
+    {7300, nullptr, "PickComputerPlayers", false, false},
+    {7400, nullptr, "SinglePlayerSetGameType", false, false},
+    {7500, nullptr, "SinglePlayerStartGame", false, false},
+    {7600, nullptr, "LocalOrRemote", false, false},
+    {7700, nullptr, "MultiHumanSelect", false, false},
+    {7800, nullptr, "MultiCompSelect", true, false},
+    {8000, nullptr, "MultiPlayerStartGame", true, false},
+    {8100, nullptr, "MultiPlayerSetGameType", true, false},
+    {8200, nullptr, "NetworkConnectionSelect", false, false},
+    {8300, nullptr, "HostOrJoin", false, false},
+    {8350, nullptr, "HostNameGame", false, true},
+    {8400, nullptr, "JoinSelectGame", false, false},
+    {8450, nullptr, "HostPlayerSelect", false, false},
+    {8550, nullptr, "TempHostWait", false, false},
+    {kOptionsMenuId, &OptionsMenu::s_classRecord, "OptionsMenu", false, true},
+    {8650, nullptr, "MultiHowManyPlayers", false, false},
+    {8700, &RulesSelectionMenu::s_classRecord, "RulesSelectionMenu", false, false},
+    {8750, &TextViewMenu::s_classRecord, "TextViewMenu", false, false},
+    {8800, &AboutMenu::s_classRecord, "AboutMenu", false, false},
+    {8810, &BlankScreen::s_classRecord, "BlankScreen", false, false},
+    {8850, nullptr, "MultiLobby", false, false},
+    {8900, &LoadGameMenu::s_classRecord, "LoadMenu", false, false},
+    {8950, nullptr, "HostSetGameType", false, false},
+    {8975, nullptr, "HostSetComputerPlayers", false, false},
+};
+
+// The rebuilt rows in the order of their slots.
+constexpr int32_t kRebuiltIds[] = {7800, 8000, 8100};
+
+const MenuManager::Row* FindRow(int32_t id)
+{
+    for (const MenuManager::Row& row : kRows) {
+        if (row.id == id)
+            return &row;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::span<const MenuManager::Row> MenuManager::Table()
+{
+    return kRows;
+}
+
+MenuManager& MenuManager::GetInstance()
+{
+    return Singleton<MenuManager>::Get();
+}
+
+void MenuManager::DestroyInstance()
+{
+    Singleton<MenuManager>::Destroy();
+}
+
+MenuManager::MenuManager() = default;
+
+MenuManager::~MenuManager()
+{
+    // The windows belong to the window manager, which may be gone already;
+    // only the document's installation is undone here.
+    if (m_document && NGuiDialog::GetTemplateDocument() == m_document.get())
+        NGuiDialog::SetTemplateDocument(nullptr);
+}
+
+bool MenuManager::LoadMenuIni()
+{
+    auto document = std::make_unique<NSysScript>();
+    if (!document->Load(kMenuFile))
+        return false;
+    if (document->GetRoot().GetCount() == 0) {
+        NSysLog("ERROR: %s holds no menu.\n", kMenuFile);
+        return false;
+    }
+    if (m_document && NGuiDialog::GetTemplateDocument() == m_document.get())
+        NGuiDialog::SetTemplateDocument(nullptr);
+    m_document = std::move(document);
+    NGuiDialog::SetTemplateDocument(m_document.get());
+    return true;
+}
+
+RufkinMenu* MenuManager::GetMenu(int32_t id)
+{
+    const Row* row = FindRow(id);
+    if (!row || !row->record || !m_services)
+        return nullptr;
+    if (row->rebuilt) {
+        RufkinMenu*& slot = RebuiltSlot(id);
+        RufkinMenu* menu = Build(*row);
+        if (!menu)
+            return nullptr;
+        // The window manager may have destroyed the old one at its shutdown.
+        NGuiManager* gui = NGuiManager::Get();
+        if (slot && gui && gui->IsWindow(slot))
+            gui->ScheduleDestroy(slot);
+        slot = menu;
+        return menu;
+    }
+    RufkinMenu* menu = nullptr;
+    if (m_menus.Lookup(static_cast<uint32_t>(id), menu))
+        return menu;
+    menu = Build(*row);
+    if (menu)
+        m_menus[static_cast<uint32_t>(id)] = menu;
+    return menu;
+}
+
+RufkinMenu* MenuManager::Build(const Row& row)
+{
+    NGuiWindow* window = CreateDialogFromClass(row.record, 0, 0, NGfxRect{}, nullptr, row.id);
+    auto* menu = dynamic_cast<RufkinMenu*>(window);
+    if (!menu) {
+        if (window)
+            NGuiManager::Get()->DestroyNow(window);
+        return nullptr;
+    }
+    static_cast<void>(menu->CreateFromTemplate(row.section));
+    if (row.hiddenWhenBuilt)
+        NGuiManager::Get()->ShowWindow(menu, 0);
+    return menu;
+}
+
+RufkinMenu*& MenuManager::RebuiltSlot(int32_t id)
+{
+    size_t index = 0;
+    while (index + 1 < kRebuiltCount && kRebuiltIds[index] != id)
+        ++index;
+    return m_rebuilt[index];
+}
+
+void MenuManager::GoToMenu(int32_t id)
+{
+    RufkinMenu* menu = GetMenu(id);
+    if (!menu)
+        return;
+    if (m_current)
+        menu->SetPreviousMenu(m_current);
+    MakeCurrent(menu);
+}
+
+void MenuManager::GoBack(RufkinMenu* menu)
+{
+    RufkinMenu* target = menu ? menu->GetPreviousMenu() : nullptr;
+    // The first menu after start-up or after a game has nowhere to go back to,
+    // and a previous menu may have gone with the menus of a finished game.
+    NGuiManager* gui = NGuiManager::Get();
+    if (!target || !gui || !gui->IsWindow(target))
+        return;
+    MakeCurrent(target);
+}
+
+void MenuManager::MakeCurrent(RufkinMenu* menu)
+{
+    NGuiManager* gui = NGuiManager::Get();
+    if (m_current)
+        gui->ShowWindow(m_current, 0);
+    m_current = menu;
+    menu->Activate();
+    gui->ShowWindow(menu, 1);
+}
+
+void MenuManager::DestroyAllMenus()
+{
+    NGuiManager* gui = NGuiManager::Get();
+    NSysMap<uint32_t, RufkinMenu*>::Position position = m_menus.GetStartPosition();
+    while (position) {
+        uint32_t id = 0;
+        RufkinMenu* menu = nullptr;
+        m_menus.GetNextAssoc(position, id, menu);
+        if (gui && gui->IsWindow(menu))
+            gui->ScheduleDestroy(menu);
+    }
+    m_menus.RemoveAll();
+    m_current = nullptr;
+}
+
+int32_t MenuManager::TakeLoadSlot()
+{
+    const int32_t slot = m_loadSlot;
+    m_loadSlot = kNoLoadSlot;
+    return slot;
+}
+
+void MenuManager::ApplyPreferences()
+{
+    if (auto* options = dynamic_cast<OptionsMenu*>(GetMenu(kOptionsMenuId))) {
+        options->LoadPrefs();
+        options->ApplyPrefs();
+    }
+}
+
+void MenuManager::InvalidateCurrent()
+{
+    if (m_current)
+        m_current->Invalidate();
+}

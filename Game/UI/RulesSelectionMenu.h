@@ -1,0 +1,13 @@
+#pragma once
+
+#include "UI/RufkinMenu.h"
+
+// The list of rules pages; each opens in the text view.
+class RulesSelectionMenu : public RufkinMenu {
+public:
+    NSYS_DECLARE_CREATABLE_CLASS(RulesSelectionMenu, RufkinMenu);
+
+    static constexpr int32_t kId = 8700;
+
+    void OnControl(int32_t id, int32_t code, int32_t) override;
+};

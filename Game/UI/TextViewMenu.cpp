@@ -1,0 +1,80 @@
+#include "UI/TextViewMenu.h"
+
+#include "Gui/NGuiSliderCtrl.h"
+#include "Gui/NGuiStaticText.h"
+#include "UI/ControlLookup.h"
+#include "UI/MenuManager.h"
+#include "UI/TextScroll.h"
+
+namespace {
+
+constexpr int32_t kMainMenu = 7000;
+constexpr int32_t kToMain = 8752;
+constexpr int32_t kBack = 8753;
+constexpr int32_t kLastRulesText = 8765;
+// The tabs of the tabbed credits page and the text each shows.
+constexpr int32_t kTabTexts[3] = {8773, 8775, 8774};
+
+} // namespace
+
+void TextViewMenu::ShowPage(int32_t text)
+{
+    if (auto* slider = FindControlAs<NGuiSliderCtrl>(this, kSlider))
+        slider->SetPos(0);
+    for (int32_t id = kFirstHeading; id <= kLastText; ++id)
+        ShowControl(id, false);
+    ShowControl(text, true);
+    if (text > kLastRulesText) {
+        ShowControl(kPageFrame, true);
+        m_shown = text;
+    } else {
+        m_shown = text + kTextOffset;
+        ShowControl(kHeadingFrame, true);
+        ShowControl(m_shown, true);
+    }
+    if (text == kTabbedText) {
+        for (int32_t tab = 0; tab < 3; ++tab)
+            ShowControl(kFirstTab + tab, true);
+        ShowControl(kTabbedText, false);
+        ShowControl(kLastText, false);
+        m_shown = kTabTexts[2];
+        ShowControl(m_shown, true);
+    }
+}
+
+void TextViewMenu::PreDraw(NGfxSurface* surface)
+{
+    RufkinMenu::PreDraw(surface);
+    if (m_shown == 0)
+        return;
+    // The slider may have moved: the text draws again at its new first line.
+    if (NGuiWindow* text = FindControl(this, m_shown))
+        text->Invalidate();
+}
+
+void TextViewMenu::Draw(NGfxSurface* surface)
+{
+    RufkinMenu::Draw(surface);
+    if (m_shown == 0)
+        return;
+    auto* slider = FindControlAs<NGuiSliderCtrl>(this, kSlider);
+    auto* text = FindControlAs<NGuiStaticText>(this, m_shown);
+    if (slider && text)
+        text->SetTopLine(TextScrollLine(slider->GetPos(), slider->GetRangeMax(), text->GetLineCount()));
+}
+
+void TextViewMenu::OnControl(int32_t id, int32_t code, int32_t)
+{
+    if (code != 0)
+        return;
+    MenuManager& menus = MenuManager::GetInstance();
+    if (id >= kFirstTab && id < kFirstTab + 3) {
+        ShowControl(m_shown, false);
+        m_shown = kTabTexts[id - kFirstTab];
+        ShowControl(m_shown, true);
+    } else if (id == kToMain) {
+        menus.GoToMenu(kMainMenu);
+    } else if (id == kBack) {
+        menus.GoBack(this);
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "UI/UiCursor.h"
+#include "UI/UiFolders.h"
+#include "UI/UiMovies.h"
+#include "UI/UiSettings.h"
+#include "UI/UiSound.h"
+#include "UI/UiVolumes.h"
+
+// The shell's side of the interface, recorded: every sound, film, cursor and
+// volume request in one journal ("sample 2", "cd 50", ...), and the switches
+// as they were last set.
+class FakeUiShell : public UiFolders,
+                    public UiSound,
+                    public UiMovies,
+                    public UiCursor,
+                    public UiSettings,
+                    public UiVolumes {
+public:
+    NSysString SaveGamesDir() const override { return saveGames.c_str(); }
+
+    void PlaySample(int32_t wave) override { Note("sample", wave); }
+    void PlayStream(int32_t wave) override { Note("stream", wave); }
+    void PlayCdTrack(int32_t track) override { Note("track", track); }
+
+    bool PlayFile(const char* fileName, int32_t mode) override
+    {
+        journal.push_back(std::string("film ") + fileName + " " + std::to_string(mode));
+        return filmOpens;
+    }
+    bool IsPlaying() const override { return playing; }
+
+    void ShowCursor(bool on) override { cursorShown = on; }
+
+    void SetHelpHints(bool on) override { helpHints = on; }
+    void SetShading(bool on) override { shading = on; }
+    void SetWalking(bool on) override { walking = on; }
+    void SetShadows(bool on) override { shadows = on; }
+    int32_t GetAppliedEffectsVolume() const override { return appliedEffects; }
+    void SetAppliedEffectsVolume(int32_t volume) override { appliedEffects = volume; }
+
+    void SetCdVolume(int32_t volume) override { Note("cd", volume); }
+    void SetMasterVolume(int32_t volume) override { Note("master", volume); }
+
+    void Note(const char* what, int32_t value) { journal.push_back(std::string(what) + " " + std::to_string(value)); }
+
+    std::vector<std::string> journal;
+    std::string saveGames = ".\\SaveGames\\";
+    bool filmOpens = true;
+    bool playing = false;
+    bool cursorShown = true;
+    bool helpHints = false;
+    bool shading = true;
+    bool walking = false;
+    bool shadows = false;
+    int32_t appliedEffects = -1;
+};
