@@ -28,13 +28,7 @@ void AboutMenu::Activate()
 void AboutMenu::PreDraw(NGfxSurface* surface)
 {
     RufkinMenu::PreDraw(surface);
-    if (NGuiWindow* text = FindControl(this, kText))
-        text->Invalidate();
-}
-
-void AboutMenu::Draw(NGfxSurface* surface)
-{
-    RufkinMenu::Draw(surface);
+    // As in the text view: scrolled before anything paints, then drawn again.
     auto* slider = FindControlAs<NGuiSliderCtrl>(this, kSlider);
     auto* text = FindControlAs<NGuiStaticText>(this, kText);
     if (!slider || !text)
@@ -45,6 +39,7 @@ void AboutMenu::Draw(NGfxSurface* surface)
         m_sliderMax = slider->GetRangeMax();
     }
     text->SetTopLine(TextScrollLine(slider->GetPos(), m_sliderMax, m_lineCount));
+    text->Invalidate();
 }
 
 void AboutMenu::OnControl(int32_t id, int32_t code, int32_t)

@@ -12,12 +12,12 @@ public:
     static constexpr int32_t kText = 8807;
 
     void Activate() override;
+    // Scrolls the credits to the slider's position.
     void PreDraw(NGfxSurface* surface) override;
-    void Draw(NGfxSurface* surface) override;
     void OnControl(int32_t id, int32_t code, int32_t) override;
 
 private:
-    // Measured at the first draw, when the text has its layout, and kept.
+    // Measured at the first paint and kept.
     bool m_measured = false;
     int32_t m_lineCount = 0;
     int32_t m_sliderMax = 0;

@@ -4,9 +4,9 @@
 #include "UI/MenuServices.h"
 #include "UI/UiMovies.h"
 
-void BlankScreen::Draw(NGfxSurface* surface)
+void BlankScreen::Update()
 {
-    RufkinMenu::Draw(surface);
+    RufkinMenu::Update();
     if (!Services().movies.IsPlaying())
         Services().setup.SetStartOrLoad(true);
 }

@@ -10,5 +10,7 @@ public:
 
     static constexpr int32_t kId = 8810;
 
-    void Draw(NGfxSurface* surface) override;
+    // Every frame while it shows: the window manager paints only what
+    // changed, and this screen never changes.
+    void Update() override;
 };

@@ -47,20 +47,15 @@ void TextViewMenu::PreDraw(NGfxSurface* surface)
     RufkinMenu::PreDraw(surface);
     if (m_shown == 0)
         return;
-    // The slider may have moved: the text draws again at its new first line.
-    if (NGuiWindow* text = FindControl(this, m_shown))
-        text->Invalidate();
-}
-
-void TextViewMenu::Draw(NGfxSurface* surface)
-{
-    RufkinMenu::Draw(surface);
-    if (m_shown == 0)
-        return;
+    // The window manager paints only what changed, and the menu itself may
+    // not: the text takes the slider's line before anything paints, and
+    // draws again.
     auto* slider = FindControlAs<NGuiSliderCtrl>(this, kSlider);
     auto* text = FindControlAs<NGuiStaticText>(this, m_shown);
-    if (slider && text)
-        text->SetTopLine(TextScrollLine(slider->GetPos(), slider->GetRangeMax(), text->GetLineCount()));
+    if (!slider || !text)
+        return;
+    text->SetTopLine(TextScrollLine(slider->GetPos(), slider->GetRangeMax(), text->GetLineCount()));
+    text->Invalidate();
 }
 
 void TextViewMenu::OnControl(int32_t id, int32_t code, int32_t)

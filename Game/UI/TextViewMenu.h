@@ -23,8 +23,8 @@ public:
 
     // A heading, or a credits text (above the last rules text).
     void ShowPage(int32_t text);
+    // Scrolls the shown text to the slider's position.
     void PreDraw(NGfxSurface* surface) override;
-    void Draw(NGfxSurface* surface) override;
     void OnControl(int32_t id, int32_t code, int32_t) override;
 
     int32_t GetShownText() const noexcept { return m_shown; }

@@ -1,12 +1,12 @@
 #include "SamplePark/SampleGuiControls.h"
 
-#include <initializer_list>
 #include <memory>
 
 #include "Gfx/NGfxPixelFormat.h"
 #include "Gui/NGuiDialog.h"
 #include "Gui/NGuiManager.h"
 #include "Gui/NGuiRegistry.h"
+#include "SamplePark/SampleScript.h"
 #include "SamplePark/SampleUiFactory.h"
 #include "Sys/NSysClassInfo.h"
 #include "Sys/NSysFile.h"
@@ -15,73 +15,10 @@
 
 namespace {
 
-constexpr int32_t kVisible = 0x10000000;
-constexpr int32_t kTabStop = 0x10000;
+using namespace SampleScript;
+
 constexpr int32_t kDropDownList = 0x4;
 constexpr const char* kText = "The park opens at nine|and closes at dusk.\nMind the gaps on the rides.";
-
-NSysScriptValue* Entry(NSysScriptValue& table, const char* name)
-{
-    NSysScriptValue* entry = table.AppendChild();
-    entry->SetName(name);
-    return entry;
-}
-
-NSysScriptValue* Table(NSysScriptValue& table, const char* name)
-{
-    NSysScriptValue* entry = Entry(table, name);
-    entry->SetTable();
-    return entry;
-}
-
-void Integers(NSysScriptValue& table, const char* name, std::initializer_list<int32_t> values)
-{
-    NSysScriptValue* entry = Table(table, name);
-    for (int32_t value : values)
-        entry->AppendChild()->SetInteger(value);
-}
-
-void Strings(NSysScriptValue& table, const char* name, std::initializer_list<const char*> values)
-{
-    NSysScriptValue* entry = Table(table, name);
-    for (const char* value : values)
-        entry->AppendChild()->SetString(value);
-}
-
-// The common attributes: "ID", "Style" and "Rect".
-NSysScriptValue* Control(NSysScriptValue& dialog, const char* type, int32_t id, int32_t style,
-                         std::initializer_list<int32_t> rect)
-{
-    NSysScriptValue* control = Table(dialog, type);
-    Entry(*control, "ID")->SetInteger(id);
-    Entry(*control, "Style")->SetInteger(style);
-    Integers(*control, "Rect", rect);
-    return control;
-}
-
-// {"type", {parameters}}: the parameters table.
-NSysScriptValue* Element(NSysScriptValue& table, const char* name, const char* type)
-{
-    NSysScriptValue* element = Table(table, name);
-    element->AppendChild()->SetString(type);
-    NSysScriptValue* parameters = element->AppendChild();
-    parameters->SetTable();
-    return parameters;
-}
-
-void Background(NSysScriptValue& control, std::initializer_list<int32_t> fill)
-{
-    NSysScriptValue* states = Table(control, "BackgroundElement");
-    NSysScriptValue* state = states->AppendChild();
-    state->SetTable();
-    state->AppendChild()->SetInteger(4);
-    NSysScriptValue* definition = state->AppendChild();
-    definition->SetTable();
-    definition->AppendChild()->SetString("GuiSolidRectangle");
-    NSysScriptValue* parameters = definition->AppendChild();
-    parameters->SetTable();
-    Integers(*parameters, "FillColor", fill);
-}
 
 std::string TemplateText()
 {
@@ -103,7 +40,7 @@ std::string TemplateText()
     Entry(*edit, "Font")->SetString("Fonts\\Body.bmp");
     Entry(*edit, "MaxChars")->SetInteger(12);
     Integers(*Element(*edit, "CaretElement", "CaretSolidRectangle"), "FillColor", {255, 255, 255});
-    Background(*edit, {32, 32, 96});
+    SolidBackground(*edit, {32, 32, 96});
 
     NSysScriptValue* slider = Control(*dialog, "Slider", 4, kVisible, {10, 190, 170, 210});
     NSysScriptValue* thumb = Element(*slider, "Thumb", "Image");
@@ -112,12 +49,12 @@ std::string TemplateText()
     Entry(*slider, "MaxRange")->SetInteger(100);
     Entry(*slider, "PageSize")->SetInteger(10);
     Entry(*slider, "Position")->SetInteger(50);
-    Background(*slider, {32, 96, 32});
+    SolidBackground(*slider, {32, 96, 32});
 
     NSysScriptValue* list = Control(*dialog, "ListBox", 5, kVisible, {220, 10, 340, 150});
     Entry(*list, "Font")->SetString("Fonts\\Small.bmp");
     Entry(*list, "HighlightFont")->SetString("Fonts\\SmallHi.bmp");
-    Background(*list, {48, 48, 48});
+    SolidBackground(*list, {48, 48, 48});
     Strings(*list, "Strings", {"Ada", "Bruno", "Clara", "Dmitri", "Elena", "Farid", "Greta", "Hugo"});
 
     NSysScriptValue* combo = Control(*dialog, "ComboBox", 6, kVisible | kDropDownList, {220, 170, 340, 190});
@@ -126,7 +63,7 @@ std::string TemplateText()
     Entry(*combo, "TotalHeight")->SetInteger(80);
     Strings(*combo, "Strings", {"Easy", "Normal", "Hard"});
     Entry(*combo, "Select")->SetInteger(0);
-    Background(*combo, {48, 48, 48});
+    SolidBackground(*combo, {48, 48, 48});
 
     Control(*dialog, "ListCtrl", 7, kVisible, {220, 250, 340, 290});
     return NSysScriptWriter::Write(root);

@@ -1,37 +1,306 @@
 #include "SamplePark/SampleMenus.h"
 
+#include <cstdint>
+#include <initializer_list>
+
+#include "SamplePark/SampleScript.h"
+#include "Sys/NSysScript.h"
+#include "Sys/NSysScriptWriter.h"
+
 namespace {
 
-const char kText[] = R"(// Menu templates of the sample park, read by the engine's dialog builder.
-// Picture and font names are relative to the UI folder.
+using namespace SampleScript;
 
-#define WS_VISIBLE 0x10000000
-#define ALL_STATES 4
-#define CENTRE 1
+constexpr int32_t kCentre = 1;
+constexpr int32_t kVerticalSlider = 0x2;
+constexpr int32_t kButtonWidth = 112;
+constexpr int32_t kButtonHeight = 28;
+constexpr const char* kBody = "Fonts\\Body.bmp";
+constexpr const char* kBodyHi = "Fonts\\BodyHi.bmp";
+constexpr const char* kSmall = "Fonts\\Small.bmp";
+constexpr const char* kSmallHi = "Fonts\\SmallHi.bmp";
+constexpr const char* kTitle = "Fonts\\Title.bmp";
 
-ThreeSecondScreen = {
-    Attributes = {
-        Rect = {0, 0, 640, 480},
-        Style = WS_VISIBLE,
-        BackgroundElement = {
-            {ALL_STATES, {"Image", {Filename = "UIRes\\ThreeSecondScreen.img"}}}
-        }
-    },
-    Static = {
-        ID = 1,
-        Style = WS_VISIBLE,
-        Rect = {120, 300, 520, 340},
-        Font = "Fonts\\Body.bmp",
-        Text = "See you soon in the park",
-        AlignmentX = CENTRE,
-        AlignmentY = CENTRE
+NSysScriptValue* Menu(NSysScriptValue& root, const char* section)
+{
+    NSysScriptValue* menu = Table(root, section);
+    NSysScriptValue* attributes = Table(*menu, "Attributes");
+    Integers(*attributes, "Rect", {0, 0, 640, 480});
+    SolidBackground(*attributes, {24, 40, 56});
+    return menu;
+}
+
+void Panel(NSysScriptValue& menu, int32_t id, int32_t style, std::initializer_list<int32_t> rect)
+{
+    NSysScriptValue* panel = Control(menu, "Window", id, style, rect);
+    NSysScriptValue* frame = Background(*panel, kAllStates, "GuiImageFrame");
+    Entry(*frame, "Animation")->SetString("Gui\\Panel.anm");
+    Integers(*frame, "InteriorMargin", {8, 8});
+}
+
+void Label(NSysScriptValue& menu, int32_t id, int32_t style, std::initializer_list<int32_t> rect, const char* font,
+           const char* text, int32_t alignX = 0)
+{
+    NSysScriptValue* label = Control(menu, "Static", id, style, rect);
+    Entry(*label, "Font")->SetString(font);
+    Entry(*label, "Text")->SetString(text);
+    Entry(*label, "AlignmentX")->SetInteger(alignX);
+}
+
+void Title(NSysScriptValue& menu, const char* text)
+{
+    Label(menu, -1, kVisible, {0, 24, 640, 60}, kTitle, text, kCentre);
+}
+
+void Button(NSysScriptValue& menu, int32_t id, int32_t style, int32_t x, int32_t y, const char* caption,
+            bool small = false)
+{
+    NSysScriptValue* button = Control(menu, "TextButton", id, style | kTabStop, {x, y, 0, 0});
+    for (int32_t state = 0; state < 4; ++state) {
+        const std::string name = "Gui\\Button" + std::to_string(state) + ".img";
+        Entry(*Background(*button, state, "Image"), "Filename")->SetString(name.c_str());
+    }
+    Entry(*button, "Font")->SetString(small ? kSmall : kBody);
+    Entry(*button, "HighlightFont")->SetString(small ? kSmallHi : kBodyHi);
+    Entry(*button, "Text")->SetString(caption);
+    Entry(*button, "AlignmentX")->SetInteger(kCentre);
+    Entry(*button, "AlignmentY")->SetInteger(kCentre);
+}
+
+void Slider(NSysScriptValue& menu, int32_t id, int32_t style, std::initializer_list<int32_t> rect)
+{
+    NSysScriptValue* slider = Control(menu, "Slider", id, kVisible | kTabStop | style, rect);
+    NSysScriptValue* thumb = Element(*slider, "Thumb", "Image");
+    Entry(*thumb, "Filename")->SetString("Gui\\Thumb.img");
+    Integers(*thumb, "TransparentColor", {255, 0, 255});
+    Entry(*slider, "MinRange")->SetInteger(0);
+    Entry(*slider, "MaxRange")->SetInteger(SampleMenus::kSliderMax);
+    Entry(*slider, "PageSize")->SetInteger(16);
+    SolidBackground(*slider, {40, 64, 88});
+}
+
+void ClosingScreen(NSysScriptValue& root)
+{
+    NSysScriptValue* screen = Table(root, SampleMenus::kClosingScreen);
+    NSysScriptValue* attributes = Table(*screen, "Attributes");
+    Integers(*attributes, "Rect", {0, 0, 640, 480});
+    Entry(*attributes, "Style")->SetInteger(kVisible);
+    Entry(*Background(*attributes, kAllStates, "Image"), "Filename")->SetString("UIRes\\ThreeSecondScreen.img");
+    NSysScriptValue* text = Control(*screen, "Static", 1, kVisible, {120, 300, 520, 340});
+    Entry(*text, "Font")->SetString(kBody);
+    Entry(*text, "Text")->SetString("See you soon in the park");
+    Entry(*text, "AlignmentX")->SetInteger(kCentre);
+    Entry(*text, "AlignmentY")->SetInteger(kCentre);
+}
+
+void MainMenu(NSysScriptValue& root)
+{
+    NSysScriptValue& menu = *Menu(root, "MainMenu");
+    Title(menu, "Rufkin-Tam");
+    Panel(menu, -1, kVisible, {240, 100, 400, 424});
+    struct Item {
+        int32_t id;
+        const char* caption;
+    };
+    const Item buttons[] = {{7007, "New game"}, {7008, "Load game"}, {7006, "Network"}, {7004, "Options"},
+                             {7003, "Rules"},    {7002, "About"},     {7005, "Intro"},   {7001, "Quit"}};
+    int32_t y = 114;
+    for (const Item& button : buttons) {
+        Button(menu, button.id, kVisible, 320 - kButtonWidth / 2, y, button.caption);
+        y += kButtonHeight + 10;
     }
 }
-)";
+
+void OptionsMenu(NSysScriptValue& root)
+{
+    NSysScriptValue& menu = *Menu(root, "OptionsMenu");
+    Title(menu, "Options");
+    Panel(menu, -1, kVisible, {100, 84, 540, 420});
+    const char* names[] = {"Help hints", "Shading", "Walking", "Shadows"};
+    for (int32_t row = 0; row < 4; ++row) {
+        const int32_t y = 104 + row * 40;
+        Label(menu, -1, kVisible, {140, y + 6, 340, y + 24}, kBody, names[row]);
+        // The pair shares one place: the menu shows one of them.
+        Button(menu, 8603 + 2 * row, kVisible, 380, y, "On");
+        Button(menu, 8604 + 2 * row, 0, 380, y, "Off");
+    }
+    Label(menu, -1, kVisible, {140, 274, 260, 292}, kBody, "Music");
+    Slider(menu, 8611, 0, {260, 272, 500, 292});
+    Label(menu, -1, kVisible, {140, 314, 260, 332}, kBody, "Effects");
+    Slider(menu, 8612, 0, {260, 312, 500, 332});
+    Label(menu, 8613, 0, {100, 430, 540, 448}, kSmall, "Your choices are kept for the next time.", kCentre);
+    Button(menu, 8601, kVisible, 264, 370, "Done");
+    Button(menu, 8602, 0, 400, 370, "Cancel");
+}
+
+// The six rules pages: a button's caption, the page's heading and its text.
+struct RulesPage {
+    const char* caption;
+    const char* heading;
+    const char* text;
+};
+
+constexpr RulesPage kRules[] = {
+    {"Turns", "Turns and the clock",
+     "Players take turns. In a game of turns, each turn gives you a number of steps to walk and one thing "
+     "to do: search a spot, talk to a suspect or set a trap.|In a game against the clock, everyone moves at "
+     "once and the game ends when the time is up.|Points are kept for every clue found, every suspect "
+     "questioned and every trap that works. The player with the most points at the end wins a game of "
+     "points."},
+    {"Clues", "Clues and snacks",
+     "Clues lie hidden all over the park: in bins, under benches, behind stalls. Search a spot to find "
+     "what it hides.|A clue tells you something about the culprit: what they wore, where they went, what "
+     "they carried.|Snacks give you energy. A tired detective walks slowly; eat a snack to get your pace "
+     "back. Some snacks also make the dog follow you."},
+    {"Suspects", "Suspects",
+     "Several visitors of the park could be the culprit. Walk up to a suspect and ask them questions.|Each "
+     "answer either fits the clues you hold or does not. A suspect whose answers do not fit is not the one "
+     "you are looking for.|Keep your notes: the suspect list shows who is still in the running."},
+    {"Traps", "Traps",
+     "A trap is built from parts found in the park: a net, a rope, some bait.|Set a trap where the culprit "
+     "is likely to pass. When the culprit walks into it, the chase begins.|A trap set in the wrong place "
+     "wastes your parts, and other players may walk into it too."},
+    {"Wheels", "The wheels",
+     "Now and then a wheel spins to decide what happens: how far you may walk, which way the culprit runs, "
+     "or what a search turns up.|Wheels are fair to everyone: the same spin gives the same result on every "
+     "player's screen, also in a network game."},
+    {"Winning", "Winning",
+     "You win when you name the right culprit and catch them in a trap, or when you hold the most points "
+     "when the game ends.|Naming the wrong culprit costs you points, so gather enough clues before you "
+     "point a finger.|Good luck, detective!"},
+};
+
+void RulesSelectionMenu(NSysScriptValue& root)
+{
+    NSysScriptValue& menu = *Menu(root, "RulesSelectionMenu");
+    Title(menu, "Rules");
+    Panel(menu, -1, kVisible, {240, 100, 400, 390});
+    int32_t y = 114;
+    for (int32_t page = 0; page < 6; ++page) {
+        Button(menu, 8702 + page, kVisible, 320 - kButtonWidth / 2, y, kRules[page].caption);
+        y += kButtonHeight + 10;
+    }
+    Button(menu, 8701, kVisible, 320 - kButtonWidth / 2, 420, "Back");
+}
+
+// The credits: two pages, and a third in three tabs.
+constexpr const char* kDevelopersText =
+    "Rufkin-Tam|||Made for this project by its developers: the Rufkin-Tam project team, who wrote the game, "
+    "its engine and the sample park from its own description, one piece at a time.||Design, code, tests, "
+    "the sample park and its placeholder art, texts and sounds: the Rufkin-Tam project team.";
+constexpr const char* kLibrariesText =
+    "Built with||SDL2: windows, input, sound output and joysticks.|FFmpeg: the films and their sound.|"
+    "FreeType: the sample park's fonts, drawn when the park is made.|zlib: compressed data.|The DejaVu fonts: "
+    "the faces of every letter on screen.||Each of these keeps its own licence; thank you to their "
+    "authors.";
+constexpr const char* kArtText =
+    "Art||Every picture of the sample park is drawn by the park's generator: flat shapes, bevelled panels "
+    "and buttons, and simple figures, all made for this project.";
+constexpr const char* kCodeText =
+    "Code||The game and its engine are written in C++ for Linux, tested with GoogleTest under the address "
+    "and undefined-behaviour sanitizers, and built with CMake and Ninja.";
+constexpr const char* kSoundText =
+    "Sound||The park's sounds and music are tones made by the generator; the mixer, the sound channels "
+    "and the music drive are the engine's own.";
+constexpr const char* kAboutText =
+    "About Rufkin-Tam||A mystery in the park: find the clues, question the suspects, set your traps and "
+    "catch the culprit before anyone else does.||Play alone against the computer, with friends at one "
+    "screen, or over the network.||The pages below name who made the game and what it is built with.||"
+    "Move the slider to read on.";
+
+void TextViewMenu(NSysScriptValue& root)
+{
+    NSysScriptValue& menu = *Menu(root, "TextViewMenu");
+    Slider(menu, 8751, kVerticalSlider, {560, 90, 580, 400});
+    Button(menu, 8752, kVisible, 180, 424, "Main menu");
+    Button(menu, 8753, kVisible, 348, 424, "Back");
+    // Frames first: later entries lie in front.
+    Panel(menu, 8766, 0, {40, 40, 550, 410});
+    Panel(menu, 8767, 0, {40, 40, 550, 410});
+    for (int32_t page = 0; page < 6; ++page)
+        Label(menu, 8754 + page, 0, {60, 56, 530, 84}, kTitle, kRules[page].heading, kCentre);
+    for (int32_t page = 0; page < 6; ++page)
+        Label(menu, 8760 + page, 0, {60, 96, 530, 392}, kBody, kRules[page].text);
+    Button(menu, 8768, 0, 80, 56, "Art", true);
+    Button(menu, 8769, 0, 240, 56, "Sound", true);
+    Button(menu, 8770, 0, 400, 56, "Code", true);
+    Label(menu, 8771, 0, {60, 56, 530, 392}, kBody, kDevelopersText);
+    Label(menu, 8772, 0, {60, 56, 530, 392}, kBody, kLibrariesText);
+    Label(menu, 8773, 0, {60, 96, 530, 392}, kBody, kArtText);
+    Label(menu, 8774, 0, {60, 96, 530, 392}, kBody, kCodeText);
+    Label(menu, 8775, 0, {60, 96, 530, 392}, kBody, kSoundText);
+}
+
+void AboutMenu(NSysScriptValue& root)
+{
+    NSysScriptValue& menu = *Menu(root, "AboutMenu");
+    Title(menu, "About");
+    Panel(menu, -1, kVisible, {40, 80, 550, 330});
+    Label(menu, 8807, kVisible, {60, 96, 530, 316}, kBody, kAboutText);
+    Slider(menu, 8806, kVerticalSlider, {560, 80, 580, 330});
+    Button(menu, 8801, kVisible, 80, 350, "Developers");
+    Button(menu, 8802, kVisible, 264, 350, "Libraries");
+    Button(menu, 8803, kVisible, 448, 350, "How it's made");
+    Button(menu, 8804, kVisible, 180, 420, "Main menu");
+    Button(menu, 8805, kVisible, 348, 420, "Done");
+}
+
+void BlankScreen(NSysScriptValue& root)
+{
+    NSysScriptValue* menu = Table(root, "BlankScreen");
+    NSysScriptValue* attributes = Table(*menu, "Attributes");
+    Integers(*attributes, "Rect", {0, 0, 640, 480});
+    SolidBackground(*attributes, {0, 0, 0});
+}
+
+void LoadMenu(NSysScriptValue& root)
+{
+    NSysScriptValue& menu = *Menu(root, "LoadMenu");
+    Title(menu, "Load a game");
+    Panel(menu, -1, kVisible, {150, 90, 490, 290});
+    for (int32_t slot = 0; slot < 8; ++slot) {
+        const int32_t x = slot < 4 ? 180 : 348;
+        const int32_t y = 108 + (slot % 4) * (kButtonHeight + 16);
+        Button(menu, 8901 + slot, kVisible, x, y, "", true);
+    }
+    Label(menu, 8911, 0, {150, 310, 490, 330}, kBody, "Load this game?", kCentre);
+    Button(menu, 8910, 0, 348, 350, "Load");
+    Button(menu, 8909, kVisible, 180, 350, "Back");
+}
 
 } // namespace
 
 std::string SampleMenus::Text()
 {
-    return kText;
+    NSysScriptValue root;
+    root.SetTable();
+    ClosingScreen(root);
+    MainMenu(root);
+    OptionsMenu(root);
+    RulesSelectionMenu(root);
+    TextViewMenu(root);
+    AboutMenu(root);
+    BlankScreen(root);
+    LoadMenu(root);
+    return NSysScriptWriter::Write(root);
+}
+
+std::vector<std::string> SampleMenus::Check(const std::string& park)
+{
+    NSysScript document;
+    if (!document.Load((park + "/" + kFile).c_str()))
+        return {std::string("the file ") + kFile + " does not open"};
+    std::vector<std::string> problems;
+    for (const char* section : kSections) {
+        const NSysScriptValue* menu = document.GetRoot().FindChild(section);
+        if (!menu || menu->GetType() != NSysScriptValue::kTable) {
+            problems.push_back(std::string("the menu ") + section + " is missing");
+            continue;
+        }
+        const NSysScriptValue* attributes = menu->FindChild("Attributes");
+        const NSysScriptValue* style = attributes ? attributes->FindChild("Style") : nullptr;
+        if (style && style->GetType() == NSysScriptValue::kInteger && (style->GetInteger() & kVisible) != 0)
+            problems.push_back(std::string("the menu ") + section + " shows itself");
+    }
+    return problems;
 }

@@ -239,6 +239,8 @@ std::vector<std::string> SamplePark::Validate(const std::string& folder)
         problems.push_back(std::move(problem));
     for (std::string& problem : SampleFonts::Check(folder))
         problems.push_back(std::move(problem));
+    for (std::string& problem : SampleMenus::Check(folder))
+        problems.push_back(std::move(problem));
     for (std::string& problem : SampleUiArt::Check(folder))
         problems.push_back(std::move(problem));
     for (std::string& problem : SampleKeyMap::Check(folder))

@@ -1,0 +1,75 @@
+#include "SamplePark/SampleScript.h"
+
+#include "Sys/NSysScriptValue.h"
+
+namespace SampleScript {
+
+NSysScriptValue* Entry(NSysScriptValue& table, const char* name)
+{
+    NSysScriptValue* entry = table.AppendChild();
+    entry->SetName(name);
+    return entry;
+}
+
+NSysScriptValue* Table(NSysScriptValue& table, const char* name)
+{
+    NSysScriptValue* entry = Entry(table, name);
+    entry->SetTable();
+    return entry;
+}
+
+void Integers(NSysScriptValue& table, const char* name, std::initializer_list<int32_t> values)
+{
+    NSysScriptValue* entry = Table(table, name);
+    for (int32_t value : values)
+        entry->AppendChild()->SetInteger(value);
+}
+
+void Strings(NSysScriptValue& table, const char* name, std::initializer_list<const char*> values)
+{
+    NSysScriptValue* entry = Table(table, name);
+    for (const char* value : values)
+        entry->AppendChild()->SetString(value);
+}
+
+NSysScriptValue* Control(NSysScriptValue& dialog, const char* type, int32_t id, int32_t style,
+                         std::initializer_list<int32_t> rect)
+{
+    NSysScriptValue* control = Table(dialog, type);
+    Entry(*control, "ID")->SetInteger(id);
+    Entry(*control, "Style")->SetInteger(style);
+    Integers(*control, "Rect", rect);
+    return control;
+}
+
+NSysScriptValue* Element(NSysScriptValue& table, const char* name, const char* type)
+{
+    NSysScriptValue* element = Table(table, name);
+    element->AppendChild()->SetString(type);
+    NSysScriptValue* parameters = element->AppendChild();
+    parameters->SetTable();
+    return parameters;
+}
+
+NSysScriptValue* Background(NSysScriptValue& window, int32_t state, const char* type)
+{
+    NSysScriptValue* states = window.FindChild("BackgroundElement");
+    if (!states)
+        states = Table(window, "BackgroundElement");
+    NSysScriptValue* entry = states->AppendChild();
+    entry->SetTable();
+    entry->AppendChild()->SetInteger(state);
+    NSysScriptValue* definition = entry->AppendChild();
+    definition->SetTable();
+    definition->AppendChild()->SetString(type);
+    NSysScriptValue* parameters = definition->AppendChild();
+    parameters->SetTable();
+    return parameters;
+}
+
+void SolidBackground(NSysScriptValue& window, std::initializer_list<int32_t> fill)
+{
+    Integers(*Background(window, kAllStates, "GuiSolidRectangle"), "FillColor", fill);
+}
+
+} // namespace SampleScript
