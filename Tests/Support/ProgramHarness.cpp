@@ -17,6 +17,8 @@ public:
         : m_harness(harness), m_body(body)
     {
         SetMenus(&harness.menus);
+        if (harness.m_withUi)
+            SetUi(&harness.ui);
         appInfo.m_commandLine = harness.m_commandLine.c_str();
     }
 
@@ -39,8 +41,8 @@ private:
     const std::function<void(ProgramHarness&)>& m_body;
 };
 
-ProgramHarness::ProgramHarness(const char* commandLine)
-    : m_runtime("XDG_RUNTIME_DIR", park.Folder().Path().c_str()), m_commandLine(commandLine)
+ProgramHarness::ProgramHarness(const char* commandLine, bool withUi)
+    : m_runtime("XDG_RUNTIME_DIR", park.Folder().Path().c_str()), m_commandLine(commandLine), m_withUi(withUi)
 {
     NGuiFillEngineClasses(NSysEngineClasses::Get());
     NSysApplication::SetProgramPath(park.Folder().HostPath("rufkin").c_str());

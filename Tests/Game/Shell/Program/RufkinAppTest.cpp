@@ -110,7 +110,7 @@ TEST(RufkinAppTest, TheExitShowsTheClosingScreenForThreeSecondsOfTheEngineClock)
 
 TEST(RufkinAppTest, AStartWithoutInGameInterfaceIsRefusedEachFrameAndQuitEndsTheLoop)
 {
-    ProgramHarness program("-windowed -skipintro");
+    ProgramHarness program("-windowed -skipintro", false);
     std::optional<FakeClock> clock;
     program.onExitFrame = [&] { clock->Advance(1000); };
     program.Run([&](ProgramHarness& harness) {
