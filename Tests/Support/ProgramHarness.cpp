@@ -60,10 +60,13 @@ ProgramHarness::~ProgramHarness()
 void ProgramHarness::Run(const std::function<void(ProgramHarness&)>& body)
 {
     m_app = std::make_unique<HarnessApp>(*this, body);
-    // The dummy driver never gives the window focus.
+    // The dummy driver never gives the window focus. The event waits in
+    // SDL's queue, which exists only while SDL's events are initialised.
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
     SDL_Event focus = SdlInputEvents::Focus(true);
     SDL_PushEvent(&focus);
     m_app->Run();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 void ProgramHarness::Step(int32_t passes)
