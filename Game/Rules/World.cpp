@@ -245,6 +245,9 @@ void World::NewGame()
     m_nNextArea = startArea;
     setup.SetState(GameInstance::stateGame);
 
+    // The menus' group is the players' group too: it is freed before the
+    // players load into it, or they would keep animations already freed.
+    m_services.app.UnloadResourceGroup(kMenuResourceGroup);
     NSysLog("\nCreating Players.\n");
     bool first = true;
     for (int32_t seat = 0; seat < kSeats; ++seat) {
@@ -268,7 +271,6 @@ void World::NewGame()
     }
 
     m_services.sound.StopAllChannels();
-    m_services.app.UnloadResourceGroup(kMenuResourceGroup);
 }
 
 int32_t World::CurrentPlayerIndex() const

@@ -385,6 +385,9 @@ public:
     const PendingPick& Pick() const noexcept { return m_pick; }
     const PlatRect& VisibleRect() const noexcept { return m_camera.visible; }
     const PlatRect& ViewRect() const noexcept { return m_window.rect; }
+    // The playfield window moved or changed size: the next draw asks the
+    // interface for its rectangle again.
+    void MarkViewChanged() noexcept { m_window.stale = true; }
     const WorldCamera& Camera() const noexcept { return m_camera; }
     int32_t FrameMs() const noexcept { return m_nFrameMs; }
     bool IsGameOver() const noexcept { return m_bGameOver; }

@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <thread>
 
+#include "AI/GameEvent.h"
+#include "AI/SharedRandom.h"
+#include "AI/TurnBudget.h"
 #include "Base/CommandLineOptions.h"
 #include "Base/Directories.h"
 #include "Base/ErrorStringTable.h"
@@ -22,13 +25,18 @@
 #include "Inp/NInpDXSystem.h"
 #include "Inp/NInpDevice.h"
 #include "Inp/NInpEvent.h"
-#include "UI/AppMenus.h"
+#include "Net/NetSession.h"
+#include "Plat/PlatWindowMessage.h"
+#include "Rules/TurnEngine.h"
+#include "Rules/World.h"
 #include "Shell/AppNorvo.h"
 #include "Shell/HotKeyHandler.h"
 #include "Shell/InfoSettings.h"
 #include "Shell/LEDText.h"
+#include "Shell/Lighting.h"
 #include "Shell/MoviePlayer.h"
 #include "Shell/NullAppMenus.h"
+#include "Shell/ProgramServices.h"
 #include "Shell/ShadeMapManager.h"
 #include "Shell/SoundManager.h"
 #include "Snd/NSndInterface.h"
@@ -39,6 +47,9 @@
 #include "Sys/NSysGetTime.h"
 #include "Sys/NSysLog.h"
 #include "Sys/NSysVideoInterfaceSeam.h"
+#include "UI/AppMenus.h"
+#include "UI/AppUi.h"
+#include "UI/IsoViewWindow.h"
 #include "World/ResourceManager.h"
 
 namespace {
@@ -68,9 +79,12 @@ const IntroMovie kIntro[] = {
     {"rufkin_intro.avi", {80, 60, 560, 420}, kLargeFrame, true},
 };
 
-constexpr int32_t kOptionsMenuId = 8600;
 constexpr uint32_t kFlipTimingMs = 1000;
 constexpr uint32_t kMouseMove = 0x0200;
+// The resource groups a game loads into.
+constexpr int32_t kGameGroups = 4;
+constexpr int32_t kScreenCentreX = 320;
+constexpr int32_t kScreenCentreY = 240;
 
 bool FileExists(const char* name)
 {
@@ -251,6 +265,9 @@ void RufkinApp::Init()
     SoundManager::SetNotifyWindow(&m_mainWindow);
     if (SoundManager* sound = SoundManager::Get())
         sound->PreloadSamples();
+    NetSession::Create(InfoSettings::Get());
+    m_services = std::make_unique<ProgramServices>(*this);
+    m_services->Install();
     GameInstance::Get().SetState(GameInstance::stateMenus);
 }
 
@@ -276,6 +293,11 @@ void RufkinApp::FramePass()
         if (NInpDevice* mouse = GetMouse()) {
             NInpEvent event;
             while (mouse->GetEvent(&event)) {
+                if (m_world && event.message == kMouseMove && m_softwareCursorOn &&
+                    GameInstance::Get().GetState() == GameInstance::stateGame) {
+                    const auto lParam = static_cast<intptr_t>(event.lParam);
+                    UpdateCursorPick(PlatWindowMessage::PointX(lParam), PlatWindowMessage::PointY(lParam));
+                }
                 if (gui)
                     gui->PostMessage(nullptr, event.message, event.wParam, static_cast<intptr_t>(event.lParam));
             }
@@ -289,8 +311,12 @@ void RufkinApp::FramePass()
     case GameInstance::stateMenus:
         MenuState();
         break;
+    case GameInstance::stateGame:
+        GameState();
+        break;
     case GameInstance::stateQuit:
-        Menus().DestroyAllMenus();
+        CloseMenus();
+        EndGame();
         m_quit = true;
         break;
     default:
@@ -301,25 +327,54 @@ void RufkinApp::FramePass()
 
 void RufkinApp::MenuState()
 {
+    // A start that fails leaves the flag set: the next pass tries again.
+    if (GameInstance::Get().GetStartOrLoad())
+        static_cast<void>(StartGame());
+    else
+        MenuFrame();
+}
+
+void RufkinApp::GameState()
+{
+    if (!m_world)
+        return;
     GameInstance& setup = GameInstance::Get();
-    if (setup.GetStartOrLoad()) {
-        // No in-game interface exists yet: the start stays asked for and is
-        // refused again on the next pass.
-        NSysLog("No in-game interface: the game cannot start.\n");
+    if (m_world->Update()) {
+        GameFrame();
+        if (m_world && setup.GetGameMode() == GameInstance::modeNetwork && m_world->IsAreaLoaded()) {
+            m_world->ClearAreaLoaded();
+            if (NetSession* session = NetSession::Get()) {
+                if (session->IsHost())
+                    session->QueueEvent(GameEvent::typeReady);
+                else
+                    session->SendToHost(GameEvent{GameEvent::typeReady});
+            }
+        }
         return;
     }
-    MenuFrame();
+    // Quit chosen in a dialog: the next pass ends the game and the loop.
+    if (setup.GetState() == GameInstance::stateQuit)
+        return;
+    FreeRandomState();
+    setup.Reset();
+    setup.SetState(GameInstance::stateMenus);
+    ShowMainMenu();
+}
+
+bool RufkinApp::DrawMovieFrame()
+{
+    MoviePlayer* movies = MoviePlayer::GetShared();
+    if (!movies || !movies->IsPlaying())
+        return false;
+    movies->Update();
+    if (movies->IsPlaying())
+        movies->Draw(GetBackPage());
+    return true;
 }
 
 void RufkinApp::MenuFrame()
 {
-    MoviePlayer* movies = MoviePlayer::GetShared();
-    const bool playing = movies && movies->IsPlaying();
-    if (playing) {
-        movies->Update();
-        if (movies->IsPlaying())
-            movies->Draw(GetBackPage());
-    }
+    const bool playing = DrawMovieFrame();
     if (!LockBackBuffer())
         return;
     if (!playing) {
@@ -330,17 +385,195 @@ void RufkinApp::MenuFrame()
             texts->Draw(GetBackPage());
     }
     UnlockBackBuffer();
+    Present(m_lastMenuFlip);
+}
 
+void RufkinApp::Present(uint32_t& stamp)
+{
     InfoSettings& info = InfoSettings::Get();
     const auto now = static_cast<uint32_t>(NSysGetTime());
-    if (info.IsFlipShown() && now - m_lastMenuFlip >= kFlipTimingMs) {
+    if (info.IsFlipShown() && now - stamp >= kFlipTimingMs) {
         NSysApplication::PresentFrame();
         const auto after = static_cast<uint32_t>(NSysGetTime());
-        m_lastMenuFlip = after;
+        stamp = after;
         info.SetFlipTime(after - now);
     } else {
         NSysApplication::PresentFrame();
     }
+}
+
+NGuiWindow* RufkinApp::DesktopChild(int32_t id) const
+{
+    NGuiManager* gui = NGuiManager::Get();
+    return gui && gui->GetDesktop() ? gui->GetChildById(gui->GetDesktop(), id) : nullptr;
+}
+
+void RufkinApp::GameFrame()
+{
+    const bool playing = DrawMovieFrame();
+    if (!LockBackBuffer())
+        return;
+    if (!playing) {
+        InfoSettings& info = InfoSettings::Get();
+        info.Tick();
+        NGuiWindow* playfield = DesktopChild(kPlayfieldId);
+        const bool playfieldShown = playfield && playfield->IsVisible() && m_ui && m_world;
+        if (playfieldShown) {
+            m_ui->RefreshCurrent();
+            // A dialog as wide as the screen hides the whole area.
+            const NGuiWindow* dialog = m_ui->DialogCurrent() ? DesktopChild(m_ui->CurrentDialogId()) : nullptr;
+            if (!dialog || !dialog->IsVisible() || dialog->GetScreenRect().Width() < kFullWidthDialog)
+                m_world->Draw();
+        }
+        if (NGuiManager* gui = NGuiManager::Get())
+            gui->Draw(GetBackPage());
+        if (playfieldShown && !info.Is3DHardware() && info.Shading())
+            LightPlayfield(*playfield);
+        if (LEDText* texts = LEDText::Get())
+            texts->Draw(GetBackPage());
+    }
+    UnlockBackBuffer();
+    Present(m_lastGameFlip);
+}
+
+void RufkinApp::LightPlayfield(const NGuiWindow& playfield)
+{
+    InfoSettings& info = InfoSettings::Get();
+    const auto start = static_cast<uint32_t>(NSysGetTime());
+    const bool timed = info.IsShadeShown() && start - m_lastShade >= kFlipTimingMs;
+    const NGfxRect screen = playfield.GetScreenRect();
+    const PlatRect rect{screen.left, screen.top, screen.right, screen.bottom};
+    const int32_t dialog = m_ui->DialogCurrent() ? m_ui->CurrentDialogId() : 0;
+    BeginLighting(GetBackPage());
+    ShadeMapManager::Get().BuildLightGrid(dialog, &rect);
+    m_ui->ShadeCurrent();
+    ApplyLighting(dialog != 0);
+    EndLighting();
+    if (timed) {
+        const auto end = static_cast<uint32_t>(NSysGetTime());
+        m_lastShade = end;
+        info.SetShadeTime(end - start);
+    }
+}
+
+bool RufkinApp::StartGame()
+{
+    if (!m_ui || !m_services) {
+        NSysLog("No in-game interface: the game cannot start.\n");
+        return false;
+    }
+    const int32_t slot = Menus().TakeLoadSlot();
+    CloseMenus();
+    // The level objects register their lights while the first area loads.
+    m_services->InstallLights();
+    m_world = std::make_unique<World>(m_services->Make(*m_ui), ResourceManager::Get());
+    m_world->SetAreaLoadCallbacks([this] { m_loadBar.Begin(); }, [this] { m_loadBar.End(); });
+    m_world->SetProgressCallback(&RufkinApp::LoadProgress);
+    PrepareResources();
+    m_ui->Init(*m_world);
+    if (slot == -1) {
+        NewGame();
+        return true;
+    }
+    m_ui->ShowHud();
+    m_world->SetNameAndClasses("Rufkin");
+    if (!m_world->LoadGame(slot)) {
+        // The load left the menus' state as it was; they show again.
+        NSysLog("The saved game %d could not be loaded.\n", int(slot));
+        ShowMainMenu();
+    }
+    return true;
+}
+
+void RufkinApp::NewGame()
+{
+    m_ui->ShowHud();
+    m_world->SetNameAndClasses("Rufkin");
+    m_world->NewGame();
+}
+
+void RufkinApp::EndGame()
+{
+    if (!m_world)
+        return;
+    // The playfield window may outlive the World until its scheduled
+    // destruction; a click meanwhile must not reach a deleted World.
+    if (auto* playfield = dynamic_cast<IsoViewWindow*>(DesktopChild(kPlayfieldId)))
+        playfield->SetWorld(nullptr, nullptr);
+    m_world.reset();
+    if (auto* sound = dynamic_cast<NSndInterface*>(m_soundInterface))
+        sound->StopAllChannels();
+    if (ResourceManager* resources = ResourceManager::Get()) {
+        for (int32_t group = 0; group < kGameGroups; ++group)
+            resources->UnloadGroup(group);
+    }
+    if (m_services)
+        m_services->RemoveLights();
+    ShadeMapManager::Destroy();
+}
+
+void RufkinApp::CloseMenus()
+{
+    Menus().DestroyAllMenus();
+}
+
+void RufkinApp::LoadProgress(int32_t done, int32_t total)
+{
+    if (auto* app = dynamic_cast<RufkinApp*>(NSysApplication::GetCurrent()))
+        app->m_loadBar.Progress(done, total);
+}
+
+void RufkinApp::UpdateCursorPick(int32_t x, int32_t y)
+{
+    TurnEngine* engine = m_world ? m_world->Engine() : nullptr;
+    if (!engine)
+        return;
+    const int32_t seat = m_world->CurrentPlayerIndex();
+    TurnBudget* player = m_world->PlayerAt(seat);
+    const bool ownNetworkSeat =
+        GameInstance::Get().GetGameMode() == GameInstance::modeNetwork && seat == m_world->OwnSeat();
+    if (player && player->HasBrain() && !ownNetworkSeat) {
+        SetCursorImage(GetCursorElement(engine->CursorForPick(World::kNoPick)));
+        return;
+    }
+    const int32_t kind = m_world->PickKindAt({x, y});
+    SetCursorImage(GetCursorElement(engine->CursorForPick(kind)));
+    if (m_ui) {
+        const CursorHint hint = CursorHintFor(kind);
+        m_ui->ShowCursorHint(hint.character, hint.area);
+    }
+}
+
+RufkinApp::CursorHint RufkinApp::CursorHintFor(int32_t kind) noexcept
+{
+    if (kind == 3)
+        return {'\'', kNoHintArea};
+    if (kind == 4)
+        return {'(', kNoHintArea};
+    if (kind == 8 || kind == 20)
+        return {'*', kNoHintArea};
+    // The area signs: kinds 9-17 name areas 0-8.
+    if (kind >= 9 && kind <= 17)
+        return {'+', kind - 9};
+    return {kNoHint, kNoHintArea};
+}
+
+void RufkinApp::OnActivate(bool active)
+{
+    NSysApplication::OnActivate(active);
+    if (!m_world || !m_world->CurrentPlayer())
+        return;
+    if (active)
+        m_world->StartTurnClock();
+    else
+        m_world->StopTurnClock();
+}
+
+void RufkinApp::OnVideoInitFailed()
+{
+    m_skipClosingScreen = true;
+    NSysLog("No video installer exists on this system; none is started.\n");
+    Exit(true, "DirectX is not installed correctly.\r\nPlease Select Ok on the DirectX(R) Setup Dialog.");
 }
 
 void RufkinApp::LoadCursors()
@@ -375,6 +608,9 @@ void RufkinApp::ReleaseCursors()
 
 bool RufkinApp::ShowMainMenu()
 {
+    EndGame();
+    if (m_ui)
+        m_ui->DestroyAll();
     GameInstance::Get().SetStartOrLoad(false);
     Menus().ApplyPreferences();
     NSysLog("Past the allocation stuff\n");
@@ -435,16 +671,25 @@ void RufkinApp::OnExit()
 
 void RufkinApp::Teardown()
 {
+    // The World holds the setup record, the options, the session and the
+    // sound: it goes before them.
+    EndGame();
     ImageRLE16::UnloadBlitters();
     Directories::Destroy();
     MoviePlayer::Destroy();
+    if (m_ui)
+        m_ui->DestroyAll();
     Menus().DestroyAllMenus();
     ShadeMapManager::Destroy();
     InfoSettings::Destroy();
+    FreeRandomState();
     HotKeyHandler::Destroy();
     GameInstance::Destroy();
+    NetSession::Destroy();
     CommandLineOptions::Destroy();
     LEDText::Destroy();
+    // The world's frame sounds play through the sound manager.
+    m_services.reset();
     if (SoundManager* sound = SoundManager::Get()) {
         sound->StopAll();
         sound->StopCdMusic();
@@ -533,6 +778,21 @@ void RufkinApp::ReapplyDisplayMode()
 NInpDevice* RufkinApp::Keyboard()
 {
     return GetKeyboard();
+}
+
+NGfxSurface* RufkinApp::GetPrimaryPage()
+{
+    return m_video ? dynamic_cast<NGfxSurface*>(m_video->GetPrimarySurface()) : nullptr;
+}
+
+NGfxInterface* RufkinApp::GetVideoInterface()
+{
+    return dynamic_cast<NGfxInterface*>(m_videoInterface);
+}
+
+void RufkinApp::PumpWindowMessages()
+{
+    PumpMessages();
 }
 
 int32_t RufkinApp::GetCdVolume()

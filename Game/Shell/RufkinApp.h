@@ -4,19 +4,24 @@
 #include <cstdint>
 #include <memory>
 
+#include "Shell/LoadBar.h"
 #include "Shell/MovieHost.h"
 #include "Shell/ShellHost.h"
 #include "Sys/NSysApplication.h"
 
 class AppMenus;
+class AppUi;
 class NGfxElementImage;
 class NGfxSurface;
+class NGuiWindow;
+class ProgramServices;
+class World;
 
 // The game's application: brings up the game shell after the engine, plays
 // the logos and the intro, runs one frame pass after another over the menus
 // until the program quits, shows the closing screen and tears every game
 // singleton down. One per process, on the main thread.
-class RufkinApp : public NSysApplication, public MovieHost, public ShellHost {
+class RufkinApp : public NSysApplication, public MovieHost, public ShellHost, public LoadBarHost {
 public:
     static constexpr int32_t kCursorCount = 13;
     static constexpr int32_t kClosingScreenId = 4928;
@@ -28,6 +33,14 @@ public:
     static constexpr const char* kMessageFile = "ErrorStrings.ini";
     static constexpr const char* kKeyMapFile = "KeyMap.ini";
     static constexpr const char* kClosingScreen = "ThreeSecondScreen";
+    // The in-game playfield window, and the width from which a dialog over it
+    // hides the whole area, which is then not drawn.
+    static constexpr int32_t kPlayfieldId = 6000;
+    static constexpr int32_t kFullWidthDialog = 640;
+    // The cursor pick's bottom-bar hints: "no area" and the cursor
+    // characters of the pick kinds.
+    static constexpr int32_t kNoHintArea = 14;
+    static constexpr int32_t kNoHint = -1;
 
     RufkinApp();
     ~RufkinApp() override;
@@ -35,12 +48,17 @@ public:
     // Null until the front end installs its menus: the program then runs with
     // an empty desktop after the intro. Not owned.
     void SetMenus(AppMenus* menus) noexcept { m_menus = menus; }
+    // Null until the in-game interface installs itself: no game can start
+    // without it. Not owned.
+    void SetUi(AppUi* ui) noexcept { m_ui = ui; }
 
     int32_t MainLoop() override;
     bool PostInit() override;
     void OnAfterModeChange() override;
+    void OnActivate(bool active) override;
     void OnExit() override;
     void OnMciNotify() override;
+    void OnVideoInitFailed() override;
 
     // Everything before the first frame: options, messages, display mode,
     // the shell's start-up, cursors, the main menu and the intro. False when
@@ -54,8 +72,30 @@ public:
     // One frame: messages, keys and mouse events, the GUI, and the state's work.
     void FramePass();
     void MenuState();
+    // One frame of a running game: the World's update and drawing, the
+    // ready report of a loaded area, and the way back to the menus.
+    void GameState();
     // Draws and presents one frame of the menus (or the closing screen).
     virtual void MenuFrame();
+    // Draws the running game into the back page and presents it.
+    void GameFrame();
+    // Makes the World and starts a new game or loads the slot the menus
+    // chose; false when no game could start.
+    bool StartGame();
+    void NewGame();
+    // The World goes (the playfield forgets it first), with its sounds and
+    // resource groups.
+    void EndGame();
+    void CloseMenus();
+    // The cursor's shape and the bottom bar's hint for the screen point.
+    void UpdateCursorPick(int32_t x, int32_t y);
+    // The bottom bar's hint for a pick kind: the cursor character (-1 hides
+    // the hint) and the area it names (14 none).
+    struct CursorHint {
+        int32_t character;
+        int32_t area;
+    };
+    static CursorHint CursorHintFor(int32_t kind) noexcept;
     void LoadCursors();
     bool ShowMainMenu();
     void PlayIntro();
@@ -65,6 +105,9 @@ public:
 
     bool QuitRequested() const noexcept { return m_quit; }
     NGfxElementImage* GetCursorElement(int32_t index) const;
+    World* GetWorld() const noexcept { return m_world.get(); }
+    NSysStopwatch& Stopwatch() noexcept { return m_stopwatch; }
+    LoadBar& GetLoadBar() noexcept { return m_loadBar; }
 
     // MovieHost.
     NGfxSurface* GetBackPage() override;
@@ -85,6 +128,11 @@ public:
     int32_t GetCdVolume() override;
     void SetCdVolume(int32_t volume) override;
 
+    // LoadBarHost (the back page and the cursor as above).
+    NGfxSurface* GetPrimaryPage() override;
+    NGfxInterface* GetVideoInterface() override;
+    void PumpWindowMessages() override;
+
 private:
     // Sets the 640 x 480 16-bit mode the options ask for; fatal exit when
     // neither form can be set.
@@ -93,10 +141,27 @@ private:
     void PrepareResources();
     AppMenus& Menus();
     void ReleaseCursors();
+    // While a film plays, its next frame into the back page; false when
+    // none plays.
+    bool DrawMovieFrame();
+    // Presents the back page; once a second, when the readout shows, timed
+    // and reported, with stamp the last timed flip.
+    void Present(uint32_t& stamp);
+    // The desktop's child window with the id, null when none.
+    NGuiWindow* DesktopChild(int32_t id) const;
+    // The software lighting pass over the locked back page.
+    void LightPlayfield(const NGuiWindow& playfield);
+    static void LoadProgress(int32_t done, int32_t total);
 
     AppMenus* m_menus = nullptr;
     std::unique_ptr<AppMenus> m_nullMenus;
     std::array<NGfxElementImage*, kCursorCount> m_cursors{};
+    AppUi* m_ui = nullptr;
+    std::unique_ptr<ProgramServices> m_services;
+    std::unique_ptr<World> m_world;
+    LoadBar m_loadBar{*this};
     bool m_skipClosingScreen = false;
     uint32_t m_lastMenuFlip = 0;
+    uint32_t m_lastGameFlip = 0;
+    uint32_t m_lastShade = 0;
 };

@@ -17,8 +17,10 @@
 // to chat; the bottom bar is a FakeTurnDisplay. The question and wheel
 // dialogs become the current dialog, as a player would see them, unless
 // answerAtOnce: then the player has answered "no" at once. The help dialog
-// is current while helpShown.
-class FakeGameUi : public GameUi {
+// is current while helpShown. Interface is GameUi, or an interface derived
+// from it whose fake adds the rest.
+template <class Interface>
+class FakeGameUiOf : public Interface {
 public:
     bool DialogCurrent() const override { return dialogCurrent; }
     void HideCurrentDialog() override
@@ -115,3 +117,5 @@ public:
     std::vector<std::string> chat;
     std::vector<std::string> calls;
 };
+
+using FakeGameUi = FakeGameUiOf<GameUi>;

@@ -17,6 +17,8 @@ public:
         : m_harness(harness), m_body(body)
     {
         SetMenus(&harness.menus);
+        if (harness.m_withUi)
+            SetUi(&harness.ui);
         appInfo.m_commandLine = harness.m_commandLine.c_str();
     }
 
@@ -39,8 +41,8 @@ private:
     const std::function<void(ProgramHarness&)>& m_body;
 };
 
-ProgramHarness::ProgramHarness(const char* commandLine)
-    : m_runtime("XDG_RUNTIME_DIR", park.Folder().Path().c_str()), m_commandLine(commandLine)
+ProgramHarness::ProgramHarness(const char* commandLine, bool withUi)
+    : m_runtime("XDG_RUNTIME_DIR", park.Folder().Path().c_str()), m_commandLine(commandLine), m_withUi(withUi)
 {
     NGuiFillEngineClasses(NSysEngineClasses::Get());
     NSysApplication::SetProgramPath(park.Folder().HostPath("rufkin").c_str());
@@ -58,10 +60,13 @@ ProgramHarness::~ProgramHarness()
 void ProgramHarness::Run(const std::function<void(ProgramHarness&)>& body)
 {
     m_app = std::make_unique<HarnessApp>(*this, body);
-    // The dummy driver never gives the window focus.
+    // The dummy driver never gives the window focus. The event waits in
+    // SDL's queue, which exists only while SDL's events are initialised.
+    SDL_InitSubSystem(SDL_INIT_EVENTS);
     SDL_Event focus = SdlInputEvents::Focus(true);
     SDL_PushEvent(&focus);
     m_app->Run();
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 void ProgramHarness::Step(int32_t passes)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Support/FakeAppMenus.h"
+#include "Support/FakeAppUi.h"
 #include "Support/FakeMessageBox.h"
 #include "Support/FakeTerminator.h"
 #include "Support/LogCapture.h"
@@ -16,13 +17,14 @@
 class RufkinApp;
 
 // The real game application on a written park under SDL's dummy drivers,
-// with fake menus installed, null presenters, and the process's exit and
+// with fake menus and a fake in-game interface installed, null presenters, and the process's exit and
 // message boxes recorded. Run goes through the program's start-up, then runs
 // the test's body in place of the frame loop (Step runs frame passes), then
 // the program's exit.
 class ProgramHarness {
 public:
-    explicit ProgramHarness(const char* commandLine);
+    // withUi: the fake in-game interface is installed.
+    explicit ProgramHarness(const char* commandLine, bool withUi = true);
     ~ProgramHarness();
     ProgramHarness(const ProgramHarness&) = delete;
     ProgramHarness& operator=(const ProgramHarness&) = delete;
@@ -36,6 +38,8 @@ public:
     uint16_t PresentedPixel(int32_t x, int32_t y) const;
 
     FakeAppMenus menus;
+    // Installed unless the harness was made without it.
+    FakeAppUi ui;
     // Called after each frame drawn once the exit began (the closing screen).
     std::function<void()> onExitFrame;
     ParkFolder park;
@@ -51,5 +55,6 @@ private:
     ScopedEnvironment m_audio{"SDL_AUDIODRIVER", "dummy"};
     NullPresenterCapture m_presenters;
     std::string m_commandLine;
+    bool m_withUi;
     std::unique_ptr<HarnessApp> m_app;
 };

@@ -70,10 +70,10 @@ TEST(SampleParkTest, TheSameGeneratorWritesTheSameBytes)
     const auto files = Files(first);
     // with the nine CD tracks, six fonts, the pointer pack, 17 interface files
     // and their two packs, the key map, five shade maps, the two files of the
-    // control samples, the interface pack, the dialog templates, the menus'
+    // control samples, the interface pack, the load bar's pack, the dialog templates, the menus'
     // templates and the object types' 15 folders of packs (the park's, the
     // pickups', the others' and each character's .o, .a and .res)
-    EXPECT_EQ(files.size(), 102u);
+    EXPECT_EQ(files.size(), 103u);
     EXPECT_EQ(files, Files(second));
 }
 

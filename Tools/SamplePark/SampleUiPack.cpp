@@ -48,24 +48,32 @@ NGfxImage* ClosingScreen()
     return canvas.ToRunImage(SampleUiPack::kKeyColor);
 }
 
-}  // namespace
+// The load bar's screen: the title over a trough that the bar fills, and
+// the bar itself, which the loading uncovers from the left.
+constexpr int32_t kBarTop = 169, kBarHeight = 24;
 
-const std::vector<SampleUiPack::Entry>& SampleUiPack::Entries()
+NGfxImage* LoadBackground()
 {
-    static const std::vector<Entry> entries = {
-        {"AVIwindow_small.img", SmallMovieFrame},
-        {"AVIwindow_large.img", LargeMovieFrame},
-        {"ThreeSecondScreen.img", ClosingScreen},
-    };
-    return entries;
+    SampleCanvas canvas(640, 480);
+    canvas.Fill(kBackdrop);
+    canvas.Text(240, 120, "Rufkin-Tam", kFrame);
+    canvas.FillRect(0, kBarTop, 640, kBarTop + kBarHeight, kShade);
+    return canvas.ToRunImage(SampleUiPack::kKeyColor);
 }
 
-bool SampleUiPack::Write(const std::string& folder)
+NGfxImage* LoadBarFill()
 {
-    const std::string path = folder + "/" + kPack;
+    SampleCanvas canvas(640, kBarHeight);
+    canvas.Fill(kFrame);
+    return canvas.ToRunImage(SampleUiPack::kKeyColor);
+}
+
+bool WritePack(const std::string& folder, const char* name, const std::vector<SampleUiPack::Entry>& entries)
+{
+    const std::string path = folder + "/" + name;
     NSysDataDrive pack;
     bool written = pack.Create(path.c_str());
-    for (const Entry& entry : Entries()) {
+    for (const SampleUiPack::Entry& entry : entries) {
         if (!written)
             break;
         const std::unique_ptr<NGfxImage> image(entry.draw());
@@ -83,28 +91,64 @@ bool SampleUiPack::Write(const std::string& folder)
     return written;
 }
 
-std::vector<std::string> SampleUiPack::Check(const std::string& folder)
+void CheckPack(const std::string& folder, const char* name, const std::vector<SampleUiPack::Entry>& entries,
+               std::vector<std::string>& problems)
 {
-    NGfxImage::RegisterClass(&NGfxImageTE::s_classRecord);
-    std::vector<std::string> problems;
     NSysDataDrive pack;
-    if (!pack.Open((folder + "/" + kPack).c_str(), 0))
-        return {std::string(kPack) + ": does not open"};
-    for (const Entry& entry : Entries()) {
+    if (!pack.Open((folder + "/" + name).c_str(), 0)) {
+        problems.push_back(std::string(name) + ": does not open");
+        return;
+    }
+    for (const SampleUiPack::Entry& entry : entries) {
         NSysDataFile file;
         int32_t code = -1;
         if (pack.OpenEntry(entry.name, &file)) {
             NGfxImage* image = nullptr;
             code = NGfxImage::ReadFile(image, &file, 2);
-            if (code == 0 && (image->GetWidth() != 640 || image->GetHeight() != 480))
+            if (code == 0 && (image->GetWidth() != entry.width || image->GetHeight() != entry.height))
                 code = NGfxImage::kBadHeader;
             delete image;
             file.Close();
         }
         if (code != 0)
-            problems.push_back(std::string(kPack) + ": " + entry.name + " does not load (" + std::to_string(code) +
+            problems.push_back(std::string(name) + ": " + entry.name + " does not load (" + std::to_string(code) +
                                ")");
     }
     pack.Close();
+}
+
+}  // namespace
+
+const std::vector<SampleUiPack::Entry>& SampleUiPack::Entries()
+{
+    static const std::vector<Entry> entries = {
+        {"AVIwindow_small.img", SmallMovieFrame, 640, 480},
+        {"AVIwindow_large.img", LargeMovieFrame, 640, 480},
+        {"ThreeSecondScreen.img", ClosingScreen, 640, 480},
+    };
+    return entries;
+}
+
+const std::vector<SampleUiPack::Entry>& SampleUiPack::LoadBarEntries()
+{
+    static const std::vector<Entry> entries = {
+        {"Background.img", LoadBackground, 640, 480},
+        {"Bar.img", LoadBarFill, 640, kBarHeight},
+    };
+    return entries;
+}
+
+bool SampleUiPack::Write(const std::string& folder)
+{
+    const bool screens = WritePack(folder, kPack, Entries());
+    return WritePack(folder, kLoadBarPack, LoadBarEntries()) && screens;
+}
+
+std::vector<std::string> SampleUiPack::Check(const std::string& folder)
+{
+    NGfxImage::RegisterClass(&NGfxImageTE::s_classRecord);
+    std::vector<std::string> problems;
+    CheckPack(folder, kPack, Entries(), problems);
+    CheckPack(folder, kLoadBarPack, LoadBarEntries(), problems);
     return problems;
 }

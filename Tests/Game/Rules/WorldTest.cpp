@@ -110,10 +110,12 @@ TEST(World, NewGameCreatesPlayersAndSuspectsAndSetsThemAside)
         EXPECT_EQ(m.setup.GetState(), GameInstance::stateGame);
         EXPECT_FALSE(m.settings.helpHints);
         EXPECT_EQ(m.sound.stops, 1);
-        // Players load into group 0, suspects into group 2.
+        // The menus' group 0 goes first; then players load into group 0,
+        // suspects into group 2.
         const std::string group2 = "SetResourceGroup 2";
-        EXPECT_EQ(m.app.calls, (std::vector<std::string>{"SetResourceGroup 0", "SetResourceGroup 0", group2, group2,
-                                                         group2, group2, group2, group2, "UnloadResourceGroup 0"}));
+        EXPECT_EQ(m.app.calls, (std::vector<std::string>{"UnloadResourceGroup 0", "SetResourceGroup 0",
+                                                         "SetResourceGroup 0", group2, group2, group2, group2, group2,
+                                                         group2}));
     }
 }
 

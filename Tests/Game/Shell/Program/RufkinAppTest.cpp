@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -13,7 +14,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <SDL.h>
+
+#include "AI/WorldPlayer.h"
 #include "Base/GameInstance.h"
+#include "Rules/World.h"
+#include "Support/SdlInputEvents.h"
+#include "World/RufkinObject.h"
 #include "Shell/MoviePlayer.h"
 #include "Shell/RufkinApp.h"
 #include "Support/FakeClock.h"
@@ -110,7 +117,7 @@ TEST(RufkinAppTest, TheExitShowsTheClosingScreenForThreeSecondsOfTheEngineClock)
 
 TEST(RufkinAppTest, AStartWithoutInGameInterfaceIsRefusedEachFrameAndQuitEndsTheLoop)
 {
-    ProgramHarness program("-windowed -skipintro");
+    ProgramHarness program("-windowed -skipintro", false);
     std::optional<FakeClock> clock;
     program.onExitFrame = [&] { clock->Advance(1000); };
     program.Run([&](ProgramHarness& harness) {
@@ -148,6 +155,154 @@ TEST(RufkinAppTest, MenusThatDoNotLoadEndTheProgramWithMessageOne)
     ASSERT_EQ(program.boxes.Boxes().size(), 1u);
     EXPECT_TRUE(Logged(program.boxes.Boxes()[0].text, "Menu.ini")) << program.boxes.Boxes()[0].text;
     EXPECT_EQ(program.terminator.Exits(), (std::vector<FakeTerminator::Exit>{{1, false}}));
+}
+
+// A single-player game's set-up: a human at seat 0 and a computer at seat 1.
+void SetUpGame()
+{
+    GameInstance& setup = GameInstance::Get();
+    setup.SetGameMode(GameInstance::modeSinglePlayer);
+    setup.SetVariant(GameInstance::variantStandard);
+    setup.SetDifficulty(1);
+    const int32_t kinds[] = {GameInstance::kindHuman, GameInstance::kindSmartComputer, GameInstance::kindNone,
+                             GameInstance::kindNone};
+    for (int32_t seat = 0; seat < 4; ++seat) {
+        setup.SetPlayerKind(seat, kinds[seat]);
+        setup.SetPlayerName(seat, seat == 0 ? "Ann" : "Bob");
+    }
+    setup.SetStartOrLoad(true);
+}
+
+// The program with a game of SetUpGame started by its first frame pass;
+// body runs with the game going and the fake engine clock at 0.
+void PlayGame(const char* commandLine, const std::function<void(ProgramHarness&, FakeClock&)>& body)
+{
+    ProgramHarness program(commandLine);
+    std::optional<FakeClock> clock;
+    program.onExitFrame = [&] { clock->Advance(1000); };
+    program.Run([&](ProgramHarness& harness) {
+        clock.emplace(0);
+        SetUpGame();
+        harness.Step(1);
+        ASSERT_NE(harness.App().GetWorld(), nullptr) << harness.log.Text();
+        body(harness, *clock);
+    });
+}
+
+// Frame passes 16 ms apart.
+void Play(ProgramHarness& harness, FakeClock& clock, int32_t frames)
+{
+    for (int32_t frame = 0; frame < frames; ++frame) {
+        clock.Advance(16);
+        harness.Step(1);
+    }
+}
+
+TEST(RufkinAppTest, TheStartFlagStartsAGameThatDrawsTheParkUnderTheLighting)
+{
+    PlayGame("-windowed -skipintro", [](ProgramHarness& harness, FakeClock& clock) {
+        EXPECT_EQ(GameInstance::Get().GetState(), GameInstance::stateGame);
+        EXPECT_EQ(harness.ui.calls, (std::vector<std::string>{"DestroyAll", "Init", "ShowHud"}));
+        EXPECT_EQ(harness.menus.destroys, 1);
+        Play(harness, clock, 5);
+        EXPECT_EQ(harness.ui.refreshes, 5);
+        EXPECT_EQ(harness.ui.shades, 5);
+        // The floor shows inside the playfield; the lighting darkens its
+        // edge against its centre; below it nothing is drawn.
+        int32_t floor = 0;
+        for (int32_t y = 0; y < 424; y += 8) {
+            for (int32_t x = 0; x < 640; x += 8)
+                floor += harness.PresentedPixel(x, y) != 0 ? 1 : 0;
+        }
+        EXPECT_GT(floor, 80 * 53 / 4);
+        for (int32_t x = 0; x < 640; x += 8)
+            EXPECT_EQ(harness.PresentedPixel(x, 440), 0) << x;
+    });
+}
+
+TEST(RufkinAppTest, TheGameEndsBackInTheMainMenuOrWithQuitWithoutIt)
+{
+    PlayGame("-windowed -skipintro", [](ProgramHarness& harness, FakeClock& clock) {
+        Play(harness, clock, 2);
+        harness.App().GetWorld()->SetGameOver();
+        harness.Step(1);
+        EXPECT_EQ(harness.App().GetWorld(), nullptr);
+        EXPECT_EQ(GameInstance::Get().GetState(), GameInstance::stateMenus);
+        EXPECT_EQ(GameInstance::Get().GetPlayerKind(0), GameInstance::kindNone) << "the setup record reset";
+        EXPECT_EQ(harness.menus.shown, (std::vector<int32_t>{RufkinApp::kMainMenuId, RufkinApp::kMainMenuId}));
+        EXPECT_EQ(harness.ui.calls.back(), "DestroyAll");
+        EXPECT_FALSE(harness.App().QuitRequested());
+    });
+    PlayGame("-windowed -skipintro", [](ProgramHarness& harness, FakeClock& clock) {
+        Play(harness, clock, 2);
+        const int32_t destroys = harness.menus.destroys;
+        GameInstance::Get().SetState(GameInstance::stateQuit);
+        harness.Step(1);
+        EXPECT_EQ(harness.App().GetWorld(), nullptr);
+        EXPECT_TRUE(harness.App().QuitRequested());
+        EXPECT_EQ(harness.menus.destroys, destroys + 1);
+        EXPECT_EQ(harness.menus.shown, std::vector<int32_t>{RufkinApp::kMainMenuId});
+    });
+}
+
+TEST(RufkinAppTest, ASlotThatDoesNotLoadLeavesTheProgramInTheMainMenu)
+{
+    ProgramHarness program("-windowed -skipintro");
+    std::optional<FakeClock> clock;
+    program.onExitFrame = [&] { clock->Advance(1000); };
+    program.Run([&](ProgramHarness& harness) {
+        clock.emplace(0);
+        SetUpGame();
+        harness.menus.loadSlot = 3;
+        harness.Step(2);
+        EXPECT_EQ(harness.App().GetWorld(), nullptr);
+        EXPECT_EQ(GameInstance::Get().GetState(), GameInstance::stateMenus);
+        EXPECT_FALSE(GameInstance::Get().GetStartOrLoad());
+        EXPECT_EQ(harness.menus.loadSlot, -1);
+        EXPECT_EQ(harness.menus.shown, (std::vector<int32_t>{RufkinApp::kMainMenuId, RufkinApp::kMainMenuId}));
+        EXPECT_TRUE(Logged(harness.log.Text(), "The saved game 3 could not be loaded.\n"));
+    });
+}
+
+TEST(RufkinAppTest, ThePointerPicksAndAClickOnTheFloorWalksTheHumanPlayer)
+{
+    PlayGame("-windowed -skipintro", [](ProgramHarness& harness, FakeClock& clock) {
+        Play(harness, clock, 10);
+        World& world = *harness.App().GetWorld();
+        ASSERT_EQ(world.CurrentPlayerIndex(), 0);
+        const RufkinObject& player = *world.CurrentPlayer()->Object();
+        const int32_t x = player.GetX(), y = player.GetY();
+
+        SDL_Event move = SdlInputEvents::Motion(600, 300);
+        SDL_PushEvent(&move);
+        Play(harness, clock, 1);
+        EXPECT_FALSE(harness.ui.hints.empty()) << "the pick reached the bottom bar";
+
+        SDL_Event down = SdlInputEvents::Button(SDL_BUTTON_LEFT, true, 600, 300);
+        SDL_Event up = SdlInputEvents::Button(SDL_BUTTON_LEFT, false, 600, 300);
+        SDL_PushEvent(&down);
+        SDL_PushEvent(&up);
+        Play(harness, clock, 30);
+        EXPECT_TRUE(player.GetX() != x || player.GetY() != y) << harness.log.Text();
+    });
+}
+
+TEST(RufkinAppTest, EachPickKindHasItsBottomBarHint)
+{
+    const struct {
+        int32_t kind;
+        int32_t character;
+        int32_t area;
+    } cases[] = {
+        {3, 39, 14}, {4, 40, 14}, {8, 42, 14}, {20, 42, 14}, {9, 43, 0}, {17, 43, 8},
+        {7, -1, 14}, {0, -1, 14}, {18, -1, 14}, {21, -1, 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const RufkinApp::CursorHint hint = RufkinApp::CursorHintFor(c.kind);
+        EXPECT_EQ(hint.character, c.character);
+        EXPECT_EQ(hint.area, c.area);
+    }
 }
 
 // The program itself in a written park: SIGTERM is SDL's quit, like closing
