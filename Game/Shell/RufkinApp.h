@@ -32,8 +32,8 @@ public:
     RufkinApp();
     ~RufkinApp() override;
 
-    // Null until the front end installs its menus: the program then runs with
-    // an empty desktop after the intro. Not owned.
+    // The program's entry installs the menu manager; without menus the
+    // application runs on an empty desktop after the intro. Not owned.
     void SetMenus(AppMenus* menus) noexcept { m_menus = menus; }
 
     int32_t MainLoop() override;
