@@ -45,8 +45,8 @@ public:
     RufkinApp();
     ~RufkinApp() override;
 
-    // Null until the front end installs its menus: the program then runs with
-    // an empty desktop after the intro. Not owned.
+    // The program's entry installs the menu manager; without menus the
+    // application runs on an empty desktop after the intro. Not owned.
     void SetMenus(AppMenus* menus) noexcept { m_menus = menus; }
     // Null until the in-game interface installs itself: no game can start
     // without it. Not owned.

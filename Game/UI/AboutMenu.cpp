@@ -3,13 +3,13 @@
 #include "Gui/NGuiSliderCtrl.h"
 #include "Gui/NGuiStaticText.h"
 #include "UI/ControlLookup.h"
+#include "UI/MainMenu.h"
 #include "UI/MenuManager.h"
 #include "UI/TextScroll.h"
 #include "UI/TextViewMenu.h"
 
 namespace {
 
-constexpr int32_t kMainMenu = 7000;
 constexpr int32_t kFirstPage = 8801;
 constexpr int32_t kLastPage = 8803;
 // A page button's credits text in the text view.
@@ -52,6 +52,6 @@ void AboutMenu::OnControl(int32_t id, int32_t code, int32_t)
         if (auto* view = dynamic_cast<TextViewMenu*>(menus.GetMenu(TextViewMenu::kId)))
             view->ShowPage(id + kPageOffset);
     } else if (id == kToMain || id == kToMainToo) {
-        menus.GoToMenu(kMainMenu);
+        menus.GoToMenu(MainMenu::kId);
     }
 }

@@ -16,12 +16,10 @@
 
 namespace {
 
-constexpr int32_t kOptionsMenuId = 8600;
-
 // Every menu of the front end. The rows with a null class record wait for the
 // setup and network menus.
 constexpr MenuManager::Row kRows[] = {
-    {7000, &MainMenu::s_classRecord, "MainMenu", false, false},
+    {MainMenu::kId, &MainMenu::s_classRecord, "MainMenu", false, false},
     {7200, nullptr, "PickCharacter", false, false},
     {7300, nullptr, "PickComputerPlayers", false, false},
     {7400, nullptr, "SinglePlayerSetGameType", false, false},
@@ -37,14 +35,14 @@ constexpr MenuManager::Row kRows[] = {
     {8400, nullptr, "JoinSelectGame", false, false},
     {8450, nullptr, "HostPlayerSelect", false, false},
     {8550, nullptr, "TempHostWait", false, false},
-    {kOptionsMenuId, &OptionsMenu::s_classRecord, "OptionsMenu", false, true},
+    {OptionsMenu::kId, &OptionsMenu::s_classRecord, "OptionsMenu", false, true},
     {8650, nullptr, "MultiHowManyPlayers", false, false},
-    {8700, &RulesSelectionMenu::s_classRecord, "RulesSelectionMenu", false, false},
-    {8750, &TextViewMenu::s_classRecord, "TextViewMenu", false, false},
-    {8800, &AboutMenu::s_classRecord, "AboutMenu", false, false},
-    {8810, &BlankScreen::s_classRecord, "BlankScreen", false, false},
+    {RulesSelectionMenu::kId, &RulesSelectionMenu::s_classRecord, "RulesSelectionMenu", false, false},
+    {TextViewMenu::kId, &TextViewMenu::s_classRecord, "TextViewMenu", false, false},
+    {AboutMenu::kId, &AboutMenu::s_classRecord, "AboutMenu", false, false},
+    {BlankScreen::kId, &BlankScreen::s_classRecord, "BlankScreen", false, false},
     {8850, nullptr, "MultiLobby", false, false},
-    {8900, &LoadGameMenu::s_classRecord, "LoadMenu", false, false},
+    {LoadGameMenu::kId, &LoadGameMenu::s_classRecord, "LoadMenu", false, false},
     {8950, nullptr, "HostSetGameType", false, false},
     {8975, nullptr, "HostSetComputerPlayers", false, false},
 };
@@ -208,7 +206,7 @@ int32_t MenuManager::TakeLoadSlot()
 
 void MenuManager::ApplyPreferences()
 {
-    if (auto* options = dynamic_cast<OptionsMenu*>(GetMenu(kOptionsMenuId))) {
+    if (auto* options = dynamic_cast<OptionsMenu*>(GetMenu(OptionsMenu::kId))) {
         options->LoadPrefs();
         options->ApplyPrefs();
     }

@@ -46,7 +46,6 @@ public:
 
     // The game application's objects; menus are built only once they are set.
     void SetServices(const MenuServices& services) { m_services.emplace(services); }
-    bool HasServices() const noexcept { return m_services.has_value(); }
     const MenuServices& Services() const { return *m_services; }
 
     // Null for an id outside the table, a row whose class is still to come,
@@ -57,7 +56,6 @@ public:
     // Back to the menu's previous menu; nothing when it has none.
     void GoBack(RufkinMenu* menu);
     RufkinMenu* GetCurrentMenu() const noexcept { return m_current; }
-    int32_t GetLoadSlot() const noexcept { return m_loadSlot; }
     void SetLoadSlot(int32_t slot) noexcept { m_loadSlot = slot; }
 
     // AppMenus. LoadMenuIni reads "Menu.ini" from the working folder and

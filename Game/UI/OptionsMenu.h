@@ -28,7 +28,6 @@ public:
     void ApplyPrefs() const;
     [[nodiscard]] bool SavePrefs() const;
 
-    const PrefsRecord& GetPrefs() const noexcept { return m_prefs; }
     // The effects volume last heard from the slider; -1 since Refresh.
     int32_t GetLastEffectsChange() const noexcept { return m_lastEffectsChange; }
 

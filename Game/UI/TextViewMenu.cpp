@@ -3,12 +3,12 @@
 #include "Gui/NGuiSliderCtrl.h"
 #include "Gui/NGuiStaticText.h"
 #include "UI/ControlLookup.h"
+#include "UI/MainMenu.h"
 #include "UI/MenuManager.h"
 #include "UI/TextScroll.h"
 
 namespace {
 
-constexpr int32_t kMainMenu = 7000;
 constexpr int32_t kToMain = 8752;
 constexpr int32_t kBack = 8753;
 constexpr int32_t kLastRulesText = 8765;
@@ -68,7 +68,7 @@ void TextViewMenu::OnControl(int32_t id, int32_t code, int32_t)
         m_shown = kTabTexts[id - kFirstTab];
         ShowControl(m_shown, true);
     } else if (id == kToMain) {
-        menus.GoToMenu(kMainMenu);
+        menus.GoToMenu(MainMenu::kId);
     } else if (id == kBack) {
         menus.GoBack(this);
     }

@@ -12,7 +12,6 @@ public:
     static constexpr int32_t kId = 8750;
     static constexpr int32_t kSlider = 8751;
     static constexpr int32_t kFirstHeading = 8754;
-    static constexpr int32_t kLastHeading = 8759;
     // A heading's text has the id six above it.
     static constexpr int32_t kTextOffset = 6;
     static constexpr int32_t kHeadingFrame = 8766;

@@ -12,6 +12,7 @@ namespace {
 using namespace SampleScript;
 
 constexpr int32_t kCentre = 1;
+constexpr int32_t kTransparent = 0x20;
 constexpr int32_t kVerticalSlider = 0x2;
 constexpr int32_t kButtonWidth = 112;
 constexpr int32_t kButtonHeight = 28;
@@ -42,6 +43,13 @@ void Label(NSysScriptValue& menu, int32_t id, int32_t style, std::initializer_li
            const char* text, int32_t alignX = 0)
 {
     NSysScriptValue* label = Control(menu, "Static", id, style, rect);
+    // The panel or the menu's colour shows through around the letters: an
+    // empty definition takes away the window's own black fill.
+    Entry(*label, "ExStyle")->SetInteger(kTransparent);
+    NSysScriptValue* none = Table(*label, "BackgroundElement")->AppendChild();
+    none->SetTable();
+    none->AppendChild()->SetInteger(kAllStates);
+    none->AppendChild()->SetTable();
     Entry(*label, "Font")->SetString(font);
     Entry(*label, "Text")->SetString(text);
     Entry(*label, "AlignmentX")->SetInteger(alignX);

@@ -28,6 +28,7 @@
 #include "SamplePark/SampleGuiControls.h"
 #include "SamplePark/SampleCanvas.h"
 #include "SamplePark/SampleImageFiles.h"
+#include "SamplePark/SampleMenus.h"
 #include "SamplePark/SamplePackFile.h"
 #include "SamplePark/SamplePark.h"
 #include "SamplePark/SampleRunEncoder.h"
@@ -38,6 +39,7 @@
 #include "Sys/NSysRef.h"
 #include "Sys/NSysScript.h"
 #include "Sys/NSysScriptWriter.h"
+#include "UI/PrefsFile.h"
 #include "World/IsoAnimation.h"
 
 namespace {
@@ -375,6 +377,15 @@ void DialogSeeds(Seeds& seeds)
     add(*text, "Text")->SetString("OK");
     add(*text, "Font")->SetString("UI\\Fonts\\Body.bmp");
     seeds.Put("FuzzDialogTemplate", "options.ini", NSysScriptWriter::Write(script.GetRoot()));
+    seeds.Put("FuzzDialogTemplate", "menus.ini", SampleMenus::Text());
+}
+
+// "Prefs.ini" whole and cut short.
+void PrefsSeeds(Seeds& seeds)
+{
+    const PrefsFile::Bytes bytes = PrefsFile::Encode(PrefsRecord{0, 1, 0, 1, 127, 3});
+    seeds.Put("FuzzPrefs", "prefs.ini", Bytes(bytes.begin(), bytes.end()));
+    seeds.Put("FuzzPrefs", "short.ini", Bytes(bytes.begin(), bytes.begin() + 7));
 }
 
 void CommandLineSeeds(Seeds& seeds)
@@ -533,6 +544,7 @@ int main(int argc, char** argv)
     }
     WaveSeeds(seeds);
     DialogSeeds(seeds);
+    PrefsSeeds(seeds);
     CommandLineSeeds(seeds);
     NetworkSeeds(seeds);
     GameSeeds(seeds);
