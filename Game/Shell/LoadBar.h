@@ -48,7 +48,6 @@ public:
     // the whole bar until the last step, none for an empty total.
     static int32_t FilledWidth(int32_t done, int32_t total, int32_t width) noexcept;
 
-    int32_t DrawnWidth() const noexcept { return m_drawnWidth; }
     bool BackgroundDrawn() const noexcept { return m_backgroundDrawn; }
 
 private:

@@ -107,7 +107,6 @@ public:
     NGfxElementImage* GetCursorElement(int32_t index) const;
     World* GetWorld() const noexcept { return m_world.get(); }
     NSysStopwatch& Stopwatch() noexcept { return m_stopwatch; }
-    LoadBar& GetLoadBar() noexcept { return m_loadBar; }
 
     // MovieHost.
     NGfxSurface* GetBackPage() override;

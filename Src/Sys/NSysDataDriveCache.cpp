@@ -1,6 +1,7 @@
 #include "Sys/NSysDataDriveCache.h"
 
 #include "Plat/PlatCaseFold.h"
+#include "Plat/PlatHostFile.h"
 #include "Sys/NSysDataDrive.h"
 #include "Sys/NSysGetTime.h"
 #include "Sys/NSysLog.h"
@@ -48,7 +49,8 @@ NSysDataDrive* NSysDataDriveCache::GetDrive(NSysString& path, NSysString& member
         }
     }
     NSysString fullPath;
-    if (!m_folders.FindFile(path, fullPath))
+    // A folder of that name holds loose files, which the caller opens itself.
+    if (!m_folders.FindFile(path, fullPath) || PlatHostFile::Exists(fullPath) == PlatHostFile::Kind::kFolder)
         return nullptr;
     auto drive = std::make_unique<NSysDataDrive>();
     if (!drive->Open(fullPath, NSysDataDrive::kModeWrite)) {

@@ -38,6 +38,7 @@ void FakeAppUi::DestroyAll()
 
 PlatRect FakeAppUi::ViewRect() const
 {
+    ++viewReads;
     if (!playfield)
         return viewRect;
     const NGfxRect rect = playfield->GetScreenRect();

@@ -34,6 +34,8 @@ public:
 
     IsoViewWindow* playfield = nullptr;
     PlatRect playfieldRect{0, 0, 640, 424};
+    // Each ViewRect: the World takes the rectangle in its draw.
+    mutable int32_t viewReads = 0;
     int32_t refreshes = 0;
     int32_t shades = 0;
     std::vector<std::string> hints;

@@ -124,6 +124,18 @@ TEST_F(NSysDataDriveCacheTest, OnlyAFileThatIsNotAPackIsLogged)
     path = "absent/x";
     EXPECT_EQ(cache.GetDrive(path, member), nullptr);
     EXPECT_EQ(log.Text(), "NORVO: DataDrive: Unable to open data drive.\n");
+
+    // A name whose pack part is a folder (a mapping may leave the folder's
+    // name as the pack's) names a loose file, not a broken pack.
+    m_folder.MakeFolder("Fonts");
+    cache.SetMapFunction([](NSysString& name, NSysString& entry) {
+        entry = "x";
+        name = "Fonts";
+        return true;
+    });
+    path = "Fonts\\x";
+    EXPECT_EQ(cache.GetDrive(path, member), nullptr);
+    EXPECT_EQ(log.Text(), "NORVO: DataDrive: Unable to open data drive.\n");
 }
 
 TEST_F(NSysDataDriveCacheTest, IdlePacksAreClosedWhenTheCacheIsFull)

@@ -18,7 +18,12 @@
 
 #include "AI/WorldPlayer.h"
 #include "Base/GameInstance.h"
+#include "Gui/NGuiManager.h"
+#include "Gui/NGuiTypes.h"
+#include "Gui/NGuiWindow.h"
 #include "Rules/World.h"
+#include "Shell/InfoSettings.h"
+#include "UI/IsoViewWindow.h"
 #include "Support/SdlInputEvents.h"
 #include "World/RufkinObject.h"
 #include "Shell/MoviePlayer.h"
@@ -217,6 +222,43 @@ TEST(RufkinAppTest, TheStartFlagStartsAGameThatDrawsTheParkUnderTheLighting)
         EXPECT_GT(floor, 80 * 53 / 4);
         for (int32_t x = 0; x < 640; x += 8)
             EXPECT_EQ(harness.PresentedPixel(x, 440), 0) << x;
+    });
+}
+
+TEST(RufkinAppTest, ADialogAsWideAsTheScreenHidesTheAreaAndShadingOffLightsNothing)
+{
+    PlayGame("-windowed -skipintro", [](ProgramHarness& harness, FakeClock& clock) {
+        Play(harness, clock, 2);
+        World& world = *harness.App().GetWorld();
+        // The World asks for the playfield's rectangle in each draw it makes.
+        const auto draws = [&] {
+            world.MarkViewChanged();
+            const int32_t before = harness.ui.viewReads;
+            Play(harness, clock, 1);
+            return harness.ui.viewReads - before;
+        };
+        constexpr int32_t kDialogId = 4500;
+        auto* dialog = new NGuiWindow();
+        ASSERT_TRUE(dialog->Create(0, NGuiStyle::kVisible, 0, 0, 640, 300, NGuiManager::Get()->GetDesktop(), kDialogId));
+        harness.ui.dialogCurrent = true;
+        harness.ui.dialogId = kDialogId;
+        EXPECT_EQ(draws(), 0) << "640 wide";
+        NGuiManager::Get()->SetWindowPos(dialog, NGuiInsertAfter::Top(), 0, 0, 639, 300, NGuiSwp::kNoZOrder);
+        EXPECT_EQ(draws(), 1) << "639 wide";
+        NGuiManager::Get()->SetWindowPos(dialog, NGuiInsertAfter::Top(), 0, 0, 640, 300, NGuiSwp::kNoZOrder);
+        NGuiManager::Get()->ShowWindow(dialog, 0);
+        EXPECT_EQ(draws(), 1) << "hidden";
+
+        const int32_t shades = harness.ui.shades;
+        InfoSettings::Get().SetShading(false);
+        Play(harness, clock, 1);
+        EXPECT_EQ(harness.ui.shades, shades);
+        InfoSettings::Get().SetShading(true);
+        NGuiManager::Get()->ShowWindow(harness.ui.playfield, 0);
+        const int32_t refreshes = harness.ui.refreshes;
+        EXPECT_EQ(draws(), 0) << "the playfield hidden";
+        EXPECT_EQ(harness.ui.shades, shades);
+        EXPECT_EQ(harness.ui.refreshes, refreshes);
     });
 }
 
