@@ -76,7 +76,8 @@ void World::ResetMembers()
     m_uLastFrameTime = 0;
     m_bHaveFrameTime = false;
     m_nReadyCount = 0;
-    m_ReadySeats = 0;
+    m_ReadiesIn.fill(0);
+    m_nWaitsEnded = 0;
     m_Players.fill(nullptr);
     m_Suspects.fill(nullptr);
     m_GoToPoints.clear();

@@ -419,10 +419,13 @@ protected:
     int32_t m_nFrameMs = kFirstFrameMs;
     uint32_t m_uLastFrameTime = 0;
     bool m_bHaveFrameTime = false;
+    // The machines whose ready for the current wait is in.
     int8_t m_nReadyCount = 0;
-    // The seats whose ready arrived in this wait, one bit each, and bit 4
-    // for the host's own.
-    uint8_t m_ReadySeats = 0;
+    // The readies that arrived from each seat, and last the host's own, and
+    // the waits that all_ready ended: each machine reports once per wait, in
+    // order, so its k-th ready answers the k-th wait whenever it arrives.
+    std::array<int32_t, kSeats + 1> m_ReadiesIn{};
+    int32_t m_nWaitsEnded = 0;
     std::array<WorldPlayer*, kSeats> m_Players{};
     std::array<WorldSuspect*, kSuspects> m_Suspects{};
     std::vector<GamePoint3> m_GoToPoints;

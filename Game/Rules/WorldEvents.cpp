@@ -20,8 +20,8 @@
 namespace {
 
 constexpr int32_t kHintSnackSpent = 34;
-// The host's own ready, beside the seats' bits 0-3.
-constexpr uint8_t kOwnReady = 1u << 4;
+// The host's own ready count, after the seats' ones.
+constexpr size_t kOwnReady = kSeats;
 
 bool IsPick(int32_t type) noexcept
 {
@@ -178,9 +178,9 @@ void World::CountReady(int32_t seat)
     if (!m_services.session.IsHost() || seat < 0 || seat > kSeats)
         return;
     if (seat == m_services.session.OwnSlot())
-        m_ReadySeats |= kOwnReady;
+        ++m_ReadiesIn[kOwnReady];
     else if (seat < kSeats && m_services.setup.GetPlayerKind(seat) == GameInstance::kindHuman)
-        m_ReadySeats |= static_cast<uint8_t>(1u << seat);
+        ++m_ReadiesIn[static_cast<size_t>(seat)];
     else
         return;
     PostAllReadyWhenComplete();
@@ -188,22 +188,29 @@ void World::CountReady(int32_t seat)
 
 // Every machine reports once per wait: each human seat's and the host's own,
 // whatever its seat holds, so that all_ready never comes before the host
-// itself paused. A seat that reports twice counts once, and a dropped seat
-// is no longer waited for.
+// itself paused. A machine that reports early, for the wait after this one,
+// is counted there, and a dropped seat is no longer waited for.
 void World::PostAllReadyWhenComplete()
 {
     const int32_t own = m_services.session.OwnSlot();
-    bool complete = (m_ReadySeats & kOwnReady) != 0;
+    const int32_t wait = m_nWaitsEnded + 1;
+    const auto answered = [&](size_t machine) { return m_ReadiesIn[machine] >= wait; };
+    bool complete = answered(kOwnReady);
+    int8_t count = complete ? 1 : 0;
     for (int32_t seat = 0; seat < kSeats; ++seat) {
-        const bool human = m_services.setup.GetPlayerKind(seat) == GameInstance::kindHuman;
-        complete = complete && (!human || seat == own || ((m_ReadySeats >> seat) & 1u) != 0);
+        if (seat == own || m_services.setup.GetPlayerKind(seat) != GameInstance::kindHuman)
+            continue;
+        const bool in = answered(static_cast<size_t>(seat));
+        complete = complete && in;
+        count = static_cast<int8_t>(count + (in ? 1 : 0));
     }
-    m_nReadyCount = static_cast<int8_t>(std::popcount(m_ReadySeats));
+    m_nReadyCount = count;
     if (!complete)
         return;
-    m_ReadySeats = 0;
-    m_nReadyCount = 0;
+    m_nWaitsEnded = wait;
     PostEvent({GameEvent::typeAllReady}, true);
+    // Readies already in for the next wait show in its count.
+    PostAllReadyWhenComplete();
 }
 
 void World::ExecuteSessionEvent(const GameEvent& event)
@@ -247,7 +254,7 @@ bool World::DropPlayer(int32_t seat)
     setup.SetPlayerName(seat, "");
     // A wait for the machines that lacked only this player is over.
     if (setup.GetGameMode() == GameInstance::modeNetwork && m_services.session.IsHost()) {
-        m_ReadySeats &= static_cast<uint8_t>(~(1u << seat));
+        m_ReadiesIn[static_cast<size_t>(seat)] = 0;
         PostAllReadyWhenComplete();
     }
     return true;

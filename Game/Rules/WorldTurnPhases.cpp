@@ -271,6 +271,10 @@ bool World::MovePlayerToArea(TurnEngine& engine, WorldPlayer& player, int32_t ar
     if (player.HasBrain())
         player.ResetBrain();
     const bool ownsDog = seat == m_nDogOwner;
+    // The placement puts it by the way in from the area it leaves. Only the
+    // owner's brain keeps a route; every machine runs this move, so each
+    // must name the same area here or the players land on different tiles.
+    player.SetRouteArea(m_nCurrentArea);
     if (m_nCurrentArea != kNoArea) {
         player.Mobile()->SetLastLocation(-1, -1, m_nCurrentArea);
         UnloadArea();

@@ -446,6 +446,33 @@ TEST_F(Areas, ATripThroughASignAndAManholeAndBack)
                                                     AreaTables::CdTrack(home), AreaTables::CdTrack(next)}));
 }
 
+// The turn's move through a sign, as every machine of a network game runs it:
+// only the seat's own machine keeps the brain's route, yet each puts the
+// player on the entry tile from the area it left.
+TEST_F(Areas, AMoveThroughASignPlacesByTheAreaLeftWhateverTheRoute)
+{
+    StartGame();
+    const int32_t home = area;
+    const int32_t next = fromArea;
+    WriteLevel(home);
+    WriteLevel(next, nullptr, 16, 10, home);
+    ASSERT_TRUE(m.world->ChangeArea(home));
+    m.world->SetUpArea();
+    FakeWorldPlayer& player = *m.world->FakePlayer(0);
+    for (const int32_t route : {14, home, signArea}) {
+        SCOPED_TRACE(route);
+        player.routeArea = route;
+        m.world->m_nNextArea = m.world->CurrentArea() == home ? next : home;
+        const int32_t to = m.world->m_nNextArea;
+        m.world->Engine()->SetState(TurnEngine::stateAreaChange);
+        m.world->RunTurnPhase();
+        ASSERT_EQ(m.world->CurrentArea(), to);
+        // Each level has its entry tiles from the other.
+        EXPECT_EQ(player.GetX(), kEntryTiles[0][0]);
+        EXPECT_EQ(player.GetY(), kEntryTiles[0][1]);
+    }
+}
+
 TEST_F(Areas, TheLoadScreenShowsAroundOneLoad)
 {
     StartGame();

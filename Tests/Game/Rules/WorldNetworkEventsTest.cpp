@@ -191,7 +191,8 @@ TEST_F(NetworkGame, AllReadyOnceWhenEveryHumanReported)
         m.world->Engine()->Pause();
         for (int32_t seat = 1; seat < humans; ++seat) {
             m.session.Receive({GameEvent::typeReady}, EventOrigin::Remote(seat, false));
-            // A seat that reports twice counts once.
+            // A machine's second ready answers the next wait: it got there
+            // before the host did.
             m.session.Receive({GameEvent::typeReady}, EventOrigin::Remote(seat, false));
         }
         m.world->ProcessEvents();
@@ -202,12 +203,19 @@ TEST_F(NetworkGame, AllReadyOnceWhenEveryHumanReported)
         m.world->PostEvent({GameEvent::typeReady}, true);
         EXPECT_EQ(Count(m.session.sent, GameEvent::typeAllReady), 1) << humans;
         EXPECT_NE(m.world->Engine()->State(), TurnEngine::statePaused) << humans;
+        EXPECT_EQ(m.world->m_nReadyCount, humans - 1) << "the early readies count for the next wait";
+
+        // The next wait lacks only the host's own ready.
+        m.world->Engine()->Pause();
+        m.world->PostEvent({GameEvent::typeReady}, true);
+        EXPECT_EQ(Count(m.session.sent, GameEvent::typeAllReady), 2) << humans;
         EXPECT_EQ(m.world->m_nReadyCount, 0);
 
-        // The next wait starts afresh.
-        m.session.Receive({GameEvent::typeReady}, EventOrigin::Remote(1, false));
-        m.world->ProcessEvents();
-        EXPECT_EQ(Count(m.session.sent, GameEvent::typeAllReady), 1) << humans;
+        // The one after that waits for every machine again.
+        m.world->Engine()->Pause();
+        m.world->PostEvent({GameEvent::typeReady}, true);
+        EXPECT_EQ(Count(m.session.sent, GameEvent::typeAllReady), 2) << humans;
+        EXPECT_EQ(m.world->Engine()->State(), TurnEngine::statePaused);
     }
 }
 
