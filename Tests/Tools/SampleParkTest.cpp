@@ -71,9 +71,10 @@ TEST(SampleParkTest, TheSameGeneratorWritesTheSameBytes)
     // with the nine CD tracks, six fonts, the pointer pack, 17 interface files
     // and their two packs, the key map, five shade maps, the two files of the
     // control samples, the interface pack, the dialog templates, the menus'
-    // templates and the object types' 15 folders of packs (the park's, the
-    // pickups', the others' and each character's .o, .a and .res)
-    EXPECT_EQ(files.size(), 102u);
+    // templates, the object types' 15 folders of packs (the park's, the
+    // pickups', the others' and each character's .o, .a and .res) and the
+    // frame sounds' pack
+    EXPECT_EQ(files.size(), 103u);
     EXPECT_EQ(files, Files(second));
 }
 
@@ -118,6 +119,8 @@ TEST(SampleParkTest, ValidationNamesWhatIsMissing)
          "Park\\Booth.bobj does not load"},
         {"animations missing", [](const TempFolder& f) { std::filesystem::remove(f.HostPath("Resource/Pickup.a")); },
          "Pickup\\rope.bobj animation 109: it does not load"},
+        {"frame sounds missing", [](const TempFolder& f) { std::filesystem::remove(f.HostPath("Resource/Sfx.res")); },
+         "Park\\Booth.bobj animation 109: the sound of frame 1 differs or does not load"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
