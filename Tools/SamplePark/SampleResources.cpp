@@ -111,12 +111,12 @@ std::string SampleResources::PictureName(const std::string& type, const std::str
     return FolderOf(type) + "\\" + BaseOf(type) + "_" + picture + ".img";
 }
 
-bool SampleResources::Write(const std::string& folder, const std::vector<TypeDescription>& types)
+bool SampleResources::Write(const std::string& folder, const std::vector<TypeDescription>& types, bool pictures)
 {
     std::map<std::string, FolderPacks> packs;
     for (const TypeDescription& type : types) {
         FolderPacks& pack = packs[FolderOf(type.name)];
-        SampleTypeArt art(type);
+        SampleTypeArt art(type, pictures);
         std::vector<SamplePackFile::ObjectAnimation> listed;
         for (const AnimationDescription& animation : type.animations) {
             const std::string name = AnimationName(type.name, animation.id);
@@ -143,7 +143,7 @@ bool SampleResources::Write(const std::string& folder, const std::vector<TypeDes
     for (const auto& [name, pack] : packs) {
         const std::string base = folder + "/" + name;
         if (!SamplePackFile::Write(base + ".o", pack.types) || !SamplePackFile::Write(base + ".a", pack.animations) ||
-            (!pack.pictures.empty() && !SamplePackFile::Write(base + ".res", pack.pictures)))
+            (pictures && !pack.pictures.empty() && !SamplePackFile::Write(base + ".res", pack.pictures)))
             return false;
     }
     return true;
@@ -165,15 +165,6 @@ public:
     }
 };
 
-IsoBox Stored(IsoBox box)
-{
-    for (int32_t* size : {&box.sizeX, &box.sizeY, &box.sizeZ}) {
-        if (*size == 0)
-            *size = 1;
-    }
-    return box;
-}
-
 // What differs between the loaded animation and its description.
 std::string Compare(IsoAnimation& animation, const AnimationDescription& description)
 {
@@ -185,9 +176,7 @@ std::string Compare(IsoAnimation& animation, const AnimationDescription& descrip
         const FrameDescription& expected = description.frames[size_t(frame)];
         if (animation.GetScreenDx(frame) != expected.dx || animation.GetScreenDy(frame) != expected.dy)
             return "frame " + std::to_string(frame) + " has other offsets";
-        std::vector<IsoBox> boxes;
-        for (const IsoBox& box : expected.boxes)
-            boxes.push_back(Stored(box));
+        std::vector<IsoBox> boxes = expected.boxes;
         std::stable_sort(boxes.begin(), boxes.end(),
                          [](const IsoBox& a, const IsoBox& b) { return uint32_t(a.key) < uint32_t(b.key); });
         if (animation.GetIsoFrame(frame).boxes != boxes)

@@ -228,7 +228,7 @@ template <class Draw>
 void SampleTypeArt::Need(const std::string& picture, Draw draw)
 {
     if (!m_pictures.count(picture))
-        m_pictures[picture] = draw();
+        m_pictures[picture] = m_draw ? draw() : std::vector<uint8_t>{};
 }
 
 std::vector<SampleTypeArt::Layer> SampleTypeArt::CharacterLayers(uint16_t id, int32_t frame)

@@ -27,11 +27,13 @@ public:
     // The shadow layer's flags: sheared, drawn with the shadow effect.
     static constexpr int32_t kShadowFlags = 0x30001;
 
-    explicit SampleTypeArt(const TypeDescription& type) : m_type(type) {}
+    // Without draw, the layers name the pictures but none is drawn.
+    explicit SampleTypeArt(const TypeDescription& type, bool draw = true) : m_type(type), m_draw(draw) {}
 
     // The layers of a frame of one of the type's animations, bottom first.
     std::vector<Layer> Layers(const AnimationDescription& animation, int32_t frame);
-    // The pictures the layers asked for so far, as ".img" files.
+    // The pictures the layers asked for so far, as ".img" files (empty
+    // without draw).
     const std::map<std::string, std::vector<uint8_t>>& Pictures() const noexcept { return m_pictures; }
 
     // An area's ground colour (an engine colour, red in the low byte).
@@ -48,5 +50,6 @@ private:
     std::vector<Layer> CharacterLayers(uint16_t id, int32_t frame);
 
     const TypeDescription& m_type;
+    bool m_draw;
     std::map<std::string, std::vector<uint8_t>> m_pictures;
 };

@@ -25,18 +25,19 @@ constexpr uint8_t kRunRate = 14;
 // The property code of an object that can be picked.
 constexpr uint16_t kSelectable = 901;
 
+// Box sizes are at least 1, as the animation files store them.
 // A flat outline of that size: it marks no walk tile. Its picture, the
 // projected square, reaches as far left of the object as right of it.
 FrameDescription Flat(int32_t sizeX, int32_t sizeY)
 {
-    return {-sizeY, 0, {{kFootprintKey, 0, 0, 0, sizeX, sizeY, 0}}, false};
+    return {-sizeY, 0, {{kFootprintKey, 0, 0, 0, sizeX, sizeY, 1}}, false};
 }
 
-// Stands on one walk tile (a floor contact of no size) and is picked by a
+// Stands on one walk tile (a floor contact of one pixel) and is picked by a
 // box of that height around it.
 FrameDescription Standing(int32_t height)
 {
-    return {-16, -height, {{kPickKey, -8, -8, 0, 16, 16, height}, {kFloorKey, 0, 0, 0, 0, 0, 1}}, false};
+    return {-16, -height, {{kPickKey, -8, -8, 0, 16, 16, height}, {kFloorKey, 0, 0, 0, 1, 1, 1}}, false};
 }
 
 // One frame plays once: that is how a one-frame animation file reads.
@@ -139,7 +140,7 @@ std::vector<TypeDescription> SampleTypes::All()
         types.push_back(Openable(Sign(destination), "ClassTypeStationaryObject"));
     types.push_back(Lamp());
     // A cover in the ground: picked, never in the way.
-    const FrameDescription cover{-32, 0, {{kPickKey, 0, 0, 0, 32, 32, 4}, {kFootprintKey, 0, 0, 0, 32, 32, 0}}, false};
+    const FrameDescription cover{-32, 0, {{kPickKey, 0, 0, 0, 32, 32, 4}, {kFootprintKey, 0, 0, 0, 32, 32, 1}}, false};
     types.push_back({kManhole,
                      "ClassTypeStationaryObject",
                      0,
