@@ -122,9 +122,12 @@ TEST(SampleParkTest, ValidationNamesWhatIsMissing)
         {"frame sounds missing", [](const TempFolder& f) { std::filesystem::remove(f.HostPath("Resource/Sfx.res")); },
          "Park\\Booth.bobj animation 109: the sound of frame 1 differs or does not load"},
     };
+    // Each case damages a copy of one park: writing is the slow part.
+    TempFolder written;
+    ASSERT_TRUE(SamplePark::Write(written.Path()));
     for (const Case& c : cases) {
         TempFolder folder;
-        ASSERT_TRUE(SamplePark::Write(folder.Path()));
+        std::filesystem::copy(written.Path(), folder.Path(), std::filesystem::copy_options::recursive);
         c.damage(folder);
         LogCapture log;
         const std::vector<std::string> problems = SamplePark::Validate(folder.Path());
