@@ -21,10 +21,17 @@ ParkFolder::ParkFolder(uint32_t parts)
     // Types find their classes when they are added.
     World::RegisterObjectClasses();
     SampleTypes::AddTo(m_catalog);
-    m_ownsManager = !ResourceManager::Get();
-    ResourceManager& manager = ResourceManager::Create();
-    manager.GetDriveCache().AddPath(m_folder.HostPath(SampleResources::kFolder).c_str());
-    m_types = &manager;
+}
+
+ObjectTypeSource& ParkFolder::Types()
+{
+    if (!m_types) {
+        m_ownsManager = !ResourceManager::Get();
+        ResourceManager& manager = ResourceManager::Create();
+        manager.GetDriveCache().AddPath(m_folder.HostPath(SampleResources::kFolder).c_str());
+        m_types = &manager;
+    }
+    return *m_types;
 }
 
 ParkFolder::~ParkFolder()

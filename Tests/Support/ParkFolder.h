@@ -29,8 +29,10 @@ public:
     ParkFolder& operator=(const ParkFolder&) = delete;
 
     const TempFolder& Folder() const noexcept { return m_folder; }
-    // The types from the written packs.
-    ObjectTypeSource& Types() noexcept { return *m_types; }
+    // The types from the written packs, through the resource manager (made
+    // on the first call when there is none; a program under test makes its
+    // own).
+    ObjectTypeSource& Types();
     // The types as the catalog describes them.
     TypeCatalog& Catalog() noexcept { return m_catalog; }
 

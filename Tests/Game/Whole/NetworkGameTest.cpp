@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 2, 1011u),
         std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 2, 1032u),
         std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1, 1033u),
-        std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 2, 1056u)),
+        std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 2, 1058u)),
     GameSetup::CaseParamName);
 
 // Three machines of different brains, the host also driving the computer
