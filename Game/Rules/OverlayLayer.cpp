@@ -23,5 +23,7 @@ void OverlayLayer::Draw(WorldContainer&)
     const PlatRect& visible = m_world->VisibleRect();
     m_pass = {visible.left, visible.top, static_cast<int32_t>(visible.left + m_view.Width()),
               static_cast<int32_t>(visible.top + m_view.Height())};
-    Draw(m_target, m_view);
+    // The clip is in drawing coordinates, which are the world's screen from
+    // here on: the pass itself, not the window's rectangle.
+    Draw(m_target, m_pass);
 }

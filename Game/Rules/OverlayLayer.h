@@ -19,7 +19,7 @@ public:
     PlatRect Rect() const override { return m_view; }
     PlatRect SetRect(const PlatRect& rect) override;
     // The world has collected this pass's draw list: draws it on the target,
-    // clipped to the view.
+    // clipped to the pass.
     void Draw(WorldContainer& world) override;
     virtual void Draw(DrawTarget& target, const PlatRect& clip) = 0;
 

@@ -7,8 +7,9 @@
 
 namespace {
 
-// Both draw passes of the park's area 0 (floor, booths, signs, lamps and a
-// figure with its shadow) onto a 640 x 480 page.
+// Both draw passes of the park's area 0 (floor, booths, signs, a lamp, the
+// four players, the dog, a suspect and the villain, each over its shadow)
+// onto a 640 x 480 page.
 void ParkAreaBothPasses(benchmark::State& state)
 {
     ParkArea area(IMAGE_RLE16_PATH);

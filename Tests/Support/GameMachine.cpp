@@ -63,7 +63,8 @@ GameServices GameMachine::Services()
             session,
             stopwatch,
             [](World& world) { return std::unique_ptr<WorldChase>(std::make_unique<ChaseSequence>(world)); },
-            [](World&) { return std::unique_ptr<WorldOverlay>(std::make_unique<FakeWorldOverlay>()); },
+            makeOverlay ? makeOverlay
+                        : [](World&) { return std::unique_ptr<WorldOverlay>(std::make_unique<FakeWorldOverlay>()); },
             BrainFactory::Make};
 }
 

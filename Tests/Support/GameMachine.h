@@ -95,6 +95,9 @@ public:
     // Makes the game controller of each new game when set (a harness's
     // controller that reports what it does), else the plain one.
     std::function<std::unique_ptr<World>(const GameServices&, ObjectTypeSource*)> makeWorld;
+    // Makes the draw layer of each new game's world when set (a test that
+    // draws the playfield), else a fake that draws nothing.
+    std::function<std::unique_ptr<WorldOverlay>(World&)> makeOverlay;
 
 private:
     GameServices Services();

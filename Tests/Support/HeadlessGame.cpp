@@ -2,7 +2,10 @@
 
 #include "Rules/World.h"
 
-HeadlessGame::HeadlessGame() = default;
+HeadlessGame::HeadlessGame(Types types)
+    : m_machine(types == Types::packs ? m_park.Types() : static_cast<ObjectTypeSource&>(m_park.Catalog()))
+{
+}
 
 void HeadlessGame::Start(const GameSetup& gameSetup)
 {

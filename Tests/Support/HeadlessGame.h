@@ -24,7 +24,11 @@ public:
     static constexpr int64_t kTurnFrames = 2 * (60000 + 30000) / kFrameMs + 1000;
 
 
-    HeadlessGame();
+    // Where the game's worlds get the park's object types: its packs, as the
+    // program does, or the catalog that describes them.
+    enum class Types { packs, catalog };
+
+    explicit HeadlessGame(Types types = Types::packs);
 
     // Starts a new game of that set-up.
     void Start(const GameSetup& gameSetup);
@@ -59,7 +63,7 @@ private:
     ParkFolder m_park;
     FakeClock m_clock{1000};
     LogCapture m_log;
-    GameMachine m_machine{m_park.Types()};
+    GameMachine m_machine;
     GameSetup m_gameSetup;
     GameRecord m_record;
     int64_t m_frames = 0;

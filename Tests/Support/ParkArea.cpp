@@ -16,6 +16,7 @@
 #include "UI/SurfaceDrawTarget.h"
 #include "World/ObjectType.h"
 #include "World/ResourceManager.h"
+#include "World/RufkinObject.h"
 
 ParkArea::ParkArea(const std::string& modulePath)
 {
@@ -40,13 +41,40 @@ ParkArea::ParkArea(const std::string& modulePath)
         if (type && std::strcmp(type->GetName(), SampleTypes::kBooth) == 0)
             booth = m.world->GetObject(i);
     }
-    ObjectTypeHandle* handle = manager.GetBaseObject(AreaTables::PlayerFile(0));
-    player = m.world->CreateObject(handle);
-    handle->Release();
-    if (player && booth) {
-        m.world->AddObject(player);
-        player->SetPosition(booth->GetX() + 48, booth->GetY() + 48, 0);
+    if (!booth)
+        return;
+    // Offsets from the first booth (the booths stand 80 by 96 apart) and the
+    // animation and frame each shows: standing, walking and running facings.
+    struct Placed {
+        std::string type;
+        int32_t x;
+        int32_t y;
+        int32_t animation;
+        int32_t frame;
+    };
+    const Placed placed[] = {
+        {AreaTables::PlayerFile(0), 48, 48, IsoObject::kCurrent, 0},
+        {AreaTables::PlayerFile(1), 128, 48, 50, 0},
+        {AreaTables::PlayerFile(2), 48, 144, 59, 2},
+        {AreaTables::PlayerFile(3), 128, 144, 3, 0},
+        {AreaTables::DogFile(), -32, 144, 55, 0},
+        {AreaTables::SuspectFile(0), 208, 48, 1, 0},
+        {AreaTables::VillainFile(), 208, 144, 113, 1},
+    };
+    for (const Placed& at : placed) {
+        ObjectTypeHandle* handle = manager.GetBaseObject(at.type.c_str());
+        IsoObject* object = m.world->CreateObject(handle);
+        handle->Release();
+        if (!object)
+            continue;
+        m.world->AddObject(object);
+        object->SetPosition(booth->GetX() + at.x, booth->GetY() + at.y, 0);
+        EXPECT_GE(object->SetAnimationFrame(at.animation, at.frame), 0) << at.type;
+        // The dog shows once it follows a player.
+        static_cast<RufkinObject*>(object)->SetVisible(true);
+        characters.push_back({at.type, object});
     }
+    player = characters.empty() ? nullptr : characters.front().object;
 }
 
 ParkArea::~ParkArea()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Plat/PlatRect.h"
 #include "Support/MemSurfaces.h"
@@ -12,7 +13,9 @@ class IsoObject;
 // Area 0 of the sample park from its level and resource packs, drawn the
 // way the playfield draws it: the world's two passes through the object
 // layer onto a memory page of 640 x 480 at 565. The first player stands
-// below the area's first booth. Sprites draw through the blitter module at
+// below the area's first booth; the other players, the dog, a suspect and the
+// villain stand in the gaps between the booths around it, each in an
+// animation of its own. Sprites draw through the blitter module at
 // modulePath.
 class ParkArea {
 public:
@@ -38,5 +41,11 @@ public:
     MemSurfaces::Surface page;
     IsoObject* booth = nullptr;
     IsoObject* player = nullptr;
+    struct Character {
+        std::string type;
+        IsoObject* object = nullptr;
+    };
+    // The first player first.
+    std::vector<Character> characters;
     PlatRect view;
 };

@@ -42,7 +42,7 @@ public:
     FakeAppUi ui;
     // Called after each frame drawn once the exit began (the closing screen).
     std::function<void()> onExitFrame;
-    ParkFolder park;
+    ParkFolder park{SamplePark::kAll};
     LogCapture log;
     FakeTerminator terminator;
     FakeMessageBox boxes;

@@ -70,10 +70,11 @@ TEST(SampleParkTest, TheSameGeneratorWritesTheSameBytes)
     const auto files = Files(first);
     // with the nine CD tracks, six fonts, the pointer pack, 17 interface files
     // and their two packs, the key map, five shade maps, the two files of the
-    // control samples, the interface pack, the load bar's pack, the dialog templates, the menus'
-    // templates and the object types' 15 folders of packs (the park's, the
-    // pickups', the others' and each character's .o, .a and .res)
-    EXPECT_EQ(files.size(), 103u);
+    // control samples, the interface pack, the load bar's pack, the dialog
+    // templates, the menus' templates, the object types' 15 folders of packs
+    // (the park's, the pickups', the others' and each character's .o, .a and
+    // .res) and the frame sounds' pack
+    EXPECT_EQ(files.size(), 104u);
     EXPECT_EQ(files, Files(second));
 }
 
@@ -121,10 +122,15 @@ TEST(SampleParkTest, ValidationNamesWhatIsMissing)
          "Park\\Booth.bobj does not load"},
         {"animations missing", [](const TempFolder& f) { std::filesystem::remove(f.HostPath("Resource/Pickup.a")); },
          "Pickup\\rope.bobj animation 109: it does not load"},
+        {"frame sounds missing", [](const TempFolder& f) { std::filesystem::remove(f.HostPath("Resource/Sfx.res")); },
+         "Park\\Booth.bobj animation 109: the sound of frame 1 differs or does not load"},
     };
+    // Each case damages a copy of one park: writing is the slow part.
+    TempFolder written;
+    ASSERT_TRUE(SamplePark::Write(written.Path()));
     for (const Case& c : cases) {
         TempFolder folder;
-        ASSERT_TRUE(SamplePark::Write(folder.Path()));
+        std::filesystem::copy(written.Path(), folder.Path(), std::filesystem::copy_options::recursive);
         c.damage(folder);
         LogCapture log;
         const std::vector<std::string> problems = SamplePark::Validate(folder.Path());

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "AI/AreaNeighbours.h"
@@ -49,6 +50,9 @@ constexpr Tile kManholeTile = {26, 32};
 constexpr Tile kChaseStartTile = {32, 13};
 constexpr Tile kChasePointATile = {8, 34};
 constexpr Tile kChasePointBTile = {31, 34};
+// Lamps stand off the paths: by the first booth and, in even areas, in the
+// south-east corner.
+constexpr std::array<Tile, 2> kLamps = {{{7, 4}, {35, 36}}};
 
 // Makes objects of the park's types in one world.
 class Placer {
@@ -57,13 +61,13 @@ public:
 
     // An object of the type at the tile's pixel point with those properties of
     // its own; null, logged, when it cannot be made.
-    IsoObject* Place(const char* type, Tile tile, std::initializer_list<std::pair<uint16_t, int32_t>> properties)
+    IsoObject* Place(const std::string& type, Tile tile, std::initializer_list<std::pair<uint16_t, int32_t>> properties)
     {
-        ObjectTypeHandle* handle = m_source.GetBaseObject(type);
+        ObjectTypeHandle* handle = m_source.GetBaseObject(type.c_str());
         IsoObject* object = m_world.CreateObject(handle);
         handle->Release();
         if (!object || m_world.AddObject(object) < 0) {
-            NSysLog("ERROR: Sample park: an object of %s cannot be placed.\n", type);
+            NSysLog("ERROR: Sample park: an object of %s cannot be placed.\n", type.c_str());
             delete object;
             m_failed = true;
             return nullptr;
@@ -100,7 +104,9 @@ bool SampleArea::Build(int32_t area, WorldContainer& world, ObjectTypeSource& so
 {
     world.SetName(World::AreaName(area));
     Placer placer(world, source);
-    placer.Place(SampleTypes::kFloor, {0, 0}, {});
+    placer.Place(SampleTypes::Floor(area), {0, 0}, {});
+    for (size_t lamp = 0; lamp < (area % 2 ? 1 : kLamps.size()); ++lamp)
+        placer.Place(SampleTypes::kLamp, kLamps[lamp], {});
 
     for (int32_t row = 0; row < 5; ++row) {
         for (int32_t column = 0; column < 5; ++column)
@@ -110,7 +116,7 @@ bool SampleArea::Build(int32_t area, WorldContainer& world, ObjectTypeSource& so
     const std::vector<int32_t> destinations = SignDestinations(area);
     for (size_t i = 0; i < destinations.size(); ++i) {
         const int32_t destination = destinations[i];
-        placer.Place(SampleTypes::kSign, kSigns[i], {{uint16_t(kAreaSign + destination), 0}});
+        placer.Place(SampleTypes::Sign(destination), kSigns[i], {{uint16_t(kAreaSign + destination), 0}});
         placer.Place(SampleTypes::kStartTile, kEntryTiles[i], {{uint16_t(kEntryStartTile + destination), 0}});
         placer.Place(SampleTypes::kMarker, kSigns[i], {{kChaseExit, destination}});
     }

@@ -20,7 +20,8 @@ class WorldContainer;
 //   the suspect's walks;
 // - 12 trap component start tiles along the north edge and 4 red herring
 //   start tiles along the south edge (the seeding puts at most 10 and 3);
-// - the chase stage: its start, its two points and its 16 light-up tiles.
+// - the chase stage: its start, its two points and its 16 light-up tiles;
+// - a lamp post by the first booth, and a second one in even areas.
 class SampleArea {
 public:
     static constexpr int32_t kTiles = 40;

@@ -190,7 +190,7 @@ bool SamplePark::WriteWorld(WorldContainer& world, const std::string& path)
     return sound;
 }
 
-bool SamplePark::Write(const std::string& folder)
+bool SamplePark::Write(const std::string& folder, uint32_t parts)
 {
     if (!MakeFolder(Join(folder, kLevelsFolder)) || !MakeFolder(Join(folder, kSaveGamesFolder)) ||
         !MakeFolder(Join(folder, SampleMusic::kFolder)))
@@ -199,22 +199,29 @@ bool SamplePark::Write(const std::string& folder)
         if (!MakeFolder(Join(folder, entry.folder)))
             return false;
     }
-    if (!WriteText(Join(folder, kMessageFile), SampleMessages::FileText()) ||
-        !WriteText(Join(folder, kRegistryFile), RegistryText()) ||
-        !WriteText(Join(folder, SampleGuiSamples::kFile), SampleGuiSamples::Text()) ||
-        !WriteText(Join(folder, SampleMenus::kFile), SampleMenus::Text()) || !SampleMusic::Write(folder) ||
-        !SampleCursors::Write(folder) || !SampleKeyMap::Write(folder) || !SampleShadeMaps::Write(folder) ||
-        !SampleUiPack::Write(folder))
+    if ((parts & kBase) &&
+        (!WriteText(Join(folder, kMessageFile), SampleMessages::FileText()) ||
+         !WriteText(Join(folder, kRegistryFile), RegistryText())))
+        return false;
+    if ((parts & kInterface) &&
+        (!WriteText(Join(folder, SampleGuiSamples::kFile), SampleGuiSamples::Text()) ||
+         !WriteText(Join(folder, SampleMenus::kFile), SampleMenus::Text()) || !SampleMusic::Write(folder) ||
+         !SampleCursors::Write(folder) || !SampleKeyMap::Write(folder) || !SampleShadeMaps::Write(folder) ||
+         !SampleUiPack::Write(folder)))
         return false;
     RegisterWorldObjectClasses();
     TypeCatalog catalog;
     SampleTypes::AddTo(catalog);
-    for (int32_t area = 0; area < kAreas; ++area) {
+    for (int32_t area = 0; (parts & kLevels) && area < kAreas; ++area) {
         if (!WriteLevel(area, LevelPath(folder, area), catalog))
             return false;
     }
-    return SampleFonts::Write(folder) && SampleUiArt::Write(folder) && SampleGuiControls::Write(folder) &&
-           SampleResources::Write(Join(folder, SampleResources::kFolder), SampleTypes::All());
+    if ((parts & kInterface) &&
+        (!SampleFonts::Write(folder) || !SampleUiArt::Write(folder) || !SampleGuiControls::Write(folder)))
+        return false;
+    return !(parts & (kTypes | kPictures)) ||
+           SampleResources::Write(Join(folder, SampleResources::kFolder), SampleTypes::All(),
+                                  (parts & kPictures) != 0);
 }
 
 std::vector<std::string> SamplePark::Validate(const std::string& folder)

@@ -31,18 +31,34 @@ class WorldContainer;
 //   SaveGames                    the saved games' folder
 //   Music/Track02-10.wav         the CD music (SampleMusic)
 //
-// The object types that the levels name are served by the type catalog
-// (SampleTypes). The same generator writes the same bytes: pack entries carry
-// a fixed time stamp.
+// The object types that the levels name are in the Resource folder's packs
+// (SampleResources) and served by the type catalog too (SampleTypes). The
+// same generator writes the same bytes: pack entries carry a fixed time stamp.
 class SamplePark {
 public:
+    // The parts of the park, for those who need only some: a whole game reads
+    // the base, the levels and the types, but draws no picture.
+    enum Part : uint32_t {
+        // The message table, the registry file and the folders.
+        kBase = 1,
+        kLevels = 2,
+        // The object types with their animations and frame sounds.
+        kTypes = 4,
+        // The types' pictures.
+        kPictures = 8,
+        // Everything else: the menus' and the interface's files, fonts,
+        // pointers, shade maps and music.
+        kInterface = 16,
+        kAll = 31,
+    };
+
     static constexpr const char* kMessageFile = "ErrorStrings.ini";
     static constexpr const char* kRegistryFile = "registry.ini";
     static constexpr const char* kLevelsFolder = "Levels";
 
-    // Writes the park into folder, making the folders it needs; false, with a
-    // log line, at the first part that cannot be written.
-    static bool Write(const std::string& folder);
+    // Writes those parts of the park into folder, making the folders it
+    // needs; false, with a log line, at the first part that cannot be written.
+    static bool Write(const std::string& folder, uint32_t parts = kAll);
     // Reads every part back through the game's loaders and checks it: the
     // problems found, one line each, none for a sound park.
     static std::vector<std::string> Validate(const std::string& folder);

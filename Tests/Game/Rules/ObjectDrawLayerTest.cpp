@@ -74,7 +74,7 @@ TEST_F(ObjectLayer, DrawsThePassAndPutsTheSurfaceBack)
     const DrawTarget::State before = target.state;
     Draws();
     EXPECT_EQ(target.calls, (std::vector<std::string>{"SetOrigin 100,50", "SetViewRect -200,-300,440,124",
-                                                      "SetClipRect 100,50,740,474", "Draw 1 -30,-45 0", "SetState"}));
+                                                      "SetClipRect -200,-300,440,124", "Draw 1 -30,-45 0", "SetState"}));
     EXPECT_EQ(target.state, before);
 }
 

@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 2, 1032u),
         std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1, 1033u),
         std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 2, 1056u),
+        std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 2, 1058u),
         // A player moves through a sign while a non-current player stands in
         // the area it enters: every machine must place both alike.
         std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1, 13012u)),

@@ -80,6 +80,20 @@ TEST(WholeGameDeterminism, TheSameSeedPlaysTheSameGame)
     EXPECT_NE(records[0], records[2]);
 }
 
+// The park's types read from its packs play the game that their
+// descriptions play.
+TEST(WholeGameOnPacks, EndsAsOnTheCatalog)
+{
+    std::vector<std::string> records;
+    for (const HeadlessGame::Types types : {HeadlessGame::Types::packs, HeadlessGame::Types::catalog}) {
+        HeadlessGame game(types);
+        game.Start(AllSeats(GameInstance::variantStandard, GameInstance::kindSmartComputer, 1, 11));
+        ASSERT_TRUE(game.Play(kTurns * kTurnFrames)) << game.Failure();
+        records.push_back(game.Record().Text());
+    }
+    EXPECT_EQ(records[0], records[1]);
+}
+
 // A new game's suspects know what the seeding made them: exactly the
 // culprit is kind 0, so that every suspect answers its questions.
 TEST(WholeGameSuspects, EachSuspectTakesItsKindFromTheSeeding)
