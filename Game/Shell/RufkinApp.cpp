@@ -50,6 +50,7 @@
 #include "UI/AppMenus.h"
 #include "UI/AppUi.h"
 #include "UI/IsoViewWindow.h"
+#include "World/InterfaceSampleLoader.h"
 #include "World/ResourceManager.h"
 
 namespace {
@@ -265,6 +266,12 @@ void RufkinApp::Init()
     SoundManager::SetNotifyWindow(&m_mainWindow);
     if (SoundManager* sound = SoundManager::Get())
         sound->PreloadSamples();
+    // The animations' frame sounds load through the sound interface, which
+    // caches them by name as it does the sound manager's waves.
+    if (auto* sound = dynamic_cast<NSndInterface*>(m_soundInterface); sound && ResourceManager::Get()) {
+        m_sampleLoader = std::make_unique<InterfaceSampleLoader>(*sound);
+        ResourceManager::Get()->SetSampleLoader(m_sampleLoader.get());
+    }
     NetSession::Create(InfoSettings::Get());
     m_services = std::make_unique<ProgramServices>(*this);
     m_services->Install();

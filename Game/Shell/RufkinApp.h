@@ -11,6 +11,7 @@
 
 class AppMenus;
 class AppUi;
+class InterfaceSampleLoader;
 class NGfxElementImage;
 class NGfxSurface;
 class NGuiWindow;
@@ -156,6 +157,7 @@ private:
     std::unique_ptr<AppMenus> m_nullMenus;
     std::array<NGfxElementImage*, kCursorCount> m_cursors{};
     AppUi* m_ui = nullptr;
+    std::unique_ptr<InterfaceSampleLoader> m_sampleLoader;
     std::unique_ptr<ProgramServices> m_services;
     std::unique_ptr<World> m_world;
     LoadBar m_loadBar{*this};

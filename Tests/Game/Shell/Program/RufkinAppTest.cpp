@@ -25,7 +25,9 @@
 #include "Shell/InfoSettings.h"
 #include "UI/IsoViewWindow.h"
 #include "Support/SdlInputEvents.h"
+#include "World/ResourceManager.h"
 #include "World/RufkinObject.h"
+#include "World/SoundHandle.h"
 #include "Shell/MoviePlayer.h"
 #include "Shell/RufkinApp.h"
 #include "Support/FakeClock.h"
@@ -222,6 +224,11 @@ TEST(RufkinAppTest, TheStartFlagStartsAGameThatDrawsTheParkUnderTheLighting)
         EXPECT_GT(floor, 80 * 53 / 4);
         for (int32_t x = 0; x < 640; x += 8)
             EXPECT_EQ(harness.PresentedPixel(x, 440), 0) << x;
+        // The booths' frame sound loads through the program's sound interface.
+        SoundHandle* open = ResourceManager::Get()->GetSound("Sfx\\Open.wav");
+        ASSERT_NE(open, nullptr);
+        EXPECT_NE(open->GetSample(), nullptr) << harness.log.Text();
+        open->Release();
     });
 }
 
