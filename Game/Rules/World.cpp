@@ -32,7 +32,6 @@ namespace {
 
 // The resource group of the menus, unloaded once a game is set up.
 constexpr int32_t kMenuResourceGroup = 0;
-constexpr int32_t kAreaSignCapacity = 4;
 
 } // namespace
 
@@ -87,23 +86,12 @@ void World::ResetMembers()
     m_ptChaseStart = {};
     m_pNoPathObject = nullptr;
     m_nNoPathFrames = 0;
-    m_Pickables.clear();
     m_pick = {};
+    m_areaLists = {};
     m_nNextArea = kNoArea;
-    m_pManhole = nullptr;
     m_bSuspectReached = false;
-    m_InteractiveObjects.clear();
-    m_InteractiveObjects.reserve(kMaxInteractiveObjects);
-    m_StartTiles.clear();
-    for (std::vector<RufkinObject*>& tiles : m_EntryTiles)
-        tiles.clear();
-    m_pSuspectStartTile = nullptr;
-    m_TrapStartTiles.clear();
-    m_RedHerringStartTiles.clear();
     m_TrapComponents.clear();
     m_RedHerrings.clear();
-    m_AreaSigns.clear();
-    m_AreaSigns.reserve(kAreaSignCapacity);
     m_nPendingArea = kNoArea;
     m_bGameOver = false;
     m_bDialogOpen = false;
@@ -182,7 +170,7 @@ void World::Clear()
     m_GoToPoints.clear();
     DeleteAllObjects();
     // Nothing may point into the deleted objects.
-    ClearAreaLists();
+    m_areaLists = {};
     m_TrapComponents.clear();
     m_RedHerrings.clear();
     m_pNoPathObject = nullptr;

@@ -16,6 +16,7 @@
 #include "Rules/GameEventQueue.h"
 #include "Rules/GameServices.h"
 #include "Rules/TurnEngine.h"
+#include "Rules/WorldAreaLists.h"
 #include "Rules/WorldCamera.h"
 #include "AI/QueuedAction.h"
 #include "AI/TurnContext.h"
@@ -80,10 +81,7 @@ public:
         RufkinObject* object = nullptr;
     };
 
-    struct AreaSign {
-        int32_t area = 0;
-        RufkinObject* sign = nullptr;
-    };
+    using AreaSign = WorldAreaLists::AreaSign;
 
     // The name of area 0-8, null for any other id.
 
@@ -308,7 +306,10 @@ public:
     void SetCameraFollowsPlayer(bool follows) noexcept override { m_camera.followsPlayer = follows; }
     int32_t DogOwner() const noexcept override { return m_nDogOwner; }
     const std::vector<GamePoint3>& GoToPoints() const noexcept override { return m_GoToPoints; }
-    const std::vector<RufkinObject*>& InteractiveObjects() const noexcept override { return m_InteractiveObjects; }
+    const std::vector<RufkinObject*>& InteractiveObjects() const noexcept override
+    {
+        return m_areaLists.interactiveObjects;
+    }
     int32_t PlayingSound() const noexcept override { return m_nPlayingSound; }
     // A suspect enters itself as it joins the world; ids outside 0-5 are ignored.
     void SetSuspect(int32_t id, WorldSuspect* suspect);
@@ -330,7 +331,7 @@ public:
     void SetVillain(WorldVillain* villain) override { m_pVillain = villain; }
     void SetDog(WorldDog* dog) override { m_pDog = dog; }
     void SetDogOwner(int32_t seat) override { m_nDogOwner = seat; }
-    RufkinObject* Manhole() override { return m_pManhole; }
+    RufkinObject* Manhole() override { return m_areaLists.manhole; }
     bool CurrentPlayerIsHuman() const override;
     GamePoint ChaseCentre() const override;
     NSysStopwatch& Stopwatch() override;
@@ -349,12 +350,15 @@ public:
     void AddInteractiveObject(RufkinObject* object) override;
     bool HasAreaSign(const RufkinObject* object) const override;
     void AddAreaSign(int32_t area, RufkinObject* object) override;
-    void SetManhole(RufkinObject* object) override { m_pManhole = object; }
+    void SetManhole(RufkinObject* object) override { m_areaLists.manhole = object; }
     void AddGoToPoint(int32_t x, int32_t y, int32_t z) override;
-    void SetSuspectStartTile(RufkinObject* object) override { m_pSuspectStartTile = object; }
+    void SetSuspectStartTile(RufkinObject* object) override { m_areaLists.suspectStartTile = object; }
     void AddStartTile(RufkinObject* object, int32_t list) override;
-    void AddTrapStartTile(RufkinObject* object) override { m_TrapStartTiles.push_back(object); }
-    void AddRedHerringStartTile(RufkinObject* object) override { m_RedHerringStartTiles.push_back(object); }
+    void AddTrapStartTile(RufkinObject* object) override { m_areaLists.trapStartTiles.push_back(object); }
+    void AddRedHerringStartTile(RufkinObject* object) override
+    {
+        m_areaLists.redHerringStartTiles.push_back(object);
+    }
     void SetChaseStart(int32_t x, int32_t y) override { m_ptChaseStart = {x, y}; }
     void SetChasePointA(int32_t x, int32_t y) override;
     void SetChasePointB(int32_t x, int32_t y) override;
@@ -383,6 +387,7 @@ public:
     WorldChase* Chase() const noexcept override { return m_pChase.get(); }
     WorldOverlay* Overlay() const noexcept { return m_pOverlay.get(); }
     const PendingPick& Pick() const noexcept { return m_pick; }
+    const WorldAreaLists& AreaLists() const noexcept { return m_areaLists; }
     const PlatRect& VisibleRect() const noexcept { return m_camera.visible; }
     const PlatRect& ViewRect() const noexcept { return m_window.rect; }
     const WorldCamera& Camera() const noexcept { return m_camera; }
@@ -430,20 +435,12 @@ protected:
     GamePoint m_ptChaseStart;
     RufkinObject* m_pNoPathObject = nullptr;
     int32_t m_nNoPathFrames = 0;
-    std::vector<RufkinObject*> m_Pickables;
     PendingPick m_pick;
+    WorldAreaLists m_areaLists;
     int32_t m_nNextArea = kNoArea;
-    RufkinObject* m_pManhole = nullptr;
     bool m_bSuspectReached = false;
-    std::vector<RufkinObject*> m_InteractiveObjects;
-    std::vector<RufkinObject*> m_StartTiles;
-    std::array<std::vector<RufkinObject*>, kAreas> m_EntryTiles;
-    RufkinObject* m_pSuspectStartTile = nullptr;
-    std::vector<RufkinObject*> m_TrapStartTiles;
-    std::vector<RufkinObject*> m_RedHerringStartTiles;
     std::vector<RufkinObject*> m_TrapComponents;
     std::vector<RufkinObject*> m_RedHerrings;
-    std::vector<AreaSign> m_AreaSigns;
     int32_t m_nPendingArea = kNoArea;
     bool m_bGameOver = false;
     bool m_bDialogOpen = false;
@@ -528,7 +525,6 @@ private:
     // Puts a made character in the container unless it is there.
     void PutIn(RufkinObject* object);
     [[nodiscard]] bool LoadDynamicObjects(bool components);
-    void ClearAreaLists();
     void ForgetAreaObjects();
     // The players', suspects' and villain's objects (and the dog's).
     std::vector<RufkinObject*> OwnedCharacters(bool withDog) const;

@@ -178,9 +178,9 @@ void World::SetUpArea()
     if (m_pChase)
         m_pChase->ForgetArea();
 
-    ClearAreaLists();
-    m_InteractiveObjects.reserve(kMaxInteractiveObjects);
-    m_AreaSigns.reserve(kAreaSignCapacity);
+    m_areaLists = {};
+    m_areaLists.interactiveObjects.reserve(kMaxInteractiveObjects);
+    m_areaLists.areaSigns.reserve(kAreaSignCapacity);
     m_GoToPoints.clear();
     for (int32_t i = 0; i < GetObjectCount(); ++i) {
         auto* object = static_cast<RufkinObject*>(GetObject(i));
@@ -200,20 +200,6 @@ void World::SetUpArea()
     m_services.sound.PlayCdTrack(AreaTables::CdTrack(m_nCurrentArea));
 }
 
-void World::ClearAreaLists()
-{
-    m_InteractiveObjects.clear();
-    m_Pickables.clear();
-    m_StartTiles.clear();
-    for (std::vector<RufkinObject*>& tiles : m_EntryTiles)
-        tiles.clear();
-    m_TrapStartTiles.clear();
-    m_RedHerringStartTiles.clear();
-    m_AreaSigns.clear();
-    m_pManhole = nullptr;
-    m_pSuspectStartTile = nullptr;
-}
-
 void World::ForgetAreaObjects()
 {
     if (m_pChase)
@@ -221,7 +207,7 @@ void World::ForgetAreaObjects()
     m_pNoPathObject = nullptr;
     m_nNoPathFrames = 0;
     ClearPendingPick();
-    ClearAreaLists();
+    m_areaLists = {};
     m_TrapComponents.clear();
     m_RedHerrings.clear();
     m_pDog = nullptr;

@@ -166,7 +166,7 @@ int32_t World::ClueFound(const SeededSpot& spot)
 void World::HandleObjectPick()
 {
     WorldPlayer* player = CurrentPlayer();
-    if (!player || !PickIndexIn(m_InteractiveObjects, "interactive object")) {
+    if (!player || !PickIndexIn(m_areaLists.interactiveObjects, "interactive object")) {
         ClearPendingPick();
         return;
     }
@@ -362,7 +362,7 @@ void World::HandleAreaSignPick()
 {
     RufkinObject* sign = m_pick.object;
     int32_t destination = kNoArea;
-    for (const AreaSign& entry : m_AreaSigns) {
+    for (const AreaSign& entry : m_areaLists.areaSigns) {
         if (sign && entry.sign == sign)
             destination = entry.area;
     }

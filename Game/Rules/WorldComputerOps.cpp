@@ -39,10 +39,10 @@ bool World::IsSpotSeeded(int32_t index) const
 
 RufkinObject* World::FirstOpenableObject(int32_t& index) const
 {
-    for (size_t i = 0; i < m_InteractiveObjects.size(); ++i) {
+    for (size_t i = 0; i < m_areaLists.interactiveObjects.size(); ++i) {
         if (IsSpotSeeded(static_cast<int32_t>(i))) {
             index = static_cast<int32_t>(i);
-            return m_InteractiveObjects[i];
+            return m_areaLists.interactiveObjects[i];
         }
     }
     index = -1;
@@ -51,8 +51,8 @@ RufkinObject* World::FirstOpenableObject(int32_t& index) const
 
 RufkinObject* World::NearbyUnopenedObject()
 {
-    for (size_t i = 0; i < m_InteractiveObjects.size(); ++i) {
-        RufkinObject* object = m_InteractiveObjects[i];
+    for (size_t i = 0; i < m_areaLists.interactiveObjects.size(); ++i) {
+        RufkinObject* object = m_areaLists.interactiveObjects[i];
         if (object && IsSpotSeeded(static_cast<int32_t>(i)) && IsNearCurrentPlayer(*object))
             return object;
     }
@@ -197,12 +197,13 @@ void World::ReturnComponentToArea(int32_t area, int32_t index)
     if (area != m_nCurrentArea || index < 0)
         return;
     const auto i = static_cast<size_t>(index);
-    if (i >= m_TrapComponents.size() || i >= m_TrapStartTiles.size() || !m_TrapComponents[i] || !m_TrapStartTiles[i]) {
+    const std::vector<RufkinObject*>& tiles = m_areaLists.trapStartTiles;
+    if (i >= m_TrapComponents.size() || i >= tiles.size() || !m_TrapComponents[i] || !tiles[i]) {
         NSysLog("ERROR: no trap component or start tile %d to return to\n", index);
         return;
     }
     RufkinObject* component = m_TrapComponents[i];
-    const RufkinObject* tile = m_TrapStartTiles[i];
+    const RufkinObject* tile = tiles[i];
     component->MoveTo(tile->GetX(), tile->GetY(), tile->GetZ());
     component->SetVisible(true);
     component->StartAnimation(kRestAnimation);

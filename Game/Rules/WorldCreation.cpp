@@ -100,8 +100,8 @@ WorldSuspect* World::CreateSuspect(int32_t id)
     if (area != kNoArea)
         slot->SetKind(m_AreaSeeding.MasterList(area).SuspectKind());
     RufkinObject* object = slot->Object();
-    if (std::find(m_Pickables.begin(), m_Pickables.end(), object) == m_Pickables.end())
-        m_Pickables.push_back(object);
+    if (std::find(m_areaLists.pickables.begin(), m_areaLists.pickables.end(), object) == m_areaLists.pickables.end())
+        m_areaLists.pickables.push_back(object);
     PutIn(object);
     return slot;
 }
@@ -136,7 +136,7 @@ WorldDog* World::CreateDog()
 
 RufkinObject* World::AreaSignFor(int32_t area) const
 {
-    for (const AreaSign& sign : m_AreaSigns) {
+    for (const AreaSign& sign : m_areaLists.areaSigns) {
         if (sign.area == area)
             return sign.sign;
     }

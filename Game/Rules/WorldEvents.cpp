@@ -111,7 +111,7 @@ EventCheckFacts World::CheckFacts() const
     }
     facts.walkGrid = &m_WalkGrid;
     facts.goToPointCount = static_cast<int32_t>(m_GoToPoints.size());
-    facts.manhole = m_pManhole != nullptr;
+    facts.manhole = m_areaLists.manhole != nullptr;
     facts.areaSuspect = AreaSuspect() != nullptr;
     return facts;
 }
@@ -358,7 +358,7 @@ void World::ExecuteEvent(const GameEvent& event)
             NSysLog("Got sus_start_goto_point without a suspect\n");
         break;
     case GameEvent::typeObjectPick:
-        ExecuteIndexedPick(event, m_InteractiveObjects, "object");
+        ExecuteIndexedPick(event, m_areaLists.interactiveObjects, "object");
         break;
     case GameEvent::typePlayerTime:
         if (player)

@@ -46,7 +46,7 @@ StationaryObject* GoalFixture::AddSign(int32_t toArea, int32_t x, int32_t y)
     game.AddObject(sign);
     sign->SetPosition(x, y, 0);
     sign->SetSelectable(true);
-    game.m_Pickables.push_back(sign);
-    game.m_AreaSigns.push_back({toArea, sign});
+    game.AddPickable(sign);
+    game.AddAreaSign(toArea, sign);
     return sign;
 }

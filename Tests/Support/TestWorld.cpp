@@ -5,6 +5,14 @@
 #include "Support/FakeWorldCharacters.h"
 #include "Support/FakeWorldPlayer.h"
 
+void TestWorld::SetInteractiveObject(size_t index, RufkinObject* object)
+{
+    std::vector<RufkinObject*>& objects = m_areaLists.interactiveObjects;
+    if (objects.size() <= index)
+        objects.resize(index + 1, nullptr);
+    objects[index] = object;
+}
+
 FakeWorldPlayer* TestWorld::FakePlayer(int32_t seat) const
 {
     return static_cast<FakeWorldPlayer*>(m_Players.at(static_cast<size_t>(seat)));

@@ -45,6 +45,11 @@ public:
     // A pending pick as a click or a computer player's choice would leave it.
     void SetPick(const PendingPick& pick) { m_pick = pick; }
     void SetPickKind(int32_t kind) { m_pick.kind = kind; }
+    // The area's interactive object of seed slot index, the slots before it
+    // left empty when the area had none there.
+    void SetInteractiveObject(size_t index, RufkinObject* object);
+    // The area as one without signs.
+    void ClearAreaSigns() { m_areaLists.areaSigns.clear(); }
 
     using World::m_ActionQueue;
     using World::m_bActionStarted;
@@ -52,23 +57,19 @@ public:
     using World::m_bFunWheelOfferShown;
     using World::m_bStartVoicePlayed;
     using World::m_AreaSeeding;
-    using World::m_AreaSigns;
     using World::m_bChaseRunning;
     using World::m_bHaveFrameTime;
     using World::m_bDialogOpen;
     using World::m_bSuspectReached;
     using World::m_nPendingArea;
     using World::m_nPlayingSound;
-    using World::m_Pickables;
     using World::m_ptChaseStart;
-    using World::m_TrapStartTiles;
     using World::m_bEndTurnPacketIn;
     using World::m_bForceBudgetSpent;
     using World::m_bLocalReadyToEnd;
     using World::m_bMPWindowOpen;
     using World::m_bSynchDone;
     using World::m_GoToPoints;
-    using World::m_InteractiveObjects;
     using World::m_nChaosWheelResult;
     using World::m_nCurrentArea;
     using World::m_nDogOwner;
@@ -77,7 +78,6 @@ public:
     using World::m_nNextArea;
     using World::m_nPickClue;
     using World::m_nReadyCount;
-    using World::m_pManhole;
     using World::m_pNoPathObject;
     using World::m_Players;
     using World::m_RedHerrings;

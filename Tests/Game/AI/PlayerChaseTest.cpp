@@ -41,15 +41,16 @@ TEST_F(PlayerChaseTest, ProximityHintByPriorityAndDistance)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.topic);
         machine.ui.topicsShown.clear();
-        game.m_AreaSigns.clear();
-        game.m_pManhole = nullptr;
+        game.ClearAreaSigns();
+        game.SetManhole(nullptr);
         game.m_TrapComponents.clear();
         if (row.signDx)
             AddSign(1, 320 + row.signDx, 160);
         if (row.manholeDx) {
-            game.m_pManhole = new StationaryObject();
-            game.AddObject(game.m_pManhole);
-            game.m_pManhole->SetPosition(320 + row.manholeDx, 160, 0);
+            auto* manhole = new StationaryObject();
+            game.AddObject(manhole);
+            manhole->SetPosition(320 + row.manholeDx, 160, 0);
+            game.SetManhole(manhole);
         }
         if (row.componentDx) {
             auto* component = new TrapComponent();
@@ -83,8 +84,7 @@ TEST_F(PlayerChaseTest, TheSuspectsHintComesBeforeASeededObjectsAt75Pixels)
     RufkinObject* suspect = game.CreateSuspect(game.Seeding().AreaSuspect(game.GetCurrentArea()))->Object();
     auto* seeded = new RufkinObject();
     game.AddObject(seeded);
-    game.m_InteractiveObjects.resize(static_cast<size_t>(spot) + 1, nullptr);
-    game.m_InteractiveObjects[static_cast<size_t>(spot)] = seeded;
+    game.SetInteractiveObject(static_cast<size_t>(spot), seeded);
     const struct {
         int32_t suspectDx;
         int32_t seededDx;

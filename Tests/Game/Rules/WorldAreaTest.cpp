@@ -343,7 +343,7 @@ TEST_F(Areas, UnloadKeepsTheCharactersAndForgetsEverythingElse)
     EXPECT_EQ(m.world->FakePlayer(0)->GetOwner(), nullptr);
     EXPECT_EQ(m.world->FakePlayer(1)->GetOwner(), nullptr);
     EXPECT_EQ(m.world->CurrentDog(), nullptr);
-    EXPECT_EQ(m.world->m_pManhole, nullptr);
+    EXPECT_EQ(m.world->AreaLists().manhole, nullptr);
     EXPECT_EQ(m.world->m_pNoPathObject, nullptr);
     EXPECT_EQ(m.world->AreaSignFor(signArea), nullptr);
     EXPECT_FALSE(m.world->PickPending());

@@ -275,7 +275,7 @@ TEST(AreaSignPick, PaysThenLeads)
 TEST(AreaSignPick, ASignLeadingNowhereCostsNothing)
 {
     Arrivals t;
-    t.world().m_AreaSigns.clear();
+    t.world().ClearAreaSigns();
     EXPECT_EQ(t.Arrive(t.signs[0]), "ERROR: picked area sign leads to no area\n");
     EXPECT_EQ(t.player().budget.movePoints, 3);
     EXPECT_TRUE(t.world().ActionQueue().empty());

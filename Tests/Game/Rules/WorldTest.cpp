@@ -150,7 +150,7 @@ TEST(World, ClearDeletesEveryObjectOnce)
     EXPECT_EQ(m.world->Villain(), nullptr);
     EXPECT_FALSE(m.world->HasAreaSign(sign));
     EXPECT_EQ(m.world->AreaSignFor(4), nullptr);
-    EXPECT_EQ(m.world->m_pManhole, nullptr);
+    EXPECT_EQ(m.world->AreaLists().manhole, nullptr);
     EXPECT_EQ(m.world->m_pNoPathObject, nullptr);
     EXPECT_TRUE(m.world->m_GoToPoints.empty());
     EXPECT_EQ(m.world->Engine(), nullptr);
@@ -327,7 +327,7 @@ TEST(World, LevelObjectsEnterTheirLists)
         objects.push_back(std::make_unique<RufkinObject>());
         m.world->AddInteractiveObject(objects.back().get());
     }
-    EXPECT_EQ(m.world->m_InteractiveObjects.size(), size_t(World::kMaxInteractiveObjects));
+    EXPECT_EQ(m.world->AreaLists().interactiveObjects.size(), size_t(World::kMaxInteractiveObjects));
     m.world->AddPickable(objects[0].get());
     m.world->AddPickable(objects[0].get());
     m.world->AddAreaSign(6, objects[1].get());
