@@ -97,6 +97,7 @@ void World::ResetMembers()
     m_bDialogOpen = false;
     m_bMPWindowOpen = false;
     m_camera = {};
+    m_drawList = {};
     m_window.stale = true;
     m_nCurrentArea = kNoArea;
     m_pOverlay = m_services.makeOverlay(*this);

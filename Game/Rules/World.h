@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 #include "AI/PlayerGameView.h"
@@ -18,6 +17,7 @@
 #include "Rules/TurnEngine.h"
 #include "Rules/WorldAreaLists.h"
 #include "Rules/WorldCamera.h"
+#include "Rules/WorldDrawList.h"
 #include "AI/QueuedAction.h"
 #include "AI/TurnContext.h"
 #include "AI/WorldChase.h"
@@ -614,17 +614,5 @@ private:
 
     GameServices m_services;
     const QueuedEvent* m_pRelayPending = nullptr;
-    // CollectVisible's choice: which objects InsertDrawOrder takes.
-    enum class Collect { all, floors, others };
-    struct SortKey {
-        std::tuple<int32_t, int32_t, int32_t> key;
-        IsoObject* object;
-    };
-    Collect m_collect = Collect::all;
-    std::vector<IsoObject*> m_collected;
-    std::vector<SortKey> m_sortKeys;
-    // The draw list is in key order but for the correction's own moves, and
-    // holds that many animated objects.
-    bool m_drawListSorted = false;
-    int32_t m_drawListAnimated = 0;
+    WorldDrawList m_drawList;
 };
