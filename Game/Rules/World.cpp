@@ -81,9 +81,8 @@ void World::ResetMembers()
     m_GoToPoints.clear();
     m_pDog = nullptr;
     m_pVillain = nullptr;
-    m_pChase = m_services.makeChase(*this);
-    m_bChaseRunning = false;
-    m_ptChaseStart = {};
+    m_chase = {};
+    m_chase.sequence = m_services.makeChase(*this);
     m_pNoPathObject = nullptr;
     m_nNoPathFrames = 0;
     m_pick = {};
@@ -176,7 +175,7 @@ void World::Clear()
     m_RedHerrings.clear();
     m_pNoPathObject = nullptr;
     m_pick = {};
-    m_pChase.reset();
+    m_chase.sequence.reset();
     m_pOverlay.reset();
     m_pTurnEngine.reset();
 }
@@ -280,7 +279,7 @@ WorldDog* World::Dog()
 {
     if (!m_pDog)
         m_pDog = CreateDog();
-    if (!m_pDog || m_bChaseRunning) {
+    if (!m_pDog || m_chase.running) {
         if (m_pDog)
             m_pDog->SetFollowTarget(nullptr);
         return m_pDog;

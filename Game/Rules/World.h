@@ -17,6 +17,7 @@
 #include "Rules/TurnEngine.h"
 #include "Rules/WorldAreaLists.h"
 #include "Rules/WorldCamera.h"
+#include "Rules/WorldChaseState.h"
 #include "Rules/WorldDrawList.h"
 #include "AI/QueuedAction.h"
 #include "AI/TurnContext.h"
@@ -294,7 +295,7 @@ public:
     void StartTurnClock() override;
     void StopTurnClock() override;
     void SetDialogOpen(bool open) noexcept override { m_bDialogOpen = open; }
-    void SetChaseRunning(bool running) noexcept override { m_bChaseRunning = running; }
+    void SetChaseRunning(bool running) noexcept override { m_chase.running = running; }
     bool CameraFollowsPlayer() const noexcept override { return m_camera.followsPlayer; }
     // The camera's point while it follows nobody.
     void SetCameraFixedPoint(int32_t x, int32_t y) noexcept override { m_camera.fixed = {x, y}; }
@@ -342,7 +343,7 @@ public:
     GameWorld* GetGameWorld() override { return this; }
 
     // What level objects tell the game controller.
-    bool IsChaseRunning() const override { return m_bChaseRunning; }
+    bool IsChaseRunning() const override { return m_chase.running; }
     WalkGrid* GetWalkGrid() override { return &m_WalkGrid; }
     const char* GetAreaName() const override { return AreaName(m_nCurrentArea); }
     RufkinObject* GetCurrentPlayerObject() override;
@@ -359,7 +360,7 @@ public:
     {
         m_areaLists.redHerringStartTiles.push_back(object);
     }
-    void SetChaseStart(int32_t x, int32_t y) override { m_ptChaseStart = {x, y}; }
+    void SetChaseStart(int32_t x, int32_t y) override { m_chase.start = {x, y}; }
     void SetChasePointA(int32_t x, int32_t y) override;
     void SetChasePointB(int32_t x, int32_t y) override;
     void AddChaseExit(int32_t area, int32_t x, int32_t y) override;
@@ -370,7 +371,7 @@ public:
     // The turn engines' view of the game.
     TurnBudget* PlayerAt(int32_t seat) override;
     bool DialogCurrent() const override;
-    bool ChaseRunning() const override { return m_bChaseRunning; }
+    bool ChaseRunning() const override { return m_chase.running; }
     bool PickPending() const override { return m_pick.kind != kNoPick; }
     void ClearPick() override { ClearPendingPick(); }
     TurnDisplay& Display() override;
@@ -384,10 +385,11 @@ public:
 
     // Read access for the game's other classes and for tests.
     TurnEngine* Engine() const noexcept override { return m_pTurnEngine.get(); }
-    WorldChase* Chase() const noexcept override { return m_pChase.get(); }
+    WorldChase* Chase() const noexcept override { return m_chase.sequence.get(); }
     WorldOverlay* Overlay() const noexcept { return m_pOverlay.get(); }
     const PendingPick& Pick() const noexcept { return m_pick; }
     const WorldAreaLists& AreaLists() const noexcept { return m_areaLists; }
+    const WorldChaseState& ChaseState() const noexcept { return m_chase; }
     const PlatRect& VisibleRect() const noexcept { return m_camera.visible; }
     const PlatRect& ViewRect() const noexcept { return m_window.rect; }
     const WorldCamera& Camera() const noexcept { return m_camera; }
@@ -430,13 +432,11 @@ protected:
     std::vector<GamePoint3> m_GoToPoints;
     WorldDog* m_pDog = nullptr;
     WorldVillain* m_pVillain = nullptr;
-    std::unique_ptr<WorldChase> m_pChase;
-    bool m_bChaseRunning = false;
-    GamePoint m_ptChaseStart;
     RufkinObject* m_pNoPathObject = nullptr;
     int32_t m_nNoPathFrames = 0;
     PendingPick m_pick;
     WorldAreaLists m_areaLists;
+    WorldChaseState m_chase;
     int32_t m_nNextArea = kNoArea;
     bool m_bSuspectReached = false;
     std::vector<RufkinObject*> m_TrapComponents;

@@ -175,8 +175,8 @@ void World::BuildGrids()
 void World::SetUpArea()
 {
     BuildGrids();
-    if (m_pChase)
-        m_pChase->ForgetArea();
+    if (m_chase.sequence)
+        m_chase.sequence->ForgetArea();
 
     m_areaLists = {};
     m_areaLists.interactiveObjects.reserve(kMaxInteractiveObjects);
@@ -202,8 +202,8 @@ void World::SetUpArea()
 
 void World::ForgetAreaObjects()
 {
-    if (m_pChase)
-        m_pChase->ForgetArea();
+    if (m_chase.sequence)
+        m_chase.sequence->ForgetArea();
     m_pNoPathObject = nullptr;
     m_nNoPathFrames = 0;
     ClearPendingPick();

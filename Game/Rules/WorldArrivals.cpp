@@ -66,7 +66,7 @@ void World::HandleWalkDoneEvent()
     switch (m_pick.kind) {
     case kPickInteractive:
         HandleObjectPick();
-        if (player && player->GoalState() != WorldPlayer::kGoalGotAway && !m_bChaseRunning)
+        if (player && player->GoalState() != WorldPlayer::kGoalGotAway && !m_chase.running)
             goalDone();
         break;
     case kPickSuspect:
@@ -221,8 +221,8 @@ void World::StartVillainSpawn(WorldPlayer& player)
     if (!DecidesFor(seat))
         return;
     if (CurrentPlayerIsHuman()) {
-        if (m_pChase)
-            m_pChase->Start(m_ptChaseStart.x, m_ptChaseStart.y);
+        if (m_chase.sequence)
+            m_chase.sequence->Start(m_chase.start.x, m_chase.start.y);
     } else {
         player.EndChase();
     }

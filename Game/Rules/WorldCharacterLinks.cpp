@@ -49,9 +49,9 @@ bool World::CurrentPlayerIsHuman() const
 
 GamePoint World::ChaseCentre() const
 {
-    if (!m_pChase)
+    if (!m_chase.sequence)
         return {};
-    const GamePoint centre = m_pChase->CentrePoint();
+    const GamePoint centre = m_chase.sequence->CentrePoint();
     return {centre.x, centre.y};
 }
 

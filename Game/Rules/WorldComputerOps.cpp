@@ -84,7 +84,7 @@ bool World::WalkToPickedObject(RufkinObject& object, bool pick)
             player->SetMotionState(WorldPlayer::kWalking, true);
         return true;
     }
-    if (pick && m_bChaseRunning)
+    if (pick && m_chase.running)
         return false;
     if (pick && player->HasBrain())
         player->ResetBrain();

@@ -476,7 +476,7 @@ void World::ExecuteEndTurn()
         NSysLog("Was in process of GET_CAUGHT when got end_turn message\n");
         if (m_pVillain)
             m_pVillain->ReturnHome();
-        m_bChaseRunning = false;
+        m_chase.running = false;
         player->SetMotionState(WorldPlayer::kStanding, true);
         player->SetGoalState(WorldPlayer::kGoalNone);
         if (engine)
@@ -506,7 +506,7 @@ void World::ExecutePhantomResult(const GameEvent& event)
     if (!player)
         return;
     player->EnterChase();
-    m_bChaseRunning = true;
+    m_chase.running = true;
     const int32_t seat = CurrentPlayerIndex();
     if (event.a == 1) {
         NSysLog("Packet that current player (%d) got away from phantom and went to %d\n", seat, event.b);

@@ -61,26 +61,26 @@ void World::AddStartTile(RufkinObject* object, int32_t list)
 
 void World::SetChasePointA(int32_t x, int32_t y)
 {
-    if (m_pChase)
-        m_pChase->SetChasePointA(x, y);
+    if (m_chase.sequence)
+        m_chase.sequence->SetChasePointA(x, y);
 }
 
 void World::SetChasePointB(int32_t x, int32_t y)
 {
-    if (m_pChase)
-        m_pChase->SetChasePointB(x, y);
+    if (m_chase.sequence)
+        m_chase.sequence->SetChasePointB(x, y);
 }
 
 void World::AddChaseExit(int32_t area, int32_t x, int32_t y)
 {
-    if (m_pChase)
-        m_pChase->AddExit(area, x, y);
+    if (m_chase.sequence)
+        m_chase.sequence->AddExit(area, x, y);
 }
 
 void World::SetChaseSlotObject(RufkinObject* object, int32_t index)
 {
-    if (m_pChase)
-        m_pChase->SetSlotObject(object, index);
+    if (m_chase.sequence)
+        m_chase.sequence->SetSlotObject(object, index);
 }
 
 void World::ClearPendingPick()

@@ -155,9 +155,9 @@ void World::OrderMove(int32_t /*button*/, const GamePoint& screen, const GamePoi
         m_bMoveLock = false;
     }
     GamePoint3 target = world;
-    if (m_bChaseRunning) {
-        if (m_pChase)
-            m_pChase->OnClick(target.x, target.y);
+    if (m_chase.running) {
+        if (m_chase.sequence)
+            m_chase.sequence->OnClick(target.x, target.y);
         return;
     }
     if (!m_pTurnEngine || m_pTurnEngine->State() != TurnEngine::stateWaiting)

@@ -67,7 +67,7 @@ void World::AdoptSeed(uint32_t idum)
 
 bool World::SaveGame(int32_t slot, const char* description)
 {
-    if (slot == SavedGameFile::kQuickSlot && (IsNetworkGame() || m_bChaseRunning)) {
+    if (slot == SavedGameFile::kQuickSlot && (IsNetworkGame() || m_chase.running)) {
         NSysLog("QuickSave refused: network game or chase running\n");
         return false;
     }
@@ -111,7 +111,7 @@ bool World::WriteSavedGame(NSysFile& file, const char* description)
 
 bool World::LoadGame(int32_t slot)
 {
-    if (slot == SavedGameFile::kQuickSlot && (IsNetworkGame() || m_bChaseRunning)) {
+    if (slot == SavedGameFile::kQuickSlot && (IsNetworkGame() || m_chase.running)) {
         NSysLog("QuickLoad refused: network game or chase running\n");
         return false;
     }

@@ -182,7 +182,7 @@ void World::Realign()
 {
     m_ActionQueue.clear();
     m_bMoveLock = false;
-    m_bChaseRunning = false;
+    m_chase.running = false;
     m_bSuspectReached = false;
     ClearPendingPick();
     m_bActionStarted = false;

@@ -57,13 +57,11 @@ public:
     using World::m_bFunWheelOfferShown;
     using World::m_bStartVoicePlayed;
     using World::m_AreaSeeding;
-    using World::m_bChaseRunning;
     using World::m_bHaveFrameTime;
     using World::m_bDialogOpen;
     using World::m_bSuspectReached;
     using World::m_nPendingArea;
     using World::m_nPlayingSound;
-    using World::m_ptChaseStart;
     using World::m_bEndTurnPacketIn;
     using World::m_bForceBudgetSpent;
     using World::m_bLocalReadyToEnd;

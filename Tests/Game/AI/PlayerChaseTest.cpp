@@ -119,7 +119,7 @@ TEST_F(PlayerChaseTest, CaughtWaitsForTheLastFrameThenLosesTheNextTurn)
 {
     auto* villain = new FakeWorldVillain();
     game.AddVillain(villain, villain);
-    game.m_bChaseRunning = true;
+    game.SetChaseRunning(true);
     player->SetGoalState(19);
     player->GetCaught();
     EXPECT_EQ(villain->calls, (std::vector<std::string>{"SetVisible 1", "SetCurrentAction 6"}));

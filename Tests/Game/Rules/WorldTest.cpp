@@ -227,11 +227,11 @@ TEST_F(WorldUpdate, CursorForAHumanOrOnTheTurnOwnersMachine)
     m.ui.dialogCurrent = true;
     m.world->Update();
     m.ui.dialogCurrent = false;
-    m.world->m_bChaseRunning = true;
+    m.world->SetChaseRunning(true);
     m.world->Update();
     EXPECT_EQ(m.app.calls, (std::vector<std::string>{"ShowCursor 1", "ShowCursor 0"}));
 
-    m.world->m_bChaseRunning = false;
+    m.world->SetChaseRunning(false);
     m.app.calls.clear();
     m.MakeNetworkGame(false, 1);
     m.world->Update();
@@ -288,7 +288,7 @@ TEST_F(WorldUpdate, BadPathCentreFollowsAnUnreachableObjectForThreeHundredFrames
 
 TEST_F(WorldUpdate, ChaseCameraCentresItsPoint)
 {
-    m.world->m_bChaseRunning = true;
+    m.world->SetChaseRunning(true);
     m.world->SetCameraFollowsPlayer(false);
     m.world->SetCameraFixedPoint(100, 40);
     m.chase->centre = {-35, 10};
