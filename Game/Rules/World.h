@@ -17,6 +17,7 @@
 #include "Rules/TurnEngine.h"
 #include "Rules/WorldAreaLists.h"
 #include "Rules/WorldCamera.h"
+#include "Rules/WorldCast.h"
 #include "Rules/WorldChaseState.h"
 #include "Rules/WorldDrawList.h"
 #include "AI/QueuedAction.h"
@@ -113,7 +114,7 @@ public:
     // The dog, made on first use; it follows the current player when that
     // player owns it and no chase runs.
     WorldDog* Dog() override;
-    WorldVillain* Villain() const noexcept override { return m_pVillain; }
+    WorldVillain* Villain() const noexcept override { return m_cast.villain; }
     // The pixel point of the walk-grid tile nearest to the pixel point (x, y)
     // on which object's footprint fits, searched in growing squares; the
     // point's own tile, logged, when no tile of the grid is free.
@@ -328,9 +329,9 @@ public:
     int32_t GetTrapComponentCount() const override { return static_cast<int32_t>(m_TrapComponents.size()); }
     RufkinObject* GetTrapComponent(int32_t index) override;
     bool IsWalkingOn() const override;
-    WorldDog* CurrentDog() override { return m_pDog; }
-    void SetVillain(WorldVillain* villain) override { m_pVillain = villain; }
-    void SetDog(WorldDog* dog) override { m_pDog = dog; }
+    WorldDog* CurrentDog() override { return m_cast.dog; }
+    void SetVillain(WorldVillain* villain) override { m_cast.villain = villain; }
+    void SetDog(WorldDog* dog) override { m_cast.dog = dog; }
     void SetDogOwner(int32_t seat) override { m_nDogOwner = seat; }
     RufkinObject* Manhole() override { return m_areaLists.manhole; }
     bool CurrentPlayerIsHuman() const override;
@@ -390,6 +391,7 @@ public:
     const PendingPick& Pick() const noexcept { return m_pick; }
     const WorldAreaLists& AreaLists() const noexcept { return m_areaLists; }
     const WorldChaseState& ChaseState() const noexcept { return m_chase; }
+    const WorldCast& Cast() const noexcept { return m_cast; }
     const PlatRect& VisibleRect() const noexcept { return m_camera.visible; }
     const PlatRect& ViewRect() const noexcept { return m_window.rect; }
     const WorldCamera& Camera() const noexcept { return m_camera; }
@@ -427,15 +429,12 @@ protected:
     // The seats whose ready arrived in this wait, one bit each, and bit 4
     // for the host's own.
     uint8_t m_ReadySeats = 0;
-    std::array<WorldPlayer*, kSeats> m_Players{};
-    std::array<WorldSuspect*, kSuspects> m_Suspects{};
     std::vector<GamePoint3> m_GoToPoints;
-    WorldDog* m_pDog = nullptr;
-    WorldVillain* m_pVillain = nullptr;
     RufkinObject* m_pNoPathObject = nullptr;
     int32_t m_nNoPathFrames = 0;
     PendingPick m_pick;
     WorldAreaLists m_areaLists;
+    WorldCast m_cast;
     WorldChaseState m_chase;
     int32_t m_nNextArea = kNoArea;
     bool m_bSuspectReached = false;

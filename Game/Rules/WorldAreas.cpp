@@ -195,8 +195,8 @@ void World::SetUpArea()
         PlaceRedHerrings();
     PlaceAreaSuspect();
 
-    if (m_pVillain)
-        m_pVillain->SetVisible(false);
+    if (m_cast.villain)
+        m_cast.villain->SetVisible(false);
     m_services.sound.PlayCdTrack(AreaTables::CdTrack(m_nCurrentArea));
 }
 
@@ -210,7 +210,7 @@ void World::ForgetAreaObjects()
     m_areaLists = {};
     m_TrapComponents.clear();
     m_RedHerrings.clear();
-    m_pDog = nullptr;
+    m_cast.dog = nullptr;
 }
 
 bool World::UnloadArea()

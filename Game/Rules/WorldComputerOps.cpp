@@ -164,7 +164,7 @@ bool World::AreaHoldsPresent(int32_t area, Test test) const
 
 bool World::AreaHoldsNeededComponent(int32_t seat, int32_t area) const
 {
-    const WorldPlayer* player = seat >= 0 && seat < kSeats ? m_Players[static_cast<size_t>(seat)] : nullptr;
+    const WorldPlayer* player = seat >= 0 && seat < kSeats ? m_cast.players[static_cast<size_t>(seat)] : nullptr;
     // A piece the player holds already is not needed, as in the area at
     // hand: a copy of it elsewhere would send the player there, find nothing
     // to take and send it on, for ever.
@@ -184,7 +184,7 @@ int32_t World::WhereIsComponent(int32_t id) const
     if (area != kNoArea)
         return area;
     for (int32_t seat = 0; seat < kSeats; ++seat) {
-        const WorldPlayer* player = m_Players[static_cast<size_t>(seat)];
+        const WorldPlayer* player = m_cast.players[static_cast<size_t>(seat)];
         if (player && player->HasComponent(id))
             return kHeldByPlayer + seat;
     }

@@ -107,7 +107,7 @@ EventCheckFacts World::CheckFacts() const
     facts.currentSeat = CurrentPlayerIndex();
     for (int32_t seat = 0; seat < kSeats; ++seat) {
         facts.seatKinds[static_cast<size_t>(seat)] = m_services.setup.GetPlayerKind(seat);
-        facts.seatHasPlayer[static_cast<size_t>(seat)] = m_Players[static_cast<size_t>(seat)] != nullptr;
+        facts.seatHasPlayer[static_cast<size_t>(seat)] = m_cast.players[static_cast<size_t>(seat)] != nullptr;
     }
     facts.walkGrid = &m_WalkGrid;
     facts.goToPointCount = static_cast<int32_t>(m_GoToPoints.size());
@@ -274,8 +274,8 @@ void World::WalkToPick(RufkinObject* object)
 void World::DogFollowsCurrentPlayer()
 {
     WorldPlayer* player = CurrentPlayer();
-    if (m_pDog && player)
-        m_pDog->SetFollowTarget(player->Object());
+    if (m_cast.dog && player)
+        m_cast.dog->SetFollowTarget(player->Object());
 }
 
 WorldSuspect* World::AreaSuspect() const
@@ -474,8 +474,8 @@ void World::ExecuteEndTurn()
     WorldPlayer* player = CurrentPlayer();
     if (player && player->GoalState() == WorldPlayer::kGoalGetCaught) {
         NSysLog("Was in process of GET_CAUGHT when got end_turn message\n");
-        if (m_pVillain)
-            m_pVillain->ReturnHome();
+        if (m_cast.villain)
+            m_cast.villain->ReturnHome();
         m_chase.running = false;
         player->SetMotionState(WorldPlayer::kStanding, true);
         player->SetGoalState(WorldPlayer::kGoalNone);
@@ -515,9 +515,9 @@ void World::ExecutePhantomResult(const GameEvent& event)
     } else {
         NSysLog("Packet that current player (%d) got caught by phantom\n", seat);
         player->SetGoalState(WorldPlayer::kGoalGetCaught);
-        if (m_pVillain) {
-            m_pVillain->SetVisible(true);
-            m_pVillain->SetCurrentAction(WorldVillain::kActionCatch);
+        if (m_cast.villain) {
+            m_cast.villain->SetVisible(true);
+            m_cast.villain->SetCurrentAction(WorldVillain::kActionCatch);
         }
     }
 }

@@ -90,7 +90,7 @@ void World::ClearPendingPick()
 
 TurnBudget* World::PlayerAt(int32_t seat)
 {
-    return seat >= 0 && seat < kSeats ? m_Players[static_cast<size_t>(seat)] : nullptr;
+    return seat >= 0 && seat < kSeats ? m_cast.players[static_cast<size_t>(seat)] : nullptr;
 }
 
 bool World::DialogCurrent() const

@@ -90,7 +90,7 @@ void World::PlacePlayers()
     const int32_t area = m_nCurrentArea;
     const int32_t current = CurrentPlayerIndex();
     for (int32_t seat = 0; seat < kSeats; ++seat) {
-        WorldPlayer* player = m_Players[static_cast<size_t>(seat)];
+        WorldPlayer* player = m_cast.players[static_cast<size_t>(seat)];
         if (!player || m_AreaSeeding.GetPlayerArea(seat) != area)
             continue;
         // The manhole's arrival places it.
@@ -111,7 +111,7 @@ void World::PlacePlayers()
         if (seat == current)
             player->SetRouteArea(area);
     }
-    for (WorldPlayer* player : m_Players) {
+    for (WorldPlayer* player : m_cast.players) {
         if (player) {
             player->Mobile()->SetMotionState(WorldPlayer::kStanding, true);
             player->Mobile()->PlayFacing(kFacingFront);

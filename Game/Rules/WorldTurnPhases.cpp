@@ -395,7 +395,7 @@ void World::RunTurnEnd(TurnEngine& engine, WorldPlayer& player)
 
 void World::HandOverTo(TurnEngine& engine, WorldPlayer& old, int32_t next)
 {
-    WorldPlayer& player = *m_Players[static_cast<size_t>(next)];
+    WorldPlayer& player = *m_cast.players[static_cast<size_t>(next)];
     const int32_t oldSeat = CurrentPlayerIndex();
     if (const int32_t area = m_AreaSeeding.GetPlayerArea(next); area != m_nCurrentArea && area != kNoArea)
         m_HandOverSeed = m_services.random.State();

@@ -38,6 +38,9 @@ public:
     void StartEngine();
     // Gives the world a villain of its own, in the container.
     void AddVillain(WorldVillain* villain, RufkinObject* object);
+    // A player made outside the world takes seat, as its creation would
+    // leave it; the object stays where the caller put it.
+    void SeatPlayer(int32_t seat, WorldPlayer* player) { m_cast.players.at(static_cast<size_t>(seat)) = player; }
     // The camera's view as its update would leave it, and the playfield
     // window as the interface would report it (still stale when it was).
     void SetVisibleRect(const PlatRect& visible) { m_camera.visible = visible; }
@@ -77,7 +80,6 @@ public:
     using World::m_nPickClue;
     using World::m_nReadyCount;
     using World::m_pNoPathObject;
-    using World::m_Players;
     using World::m_RedHerrings;
     using World::m_TrapComponents;
     using World::m_uEndTurnWaitStart;
