@@ -20,6 +20,7 @@
 #include "Rules/WorldCast.h"
 #include "Rules/WorldChaseState.h"
 #include "Rules/WorldDrawList.h"
+#include "Rules/WorldTurnPhaseFlags.h"
 #include "AI/QueuedAction.h"
 #include "AI/TurnContext.h"
 #include "AI/WorldChase.h"
@@ -392,6 +393,7 @@ public:
     const WorldAreaLists& AreaLists() const noexcept { return m_areaLists; }
     const WorldChaseState& ChaseState() const noexcept { return m_chase; }
     const WorldCast& Cast() const noexcept { return m_cast; }
+    const WorldTurnPhaseFlags& PhaseFlags() const noexcept { return m_phaseFlags; }
     const PlatRect& VisibleRect() const noexcept { return m_camera.visible; }
     const PlatRect& ViewRect() const noexcept { return m_window.rect; }
     const WorldCamera& Camera() const noexcept { return m_camera; }
@@ -456,12 +458,7 @@ protected:
     std::function<void()> m_pfnBeforeAreaLoad;
     std::function<void()> m_pfnAfterAreaLoad;
     int32_t m_nLoadScreenSeat = kNoPlayer;
-    // The turn phases' bookkeeping: each game starts, and each load resumes,
-    // with all clear.
-    bool m_bStartVoicePlayed = false;
-    bool m_bFunWheelOfferShown = false;
-    bool m_bChaosDialogShown = false;
-    bool m_bChaosAssignShown = false;
+    WorldTurnPhaseFlags m_phaseFlags;
     // The turn state a loaded game was saved in, until its area is loaded
     // (10, the engine's "not started": none).
     int32_t m_nResumeState = 10;

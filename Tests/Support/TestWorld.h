@@ -53,12 +53,11 @@ public:
     void SetInteractiveObject(size_t index, RufkinObject* object);
     // The area as one without signs.
     void ClearAreaSigns() { m_areaLists.areaSigns.clear(); }
+    // The turn phases as far into a turn as flags say.
+    void SetPhaseFlags(const WorldTurnPhaseFlags& flags) { m_phaseFlags = flags; }
 
     using World::m_ActionQueue;
     using World::m_bActionStarted;
-    using World::m_bChaosDialogShown;
-    using World::m_bFunWheelOfferShown;
-    using World::m_bStartVoicePlayed;
     using World::m_AreaSeeding;
     using World::m_bHaveFrameTime;
     using World::m_bDialogOpen;
