@@ -86,8 +86,7 @@ void World::ResetMembers()
     m_areaLists = {};
     m_nNextArea = kNoArea;
     m_bSuspectReached = false;
-    m_TrapComponents.clear();
-    m_RedHerrings.clear();
+    m_pieces = {};
     m_nPendingArea = kNoArea;
     m_bGameOver = false;
     m_bDialogOpen = false;
@@ -165,8 +164,7 @@ void World::Clear()
     DeleteAllObjects();
     // Nothing may point into the deleted objects.
     m_areaLists = {};
-    m_TrapComponents.clear();
-    m_RedHerrings.clear();
+    m_pieces = {};
     m_pNoPathObject = nullptr;
     m_pick = {};
     m_chase.sequence.reset();

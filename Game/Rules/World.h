@@ -16,6 +16,7 @@
 #include "Rules/GameServices.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/WorldAreaLists.h"
+#include "Rules/WorldAreaPieces.h"
 #include "Rules/WorldCamera.h"
 #include "Rules/WorldCast.h"
 #include "Rules/WorldChaseState.h"
@@ -325,9 +326,12 @@ public:
     Mobile_AI* GetPlayer(int32_t seat) override;
     int32_t GetPlayerArea(int32_t seat) const override { return m_AreaSeeding.GetPlayerArea(seat); }
     RufkinObject* GetAreaSuspect(int32_t area) override;
-    int32_t GetRedHerringCount() const override { return static_cast<int32_t>(m_RedHerrings.size()); }
+    int32_t GetRedHerringCount() const override { return static_cast<int32_t>(m_pieces.redHerrings.size()); }
     RufkinObject* GetRedHerring(int32_t index) override;
-    int32_t GetTrapComponentCount() const override { return static_cast<int32_t>(m_TrapComponents.size()); }
+    int32_t GetTrapComponentCount() const override
+    {
+        return static_cast<int32_t>(m_pieces.trapComponents.size());
+    }
     RufkinObject* GetTrapComponent(int32_t index) override;
     bool IsWalkingOn() const override;
     WorldDog* CurrentDog() override { return m_cast.dog; }
@@ -391,6 +395,7 @@ public:
     WorldOverlay* Overlay() const noexcept { return m_pOverlay.get(); }
     const PendingPick& Pick() const noexcept { return m_pick; }
     const WorldAreaLists& AreaLists() const noexcept { return m_areaLists; }
+    const WorldAreaPieces& AreaPieces() const noexcept { return m_pieces; }
     const WorldChaseState& ChaseState() const noexcept { return m_chase; }
     const WorldCast& Cast() const noexcept { return m_cast; }
     const WorldTurnPhaseFlags& PhaseFlags() const noexcept { return m_phaseFlags; }
@@ -436,12 +441,11 @@ protected:
     int32_t m_nNoPathFrames = 0;
     PendingPick m_pick;
     WorldAreaLists m_areaLists;
+    WorldAreaPieces m_pieces;
     WorldCast m_cast;
     WorldChaseState m_chase;
     int32_t m_nNextArea = kNoArea;
     bool m_bSuspectReached = false;
-    std::vector<RufkinObject*> m_TrapComponents;
-    std::vector<RufkinObject*> m_RedHerrings;
     int32_t m_nPendingArea = kNoArea;
     bool m_bGameOver = false;
     bool m_bDialogOpen = false;

@@ -123,7 +123,7 @@ bool World::LoadDynamicObjects(bool components)
     if (!IsArea(area))
         return true;
     const std::vector<int32_t>& ids = components ? m_AreaSeeding.Components(area) : m_AreaSeeding.RedHerrings(area);
-    std::vector<RufkinObject*>& list = components ? m_TrapComponents : m_RedHerrings;
+    std::vector<RufkinObject*>& list = components ? m_pieces.trapComponents : m_pieces.redHerrings;
     for (const int32_t id : ids) {
         const std::string file = components ? AreaTables::TrapComponentFile(id) : AreaTables::RedHerringFile(id);
         if (file.empty()) {
@@ -208,8 +208,7 @@ void World::ForgetAreaObjects()
     m_nNoPathFrames = 0;
     ClearPendingPick();
     m_areaLists = {};
-    m_TrapComponents.clear();
-    m_RedHerrings.clear();
+    m_pieces = {};
     m_cast.dog = nullptr;
 }
 

@@ -282,7 +282,7 @@ void World::HandleTrapComponentPick()
     const bool present = IsArea(area) && index >= 0 &&
                          static_cast<size_t>(index) < m_AreaSeeding.ComponentVisible(area).size() &&
                          m_AreaSeeding.ComponentVisible(area)[static_cast<size_t>(index)] != 0;
-    if (!player || !PickIndexIn(m_TrapComponents, "trap component") || !present) {
+    if (!player || !PickIndexIn(m_pieces.trapComponents, "trap component") || !present) {
         ClearPendingPick();
         return;
     }
@@ -310,7 +310,7 @@ void World::HandleTrapComponentPick()
 
 void World::HandleRedHerringPick()
 {
-    if (!PickIndexIn(m_RedHerrings, "red herring")) {
+    if (!PickIndexIn(m_pieces.redHerrings, "red herring")) {
         ClearPendingPick();
         return;
     }

@@ -127,7 +127,7 @@ RufkinObject* World::NeededComponentInArea(int32_t seat)
     auto* player = static_cast<WorldPlayer*>(PlayerAt(seat));
     if (!player)
         return nullptr;
-    for (RufkinObject* object : m_TrapComponents) {
+    for (RufkinObject* object : m_pieces.trapComponents) {
         if (!object || !object->IsVisible())
             continue;
         const int32_t id = static_cast<TrapComponent*>(object)->GetId();
@@ -141,7 +141,7 @@ RufkinObject* World::NeededComponentInArea(int32_t seat)
 
 RufkinObject* World::RarePieceInArea() const
 {
-    for (RufkinObject* object : m_TrapComponents) {
+    for (RufkinObject* object : m_pieces.trapComponents) {
         if (object && object->IsVisible() && IsRare(static_cast<TrapComponent*>(object)->GetId()))
             return object;
     }
@@ -198,11 +198,11 @@ void World::ReturnComponentToArea(int32_t area, int32_t index)
         return;
     const auto i = static_cast<size_t>(index);
     const std::vector<RufkinObject*>& tiles = m_areaLists.trapStartTiles;
-    if (i >= m_TrapComponents.size() || i >= tiles.size() || !m_TrapComponents[i] || !tiles[i]) {
+    if (i >= m_pieces.trapComponents.size() || i >= tiles.size() || !m_pieces.trapComponents[i] || !tiles[i]) {
         NSysLog("ERROR: no trap component or start tile %d to return to\n", index);
         return;
     }
-    RufkinObject* component = m_TrapComponents[i];
+    RufkinObject* component = m_pieces.trapComponents[i];
     const RufkinObject* tile = tiles[i];
     component->MoveTo(tile->GetX(), tile->GetY(), tile->GetZ());
     component->SetVisible(true);

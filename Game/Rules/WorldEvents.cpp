@@ -402,10 +402,10 @@ void World::ExecuteEvent(const GameEvent& event)
         break;
     }
     case GameEvent::typeTrapPick:
-        ExecuteIndexedPick(event, m_TrapComponents, "trap");
+        ExecuteIndexedPick(event, m_pieces.trapComponents, "trap");
         break;
     case GameEvent::typeRedHerringPick:
-        ExecuteIndexedPick(event, m_RedHerrings, "red herring");
+        ExecuteIndexedPick(event, m_pieces.redHerrings, "red herring");
         break;
     case GameEvent::typeSuspectPick:
         NSysLog("Got suspect pick packet at %d,%d\n", event.a, event.b);

@@ -117,11 +117,11 @@ World::PickClass World::ClassifyPick(RufkinObject* object) const
     if (object->IsSuspect())
         return {kPickSuspect, -1};
     if (object->IsDerivedFrom(&TrapComponent::s_classRecord)) {
-        const int32_t index = IndexIn(m_TrapComponents, object);
+        const int32_t index = IndexIn(m_pieces.trapComponents, object);
         return {object->IsVisible() && index >= 0 ? kPickTrapComponent : kNoPick, index};
     }
     if (object->IsDerivedFrom(&RedHerring::s_classRecord)) {
-        const int32_t index = IndexIn(m_RedHerrings, object);
+        const int32_t index = IndexIn(m_pieces.redHerrings, object);
         return {index >= 0 ? kPickRedHerring : kNoPick, index};
     }
     if (object->IsDerivedFrom(&StationaryObject::s_classRecord))

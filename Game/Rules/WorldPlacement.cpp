@@ -157,7 +157,7 @@ void World::PlaceRedHerrings()
 
 void World::PlaceDynamicObjects(bool components)
 {
-    const std::vector<RufkinObject*>& objects = components ? m_TrapComponents : m_RedHerrings;
+    const std::vector<RufkinObject*>& objects = components ? m_pieces.trapComponents : m_pieces.redHerrings;
     const std::vector<RufkinObject*>& tiles =
         components ? m_areaLists.trapStartTiles : m_areaLists.redHerringStartTiles;
     if (tiles.size() < objects.size()) {

@@ -53,6 +53,10 @@ public:
     void SetInteractiveObject(size_t index, RufkinObject* object);
     // The area as one without signs.
     void ClearAreaSigns() { m_areaLists.areaSigns.clear(); }
+    // A trap component or red herring of the area, as its load would add it.
+    void AddTrapComponent(RufkinObject* object) { m_pieces.trapComponents.push_back(object); }
+    void AddRedHerring(RufkinObject* object) { m_pieces.redHerrings.push_back(object); }
+    void ClearTrapComponents() { m_pieces.trapComponents.clear(); }
     // The turn phases as far into a turn as flags say.
     void SetPhaseFlags(const WorldTurnPhaseFlags& flags) { m_phaseFlags = flags; }
 
@@ -79,8 +83,6 @@ public:
     using World::m_nPickClue;
     using World::m_nReadyCount;
     using World::m_pNoPathObject;
-    using World::m_RedHerrings;
-    using World::m_TrapComponents;
     using World::m_uEndTurnWaitStart;
     using World::m_WalkGrid;
 

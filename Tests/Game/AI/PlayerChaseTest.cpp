@@ -43,7 +43,7 @@ TEST_F(PlayerChaseTest, ProximityHintByPriorityAndDistance)
         machine.ui.topicsShown.clear();
         game.ClearAreaSigns();
         game.SetManhole(nullptr);
-        game.m_TrapComponents.clear();
+        game.ClearTrapComponents();
         if (row.signDx)
             AddSign(1, 320 + row.signDx, 160);
         if (row.manholeDx) {
@@ -56,7 +56,7 @@ TEST_F(PlayerChaseTest, ProximityHintByPriorityAndDistance)
             auto* component = new TrapComponent();
             game.AddObject(component);
             component->SetPosition(320 + row.componentDx, 160, 0);
-            game.m_TrapComponents.push_back(component);
+            game.AddTrapComponent(component);
         }
         EXPECT_EQ(player->ShowProximityHint(), row.topic != 0);
         EXPECT_EQ(machine.ui.topicsShown, row.topic ? std::set<int32_t>{row.topic} : std::set<int32_t>{});

@@ -129,7 +129,7 @@ TEST_F(QueueTest, APickWithoutAPathArrivesAtOnce)
 
 TEST_F(QueueTest, PickIndexChecksKeepTheirTexts)
 {
-    world().m_TrapComponents.push_back(world().AreaLists().interactiveObjects[0]);
+    world().AddTrapComponent(world().AreaLists().interactiveObjects[0]);
     Queue({GameEvent::typeObjectPick, 2, 0});
     Queue({GameEvent::typeObjectPick, 25, 0});
     Queue({GameEvent::typeTrapPick, -1});
