@@ -80,8 +80,7 @@ void World::ResetMembers()
     m_GoToPoints.clear();
     m_chase = {};
     m_chase.sequence = m_services.makeChase(*this);
-    m_pNoPathObject = nullptr;
-    m_nNoPathFrames = 0;
+    m_noPath = {};
     m_pick = {};
     m_areaLists = {};
     m_nNextArea = kNoArea;
@@ -165,7 +164,7 @@ void World::Clear()
     // Nothing may point into the deleted objects.
     m_areaLists = {};
     m_pieces = {};
-    m_pNoPathObject = nullptr;
+    m_noPath.object = nullptr;
     m_pick = {};
     m_chase.sequence.reset();
     m_pOverlay.reset();

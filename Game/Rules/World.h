@@ -371,7 +371,7 @@ public:
     void SetChasePointB(int32_t x, int32_t y) override;
     void AddChaseExit(int32_t area, int32_t x, int32_t y) override;
     void SetChaseSlotObject(RufkinObject* object, int32_t index) override;
-    void SetNoPathObject(RufkinObject* object) override { m_pNoPathObject = object; }
+    void SetNoPathObject(RufkinObject* object) override { m_noPath.object = object; }
     void ClearPendingPick() override;
 
     // The turn engines' view of the game.
@@ -402,6 +402,7 @@ public:
     const PlatRect& VisibleRect() const noexcept { return m_camera.visible; }
     const PlatRect& ViewRect() const noexcept { return m_window.rect; }
     const WorldCamera& Camera() const noexcept { return m_camera; }
+    const NoPathFollow& NoPath() const noexcept { return m_noPath; }
     int32_t FrameMs() const noexcept { return m_nFrameMs; }
     bool IsGameOver() const noexcept { return m_bGameOver; }
     // The winner and exit dialogs end the game: the next update reports it.
@@ -437,8 +438,6 @@ protected:
     // for the host's own.
     uint8_t m_ReadySeats = 0;
     std::vector<GamePoint3> m_GoToPoints;
-    RufkinObject* m_pNoPathObject = nullptr;
-    int32_t m_nNoPathFrames = 0;
     PendingPick m_pick;
     WorldAreaLists m_areaLists;
     WorldAreaPieces m_pieces;
@@ -451,6 +450,7 @@ protected:
     bool m_bDialogOpen = false;
     bool m_bMPWindowOpen = false;
     WorldCamera m_camera;
+    NoPathFollow m_noPath;
     PlayfieldWindow m_window;
     int32_t m_nCurrentArea = kNoArea;
     std::unique_ptr<WorldOverlay> m_pOverlay;

@@ -204,8 +204,7 @@ void World::ForgetAreaObjects()
 {
     if (m_chase.sequence)
         m_chase.sequence->ForgetArea();
-    m_pNoPathObject = nullptr;
-    m_nNoPathFrames = 0;
+    m_noPath = {};
     ClearPendingPick();
     m_areaLists = {};
     m_pieces = {};

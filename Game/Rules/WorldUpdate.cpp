@@ -84,11 +84,10 @@ void World::UpdateCamera()
                 height = kDefaultViewHeight;
             }
             const RufkinObject* followed = playerObject;
-            if (m_services.options.GetBadPathCenter() && m_pNoPathObject) {
-                followed = m_pNoPathObject;
-                if (++m_nNoPathFrames >= kNoPathFrames) {
-                    m_pNoPathObject = nullptr;
-                    m_nNoPathFrames = 0;
+            if (m_services.options.GetBadPathCenter() && m_noPath.object) {
+                followed = m_noPath.object;
+                if (++m_noPath.frames >= kNoPathFrames) {
+                    m_noPath = {};
                 }
             }
             if (followed)

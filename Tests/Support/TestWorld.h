@@ -82,7 +82,6 @@ public:
     using World::m_nNextArea;
     using World::m_nPickClue;
     using World::m_nReadyCount;
-    using World::m_pNoPathObject;
     using World::m_uEndTurnWaitStart;
     using World::m_WalkGrid;
 

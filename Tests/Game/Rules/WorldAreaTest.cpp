@@ -344,7 +344,7 @@ TEST_F(Areas, UnloadKeepsTheCharactersAndForgetsEverythingElse)
     EXPECT_EQ(m.world->FakePlayer(1)->GetOwner(), nullptr);
     EXPECT_EQ(m.world->CurrentDog(), nullptr);
     EXPECT_EQ(m.world->AreaLists().manhole, nullptr);
-    EXPECT_EQ(m.world->m_pNoPathObject, nullptr);
+    EXPECT_EQ(m.world->NoPath().object, nullptr);
     EXPECT_EQ(m.world->AreaSignFor(signArea), nullptr);
     EXPECT_FALSE(m.world->PickPending());
     EXPECT_TRUE(m.world->AreaPieces().trapComponents.empty());

@@ -151,7 +151,7 @@ TEST(World, ClearDeletesEveryObjectOnce)
     EXPECT_FALSE(m.world->HasAreaSign(sign));
     EXPECT_EQ(m.world->AreaSignFor(4), nullptr);
     EXPECT_EQ(m.world->AreaLists().manhole, nullptr);
-    EXPECT_EQ(m.world->m_pNoPathObject, nullptr);
+    EXPECT_EQ(m.world->NoPath().object, nullptr);
     EXPECT_TRUE(m.world->m_GoToPoints.empty());
     EXPECT_EQ(m.world->Engine(), nullptr);
     EXPECT_EQ(m.world->Chase(), nullptr);
