@@ -140,7 +140,7 @@ void ChaseSequence::Start(int32_t x, int32_t y)
     m_answerIndex = 0;
     m_tilesStepped = 0;
     m_getawayTextClosed = false;
-    m_world.m_bChaseRunning = true;
+    m_world.SetChaseRunning(true);
     if (TurnEngine* engine = m_world.Engine())
         engine->SetState(TurnEngine::stateChase);
     // With the chase flag set the dog follows nobody.

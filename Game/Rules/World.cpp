@@ -32,7 +32,6 @@ namespace {
 
 // The resource group of the menus, unloaded once a game is set up.
 constexpr int32_t kMenuResourceGroup = 0;
-constexpr int32_t kAreaSignCapacity = 4;
 
 } // namespace
 
@@ -78,38 +77,22 @@ void World::ResetMembers()
     m_nReadyCount = 0;
     m_ReadiesIn.fill(0);
     m_nWaitsEnded = 0;
-    m_Players.fill(nullptr);
-    m_Suspects.fill(nullptr);
+    m_cast = {};
     m_GoToPoints.clear();
-    m_pDog = nullptr;
-    m_pVillain = nullptr;
-    m_pChase = m_services.makeChase(*this);
-    m_bChaseRunning = false;
-    m_ptChaseStart = {};
-    m_pNoPathObject = nullptr;
-    m_nNoPathFrames = 0;
-    m_Pickables.clear();
+    m_chase = {};
+    m_chase.sequence = m_services.makeChase(*this);
+    m_noPath = {};
     m_pick = {};
+    m_areaLists = {};
     m_nNextArea = kNoArea;
-    m_pManhole = nullptr;
     m_bSuspectReached = false;
-    m_InteractiveObjects.clear();
-    m_InteractiveObjects.reserve(kMaxInteractiveObjects);
-    m_StartTiles.clear();
-    for (std::vector<RufkinObject*>& tiles : m_EntryTiles)
-        tiles.clear();
-    m_pSuspectStartTile = nullptr;
-    m_TrapStartTiles.clear();
-    m_RedHerringStartTiles.clear();
-    m_TrapComponents.clear();
-    m_RedHerrings.clear();
-    m_AreaSigns.clear();
-    m_AreaSigns.reserve(kAreaSignCapacity);
+    m_pieces = {};
     m_nPendingArea = kNoArea;
     m_bGameOver = false;
     m_bDialogOpen = false;
     m_bMPWindowOpen = false;
     m_camera = {};
+    m_drawList = {};
     m_window.stale = true;
     m_nCurrentArea = kNoArea;
     m_pOverlay = m_services.makeOverlay(*this);
@@ -149,18 +132,18 @@ void World::TakeOut(RufkinObject* object)
 std::vector<RufkinObject*> World::OwnedCharacters(bool withDog) const
 {
     std::vector<RufkinObject*> characters;
-    for (WorldPlayer* player : m_Players) {
+    for (WorldPlayer* player : m_cast.players) {
         if (player)
             characters.push_back(player->Object());
     }
-    for (WorldSuspect* suspect : m_Suspects) {
+    for (WorldSuspect* suspect : m_cast.suspects) {
         if (suspect)
             characters.push_back(suspect->Object());
     }
-    if (withDog && m_pDog)
-        characters.push_back(m_pDog->Object());
-    if (m_pVillain)
-        characters.push_back(m_pVillain->Object());
+    if (withDog && m_cast.dog)
+        characters.push_back(m_cast.dog->Object());
+    if (m_cast.villain)
+        characters.push_back(m_cast.villain->Object());
     return characters;
 }
 
@@ -169,10 +152,7 @@ void World::DeleteCharacters()
     const std::vector<RufkinObject*> characters = OwnedCharacters(true);
     for (RufkinObject* object : characters)
         TakeOut(object);
-    m_Players.fill(nullptr);
-    m_Suspects.fill(nullptr);
-    m_pDog = nullptr;
-    m_pVillain = nullptr;
+    m_cast = {};
     for (RufkinObject* object : characters)
         delete object;
 }
@@ -183,12 +163,11 @@ void World::Clear()
     m_GoToPoints.clear();
     DeleteAllObjects();
     // Nothing may point into the deleted objects.
-    ClearAreaLists();
-    m_TrapComponents.clear();
-    m_RedHerrings.clear();
-    m_pNoPathObject = nullptr;
+    m_areaLists = {};
+    m_pieces = {};
+    m_noPath.object = nullptr;
     m_pick = {};
-    m_pChase.reset();
+    m_chase.sequence.reset();
     m_pOverlay.reset();
     m_pTurnEngine.reset();
 }
@@ -282,28 +261,28 @@ int32_t World::CurrentPlayerIndex() const
 WorldPlayer* World::CurrentPlayer() const
 {
     const int32_t seat = CurrentPlayerIndex();
-    return seat >= 0 && seat < kSeats ? m_Players[static_cast<size_t>(seat)] : nullptr;
+    return seat >= 0 && seat < kSeats ? m_cast.players[static_cast<size_t>(seat)] : nullptr;
 }
 
 WorldSuspect* World::Suspect(int32_t id) const
 {
-    return id >= 0 && id < kSuspects ? m_Suspects[static_cast<size_t>(id)] : nullptr;
+    return id >= 0 && id < kSuspects ? m_cast.suspects[static_cast<size_t>(id)] : nullptr;
 }
 
 WorldDog* World::Dog()
 {
-    if (!m_pDog)
-        m_pDog = CreateDog();
-    if (!m_pDog || m_bChaseRunning) {
-        if (m_pDog)
-            m_pDog->SetFollowTarget(nullptr);
-        return m_pDog;
+    if (!m_cast.dog)
+        m_cast.dog = CreateDog();
+    if (!m_cast.dog || m_chase.running) {
+        if (m_cast.dog)
+            m_cast.dog->SetFollowTarget(nullptr);
+        return m_cast.dog;
     }
     WorldPlayer* player = CurrentPlayer();
     RufkinObject* object = player ? player->Object() : nullptr;
     if (object && object->GetOwner() == this && CurrentPlayerIndex() == m_nDogOwner)
-        m_pDog->SetFollowTarget(object);
-    return m_pDog;
+        m_cast.dog->SetFollowTarget(object);
+    return m_cast.dog;
 }
 
 int32_t World::SpinFunWheel()

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 #include "AI/PlayerGameView.h"
@@ -16,7 +15,13 @@
 #include "Rules/GameEventQueue.h"
 #include "Rules/GameServices.h"
 #include "Rules/TurnEngine.h"
+#include "Rules/WorldAreaLists.h"
+#include "Rules/WorldAreaPieces.h"
 #include "Rules/WorldCamera.h"
+#include "Rules/WorldCast.h"
+#include "Rules/WorldChaseState.h"
+#include "Rules/WorldDrawList.h"
+#include "Rules/WorldTurnPhaseFlags.h"
 #include "AI/QueuedAction.h"
 #include "AI/TurnContext.h"
 #include "AI/WorldChase.h"
@@ -80,10 +85,7 @@ public:
         RufkinObject* object = nullptr;
     };
 
-    struct AreaSign {
-        int32_t area = 0;
-        RufkinObject* sign = nullptr;
-    };
+    using AreaSign = WorldAreaLists::AreaSign;
 
     // The name of area 0-8, null for any other id.
 
@@ -114,7 +116,7 @@ public:
     // The dog, made on first use; it follows the current player when that
     // player owns it and no chase runs.
     WorldDog* Dog() override;
-    WorldVillain* Villain() const noexcept override { return m_pVillain; }
+    WorldVillain* Villain() const noexcept override { return m_cast.villain; }
     // The pixel point of the walk-grid tile nearest to the pixel point (x, y)
     // on which object's footprint fits, searched in growing squares; the
     // point's own tile, logged, when no tile of the grid is free.
@@ -296,7 +298,7 @@ public:
     void StartTurnClock() override;
     void StopTurnClock() override;
     void SetDialogOpen(bool open) noexcept override { m_bDialogOpen = open; }
-    void SetChaseRunning(bool running) noexcept override { m_bChaseRunning = running; }
+    void SetChaseRunning(bool running) noexcept override { m_chase.running = running; }
     bool CameraFollowsPlayer() const noexcept override { return m_camera.followsPlayer; }
     // The camera's point while it follows nobody.
     void SetCameraFixedPoint(int32_t x, int32_t y) noexcept override { m_camera.fixed = {x, y}; }
@@ -308,7 +310,10 @@ public:
     void SetCameraFollowsPlayer(bool follows) noexcept override { m_camera.followsPlayer = follows; }
     int32_t DogOwner() const noexcept override { return m_nDogOwner; }
     const std::vector<GamePoint3>& GoToPoints() const noexcept override { return m_GoToPoints; }
-    const std::vector<RufkinObject*>& InteractiveObjects() const noexcept override { return m_InteractiveObjects; }
+    const std::vector<RufkinObject*>& InteractiveObjects() const noexcept override
+    {
+        return m_areaLists.interactiveObjects;
+    }
     int32_t PlayingSound() const noexcept override { return m_nPlayingSound; }
     // A suspect enters itself as it joins the world; ids outside 0-5 are ignored.
     void SetSuspect(int32_t id, WorldSuspect* suspect);
@@ -321,16 +326,19 @@ public:
     Mobile_AI* GetPlayer(int32_t seat) override;
     int32_t GetPlayerArea(int32_t seat) const override { return m_AreaSeeding.GetPlayerArea(seat); }
     RufkinObject* GetAreaSuspect(int32_t area) override;
-    int32_t GetRedHerringCount() const override { return static_cast<int32_t>(m_RedHerrings.size()); }
+    int32_t GetRedHerringCount() const override { return static_cast<int32_t>(m_pieces.redHerrings.size()); }
     RufkinObject* GetRedHerring(int32_t index) override;
-    int32_t GetTrapComponentCount() const override { return static_cast<int32_t>(m_TrapComponents.size()); }
+    int32_t GetTrapComponentCount() const override
+    {
+        return static_cast<int32_t>(m_pieces.trapComponents.size());
+    }
     RufkinObject* GetTrapComponent(int32_t index) override;
     bool IsWalkingOn() const override;
-    WorldDog* CurrentDog() override { return m_pDog; }
-    void SetVillain(WorldVillain* villain) override { m_pVillain = villain; }
-    void SetDog(WorldDog* dog) override { m_pDog = dog; }
+    WorldDog* CurrentDog() override { return m_cast.dog; }
+    void SetVillain(WorldVillain* villain) override { m_cast.villain = villain; }
+    void SetDog(WorldDog* dog) override { m_cast.dog = dog; }
     void SetDogOwner(int32_t seat) override { m_nDogOwner = seat; }
-    RufkinObject* Manhole() override { return m_pManhole; }
+    RufkinObject* Manhole() override { return m_areaLists.manhole; }
     bool CurrentPlayerIsHuman() const override;
     GamePoint ChaseCentre() const override;
     NSysStopwatch& Stopwatch() override;
@@ -341,7 +349,7 @@ public:
     GameWorld* GetGameWorld() override { return this; }
 
     // What level objects tell the game controller.
-    bool IsChaseRunning() const override { return m_bChaseRunning; }
+    bool IsChaseRunning() const override { return m_chase.running; }
     WalkGrid* GetWalkGrid() override { return &m_WalkGrid; }
     const char* GetAreaName() const override { return AreaName(m_nCurrentArea); }
     RufkinObject* GetCurrentPlayerObject() override;
@@ -349,24 +357,27 @@ public:
     void AddInteractiveObject(RufkinObject* object) override;
     bool HasAreaSign(const RufkinObject* object) const override;
     void AddAreaSign(int32_t area, RufkinObject* object) override;
-    void SetManhole(RufkinObject* object) override { m_pManhole = object; }
+    void SetManhole(RufkinObject* object) override { m_areaLists.manhole = object; }
     void AddGoToPoint(int32_t x, int32_t y, int32_t z) override;
-    void SetSuspectStartTile(RufkinObject* object) override { m_pSuspectStartTile = object; }
+    void SetSuspectStartTile(RufkinObject* object) override { m_areaLists.suspectStartTile = object; }
     void AddStartTile(RufkinObject* object, int32_t list) override;
-    void AddTrapStartTile(RufkinObject* object) override { m_TrapStartTiles.push_back(object); }
-    void AddRedHerringStartTile(RufkinObject* object) override { m_RedHerringStartTiles.push_back(object); }
-    void SetChaseStart(int32_t x, int32_t y) override { m_ptChaseStart = {x, y}; }
+    void AddTrapStartTile(RufkinObject* object) override { m_areaLists.trapStartTiles.push_back(object); }
+    void AddRedHerringStartTile(RufkinObject* object) override
+    {
+        m_areaLists.redHerringStartTiles.push_back(object);
+    }
+    void SetChaseStart(int32_t x, int32_t y) override { m_chase.start = {x, y}; }
     void SetChasePointA(int32_t x, int32_t y) override;
     void SetChasePointB(int32_t x, int32_t y) override;
     void AddChaseExit(int32_t area, int32_t x, int32_t y) override;
     void SetChaseSlotObject(RufkinObject* object, int32_t index) override;
-    void SetNoPathObject(RufkinObject* object) override { m_pNoPathObject = object; }
+    void SetNoPathObject(RufkinObject* object) override { m_noPath.object = object; }
     void ClearPendingPick() override;
 
     // The turn engines' view of the game.
     TurnBudget* PlayerAt(int32_t seat) override;
     bool DialogCurrent() const override;
-    bool ChaseRunning() const override { return m_bChaseRunning; }
+    bool ChaseRunning() const override { return m_chase.running; }
     bool PickPending() const override { return m_pick.kind != kNoPick; }
     void ClearPick() override { ClearPendingPick(); }
     TurnDisplay& Display() override;
@@ -380,15 +391,21 @@ public:
 
     // Read access for the game's other classes and for tests.
     TurnEngine* Engine() const noexcept override { return m_pTurnEngine.get(); }
-    WorldChase* Chase() const noexcept override { return m_pChase.get(); }
+    WorldChase* Chase() const noexcept override { return m_chase.sequence.get(); }
     WorldOverlay* Overlay() const noexcept { return m_pOverlay.get(); }
     const PendingPick& Pick() const noexcept { return m_pick; }
+    const WorldAreaLists& AreaLists() const noexcept { return m_areaLists; }
+    const WorldAreaPieces& AreaPieces() const noexcept { return m_pieces; }
+    const WorldChaseState& ChaseState() const noexcept { return m_chase; }
+    const WorldCast& Cast() const noexcept { return m_cast; }
+    const WorldTurnPhaseFlags& PhaseFlags() const noexcept { return m_phaseFlags; }
     const PlatRect& VisibleRect() const noexcept { return m_camera.visible; }
     const PlatRect& ViewRect() const noexcept { return m_window.rect; }
     // The playfield window moved or changed size: the next draw asks the
     // interface for its rectangle again.
     void MarkViewChanged() noexcept { m_window.stale = true; }
     const WorldCamera& Camera() const noexcept { return m_camera; }
+    const NoPathFollow& NoPath() const noexcept { return m_noPath; }
     int32_t FrameMs() const noexcept { return m_nFrameMs; }
     bool IsGameOver() const noexcept { return m_bGameOver; }
     // The winner and exit dialogs end the game: the next update reports it.
@@ -426,35 +443,20 @@ protected:
     // order, so its k-th ready answers the k-th wait whenever it arrives.
     std::array<int32_t, kSeats + 1> m_ReadiesIn{};
     int32_t m_nWaitsEnded = 0;
-    std::array<WorldPlayer*, kSeats> m_Players{};
-    std::array<WorldSuspect*, kSuspects> m_Suspects{};
     std::vector<GamePoint3> m_GoToPoints;
-    WorldDog* m_pDog = nullptr;
-    WorldVillain* m_pVillain = nullptr;
-    std::unique_ptr<WorldChase> m_pChase;
-    bool m_bChaseRunning = false;
-    GamePoint m_ptChaseStart;
-    RufkinObject* m_pNoPathObject = nullptr;
-    int32_t m_nNoPathFrames = 0;
-    std::vector<RufkinObject*> m_Pickables;
     PendingPick m_pick;
+    WorldAreaLists m_areaLists;
+    WorldAreaPieces m_pieces;
+    WorldCast m_cast;
+    WorldChaseState m_chase;
     int32_t m_nNextArea = kNoArea;
-    RufkinObject* m_pManhole = nullptr;
     bool m_bSuspectReached = false;
-    std::vector<RufkinObject*> m_InteractiveObjects;
-    std::vector<RufkinObject*> m_StartTiles;
-    std::array<std::vector<RufkinObject*>, kAreas> m_EntryTiles;
-    RufkinObject* m_pSuspectStartTile = nullptr;
-    std::vector<RufkinObject*> m_TrapStartTiles;
-    std::vector<RufkinObject*> m_RedHerringStartTiles;
-    std::vector<RufkinObject*> m_TrapComponents;
-    std::vector<RufkinObject*> m_RedHerrings;
-    std::vector<AreaSign> m_AreaSigns;
     int32_t m_nPendingArea = kNoArea;
     bool m_bGameOver = false;
     bool m_bDialogOpen = false;
     bool m_bMPWindowOpen = false;
     WorldCamera m_camera;
+    NoPathFollow m_noPath;
     PlayfieldWindow m_window;
     int32_t m_nCurrentArea = kNoArea;
     std::unique_ptr<WorldOverlay> m_pOverlay;
@@ -466,12 +468,7 @@ protected:
     std::function<void()> m_pfnBeforeAreaLoad;
     std::function<void()> m_pfnAfterAreaLoad;
     int32_t m_nLoadScreenSeat = kNoPlayer;
-    // The turn phases' bookkeeping: each game starts, and each load resumes,
-    // with all clear.
-    bool m_bStartVoicePlayed = false;
-    bool m_bFunWheelOfferShown = false;
-    bool m_bChaosDialogShown = false;
-    bool m_bChaosAssignShown = false;
+    WorldTurnPhaseFlags m_phaseFlags;
     // The turn state a loaded game was saved in, until its area is loaded
     // (10, the engine's "not started": none).
     int32_t m_nResumeState = 10;
@@ -534,7 +531,6 @@ private:
     // Puts a made character in the container unless it is there.
     void PutIn(RufkinObject* object);
     [[nodiscard]] bool LoadDynamicObjects(bool components);
-    void ClearAreaLists();
     void ForgetAreaObjects();
     // The players', suspects' and villain's objects (and the dog's).
     std::vector<RufkinObject*> OwnedCharacters(bool withDog) const;
@@ -624,17 +620,5 @@ private:
 
     GameServices m_services;
     const QueuedEvent* m_pRelayPending = nullptr;
-    // CollectVisible's choice: which objects InsertDrawOrder takes.
-    enum class Collect { all, floors, others };
-    struct SortKey {
-        std::tuple<int32_t, int32_t, int32_t> key;
-        IsoObject* object;
-    };
-    Collect m_collect = Collect::all;
-    std::vector<IsoObject*> m_collected;
-    std::vector<SortKey> m_sortKeys;
-    // The draw list is in key order but for the correction's own moves, and
-    // holds that many animated objects.
-    bool m_drawListSorted = false;
-    int32_t m_drawListAnimated = 0;
+    WorldDrawList m_drawList;
 };

@@ -123,7 +123,7 @@ bool World::LoadDynamicObjects(bool components)
     if (!IsArea(area))
         return true;
     const std::vector<int32_t>& ids = components ? m_AreaSeeding.Components(area) : m_AreaSeeding.RedHerrings(area);
-    std::vector<RufkinObject*>& list = components ? m_TrapComponents : m_RedHerrings;
+    std::vector<RufkinObject*>& list = components ? m_pieces.trapComponents : m_pieces.redHerrings;
     for (const int32_t id : ids) {
         const std::string file = components ? AreaTables::TrapComponentFile(id) : AreaTables::RedHerringFile(id);
         if (file.empty()) {
@@ -175,12 +175,12 @@ void World::BuildGrids()
 void World::SetUpArea()
 {
     BuildGrids();
-    if (m_pChase)
-        m_pChase->ForgetArea();
+    if (m_chase.sequence)
+        m_chase.sequence->ForgetArea();
 
-    ClearAreaLists();
-    m_InteractiveObjects.reserve(kMaxInteractiveObjects);
-    m_AreaSigns.reserve(kAreaSignCapacity);
+    m_areaLists = {};
+    m_areaLists.interactiveObjects.reserve(kMaxInteractiveObjects);
+    m_areaLists.areaSigns.reserve(kAreaSignCapacity);
     m_GoToPoints.clear();
     for (int32_t i = 0; i < GetObjectCount(); ++i) {
         auto* object = static_cast<RufkinObject*>(GetObject(i));
@@ -195,36 +195,20 @@ void World::SetUpArea()
         PlaceRedHerrings();
     PlaceAreaSuspect();
 
-    if (m_pVillain)
-        m_pVillain->SetVisible(false);
+    if (m_cast.villain)
+        m_cast.villain->SetVisible(false);
     m_services.sound.PlayCdTrack(AreaTables::CdTrack(m_nCurrentArea));
-}
-
-void World::ClearAreaLists()
-{
-    m_InteractiveObjects.clear();
-    m_Pickables.clear();
-    m_StartTiles.clear();
-    for (std::vector<RufkinObject*>& tiles : m_EntryTiles)
-        tiles.clear();
-    m_TrapStartTiles.clear();
-    m_RedHerringStartTiles.clear();
-    m_AreaSigns.clear();
-    m_pManhole = nullptr;
-    m_pSuspectStartTile = nullptr;
 }
 
 void World::ForgetAreaObjects()
 {
-    if (m_pChase)
-        m_pChase->ForgetArea();
-    m_pNoPathObject = nullptr;
-    m_nNoPathFrames = 0;
+    if (m_chase.sequence)
+        m_chase.sequence->ForgetArea();
+    m_noPath = {};
     ClearPendingPick();
-    ClearAreaLists();
-    m_TrapComponents.clear();
-    m_RedHerrings.clear();
-    m_pDog = nullptr;
+    m_areaLists = {};
+    m_pieces = {};
+    m_cast.dog = nullptr;
 }
 
 bool World::UnloadArea()

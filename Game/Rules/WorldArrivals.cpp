@@ -66,7 +66,7 @@ void World::HandleWalkDoneEvent()
     switch (m_pick.kind) {
     case kPickInteractive:
         HandleObjectPick();
-        if (player && player->GoalState() != WorldPlayer::kGoalGotAway && !m_bChaseRunning)
+        if (player && player->GoalState() != WorldPlayer::kGoalGotAway && !m_chase.running)
             goalDone();
         break;
     case kPickSuspect:
@@ -166,7 +166,7 @@ int32_t World::ClueFound(const SeededSpot& spot)
 void World::HandleObjectPick()
 {
     WorldPlayer* player = CurrentPlayer();
-    if (!player || !PickIndexIn(m_InteractiveObjects, "interactive object")) {
+    if (!player || !PickIndexIn(m_areaLists.interactiveObjects, "interactive object")) {
         ClearPendingPick();
         return;
     }
@@ -221,8 +221,8 @@ void World::StartVillainSpawn(WorldPlayer& player)
     if (!DecidesFor(seat))
         return;
     if (CurrentPlayerIsHuman()) {
-        if (m_pChase)
-            m_pChase->Start(m_ptChaseStart.x, m_ptChaseStart.y);
+        if (m_chase.sequence)
+            m_chase.sequence->Start(m_chase.start.x, m_chase.start.y);
     } else {
         player.EndChase();
     }
@@ -282,7 +282,7 @@ void World::HandleTrapComponentPick()
     const bool present = IsArea(area) && index >= 0 &&
                          static_cast<size_t>(index) < m_AreaSeeding.ComponentVisible(area).size() &&
                          m_AreaSeeding.ComponentVisible(area)[static_cast<size_t>(index)] != 0;
-    if (!player || !PickIndexIn(m_TrapComponents, "trap component") || !present) {
+    if (!player || !PickIndexIn(m_pieces.trapComponents, "trap component") || !present) {
         ClearPendingPick();
         return;
     }
@@ -310,7 +310,7 @@ void World::HandleTrapComponentPick()
 
 void World::HandleRedHerringPick()
 {
-    if (!PickIndexIn(m_RedHerrings, "red herring")) {
+    if (!PickIndexIn(m_pieces.redHerrings, "red herring")) {
         ClearPendingPick();
         return;
     }
@@ -362,7 +362,7 @@ void World::HandleAreaSignPick()
 {
     RufkinObject* sign = m_pick.object;
     int32_t destination = kNoArea;
-    for (const AreaSign& entry : m_AreaSigns) {
+    for (const AreaSign& entry : m_areaLists.areaSigns) {
         if (sign && entry.sign == sign)
             destination = entry.area;
     }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Plat/PlatRect.h"
 #include "World/GamePoint.h"
+
+class RufkinObject;
 
 // Which part of the area the playfield shows. A new game starts with the
 // camera on the current player.
@@ -14,6 +18,14 @@ struct WorldCamera {
     // The area pixels in view: left and top are the scroll position, the
     // size is the playfield window's.
     PlatRect visible;
+};
+
+// An object that a walk found no path to: with the bad-path option the
+// camera follows it instead of the current player for a number of frames.
+struct NoPathFollow {
+    RufkinObject* object = nullptr;
+    // Frames followed so far.
+    int32_t frames = 0;
 };
 
 // The playfield window as the interface last reported it. It is the

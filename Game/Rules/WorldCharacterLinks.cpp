@@ -24,16 +24,16 @@ RufkinObject* World::GetAreaSuspect(int32_t area)
 
 RufkinObject* World::GetRedHerring(int32_t index)
 {
-    if (index >= 0 && static_cast<size_t>(index) < m_RedHerrings.size())
-        return m_RedHerrings[static_cast<size_t>(index)];
+    if (index >= 0 && static_cast<size_t>(index) < m_pieces.redHerrings.size())
+        return m_pieces.redHerrings[static_cast<size_t>(index)];
     NSysLog("ERROR: no red herring %d in the area\n", index);
     return nullptr;
 }
 
 RufkinObject* World::GetTrapComponent(int32_t index)
 {
-    return index >= 0 && static_cast<size_t>(index) < m_TrapComponents.size()
-               ? m_TrapComponents[static_cast<size_t>(index)]
+    return index >= 0 && static_cast<size_t>(index) < m_pieces.trapComponents.size()
+               ? m_pieces.trapComponents[static_cast<size_t>(index)]
                : nullptr;
 }
 
@@ -49,9 +49,9 @@ bool World::CurrentPlayerIsHuman() const
 
 GamePoint World::ChaseCentre() const
 {
-    if (!m_pChase)
+    if (!m_chase.sequence)
         return {};
-    const GamePoint centre = m_pChase->CentrePoint();
+    const GamePoint centre = m_chase.sequence->CentrePoint();
     return {centre.x, centre.y};
 }
 

@@ -5,5 +5,5 @@
 void World::SetSuspect(int32_t id, WorldSuspect* suspect)
 {
     if (id >= 0 && id < kSuspects)
-        m_Suspects[static_cast<size_t>(id)] = suspect;
+        m_cast.suspects[static_cast<size_t>(id)] = suspect;
 }

@@ -39,10 +39,10 @@ bool World::IsSpotSeeded(int32_t index) const
 
 RufkinObject* World::FirstOpenableObject(int32_t& index) const
 {
-    for (size_t i = 0; i < m_InteractiveObjects.size(); ++i) {
+    for (size_t i = 0; i < m_areaLists.interactiveObjects.size(); ++i) {
         if (IsSpotSeeded(static_cast<int32_t>(i))) {
             index = static_cast<int32_t>(i);
-            return m_InteractiveObjects[i];
+            return m_areaLists.interactiveObjects[i];
         }
     }
     index = -1;
@@ -51,8 +51,8 @@ RufkinObject* World::FirstOpenableObject(int32_t& index) const
 
 RufkinObject* World::NearbyUnopenedObject()
 {
-    for (size_t i = 0; i < m_InteractiveObjects.size(); ++i) {
-        RufkinObject* object = m_InteractiveObjects[i];
+    for (size_t i = 0; i < m_areaLists.interactiveObjects.size(); ++i) {
+        RufkinObject* object = m_areaLists.interactiveObjects[i];
         if (object && IsSpotSeeded(static_cast<int32_t>(i)) && IsNearCurrentPlayer(*object))
             return object;
     }
@@ -84,7 +84,7 @@ bool World::WalkToPickedObject(RufkinObject& object, bool pick)
             player->SetMotionState(WorldPlayer::kWalking, true);
         return true;
     }
-    if (pick && m_bChaseRunning)
+    if (pick && m_chase.running)
         return false;
     if (pick && player->HasBrain())
         player->ResetBrain();
@@ -127,7 +127,7 @@ RufkinObject* World::NeededComponentInArea(int32_t seat)
     auto* player = static_cast<WorldPlayer*>(PlayerAt(seat));
     if (!player)
         return nullptr;
-    for (RufkinObject* object : m_TrapComponents) {
+    for (RufkinObject* object : m_pieces.trapComponents) {
         if (!object || !object->IsVisible())
             continue;
         const int32_t id = static_cast<TrapComponent*>(object)->GetId();
@@ -141,7 +141,7 @@ RufkinObject* World::NeededComponentInArea(int32_t seat)
 
 RufkinObject* World::RarePieceInArea() const
 {
-    for (RufkinObject* object : m_TrapComponents) {
+    for (RufkinObject* object : m_pieces.trapComponents) {
         if (object && object->IsVisible() && IsRare(static_cast<TrapComponent*>(object)->GetId()))
             return object;
     }
@@ -164,7 +164,7 @@ bool World::AreaHoldsPresent(int32_t area, Test test) const
 
 bool World::AreaHoldsNeededComponent(int32_t seat, int32_t area) const
 {
-    const WorldPlayer* player = seat >= 0 && seat < kSeats ? m_Players[static_cast<size_t>(seat)] : nullptr;
+    const WorldPlayer* player = seat >= 0 && seat < kSeats ? m_cast.players[static_cast<size_t>(seat)] : nullptr;
     // A piece the player holds already is not needed, as in the area at
     // hand: a copy of it elsewhere would send the player there, find nothing
     // to take and send it on, for ever.
@@ -184,7 +184,7 @@ int32_t World::WhereIsComponent(int32_t id) const
     if (area != kNoArea)
         return area;
     for (int32_t seat = 0; seat < kSeats; ++seat) {
-        const WorldPlayer* player = m_Players[static_cast<size_t>(seat)];
+        const WorldPlayer* player = m_cast.players[static_cast<size_t>(seat)];
         if (player && player->HasComponent(id))
             return kHeldByPlayer + seat;
     }
@@ -197,12 +197,13 @@ void World::ReturnComponentToArea(int32_t area, int32_t index)
     if (area != m_nCurrentArea || index < 0)
         return;
     const auto i = static_cast<size_t>(index);
-    if (i >= m_TrapComponents.size() || i >= m_TrapStartTiles.size() || !m_TrapComponents[i] || !m_TrapStartTiles[i]) {
+    const std::vector<RufkinObject*>& tiles = m_areaLists.trapStartTiles;
+    if (i >= m_pieces.trapComponents.size() || i >= tiles.size() || !m_pieces.trapComponents[i] || !tiles[i]) {
         NSysLog("ERROR: no trap component or start tile %d to return to\n", index);
         return;
     }
-    RufkinObject* component = m_TrapComponents[i];
-    const RufkinObject* tile = m_TrapStartTiles[i];
+    RufkinObject* component = m_pieces.trapComponents[i];
+    const RufkinObject* tile = tiles[i];
     component->MoveTo(tile->GetX(), tile->GetY(), tile->GetZ());
     component->SetVisible(true);
     component->StartAnimation(kRestAnimation);

@@ -60,7 +60,7 @@ WorldPlayer* World::CreatePlayer(int32_t seat)
 {
     if (seat < 0 || seat >= kSeats)
         return nullptr;
-    WorldPlayer*& slot = m_Players[static_cast<size_t>(seat)];
+    WorldPlayer*& slot = m_cast.players[static_cast<size_t>(seat)];
     if (!slot) {
         const char* file = AreaTables::PlayerFile(seat);
         auto* player = AsCharacter<WorldPlayer>(NewObject(file, AreaTables::kPlayerGroup), file);
@@ -84,7 +84,7 @@ WorldSuspect* World::CreateSuspect(int32_t id)
 {
     if (id < 0 || id >= kSuspects)
         return nullptr;
-    WorldSuspect*& slot = m_Suspects[static_cast<size_t>(id)];
+    WorldSuspect*& slot = m_cast.suspects[static_cast<size_t>(id)];
     if (!slot) {
         const char* file = AreaTables::SuspectFile(id);
         auto* suspect = AsCharacter<WorldSuspect>(NewObject(file, AreaTables::kSuspectGroup), file);
@@ -100,30 +100,30 @@ WorldSuspect* World::CreateSuspect(int32_t id)
     if (area != kNoArea)
         slot->SetKind(m_AreaSeeding.MasterList(area).SuspectKind());
     RufkinObject* object = slot->Object();
-    if (std::find(m_Pickables.begin(), m_Pickables.end(), object) == m_Pickables.end())
-        m_Pickables.push_back(object);
+    if (std::find(m_areaLists.pickables.begin(), m_areaLists.pickables.end(), object) == m_areaLists.pickables.end())
+        m_areaLists.pickables.push_back(object);
     PutIn(object);
     return slot;
 }
 
 WorldVillain* World::CreateVillain()
 {
-    if (!m_pVillain) {
+    if (!m_cast.villain) {
         const char* file = AreaTables::VillainFile();
-        m_pVillain = AsCharacter<WorldVillain>(NewObject(file, AreaTables::kVillainGroup), file);
-        if (!m_pVillain)
+        m_cast.villain = AsCharacter<WorldVillain>(NewObject(file, AreaTables::kVillainGroup), file);
+        if (!m_cast.villain)
             return nullptr;
-        m_pVillain->Object()->ComputeFootprint();
+        m_cast.villain->Object()->ComputeFootprint();
     }
-    PutIn(m_pVillain->Object());
-    return m_pVillain;
+    PutIn(m_cast.villain->Object());
+    return m_cast.villain;
 }
 
 WorldDog* World::CreateDog()
 {
-    if (m_pDog) {
-        PutIn(m_pDog->Object());
-        return m_pDog;
+    if (m_cast.dog) {
+        PutIn(m_cast.dog->Object());
+        return m_cast.dog;
     }
     const char* file = AreaTables::DogFile();
     auto* dog = AsCharacter<WorldDog>(NewObject(file, AreaTables::kLevelGroup), file);
@@ -136,7 +136,7 @@ WorldDog* World::CreateDog()
 
 RufkinObject* World::AreaSignFor(int32_t area) const
 {
-    for (const AreaSign& sign : m_AreaSigns) {
+    for (const AreaSign& sign : m_areaLists.areaSigns) {
         if (sign.area == area)
             return sign.sign;
     }

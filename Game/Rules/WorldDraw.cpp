@@ -13,6 +13,9 @@
 
 namespace {
 
+using Collect = WorldDrawList::Collect;
+using SortKey = WorldDrawList::SortKey;
+
 // The sort key: the box's y, then x, then z, in world pixels.
 std::tuple<int32_t, int32_t, int32_t> DrawKey(const IsoObject* object)
 {
@@ -72,17 +75,17 @@ void World::Draw()
 
 void World::InsertDrawOrder(IsoObject* object, bool sorted)
 {
-    if (m_collect == Collect::all) {
+    if (m_drawList.collect == Collect::all) {
         WorldContainer::InsertDrawOrder(object, sorted);
-        m_drawListSorted = m_drawListSorted && sorted;
+        m_drawList.sorted = m_drawList.sorted && sorted;
         return;
     }
     const bool floor = object->IsDerivedFrom(&FloorObject::s_classRecord);
     const ObjectType* type = object->GetType();
-    if ((type && type->GetCategory() == kHiddenCategory) || floor != (m_collect == Collect::floors))
+    if ((type && type->GetCategory() == kHiddenCategory) || floor != (m_drawList.collect == Collect::floors))
         return;
-    m_collected.push_back(object);
-    m_drawListAnimated += object->IsAnimated() ? 1 : 0;
+    m_drawList.collected.push_back(object);
+    m_drawList.animated += object->IsAnimated() ? 1 : 0;
 }
 
 // The container's query gathers the objects in the rectangle; one stable sort
@@ -90,24 +93,24 @@ void World::InsertDrawOrder(IsoObject* object, bool sorted)
 // order) without its quadratic walk.
 int32_t World::CollectVisible(const PlatRect& rect, bool sorted, bool floors)
 {
-    m_collected.clear();
-    m_drawListAnimated = 0;
-    m_collect = floors ? Collect::floors : Collect::others;
+    m_drawList.collected.clear();
+    m_drawList.animated = 0;
+    m_drawList.collect = floors ? Collect::floors : Collect::others;
     CollectInRect(rect, false);
-    m_collect = Collect::all;
+    m_drawList.collect = Collect::all;
     if (sorted) {
-        m_sortKeys.clear();
-        for (IsoObject* object : m_collected)
-            m_sortKeys.push_back({DrawKey(object), object});
-        std::stable_sort(m_sortKeys.begin(), m_sortKeys.end(),
+        m_drawList.sortKeys.clear();
+        for (IsoObject* object : m_drawList.collected)
+            m_drawList.sortKeys.push_back({DrawKey(object), object});
+        std::stable_sort(m_drawList.sortKeys.begin(), m_drawList.sortKeys.end(),
                          [](const SortKey& a, const SortKey& b) { return a.key < b.key; });
-        for (size_t i = 0; i < m_sortKeys.size(); ++i)
-            m_collected[i] = m_sortKeys[i].object;
+        for (size_t i = 0; i < m_drawList.sortKeys.size(); ++i)
+            m_drawList.collected[i] = m_drawList.sortKeys[i].object;
     }
-    for (IsoObject* object : m_collected)
+    for (IsoObject* object : m_drawList.collected)
         WorldContainer::InsertDrawOrder(object, false);
-    m_drawListSorted = sorted;
-    return static_cast<int32_t>(m_collected.size());
+    m_drawList.sorted = sorted;
+    return static_cast<int32_t>(m_drawList.collected.size());
 }
 
 // Each examined object q is compared with the animated objects after it; the
@@ -122,7 +125,7 @@ int32_t World::CollectVisible(const PlatRect& rect, bool sorted, bool floors)
 void World::FixDrawOrder()
 {
     // Only two animated objects can trade places.
-    if (m_drawListSorted && m_drawListAnimated < 2)
+    if (m_drawList.sorted && m_drawList.animated < 2)
         return;
     int32_t moves = 0;
     int32_t budget = 0;
@@ -133,7 +136,7 @@ void World::FixDrawOrder()
             continue;
         for (IsoObject* p = q->GetNext(); p; p = p->GetNext()) {
             const Extent qe = ExtentOf(q);
-            if (m_drawListSorted && p->GetBox().y + p->GetY() >= qe.y1)
+            if (m_drawList.sorted && p->GetBox().y + p->GetY() >= qe.y1)
                 break;
             if (!p->IsAnimated() || !RectsMeet(q->GetScreenRect(), p->GetScreenRect()))
                 continue;

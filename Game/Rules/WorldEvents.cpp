@@ -107,11 +107,11 @@ EventCheckFacts World::CheckFacts() const
     facts.currentSeat = CurrentPlayerIndex();
     for (int32_t seat = 0; seat < kSeats; ++seat) {
         facts.seatKinds[static_cast<size_t>(seat)] = m_services.setup.GetPlayerKind(seat);
-        facts.seatHasPlayer[static_cast<size_t>(seat)] = m_Players[static_cast<size_t>(seat)] != nullptr;
+        facts.seatHasPlayer[static_cast<size_t>(seat)] = m_cast.players[static_cast<size_t>(seat)] != nullptr;
     }
     facts.walkGrid = &m_WalkGrid;
     facts.goToPointCount = static_cast<int32_t>(m_GoToPoints.size());
-    facts.manhole = m_pManhole != nullptr;
+    facts.manhole = m_areaLists.manhole != nullptr;
     facts.areaSuspect = AreaSuspect() != nullptr;
     return facts;
 }
@@ -281,8 +281,8 @@ void World::WalkToPick(RufkinObject* object)
 void World::DogFollowsCurrentPlayer()
 {
     WorldPlayer* player = CurrentPlayer();
-    if (m_pDog && player)
-        m_pDog->SetFollowTarget(player->Object());
+    if (m_cast.dog && player)
+        m_cast.dog->SetFollowTarget(player->Object());
 }
 
 WorldSuspect* World::AreaSuspect() const
@@ -365,7 +365,7 @@ void World::ExecuteEvent(const GameEvent& event)
             NSysLog("Got sus_start_goto_point without a suspect\n");
         break;
     case GameEvent::typeObjectPick:
-        ExecuteIndexedPick(event, m_InteractiveObjects, "object");
+        ExecuteIndexedPick(event, m_areaLists.interactiveObjects, "object");
         break;
     case GameEvent::typePlayerTime:
         if (player)
@@ -409,10 +409,10 @@ void World::ExecuteEvent(const GameEvent& event)
         break;
     }
     case GameEvent::typeTrapPick:
-        ExecuteIndexedPick(event, m_TrapComponents, "trap");
+        ExecuteIndexedPick(event, m_pieces.trapComponents, "trap");
         break;
     case GameEvent::typeRedHerringPick:
-        ExecuteIndexedPick(event, m_RedHerrings, "red herring");
+        ExecuteIndexedPick(event, m_pieces.redHerrings, "red herring");
         break;
     case GameEvent::typeSuspectPick:
         NSysLog("Got suspect pick packet at %d,%d\n", event.a, event.b);
@@ -481,9 +481,9 @@ void World::ExecuteEndTurn()
     WorldPlayer* player = CurrentPlayer();
     if (player && player->GoalState() == WorldPlayer::kGoalGetCaught) {
         NSysLog("Was in process of GET_CAUGHT when got end_turn message\n");
-        if (m_pVillain)
-            m_pVillain->ReturnHome();
-        m_bChaseRunning = false;
+        if (m_cast.villain)
+            m_cast.villain->ReturnHome();
+        m_chase.running = false;
         player->SetMotionState(WorldPlayer::kStanding, true);
         player->SetGoalState(WorldPlayer::kGoalNone);
         if (engine)
@@ -513,7 +513,7 @@ void World::ExecutePhantomResult(const GameEvent& event)
     if (!player)
         return;
     player->EnterChase();
-    m_bChaseRunning = true;
+    m_chase.running = true;
     const int32_t seat = CurrentPlayerIndex();
     if (event.a == 1) {
         NSysLog("Packet that current player (%d) got away from phantom and went to %d\n", seat, event.b);
@@ -522,9 +522,9 @@ void World::ExecutePhantomResult(const GameEvent& event)
     } else {
         NSysLog("Packet that current player (%d) got caught by phantom\n", seat);
         player->SetGoalState(WorldPlayer::kGoalGetCaught);
-        if (m_pVillain) {
-            m_pVillain->SetVisible(true);
-            m_pVillain->SetCurrentAction(WorldVillain::kActionCatch);
+        if (m_cast.villain) {
+            m_cast.villain->SetVisible(true);
+            m_cast.villain->SetCurrentAction(WorldVillain::kActionCatch);
         }
     }
 }

@@ -17,31 +17,31 @@ RufkinObject* World::GetCurrentPlayerObject()
 
 void World::AddPickable(RufkinObject* object)
 {
-    if (std::find(m_Pickables.begin(), m_Pickables.end(), object) == m_Pickables.end())
-        m_Pickables.push_back(object);
+    if (std::find(m_areaLists.pickables.begin(), m_areaLists.pickables.end(), object) == m_areaLists.pickables.end())
+        m_areaLists.pickables.push_back(object);
 }
 
 void World::AddInteractiveObject(RufkinObject* object)
 {
     // Their index is the seed slot: a level with more than the slots has no
     // place for the rest.
-    if (static_cast<int32_t>(m_InteractiveObjects.size()) >= kMaxInteractiveObjects) {
+    if (static_cast<int32_t>(m_areaLists.interactiveObjects.size()) >= kMaxInteractiveObjects) {
         NSysLog("ERROR: World: more than %d interactive objects in the area; one is left out.\n",
                 kMaxInteractiveObjects);
         return;
     }
-    m_InteractiveObjects.push_back(object);
+    m_areaLists.interactiveObjects.push_back(object);
 }
 
 bool World::HasAreaSign(const RufkinObject* object) const
 {
-    return std::any_of(m_AreaSigns.begin(), m_AreaSigns.end(),
+    return std::any_of(m_areaLists.areaSigns.begin(), m_areaLists.areaSigns.end(),
                        [object](const AreaSign& sign) { return sign.sign == object; });
 }
 
 void World::AddAreaSign(int32_t area, RufkinObject* object)
 {
-    m_AreaSigns.push_back({area, object});
+    m_areaLists.areaSigns.push_back({area, object});
 }
 
 void World::AddGoToPoint(int32_t x, int32_t y, int32_t z)
@@ -52,35 +52,35 @@ void World::AddGoToPoint(int32_t x, int32_t y, int32_t z)
 void World::AddStartTile(RufkinObject* object, int32_t list)
 {
     if (list >= 0 && list < kAreas) {
-        std::vector<RufkinObject*>& tiles = m_EntryTiles[static_cast<size_t>(list)];
+        std::vector<RufkinObject*>& tiles = m_areaLists.entryTiles[static_cast<size_t>(list)];
         if (std::find(tiles.begin(), tiles.end(), object) == tiles.end())
             tiles.push_back(object);
     } else
-        m_StartTiles.push_back(object);
+        m_areaLists.startTiles.push_back(object);
 }
 
 void World::SetChasePointA(int32_t x, int32_t y)
 {
-    if (m_pChase)
-        m_pChase->SetChasePointA(x, y);
+    if (m_chase.sequence)
+        m_chase.sequence->SetChasePointA(x, y);
 }
 
 void World::SetChasePointB(int32_t x, int32_t y)
 {
-    if (m_pChase)
-        m_pChase->SetChasePointB(x, y);
+    if (m_chase.sequence)
+        m_chase.sequence->SetChasePointB(x, y);
 }
 
 void World::AddChaseExit(int32_t area, int32_t x, int32_t y)
 {
-    if (m_pChase)
-        m_pChase->AddExit(area, x, y);
+    if (m_chase.sequence)
+        m_chase.sequence->AddExit(area, x, y);
 }
 
 void World::SetChaseSlotObject(RufkinObject* object, int32_t index)
 {
-    if (m_pChase)
-        m_pChase->SetSlotObject(object, index);
+    if (m_chase.sequence)
+        m_chase.sequence->SetSlotObject(object, index);
 }
 
 void World::ClearPendingPick()
@@ -90,7 +90,7 @@ void World::ClearPendingPick()
 
 TurnBudget* World::PlayerAt(int32_t seat)
 {
-    return seat >= 0 && seat < kSeats ? m_Players[static_cast<size_t>(seat)] : nullptr;
+    return seat >= 0 && seat < kSeats ? m_cast.players[static_cast<size_t>(seat)] : nullptr;
 }
 
 bool World::DialogCurrent() const

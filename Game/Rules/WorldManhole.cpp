@@ -43,12 +43,12 @@ void World::HandleManholePick()
         RefusePassage();
         return;
     }
-    if (!m_pick.object || m_pick.object != m_pManhole) {
+    if (!m_pick.object || m_pick.object != m_areaLists.manhole) {
         NSysLog("ERROR: m_pPickedObject != m_pManhole in HandleManholePick\n");
         ClearPendingPick();
         return;
     }
-    RufkinObject* manhole = m_pManhole;
+    RufkinObject* manhole = m_areaLists.manhole;
     int32_t destination = kNoArea;
     if (m_pTurnEngine->SetState(TurnEngine::stateAreaChange) == TurnEngine::stateAreaChange) {
         destination = ManholeDestination(seat);
@@ -114,7 +114,7 @@ void World::RunManholeArrival()
     if (!player)
         return;
     RufkinObject* playerObject = player->Object();
-    RufkinObject* manhole = m_pManhole;
+    RufkinObject* manhole = m_areaLists.manhole;
     Mobile_AI* mover = player->Mobile();
     const auto slot = static_cast<size_t>(player->Slot());
     const int32_t facing = slot < kArrivalFacing.size() ? kArrivalFacing[slot] : kArrivalFacing[0];

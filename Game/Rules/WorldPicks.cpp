@@ -113,15 +113,15 @@ int32_t IndexIn(const std::vector<RufkinObject*>& list, const RufkinObject* obje
 World::PickClass World::ClassifyPick(RufkinObject* object) const
 {
     if (object->IsDerivedFrom(&InteractiveObject::s_classRecord))
-        return {kPickInteractive, IndexIn(m_InteractiveObjects, object)};
+        return {kPickInteractive, IndexIn(m_areaLists.interactiveObjects, object)};
     if (object->IsSuspect())
         return {kPickSuspect, -1};
     if (object->IsDerivedFrom(&TrapComponent::s_classRecord)) {
-        const int32_t index = IndexIn(m_TrapComponents, object);
+        const int32_t index = IndexIn(m_pieces.trapComponents, object);
         return {object->IsVisible() && index >= 0 ? kPickTrapComponent : kNoPick, index};
     }
     if (object->IsDerivedFrom(&RedHerring::s_classRecord)) {
-        const int32_t index = IndexIn(m_RedHerrings, object);
+        const int32_t index = IndexIn(m_pieces.redHerrings, object);
         return {index >= 0 ? kPickRedHerring : kNoPick, index};
     }
     if (object->IsDerivedFrom(&StationaryObject::s_classRecord))
@@ -155,9 +155,9 @@ void World::OrderMove(int32_t /*button*/, const GamePoint& screen, const GamePoi
         m_bMoveLock = false;
     }
     GamePoint3 target = world;
-    if (m_bChaseRunning) {
-        if (m_pChase)
-            m_pChase->OnClick(target.x, target.y);
+    if (m_chase.running) {
+        if (m_chase.sequence)
+            m_chase.sequence->OnClick(target.x, target.y);
         return;
     }
     if (!m_pTurnEngine || m_pTurnEngine->State() != TurnEngine::stateWaiting)
@@ -177,14 +177,14 @@ bool World::IsPickTried(const RufkinObject* object) const
         return false;
     if (!object->IsDerivedFrom(&InteractiveObject::s_classRecord))
         return true;
-    return IsSpotSeeded(IndexIn(m_InteractiveObjects, object));
+    return IsSpotSeeded(IndexIn(m_areaLists.interactiveObjects, object));
 }
 
 bool World::HitTest(const GamePoint& screen, GamePoint3& target, bool click)
 {
     const ScreenPoint p{int64_t{screen.x} + m_camera.visible.left, int64_t{screen.y} + m_camera.visible.top};
-    for (size_t i = 0; i < m_Pickables.size(); ++i) {
-        RufkinObject* object = m_Pickables[i];
+    for (size_t i = 0; i < m_areaLists.pickables.size(); ++i) {
+        RufkinObject* object = m_areaLists.pickables[i];
         if (!IsPickTried(object))
             continue;
         if (UsesFrameBoxes(*object)) {
@@ -201,9 +201,10 @@ bool World::HitTest(const GamePoint& screen, GamePoint3& target, bool click)
 
 bool World::HitTestBoxes(const GamePoint& screen, GamePoint3& target, bool click, int32_t index)
 {
-    if (index < 0 || static_cast<size_t>(index) >= m_Pickables.size() || !m_Pickables[static_cast<size_t>(index)])
+    const std::vector<RufkinObject*>& pickables = m_areaLists.pickables;
+    if (index < 0 || static_cast<size_t>(index) >= pickables.size() || !pickables[static_cast<size_t>(index)])
         return false;
-    RufkinObject* object = m_Pickables[static_cast<size_t>(index)];
+    RufkinObject* object = pickables[static_cast<size_t>(index)];
     const ScreenPoint p{int64_t{screen.x} + m_camera.visible.left, int64_t{screen.y} + m_camera.visible.top};
     if (!AnyPickBox(*object, [&](const IsoBox& box) { return BoxHit(*object, box, p); }))
         return false;
@@ -294,7 +295,7 @@ int32_t World::PickKindAt(const GamePoint& screen)
     if (screen.y >= kBottomBarTop || m_bDialogOpen || m_services.ui.DialogCurrent())
         return kNoPick;
     const ScreenPoint p{int64_t{screen.x} + m_camera.visible.left, int64_t{screen.y} + m_camera.visible.top};
-    for (RufkinObject* object : m_Pickables) {
+    for (RufkinObject* object : m_areaLists.pickables) {
         if (!IsPickTried(object))
             continue;
         const bool hit = UsesFrameBoxes(*object)
@@ -325,7 +326,7 @@ bool World::AIPickCheck(RufkinObject* object)
         if (WorldPlayer* player = CurrentPlayer())
             PostEvent({GameEvent::typePlayerTime, player->TimeLeft()}, false);
     }
-    for (RufkinObject* candidate : m_Pickables) {
+    for (RufkinObject* candidate : m_areaLists.pickables) {
         if (!object || candidate != object || !object->IsVisible() || !object->IsSelectable())
             continue;
         const PickClass pick = ClassifyPick(object);

@@ -41,15 +41,15 @@ bool World::FreeTileOnStartTile(const RufkinObject& object, const RufkinObject& 
 
 bool World::PointOnStartTiles(const RufkinObject& object, GamePoint& point) const
 {
-    for (size_t i = 0; i < m_StartTiles.size(); ++i) {
-        if (FreeTileOnStartTile(object, *m_StartTiles[i], point)) {
+    for (size_t i = 0; i < m_areaLists.startTiles.size(); ++i) {
+        if (FreeTileOnStartTile(object, *m_areaLists.startTiles[i], point)) {
             NSysLog("Placing player in start tile %d\n", static_cast<int32_t>(i));
             return true;
         }
     }
-    if (m_StartTiles.empty())
+    if (m_areaLists.startTiles.empty())
         return false;
-    const RufkinObject& first = *m_StartTiles.front();
+    const RufkinObject& first = *m_areaLists.startTiles.front();
     point = NearestFreeTile(object, first.GetX(), first.GetY());
     NSysLog("Couldn't place character in area.All start tiles are blocked.\n");
     NSysLog("Placing character at close point (%d,%d) to first tile at %d, %d\n", point.x, point.y, first.GetX(),
@@ -66,7 +66,7 @@ GamePoint World::PointFromArea(WorldPlayer& player, int32_t fromArea) const
     } else if (fromArea == m_nCurrentArea) {
         NSysLog("Uh, we shouldn't be here?  Our last area is our current area -- reverting to old placement method "
                 "for character\n");
-    } else if (const std::vector<RufkinObject*>& entries = m_EntryTiles[static_cast<size_t>(fromArea)];
+    } else if (const std::vector<RufkinObject*>& entries = m_areaLists.entryTiles[static_cast<size_t>(fromArea)];
                !entries.empty()) {
         for (const RufkinObject* tile : entries) {
             if (FreeTileOnStartTile(object, *tile, point))
@@ -90,7 +90,7 @@ void World::PlacePlayers()
     const int32_t area = m_nCurrentArea;
     const int32_t current = CurrentPlayerIndex();
     for (int32_t seat = 0; seat < kSeats; ++seat) {
-        WorldPlayer* player = m_Players[static_cast<size_t>(seat)];
+        WorldPlayer* player = m_cast.players[static_cast<size_t>(seat)];
         if (!player || m_AreaSeeding.GetPlayerArea(seat) != area)
             continue;
         // The manhole's arrival places it.
@@ -111,7 +111,7 @@ void World::PlacePlayers()
         if (seat == current)
             player->SetRouteArea(area);
     }
-    for (WorldPlayer* player : m_Players) {
+    for (WorldPlayer* player : m_cast.players) {
         if (player) {
             player->Mobile()->SetMotionState(WorldPlayer::kStanding, true);
             player->Mobile()->PlayFacing(kFacingFront);
@@ -128,10 +128,10 @@ void World::PlaceAreaSuspect()
         return;
     RufkinObject& object = *suspect->Object();
     GamePoint point{object.GetX(), object.GetY()};
-    if (!m_pSuspectStartTile) {
+    if (!m_areaLists.suspectStartTile) {
         NSysLog("No suspect start tile in this area\n");
-    } else if (!FreeTileOnStartTile(object, *m_pSuspectStartTile, point)) {
-        const RufkinObject& tile = *m_pSuspectStartTile;
+    } else if (!FreeTileOnStartTile(object, *m_areaLists.suspectStartTile, point)) {
+        const RufkinObject& tile = *m_areaLists.suspectStartTile;
         point = NearestFreeTile(object, tile.GetX(), tile.GetY());
         NSysLog("Couldn't place suspect in area.The start tile is blocked.\n");
         NSysLog("Placing suspect at close point (%d,%d) to tile at %d, %d\n", point.x, point.y, tile.GetX(),
@@ -140,8 +140,8 @@ void World::PlaceAreaSuspect()
     NSysLog("Placing suspect at %d,%d\n", point.x, point.y);
     object.MoveTo(point.x, point.y, 0);
     suspect->SetMotionState(WorldPlayer::kStanding, true);
-    if (std::find(m_Pickables.begin(), m_Pickables.end(), &object) == m_Pickables.end())
-        m_Pickables.push_back(&object);
+    if (std::find(m_areaLists.pickables.begin(), m_areaLists.pickables.end(), &object) == m_areaLists.pickables.end())
+        m_areaLists.pickables.push_back(&object);
     suspect->ChooseGoToPoint();
 }
 
@@ -157,8 +157,9 @@ void World::PlaceRedHerrings()
 
 void World::PlaceDynamicObjects(bool components)
 {
-    const std::vector<RufkinObject*>& objects = components ? m_TrapComponents : m_RedHerrings;
-    const std::vector<RufkinObject*>& tiles = components ? m_TrapStartTiles : m_RedHerringStartTiles;
+    const std::vector<RufkinObject*>& objects = components ? m_pieces.trapComponents : m_pieces.redHerrings;
+    const std::vector<RufkinObject*>& tiles =
+        components ? m_areaLists.trapStartTiles : m_areaLists.redHerringStartTiles;
     if (tiles.size() < objects.size()) {
         NSysFatalExit(components ? "There are not enough trap component start tiles for this level!\nNeed a new "
                                    "level with more start tiles."
@@ -190,6 +191,6 @@ void World::PlaceDynamicObjects(bool components)
             object.SetVisible(false);
             object.UnmarkFootprint();
         }
-        m_Pickables.push_back(&object);
+        m_areaLists.pickables.push_back(&object);
     }
 }

@@ -67,7 +67,7 @@ void World::AdoptSeed(uint32_t idum)
 
 bool World::SaveGame(int32_t slot, const char* description)
 {
-    if (slot == SavedGameFile::kQuickSlot && (IsNetworkGame() || m_bChaseRunning)) {
+    if (slot == SavedGameFile::kQuickSlot && (IsNetworkGame() || m_chase.running)) {
         NSysLog("QuickSave refused: network game or chase running\n");
         return false;
     }
@@ -91,13 +91,13 @@ bool World::WriteSavedGame(NSysFile& file, const char* description)
     if (!SavedPiece::Run(kSaveSeeding, [&] { return m_AreaSeeding.Save(file, AreaSeeding::Seats::From(setup)); }))
         return false;
     for (int32_t seat = 0; seat < kSeats; ++seat) {
-        WorldPlayer* player = m_Players[static_cast<size_t>(seat)];
+        WorldPlayer* player = m_cast.players[static_cast<size_t>(seat)];
         if (player)
             player->MarkDogOwner(seat == m_nDogOwner);
         if (IsSeated(setup, seat) && !SavedPiece::Run(kSavePlayer, [&] { return player && player->Save(file); }))
             return false;
     }
-    for (WorldSuspect* suspect : m_Suspects) {
+    for (WorldSuspect* suspect : m_cast.suspects) {
         if (!SavedPiece::Run(kSaveSuspect, [&] { return suspect && suspect->Save(file); }))
             return false;
     }
@@ -111,7 +111,7 @@ bool World::WriteSavedGame(NSysFile& file, const char* description)
 
 bool World::LoadGame(int32_t slot)
 {
-    if (slot == SavedGameFile::kQuickSlot && (IsNetworkGame() || m_bChaseRunning)) {
+    if (slot == SavedGameFile::kQuickSlot && (IsNetworkGame() || m_chase.running)) {
         NSysLog("QuickLoad refused: network game or chase running\n");
         return false;
     }
@@ -225,7 +225,7 @@ bool World::ReadSavedGame(NSysFile& file)
     m_pTurnEngine = TurnEngine::Create(setup.GetVariant(), *this);
     if (!SavedPiece::Run(kLoadEngine, [&] { return m_pTurnEngine && m_pTurnEngine->Load(file); }))
         return false;
-    for (WorldPlayer* player : m_Players) {
+    for (WorldPlayer* player : m_cast.players) {
         if (player && player->HasBrain())
             player->SetBrainEngine(m_pTurnEngine.get());
     }

@@ -44,7 +44,7 @@ bool World::MultiplayerSave()
 
 bool World::WriteSynchPieces(NSysFile& file, int32_t seat)
 {
-    WorldPlayer* player = seat >= 0 && seat < kSeats ? m_Players[static_cast<size_t>(seat)] : nullptr;
+    WorldPlayer* player = seat >= 0 && seat < kSeats ? m_cast.players[static_cast<size_t>(seat)] : nullptr;
     if (!SavedPiece::Run(kSaveTail, [&] {
             return SavedPiece::WriteU32(file, m_services.random.State()) &&
                    SavedPiece::WriteU32(file, static_cast<uint32_t>(seat));
@@ -54,12 +54,12 @@ bool World::WriteSynchPieces(NSysFile& file, int32_t seat)
         return false;
     if (!SavedPiece::Run(kSaveSeeding, [&] { return m_AreaSeeding.WriteSynch(file, seat); }))
         return false;
-    for (WorldSuspect* suspect : m_Suspects) {
+    for (WorldSuspect* suspect : m_cast.suspects) {
         if (!SavedPiece::Run(kSaveSuspect, [&] { return suspect && suspect->WriteSynch(file); }))
             return false;
     }
     return SavedPiece::Run(kSaveTail, [&] {
-        for (WorldPlayer* existing : m_Players) {
+        for (WorldPlayer* existing : m_cast.players) {
             if (existing && !SavedPiece::WriteI8(file, existing->IsChaosSpinPending() ? 1 : 0))
                 return false;
         }
@@ -77,7 +77,7 @@ bool World::ReadSynchPieces(NSysFile& file, int32_t seat, bool apply)
                    static_cast<int32_t>(index) == seat;
         }))
         return false;
-    WorldPlayer* player = seat >= 0 && seat < kSeats ? m_Players[static_cast<size_t>(seat)] : nullptr;
+    WorldPlayer* player = seat >= 0 && seat < kSeats ? m_cast.players[static_cast<size_t>(seat)] : nullptr;
     if (player && !SavedPiece::Run(kLoadPlayer,
                                    [&] { return apply ? player->ReadSynch(file) : player->CheckSynch(file); }))
         return false;
@@ -85,7 +85,7 @@ bool World::ReadSynchPieces(NSysFile& file, int32_t seat, bool apply)
             return apply ? m_AreaSeeding.ReadSynch(file, seat) : m_AreaSeeding.CheckSynch(file, seat);
         }))
         return false;
-    for (WorldSuspect* suspect : m_Suspects) {
+    for (WorldSuspect* suspect : m_cast.suspects) {
         if (!SavedPiece::Run(kLoadSuspect,
                              [&] { return suspect && (apply ? suspect->ReadSynch(file) : suspect->CheckSynch(file)); }))
             return false;
@@ -94,7 +94,7 @@ bool World::ReadSynchPieces(NSysFile& file, int32_t seat, bool apply)
     uint32_t pendingArea = 0;
     if (!SavedPiece::Run(kLoadTail, [&] {
             for (size_t i = 0; i < chaos.size(); ++i) {
-                if (m_Players[i] && !SavedPiece::ReadI8(file, chaos[i]))
+                if (m_cast.players[i] && !SavedPiece::ReadI8(file, chaos[i]))
                     return false;
             }
             if (!SavedPiece::ReadU32(file, pendingArea))
@@ -108,7 +108,7 @@ bool World::ReadSynchPieces(NSysFile& file, int32_t seat, bool apply)
 
     AdoptSeed(idum);
     for (int32_t i = 0; i < kSeats; ++i) {
-        WorldPlayer* existing = m_Players[static_cast<size_t>(i)];
+        WorldPlayer* existing = m_cast.players[static_cast<size_t>(i)];
         const int8_t received = chaos[static_cast<size_t>(i)];
         if (!existing || received == (existing->IsChaosSpinPending() ? 1 : 0))
             continue;
@@ -153,7 +153,7 @@ bool World::MultiplayerLoad()
         NSysLog("MultiplayerLoad for player %d\n", seat);
     }
     // A seat that names a player, or none.
-    if (headed && (seat == kNoPlayer || (seat >= 0 && seat < kSeats && m_Players[static_cast<size_t>(seat)]))) {
+    if (headed && (seat == kNoPlayer || (seat >= 0 && seat < kSeats && m_cast.players[static_cast<size_t>(seat)]))) {
         // This machine's own values of the same pieces, to go back to when
         // the stream turns out bad half-way.
         NSysMemFile own;
@@ -182,7 +182,7 @@ void World::Realign()
 {
     m_ActionQueue.clear();
     m_bMoveLock = false;
-    m_bChaseRunning = false;
+    m_chase.running = false;
     m_bSuspectReached = false;
     ClearPendingPick();
     m_bActionStarted = false;

@@ -38,10 +38,7 @@ constexpr uint32_t kSynchTimeoutMs = 20000;
 
 void World::ResetTurnPhases()
 {
-    m_bStartVoicePlayed = false;
-    m_bFunWheelOfferShown = false;
-    m_bChaosDialogShown = false;
-    m_bChaosAssignShown = false;
+    m_phaseFlags = {};
     m_nResumeState = TurnEngine::stateNotStarted;
 }
 
@@ -196,22 +193,22 @@ void World::RunTurnStart(TurnEngine& engine, WorldPlayer& player)
             ui.ShowLostTurn();
         return;
     }
-    if (!m_bStartVoicePlayed) {
+    if (!m_phaseFlags.startVoicePlayed) {
         QueuePlayerVoice(kVoiceTurnStart, 1);
         m_camera.followsPlayer = true;
         m_bMoveLock = false;
         Dog();
-        m_bStartVoicePlayed = true;
+        m_phaseFlags.startVoicePlayed = true;
     }
-    if (m_bChaosDialogShown) {
+    if (m_phaseFlags.chaosDialogShown) {
         if (ui.DialogCurrent())
             return;
-        m_bChaosDialogShown = false;
+        m_phaseFlags.chaosDialogShown = false;
         ui.DestroyLeftWindow();
     } else if (player.IsChaosSpinPending()) {
         player.ClearChaosSpinPending();
         if (!player.HasBrain()) {
-            m_bChaosDialogShown = true;
+            m_phaseFlags.chaosDialogShown = true;
             const int32_t seat = CurrentPlayerIndex();
             if (m_services.settings.HelpHints() || !IsNetworkGame() || OwnSeat() == seat)
                 ui.ShowWheelQuestion(kWheelChaosSpin);
@@ -230,7 +227,7 @@ void World::RunTurnStart(TurnEngine& engine, WorldPlayer& player)
         }
     }
     CheckForVillain(player);
-    m_bStartVoicePlayed = false;
+    m_phaseFlags.startVoicePlayed = false;
     engine.Step();
 }
 
@@ -242,16 +239,16 @@ void World::RunFunWheelOffer(TurnEngine& engine, WorldPlayer& player)
         engine.Step();
         return;
     }
-    if (m_bFunWheelOfferShown) {
+    if (m_phaseFlags.funWheelOfferShown) {
         if (ui.DialogCurrent())
             return;
-        m_bFunWheelOfferShown = false;
+        m_phaseFlags.funWheelOfferShown = false;
         ui.DestroyLeftWindow();
         engine.Step();
         player.StartTurnClock();
         return;
     }
-    m_bFunWheelOfferShown = true;
+    m_phaseFlags.funWheelOfferShown = true;
     if (!player.HasBrain()) {
         // Another seat's machine waits for the answer's events.
         if (!IsNetworkGame() || OwnSeat() == CurrentPlayerIndex())
@@ -261,7 +258,7 @@ void World::RunFunWheelOffer(TurnEngine& engine, WorldPlayer& player)
     player.FunWheelHook();
     engine.Step();
     player.StartTurnClock();
-    m_bFunWheelOfferShown = false;
+    m_phaseFlags.funWheelOfferShown = false;
 }
 
 bool World::MovePlayerToArea(TurnEngine& engine, WorldPlayer& player, int32_t area)
@@ -315,8 +312,8 @@ void World::RunChaosAssignment(TurnEngine& engine, WorldPlayer& player)
         return;
     if (IsNetworkGame() && m_bMPWindowOpen && !player.HasBrain())
         return;
-    if (m_bChaosAssignShown) {
-        m_bChaosAssignShown = false;
+    if (m_phaseFlags.chaosAssignShown) {
+        m_phaseFlags.chaosAssignShown = false;
         engine.Step();
         return;
     }
@@ -331,7 +328,7 @@ void World::RunChaosAssignment(TurnEngine& engine, WorldPlayer& player)
         return;
     }
     m_services.ui.ShowWheelQuestion(kWheelGiveChaosSpin);
-    m_bChaosAssignShown = true;
+    m_phaseFlags.chaosAssignShown = true;
 }
 
 bool World::SynchTurnEnd(TurnEngine& engine, int32_t seat)
@@ -399,7 +396,7 @@ void World::RunTurnEnd(TurnEngine& engine, WorldPlayer& player)
 
 void World::HandOverTo(TurnEngine& engine, WorldPlayer& old, int32_t next)
 {
-    WorldPlayer& player = *m_Players[static_cast<size_t>(next)];
+    WorldPlayer& player = *m_cast.players[static_cast<size_t>(next)];
     const int32_t oldSeat = CurrentPlayerIndex();
     if (const int32_t area = m_AreaSeeding.GetPlayerArea(next); area != m_nCurrentArea && area != kNoArea)
         m_HandOverSeed = m_services.random.State();

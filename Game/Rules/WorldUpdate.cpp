@@ -47,7 +47,7 @@ bool World::Update()
 
 void World::UpdateCursor()
 {
-    if (m_services.ui.DialogCurrent() || m_bChaseRunning)
+    if (m_services.ui.DialogCurrent() || m_chase.running)
         return;
     if (IsNetworkGame()) {
         m_services.app.ShowCursor(m_services.session.OwnSlot() == CurrentPlayerIndex());
@@ -73,7 +73,7 @@ void World::UpdateCamera()
     WorldPlayer* player = CurrentPlayer();
     const RufkinObject* playerObject = player ? player->Object() : nullptr;
 
-    if (!m_bChaseRunning) {
+    if (!m_chase.running) {
         if (!m_camera.followsPlayer) {
             // The fixed point is a scroll position, not a centre.
             m_camera.visible.left = m_camera.fixed.x;
@@ -84,27 +84,26 @@ void World::UpdateCamera()
                 height = kDefaultViewHeight;
             }
             const RufkinObject* followed = playerObject;
-            if (m_services.options.GetBadPathCenter() && m_pNoPathObject) {
-                followed = m_pNoPathObject;
-                if (++m_nNoPathFrames >= kNoPathFrames) {
-                    m_pNoPathObject = nullptr;
-                    m_nNoPathFrames = 0;
+            if (m_services.options.GetBadPathCenter() && m_noPath.object) {
+                followed = m_noPath.object;
+                if (++m_noPath.frames >= kNoPathFrames) {
+                    m_noPath = {};
                 }
             }
             if (followed)
                 FollowWith(followed, width, height);
         }
     } else {
-        if (m_pChase)
-            m_pChase->Update();
+        if (m_chase.sequence)
+            m_chase.sequence->Update();
         if (m_camera.followsPlayer) {
             if (playerObject)
                 FollowWith(playerObject, width, height);
         } else {
             const int32_t goal = player ? player->GoalState() : WorldPlayer::kGoalNone;
             GamePoint centre = m_camera.fixed;
-            if (goal != WorldPlayer::kGoalGotAway && goal != WorldPlayer::kGoalGetCaught && m_pChase) {
-                const GamePoint point = m_pChase->CentrePoint();
+            if (goal != WorldPlayer::kGoalGotAway && goal != WorldPlayer::kGoalGetCaught && m_chase.sequence) {
+                const GamePoint point = m_chase.sequence->CentrePoint();
                 centre = {point.x, point.y};
             }
             m_camera.visible.left = centre.x - centre.y - width / 2;

@@ -45,7 +45,7 @@ Player_AI* CharacterBuilder::SeatPlayer(int32_t seat, int32_t x, int32_t y)
     auto* player = new Player_AI();
     player->SetSlot(seat);
     player->CreateBrain(m_machine.setup.GetPlayerKind(seat), m_machine.Services().makeBrain);
-    m_machine.world->m_Players.at(static_cast<size_t>(seat)) = player;
+    m_machine.world->SeatPlayer(seat, player);
     Enter(*player, x, y);
     return player;
 }

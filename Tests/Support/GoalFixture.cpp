@@ -26,7 +26,7 @@ Player_AI* GoalFixture::AddComputer(int32_t seat, int32_t kind, int32_t x, int32
     added->OnAddedToWorld();
     added->SetSlot(seat);
     added->CreateBrain(kind, BrainFactory::Make);
-    game.m_Players[static_cast<size_t>(seat)] = added;
+    game.SeatPlayer(seat, added);
     game.Seeding().MovePlayer(seat, game.GetCurrentArea() == kNoArea ? 0 : game.GetCurrentArea());
     return added;
 }
@@ -35,7 +35,7 @@ void GoalFixture::SetArea(int32_t area)
 {
     game.m_nCurrentArea = area;
     for (int32_t seat = 0; seat < 4; ++seat) {
-        if (game.m_Players[static_cast<size_t>(seat)])
+        if (game.Cast().players[static_cast<size_t>(seat)])
             game.Seeding().MovePlayer(seat, area);
     }
 }
@@ -46,7 +46,7 @@ StationaryObject* GoalFixture::AddSign(int32_t toArea, int32_t x, int32_t y)
     game.AddObject(sign);
     sign->SetPosition(x, y, 0);
     sign->SetSelectable(true);
-    game.m_Pickables.push_back(sign);
-    game.m_AreaSigns.push_back({toArea, sign});
+    game.AddPickable(sign);
+    game.AddAreaSign(toArea, sign);
     return sign;
 }

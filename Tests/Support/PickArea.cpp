@@ -105,7 +105,7 @@ PickArea::PickArea(bool withManhole)
         auto* component = Put(new TrapComponent, "Piece", next(), kRow);
         component->SetId(seeding().Components(m_area).at(static_cast<size_t>(j)));
         components.push_back(component);
-        world().m_TrapComponents.push_back(component);
+        world().AddTrapComponent(component);
         world().AddPickable(component);
         RufkinObject* tile = Put(new RufkinObject, "Tile", component->GetX(), component->GetY() + kSpacing);
         startTiles.push_back(tile);
@@ -115,7 +115,7 @@ PickArea::PickArea(bool withManhole)
         auto* herring = Put(new RedHerring, "Herring", next(), kRow);
         herring->SetId(j);
         herrings.push_back(herring);
-        world().m_RedHerrings.push_back(herring);
+        world().AddRedHerring(herring);
         world().AddPickable(herring);
     }
     signs.push_back(Put(new StationaryObject, "SignTo1", next(), kRow));

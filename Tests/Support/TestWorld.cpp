@@ -5,19 +5,27 @@
 #include "Support/FakeWorldCharacters.h"
 #include "Support/FakeWorldPlayer.h"
 
+void TestWorld::SetInteractiveObject(size_t index, RufkinObject* object)
+{
+    std::vector<RufkinObject*>& objects = m_areaLists.interactiveObjects;
+    if (objects.size() <= index)
+        objects.resize(index + 1, nullptr);
+    objects[index] = object;
+}
+
 FakeWorldPlayer* TestWorld::FakePlayer(int32_t seat) const
 {
-    return static_cast<FakeWorldPlayer*>(m_Players.at(static_cast<size_t>(seat)));
+    return static_cast<FakeWorldPlayer*>(m_cast.players.at(static_cast<size_t>(seat)));
 }
 
 FakeWorldSuspect* TestWorld::FakeSuspect(int32_t id) const
 {
-    return static_cast<FakeWorldSuspect*>(m_Suspects.at(static_cast<size_t>(id)));
+    return static_cast<FakeWorldSuspect*>(m_cast.suspects.at(static_cast<size_t>(id)));
 }
 
 void TestWorld::AddVillain(WorldVillain* villain, RufkinObject* object)
 {
-    m_pVillain = villain;
+    m_cast.villain = villain;
     AddObject(object);
 }
 

@@ -38,6 +38,9 @@ public:
     void StartEngine();
     // Gives the world a villain of its own, in the container.
     void AddVillain(WorldVillain* villain, RufkinObject* object);
+    // A player made outside the world takes seat, as its creation would
+    // leave it; the object stays where the caller put it.
+    void SeatPlayer(int32_t seat, WorldPlayer* player) { m_cast.players.at(static_cast<size_t>(seat)) = player; }
     // The camera's view as its update would leave it, and the playfield
     // window as the interface would report it (still stale when it was).
     void SetVisibleRect(const PlatRect& visible) { m_camera.visible = visible; }
@@ -45,30 +48,32 @@ public:
     // A pending pick as a click or a computer player's choice would leave it.
     void SetPick(const PendingPick& pick) { m_pick = pick; }
     void SetPickKind(int32_t kind) { m_pick.kind = kind; }
+    // The area's interactive object of seed slot index, the slots before it
+    // left empty when the area had none there.
+    void SetInteractiveObject(size_t index, RufkinObject* object);
+    // The area as one without signs.
+    void ClearAreaSigns() { m_areaLists.areaSigns.clear(); }
+    // A trap component or red herring of the area, as its load would add it.
+    void AddTrapComponent(RufkinObject* object) { m_pieces.trapComponents.push_back(object); }
+    void AddRedHerring(RufkinObject* object) { m_pieces.redHerrings.push_back(object); }
+    void ClearTrapComponents() { m_pieces.trapComponents.clear(); }
+    // The turn phases as far into a turn as flags say.
+    void SetPhaseFlags(const WorldTurnPhaseFlags& flags) { m_phaseFlags = flags; }
 
     using World::m_ActionQueue;
     using World::m_bActionStarted;
-    using World::m_bChaosDialogShown;
-    using World::m_bFunWheelOfferShown;
-    using World::m_bStartVoicePlayed;
     using World::m_AreaSeeding;
-    using World::m_AreaSigns;
-    using World::m_bChaseRunning;
     using World::m_bHaveFrameTime;
     using World::m_bDialogOpen;
     using World::m_bSuspectReached;
     using World::m_nPendingArea;
     using World::m_nPlayingSound;
-    using World::m_Pickables;
-    using World::m_ptChaseStart;
-    using World::m_TrapStartTiles;
     using World::m_bEndTurnPacketIn;
     using World::m_bForceBudgetSpent;
     using World::m_bLocalReadyToEnd;
     using World::m_bMPWindowOpen;
     using World::m_bSynchDone;
     using World::m_GoToPoints;
-    using World::m_InteractiveObjects;
     using World::m_nChaosWheelResult;
     using World::m_nCurrentArea;
     using World::m_nDogOwner;
@@ -77,11 +82,6 @@ public:
     using World::m_nNextArea;
     using World::m_nPickClue;
     using World::m_nReadyCount;
-    using World::m_pManhole;
-    using World::m_pNoPathObject;
-    using World::m_Players;
-    using World::m_RedHerrings;
-    using World::m_TrapComponents;
     using World::m_uEndTurnWaitStart;
     using World::m_WalkGrid;
 

@@ -41,21 +41,22 @@ TEST_F(PlayerChaseTest, ProximityHintByPriorityAndDistance)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.topic);
         machine.ui.topicsShown.clear();
-        game.m_AreaSigns.clear();
-        game.m_pManhole = nullptr;
-        game.m_TrapComponents.clear();
+        game.ClearAreaSigns();
+        game.SetManhole(nullptr);
+        game.ClearTrapComponents();
         if (row.signDx)
             AddSign(1, 320 + row.signDx, 160);
         if (row.manholeDx) {
-            game.m_pManhole = new StationaryObject();
-            game.AddObject(game.m_pManhole);
-            game.m_pManhole->SetPosition(320 + row.manholeDx, 160, 0);
+            auto* manhole = new StationaryObject();
+            game.AddObject(manhole);
+            manhole->SetPosition(320 + row.manholeDx, 160, 0);
+            game.SetManhole(manhole);
         }
         if (row.componentDx) {
             auto* component = new TrapComponent();
             game.AddObject(component);
             component->SetPosition(320 + row.componentDx, 160, 0);
-            game.m_TrapComponents.push_back(component);
+            game.AddTrapComponent(component);
         }
         EXPECT_EQ(player->ShowProximityHint(), row.topic != 0);
         EXPECT_EQ(machine.ui.topicsShown, row.topic ? std::set<int32_t>{row.topic} : std::set<int32_t>{});
@@ -83,8 +84,7 @@ TEST_F(PlayerChaseTest, TheSuspectsHintComesBeforeASeededObjectsAt75Pixels)
     RufkinObject* suspect = game.CreateSuspect(game.Seeding().AreaSuspect(game.GetCurrentArea()))->Object();
     auto* seeded = new RufkinObject();
     game.AddObject(seeded);
-    game.m_InteractiveObjects.resize(static_cast<size_t>(spot) + 1, nullptr);
-    game.m_InteractiveObjects[static_cast<size_t>(spot)] = seeded;
+    game.SetInteractiveObject(static_cast<size_t>(spot), seeded);
     const struct {
         int32_t suspectDx;
         int32_t seededDx;
@@ -119,7 +119,7 @@ TEST_F(PlayerChaseTest, CaughtWaitsForTheLastFrameThenLosesTheNextTurn)
 {
     auto* villain = new FakeWorldVillain();
     game.AddVillain(villain, villain);
-    game.m_bChaseRunning = true;
+    game.SetChaseRunning(true);
     player->SetGoalState(19);
     player->GetCaught();
     EXPECT_EQ(villain->calls, (std::vector<std::string>{"SetVisible 1", "SetCurrentAction 6"}));

@@ -232,7 +232,7 @@ TEST_F(PlayerGoalsTest, AskingTheAreasSuspect)
     RufkinObject* suspect = FirstSuspectArea();
     const int32_t id = game.Seeding().AreaSuspect(game.GetCurrentArea());
     suspect->SetSelectable(true);
-    game.m_Pickables.push_back(suspect);
+    game.AddPickable(suspect);
 
     // The player walks beside it; the question comes on arrival.
     suspect->SetPosition(480, 160, 0);
@@ -272,7 +272,7 @@ TEST_F(PlayerGoalsTest, APlayerBesideTheStandPointAsksAtOnce)
 {
     RufkinObject* suspect = FirstSuspectArea();
     suspect->SetSelectable(true);
-    game.m_Pickables.push_back(suspect);
+    game.AddPickable(suspect);
     // Facing 3: the stand point (336, 160) lies one tile from the player.
     suspect->SetPosition(336, 128, 0);
     const GamePoint3 stand = game.SuspectStandPoint(*suspect);

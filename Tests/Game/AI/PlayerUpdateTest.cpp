@@ -167,7 +167,7 @@ TEST_F(PlayerUpdateTest, ATimedTurnLosesOneFramesTimeAFrameWithThreePlayersInThe
     machine.ui.wheelSpinning = false;
     const int32_t before = player->TimeLeft();
     for (int32_t seat = 0; seat < 3; ++seat)
-        static_cast<Player_AI*>(game.m_Players[static_cast<size_t>(seat)])->Update();
+        static_cast<Player_AI*>(game.Cast().players[static_cast<size_t>(seat)])->Update();
     EXPECT_EQ(before - player->TimeLeft(), game.FrameMs());
 }
 

@@ -23,9 +23,7 @@ protected:
         auto* object = new RufkinObject();
         world.AddObject(object);
         object->SetPosition(x, y, 0);
-        if (world.m_InteractiveObjects.size() <= index)
-            world.m_InteractiveObjects.resize(index + 1, nullptr);
-        world.m_InteractiveObjects[index] = object;
+        world.SetInteractiveObject(index, object);
         return object;
     }
     // The first spot of the current area that holds a clue for seat 0.
@@ -191,7 +189,7 @@ TEST_F(PlayerWalkTest, ARememberedClueHotspotIsWalkedToAndForgotten)
     player.ClearPath();
     player.Stop();
     player.SetGoalState(13);
-    world.m_InteractiveObjects[6] = nullptr;
+    world.SetInteractiveObject(6, nullptr);
     EXPECT_EQ(player.CollectClueHotspot(), 4);
     EXPECT_FALSE(player.GetArrivalFlag());
     EXPECT_EQ(player.GoalState(), 0);

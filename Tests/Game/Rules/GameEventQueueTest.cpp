@@ -103,7 +103,7 @@ TEST_F(QueueTest, SecondPickWaitsForTheFirstArrival)
     EXPECT_EQ(world().EventQueue().GetCount(), 1);
     EXPECT_EQ(player(0).motionState, WorldPlayer::kWalking);
     EXPECT_EQ(world().m_nPickClue, 3);
-    EXPECT_EQ(world().Pick().object, world().m_InteractiveObjects[0]);
+    EXPECT_EQ(world().Pick().object, world().AreaLists().interactiveObjects[0]);
     EXPECT_TRUE(world().ProcessEvents()) << "still walking";
 
     player(0).motionState = WorldPlayer::kStanding;
@@ -111,7 +111,7 @@ TEST_F(QueueTest, SecondPickWaitsForTheFirstArrival)
     EXPECT_EQ(world().Pick().kind, World::kNoPick);
     EXPECT_FALSE(world().ProcessEvents());
     EXPECT_EQ(world().m_nPickClue, 4);
-    EXPECT_EQ(world().Pick().object, world().m_InteractiveObjects[1]);
+    EXPECT_EQ(world().Pick().object, world().AreaLists().interactiveObjects[1]);
     EXPECT_EQ(player(0).calls, (std::vector<std::string>{"WalkTo 32,48", "SetMotionState 2 0", "SetGoalState 0",
                                                          "WalkTo 48,48", "SetMotionState 2 0"}));
 }
@@ -129,12 +129,12 @@ TEST_F(QueueTest, APickWithoutAPathArrivesAtOnce)
 
 TEST_F(QueueTest, PickIndexChecksKeepTheirTexts)
 {
-    world().m_TrapComponents.push_back(world().m_InteractiveObjects[0]);
+    world().AddTrapComponent(world().AreaLists().interactiveObjects[0]);
     Queue({GameEvent::typeObjectPick, 2, 0});
     Queue({GameEvent::typeObjectPick, 25, 0});
     Queue({GameEvent::typeTrapPick, -1});
     Queue({GameEvent::typeRedHerringPick, 0});
-    world().m_InteractiveObjects[0]->SetVisible(false);
+    world().AreaLists().interactiveObjects[0]->SetVisible(false);
     Queue({GameEvent::typeObjectPick, 0, 0});
     Queue({GameEvent::typeTrapPick, 0});
     const int8_t points = player(0).budget.movePoints;

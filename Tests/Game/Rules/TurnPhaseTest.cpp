@@ -359,13 +359,12 @@ TEST_F(TurnPhases, AFailedLoadStopsTheHandOver)
 
 TEST_F(TurnPhases, ThePhaseFlagsStartClearInEveryGame)
 {
-    m.world->m_bStartVoicePlayed = true;
-    m.world->m_bFunWheelOfferShown = true;
-    m.world->m_bChaosDialogShown = true;
+    m.world->SetPhaseFlags({.startVoicePlayed = true, .funWheelOfferShown = true, .chaosDialogShown = true,
+                              .chaosAssignShown = false});
     m.world->ResetForLoad();
-    EXPECT_FALSE(m.world->m_bStartVoicePlayed);
-    EXPECT_FALSE(m.world->m_bFunWheelOfferShown);
-    EXPECT_FALSE(m.world->m_bChaosDialogShown);
+    EXPECT_FALSE(m.world->PhaseFlags().startVoicePlayed);
+    EXPECT_FALSE(m.world->PhaseFlags().funWheelOfferShown);
+    EXPECT_FALSE(m.world->PhaseFlags().chaosDialogShown);
 }
 
 class ExplorePhases : public TurnPhases {

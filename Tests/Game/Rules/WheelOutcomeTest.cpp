@@ -52,7 +52,7 @@ public:
     {
         Start({GameInstance::kindHuman, GameInstance::kindSmartComputer});
         world.Engine()->SetState(TurnEngine::stateWaiting);
-        world.m_ptChaseStart = {100, 200};
+        world.SetChaseStart(100, 200);
         Player_AI& player = *Player(0);
         player.SetSnacks(3);
         player.FinishChaosSpin();

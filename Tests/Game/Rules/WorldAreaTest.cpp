@@ -150,12 +150,12 @@ TEST_F(Areas, ChangeAreaLoadsTheLevelItsDynamicObjectsAndCharacters)
     if (suspect >= 0 && suspect < 6) {
         EXPECT_TRUE(InContainer(m.world->FakeSuspect(suspect)));
     }
-    ASSERT_EQ(m.world->m_TrapComponents.size(), components.size());
+    ASSERT_EQ(m.world->AreaPieces().trapComponents.size(), components.size());
     for (size_t i = 0; i < components.size(); ++i)
-        EXPECT_EQ(static_cast<TrapComponent*>(m.world->m_TrapComponents[i])->GetId(), components[i]);
-    ASSERT_EQ(m.world->m_RedHerrings.size(), herrings.size());
+        EXPECT_EQ(static_cast<TrapComponent*>(m.world->AreaPieces().trapComponents[i])->GetId(), components[i]);
+    ASSERT_EQ(m.world->AreaPieces().redHerrings.size(), herrings.size());
     for (size_t i = 0; i < herrings.size(); ++i)
-        EXPECT_EQ(static_cast<RedHerring*>(m.world->m_RedHerrings[i])->GetId(), herrings[i]);
+        EXPECT_EQ(static_cast<RedHerring*>(m.world->AreaPieces().redHerrings[i])->GetId(), herrings[i]);
 
     m.world->SetUpArea();
     EXPECT_EQ(m.sound.tracks, std::vector<int32_t>{AreaTables::CdTrack(area)});
@@ -163,7 +163,7 @@ TEST_F(Areas, ChangeAreaLoadsTheLevelItsDynamicObjectsAndCharacters)
     for (size_t i = 0; i < components.size(); ++i) {
         SCOPED_TRACE(i);
         // Trap start k names tile (k mod 4, k / 4) of its square.
-        const RufkinObject& component = *m.world->m_TrapComponents[i];
+        const RufkinObject& component = *m.world->AreaPieces().trapComponents[i];
         const auto k = static_cast<int32_t>(i);
         EXPECT_EQ(component.GetX(), 16 * k + 16 * (k % 4));
         EXPECT_EQ(component.GetY(), kTrapStartY + 16 * (k / 4));
@@ -171,7 +171,7 @@ TEST_F(Areas, ChangeAreaLoadsTheLevelItsDynamicObjectsAndCharacters)
     }
     for (size_t i = 0; i < herrings.size(); ++i) {
         // Centred on the 64-pixel square: a 32-pixel box is 16 in.
-        const RufkinObject& herring = *m.world->m_RedHerrings[i];
+        const RufkinObject& herring = *m.world->AreaPieces().redHerrings[i];
         EXPECT_EQ(herring.GetX(), 16 * static_cast<int32_t>(i) + 16);
         EXPECT_EQ(herring.GetY(), kRedHerringStartY + 16);
     }
@@ -195,7 +195,7 @@ TEST_F(Areas, AtDifficultyZeroThereAreNoRedHerrings)
     WriteLevel(area, nullptr, 16, 0);
     ASSERT_TRUE(m.world->ChangeArea(area));
     m.world->SetUpArea();
-    EXPECT_TRUE(m.world->m_RedHerrings.empty());
+    EXPECT_TRUE(m.world->AreaPieces().redHerrings.empty());
     for (int32_t i = 0; i < m.world->GetObjectCount(); ++i)
         EXPECT_EQ(dynamic_cast<RedHerring*>(m.world->GetObject(i)), nullptr);
 }
@@ -343,11 +343,11 @@ TEST_F(Areas, UnloadKeepsTheCharactersAndForgetsEverythingElse)
     EXPECT_EQ(m.world->FakePlayer(0)->GetOwner(), nullptr);
     EXPECT_EQ(m.world->FakePlayer(1)->GetOwner(), nullptr);
     EXPECT_EQ(m.world->CurrentDog(), nullptr);
-    EXPECT_EQ(m.world->m_pManhole, nullptr);
-    EXPECT_EQ(m.world->m_pNoPathObject, nullptr);
+    EXPECT_EQ(m.world->AreaLists().manhole, nullptr);
+    EXPECT_EQ(m.world->NoPath().object, nullptr);
     EXPECT_EQ(m.world->AreaSignFor(signArea), nullptr);
     EXPECT_FALSE(m.world->PickPending());
-    EXPECT_TRUE(m.world->m_TrapComponents.empty());
+    EXPECT_TRUE(m.world->AreaPieces().trapComponents.empty());
     EXPECT_EQ(m.world->m_ActionQueue.size(), 1u);
     EXPECT_EQ(m.chase->calls, std::vector<std::string>{"ForgetArea"});
     EXPECT_EQ(m.app.calls.back(), "UnloadResourceGroup 1") << "every step runs";

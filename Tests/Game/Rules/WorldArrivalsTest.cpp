@@ -99,8 +99,8 @@ TEST(ObjectPick, EachSeedKindHasItsEffect)
                 }
             }
             if (c.kind == 3) {
-                EXPECT_EQ(t.m.chase->calls, Calls{"Start " + std::to_string(t.world().m_ptChaseStart.x) + "," +
-                                                  std::to_string(t.world().m_ptChaseStart.y)});
+                EXPECT_EQ(t.m.chase->calls, Calls{"Start " + std::to_string(t.world().ChaseState().start.x) + "," +
+                                                  std::to_string(t.world().ChaseState().start.y)});
             }
         }
     }
@@ -275,7 +275,7 @@ TEST(AreaSignPick, PaysThenLeads)
 TEST(AreaSignPick, ASignLeadingNowhereCostsNothing)
 {
     Arrivals t;
-    t.world().m_AreaSigns.clear();
+    t.world().ClearAreaSigns();
     EXPECT_EQ(t.Arrive(t.signs[0]), "ERROR: picked area sign leads to no area\n");
     EXPECT_EQ(t.player().budget.movePoints, 3);
     EXPECT_TRUE(t.world().ActionQueue().empty());
@@ -457,7 +457,7 @@ TEST(WalkDone, ObjectPickGoalStaysAfterAGetAwayOrDuringAChase)
 {
     for (const bool chase : {false, true}) {
         Arrivals t;
-        t.world().m_bChaseRunning = chase;
+        t.world().SetChaseRunning(chase);
         t.player().goalState = chase ? 5 : WorldPlayer::kGoalGotAway;
         t.Seed(0, SeededSpot::kindNeutralEvent);
         t.Arrive(t.interactive[0]);

@@ -101,7 +101,7 @@ TEST(ClickAcceptance, EachCheckCanRefuseTheClick)
 
 TEST_F(Clicks, DuringAChaseTheClickGoesToTheChase)
 {
-    world().m_bChaseRunning = true;
+    world().SetChaseRunning(true);
     world().SetVisibleRect({0, 0, 640, 424});
     world().ClickAt(0, 40, 30);
     EXPECT_EQ(m.chase->calls, Calls{"OnClick 50,10"});

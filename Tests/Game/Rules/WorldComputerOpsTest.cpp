@@ -125,7 +125,7 @@ TEST_F(ComputerOps, APickWithoutAPathIsGivenUp)
     // A chase, as one that the arrival at once started, keeps the player's
     // goal (its chase goal) and plans.
     player(1).calls.clear();
-    world().m_bChaseRunning = true;
+    world().SetChaseRunning(true);
     world().AIPickObject(interactive[1], 1);
     EXPECT_EQ(player(1).calls, Calls{});
 }

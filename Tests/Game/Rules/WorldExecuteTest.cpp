@@ -156,7 +156,7 @@ TEST_F(Execute, PhantomResults)
     EXPECT_EQ(Run({GameEvent::typePhantomResult, 1, 6}),
               "Packet that current player (0) got away from phantom and went to 6\n");
     EXPECT_EQ(world().Engine()->State(), TurnEngine::stateChase);
-    EXPECT_TRUE(world().m_bChaseRunning);
+    EXPECT_TRUE(world().IsChaseRunning());
     EXPECT_EQ(m.ui.calls, Calls{"ClearHintFreeze"});
     EXPECT_EQ(Run({GameEvent::typePhantomResult, 0, -1}), "Packet that current player (0) got caught by phantom\n");
     EXPECT_EQ(player(0).calls,
@@ -170,7 +170,7 @@ TEST_F(Execute, TheDogFollowsItsOwnerOutsideTheChase)
     dog->followTarget = nullptr;
     EXPECT_EQ(world().Dog(), dog);
     EXPECT_EQ(dog->followTarget, &player(0));
-    world().m_bChaseRunning = true;
+    world().SetChaseRunning(true);
     world().Dog();
     EXPECT_EQ(dog->followTarget, nullptr);
     EXPECT_EQ(world().calls, Calls{}) << "made once";

@@ -403,13 +403,13 @@ TEST_F(EndTurn, BeingCaughtLosesTheNextTurn)
     FakeWorldVillain* villain = new FakeWorldVillain;
     client.world->AddVillain(villain, villain);
     player->goalState = WorldPlayer::kGoalGetCaught;
-    client.world->m_bChaseRunning = true;
+    client.world->SetChaseRunning(true);
 
     LogCapture log;
     Receive();
     EXPECT_EQ(log.Text().rfind("Was in process of GET_CAUGHT when got end_turn message\n", 0), 0u) << log.Text();
     EXPECT_EQ(villain->calls, std::vector<std::string>{"ReturnHome"});
-    EXPECT_FALSE(client.world->m_bChaseRunning);
+    EXPECT_FALSE(client.world->IsChaseRunning());
     EXPECT_EQ(player->calls, (std::vector<std::string>{"SetMotionState 1 1", "SetGoalState 0"}));
     EXPECT_TRUE(player->budget.lostTurn);
     EXPECT_EQ(client.world->Engine()->State(), TurnEngine::stateTurnEnd);

@@ -165,7 +165,8 @@ TEST_F(Picks, AManholeHitSendsThePlayerAndItsDogToTheApproach)
     EXPECT_EQ(log.Text(), "");
 
     const int32_t index = static_cast<int32_t>(
-        std::find(world().m_Pickables.begin(), world().m_Pickables.end(), manhole) - world().m_Pickables.begin());
+        std::find(world().AreaLists().pickables.begin(), world().AreaLists().pickables.end(), manhole) -
+            world().AreaLists().pickables.begin());
     catalog.Find("Manhole")->Animation(0).SetBox(0, {1, 0, 0, 0, 32, 32, 32});
     manhole->SetPosition(manhole->GetX(), manhole->GetY(), 0);
     ASSERT_TRUE(world().HitTestBoxes(AimAt(*manhole), target, true, index));

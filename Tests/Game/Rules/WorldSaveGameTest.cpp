@@ -225,7 +225,7 @@ TEST_F(SavedGames, QuickSaveAndLoadAreRefusedInNetworkGamesAndDuringAChase)
         if (network)
             m.setup.SetGameMode(GameInstance::modeNetwork);
         else
-            m.world->m_bChaseRunning = true;
+            m.world->SetChaseRunning(true);
         m.world->FakePlayer(0)->budget.snacks = 8;
         LogCapture log;
         EXPECT_FALSE(m.world->SaveGame(-1, "QuickSave"));

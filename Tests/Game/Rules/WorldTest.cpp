@@ -152,8 +152,8 @@ TEST(World, ClearDeletesEveryObjectOnce)
     EXPECT_EQ(m.world->Villain(), nullptr);
     EXPECT_FALSE(m.world->HasAreaSign(sign));
     EXPECT_EQ(m.world->AreaSignFor(4), nullptr);
-    EXPECT_EQ(m.world->m_pManhole, nullptr);
-    EXPECT_EQ(m.world->m_pNoPathObject, nullptr);
+    EXPECT_EQ(m.world->AreaLists().manhole, nullptr);
+    EXPECT_EQ(m.world->NoPath().object, nullptr);
     EXPECT_TRUE(m.world->m_GoToPoints.empty());
     EXPECT_EQ(m.world->Engine(), nullptr);
     EXPECT_EQ(m.world->Chase(), nullptr);
@@ -229,11 +229,11 @@ TEST_F(WorldUpdate, CursorForAHumanOrOnTheTurnOwnersMachine)
     m.ui.dialogCurrent = true;
     m.world->Update();
     m.ui.dialogCurrent = false;
-    m.world->m_bChaseRunning = true;
+    m.world->SetChaseRunning(true);
     m.world->Update();
     EXPECT_EQ(m.app.calls, (std::vector<std::string>{"ShowCursor 1", "ShowCursor 0"}));
 
-    m.world->m_bChaseRunning = false;
+    m.world->SetChaseRunning(false);
     m.app.calls.clear();
     m.MakeNetworkGame(false, 1);
     m.world->Update();
@@ -290,7 +290,7 @@ TEST_F(WorldUpdate, BadPathCentreFollowsAnUnreachableObjectForThreeHundredFrames
 
 TEST_F(WorldUpdate, ChaseCameraCentresItsPoint)
 {
-    m.world->m_bChaseRunning = true;
+    m.world->SetChaseRunning(true);
     m.world->SetCameraFollowsPlayer(false);
     m.world->SetCameraFixedPoint(100, 40);
     m.chase->centre = {-35, 10};
@@ -329,7 +329,7 @@ TEST(World, LevelObjectsEnterTheirLists)
         objects.push_back(std::make_unique<RufkinObject>());
         m.world->AddInteractiveObject(objects.back().get());
     }
-    EXPECT_EQ(m.world->m_InteractiveObjects.size(), size_t(World::kMaxInteractiveObjects));
+    EXPECT_EQ(m.world->AreaLists().interactiveObjects.size(), size_t(World::kMaxInteractiveObjects));
     m.world->AddPickable(objects[0].get());
     m.world->AddPickable(objects[0].get());
     m.world->AddAreaSign(6, objects[1].get());

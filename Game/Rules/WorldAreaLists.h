@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "Base/GameCounts.h"
+
+class RufkinObject;
+
+// What the current area's level objects report while the area is set up, by
+// kind. The lists point into the area's objects, so they are dropped
+// together whenever those objects go.
+struct WorldAreaLists {
+    struct AreaSign {
+        int32_t area = 0;
+        RufkinObject* sign = nullptr;
+    };
+
+    std::vector<RufkinObject*> pickables;
+    // In seed-slot order.
+    std::vector<RufkinObject*> interactiveObjects;
+    // The generic start tiles, and those of the entry from each area.
+    std::vector<RufkinObject*> startTiles;
+    std::array<std::vector<RufkinObject*>, kAreas> entryTiles;
+    RufkinObject* suspectStartTile = nullptr;
+    std::vector<RufkinObject*> trapStartTiles;
+    std::vector<RufkinObject*> redHerringStartTiles;
+    std::vector<AreaSign> areaSigns;
+    RufkinObject* manhole = nullptr;
+};
