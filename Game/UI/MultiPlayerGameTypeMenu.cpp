@@ -1,0 +1,136 @@
+#include "UI/MultiPlayerGameTypeMenu.h"
+
+#include "Base/GameCounts.h"
+#include "Base/GameInstance.h"
+#include "Gui/NGuiManager.h"
+#include "UI/ControlLookup.h"
+#include "UI/MenuControls.h"
+#include "UI/MenuManager.h"
+#include "UI/MenuServices.h"
+#include "UI/MultiCompSelectMenu.h"
+#include "UI/NewGameStart.h"
+#include "UI/UiCursor.h"
+
+namespace {
+
+enum Control : int32_t {
+    kBack = 8102,
+    kStart = 8103,
+    kMainMenu = 8104,
+    kHard = 8121,
+    kAverage = 8122,
+    kEasy = 8123,
+    kUntimed = 8124,
+    kTimed = 8125,
+};
+
+constexpr int32_t kMarkCount = MultiCompSelectMenu::kLastMark - MultiCompSelectMenu::kFirstMark + 1;
+constexpr int32_t kPeopleMenu = 7700;
+constexpr int32_t kMainMenuId = 7000;
+
+} // namespace
+
+void MultiPlayerGameTypeMenu::Activate()
+{
+    if (const RufkinMenu* previous = GetPreviousMenu()) {
+        for (int32_t index = 0; index < kMarkCount; ++index) {
+            const NGuiWindow* mark = FindControl(previous, MultiCompSelectMenu::kFirstMark + index);
+            PlaceOn(kFirstMark + index, mark);
+            MenuControls::Show(this, kFirstMark + index, mark && mark->IsVisible());
+        }
+        PlaceOn(kNextMarker, FindControl(previous, MultiCompSelectMenu::kNextMarker));
+    }
+    MenuControls::Show(this, kNextMarker, true);
+    m_timing.Choose(FindControl(this, kUntimed));
+    m_difficulty.Choose(FindControl(this, kAverage));
+    const GameInstance& setup = Services().setup;
+    MenuControls::Show(this, kNextMarker, setup.CountHumanPlayers() != setup.CountPlayers());
+}
+
+void MultiPlayerGameTypeMenu::PlaceOn(int32_t id, const NGuiWindow* other) const
+{
+    NGuiWindow* control = FindControl(this, id);
+    if (!control || !other)
+        return;
+    NGfxRect rect = other->GetScreenRect();
+    if (const NGuiWindow* parent = control->GetParent())
+        parent->ScreenToClient(rect);
+    NGuiManager::Get()->SetWindowPos(control, NGuiInsertAfter::Top(), rect.left, rect.top,
+                                     static_cast<int32_t>(rect.Width()), static_cast<int32_t>(rect.Height()),
+                                     NGuiSwp::kNoZOrder);
+}
+
+void MultiPlayerGameTypeMenu::PreDraw(NGfxSurface* surface)
+{
+    RufkinMenu::PreDraw(surface);
+    m_difficulty.Highlight();
+    m_timing.Highlight();
+}
+
+void MultiPlayerGameTypeMenu::OnControl(int32_t id, int32_t code, int32_t)
+{
+    if (code != 0)
+        return;
+    MenuManager& menus = MenuManager::GetInstance();
+    GameInstance& setup = Services().setup;
+    switch (id) {
+    case kHard:
+    case kAverage:
+    case kEasy:
+        m_difficulty.Choose(FindControl(this, id));
+        MenuControls::Show(this, kStart, m_timing.Get() != nullptr);
+        break;
+    case kUntimed:
+    case kTimed:
+        m_timing.Choose(FindControl(this, id));
+        MenuControls::Show(this, kStart, m_difficulty.Get() != nullptr);
+        break;
+    case kBack:
+        m_difficulty.Release();
+        m_timing.Release();
+        // Every seat, the last one too: a computer left in it would still
+        // play, and the rebuilt computer menu would put the next mark a row
+        // too low.
+        for (int32_t seat = 0; seat < kSeats; ++seat) {
+            const int32_t kind = setup.GetPlayerKind(seat);
+            if (kind != GameInstance::kindHuman && kind != GameInstance::kindNone)
+                setup.SetPlayerKind(seat, GameInstance::kindNone);
+        }
+        if (setup.CountHumanPlayers() == kSeats) {
+            setup.Reset();
+            menus.GoToMenu(kPeopleMenu);
+        } else {
+            menus.GoToMenu(MultiCompSelectMenu::kId);
+        }
+        break;
+    case kMainMenu:
+        m_difficulty.Release();
+        m_timing.Release();
+        setup.Reset();
+        menus.GoToMenu(kMainMenuId);
+        break;
+    case kStart:
+        Start();
+        break;
+    default:
+        break;
+    }
+}
+
+void MultiPlayerGameTypeMenu::Start()
+{
+    GameInstance& setup = Services().setup;
+    Services().cursor.ShowCursor(false);
+    const NGuiWindow* timing = m_timing.Get();
+    if (!timing || timing->GetId() != kUntimed)
+        setup.SetVariant(GameInstance::variantTimedTurns);
+    const int32_t difficulty = m_difficulty.Get() ? m_difficulty.Get()->GetId() : 0;
+    static_cast<void>(setup.SetDifficulty(difficulty == kHard      ? GameInstance::difficultyHard
+                                          : difficulty == kAverage ? GameInstance::difficultyAverage
+                                                                   : GameInstance::difficultyEasy));
+    m_difficulty.Release();
+    m_timing.Release();
+    setup.SetGameMode(GameInstance::modeHotSeat);
+    NewGameStart::SettleVariant(setup);
+    static_cast<void>(NewGameStart::Begin(*this));
+}

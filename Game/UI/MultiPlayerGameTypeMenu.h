@@ -1,0 +1,28 @@
+#pragma once
+
+#include "UI/ChoiceGroup.h"
+#include "UI/RufkinMenu.h"
+
+// Difficulty and timing of a hot-seat game over the line-up exactly as the
+// computer menu left it, and the start. Built anew on every request.
+class MultiPlayerGameTypeMenu : public RufkinMenu {
+public:
+    NSYS_DECLARE_CREATABLE_CLASS(MultiPlayerGameTypeMenu, RufkinMenu);
+
+    static constexpr int32_t kId = 8100;
+    static constexpr int32_t kFirstMark = 8105;
+    static constexpr int32_t kNextMarker = 8127;
+
+    void Activate() override;
+    void PreDraw(NGfxSurface* surface) override;
+    void OnControl(int32_t id, int32_t code, int32_t) override;
+
+private:
+    // Places the control on the other one's screen rectangle, in this
+    // menu's client coordinates.
+    void PlaceOn(int32_t id, const NGuiWindow* other) const;
+    void Start();
+
+    ChoiceGroup m_difficulty;
+    ChoiceGroup m_timing;
+};
