@@ -17,11 +17,6 @@ enum Control : int32_t {
     kBack = 8102,
     kStart = 8103,
     kMainMenu = 8104,
-    kHard = 8121,
-    kAverage = 8122,
-    kEasy = 8123,
-    kUntimed = 8124,
-    kTimed = 8125,
 };
 
 constexpr int32_t kMarkCount = MultiCompSelectMenu::kLastMark - MultiCompSelectMenu::kFirstMark + 1;
@@ -41,8 +36,7 @@ void MultiPlayerGameTypeMenu::Activate()
         PlaceOn(kNextMarker, FindControl(previous, MultiCompSelectMenu::kNextMarker));
     }
     MenuControls::Show(this, kNextMarker, true);
-    m_timing.Choose(FindControl(this, kUntimed));
-    m_difficulty.Choose(FindControl(this, kAverage));
+    m_choice.Reset(this);
     const GameInstance& setup = Services().setup;
     MenuControls::Show(this, kNextMarker, setup.CountHumanPlayers() != setup.CountPlayers());
 }
@@ -63,39 +57,19 @@ void MultiPlayerGameTypeMenu::PlaceOn(int32_t id, const NGuiWindow* other) const
 void MultiPlayerGameTypeMenu::PreDraw(NGfxSurface* surface)
 {
     RufkinMenu::PreDraw(surface);
-    m_difficulty.Highlight();
-    m_timing.Highlight();
+    m_choice.Highlight();
 }
 
 void MultiPlayerGameTypeMenu::OnControl(int32_t id, int32_t code, int32_t)
 {
-    if (code != 0)
+    if (code != 0 || m_choice.OnClick(this, id))
         return;
     MenuManager& menus = MenuManager::GetInstance();
     GameInstance& setup = Services().setup;
     switch (id) {
-    case kHard:
-    case kAverage:
-    case kEasy:
-        m_difficulty.Choose(FindControl(this, id));
-        MenuControls::Show(this, kStart, m_timing.Get() != nullptr);
-        break;
-    case kUntimed:
-    case kTimed:
-        m_timing.Choose(FindControl(this, id));
-        MenuControls::Show(this, kStart, m_difficulty.Get() != nullptr);
-        break;
     case kBack:
-        m_difficulty.Release();
-        m_timing.Release();
-        // Every seat, the last one too: a computer left in it would still
-        // play, and the rebuilt computer menu would put the next mark a row
-        // too low.
-        for (int32_t seat = 0; seat < kSeats; ++seat) {
-            const int32_t kind = setup.GetPlayerKind(seat);
-            if (kind != GameInstance::kindHuman && kind != GameInstance::kindNone)
-                setup.SetPlayerKind(seat, GameInstance::kindNone);
-        }
+        m_choice.Release();
+        GameTypeChoice::ClearComputerSeats(setup);
         if (setup.CountHumanPlayers() == kSeats) {
             setup.Reset();
             menus.GoToMenu(kPeopleMenu);
@@ -104,8 +78,7 @@ void MultiPlayerGameTypeMenu::OnControl(int32_t id, int32_t code, int32_t)
         }
         break;
     case kMainMenu:
-        m_difficulty.Release();
-        m_timing.Release();
+        m_choice.Release();
         setup.Reset();
         menus.GoToMenu(kMainMenuId);
         break;
@@ -121,15 +94,8 @@ void MultiPlayerGameTypeMenu::Start()
 {
     GameInstance& setup = Services().setup;
     Services().cursor.ShowCursor(false);
-    const NGuiWindow* timing = m_timing.Get();
-    if (!timing || timing->GetId() != kUntimed)
-        setup.SetVariant(GameInstance::variantTimedTurns);
-    const int32_t difficulty = m_difficulty.Get() ? m_difficulty.Get()->GetId() : 0;
-    static_cast<void>(setup.SetDifficulty(difficulty == kHard      ? GameInstance::difficultyHard
-                                          : difficulty == kAverage ? GameInstance::difficultyAverage
-                                                                   : GameInstance::difficultyEasy));
-    m_difficulty.Release();
-    m_timing.Release();
+    m_choice.Apply(setup);
+    m_choice.Release();
     setup.SetGameMode(GameInstance::modeHotSeat);
     NewGameStart::SettleVariant(setup);
     static_cast<void>(NewGameStart::Begin(*this));

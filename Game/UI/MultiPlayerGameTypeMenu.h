@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/ChoiceGroup.h"
+#include "UI/GameTypeChoice.h"
 #include "UI/RufkinMenu.h"
 
 // Difficulty and timing of a hot-seat game over the line-up exactly as the
@@ -23,6 +23,5 @@ private:
     void PlaceOn(int32_t id, const NGuiWindow* other) const;
     void Start();
 
-    ChoiceGroup m_difficulty;
-    ChoiceGroup m_timing;
+    GameTypeChoice m_choice{{8121, 8122, 8123, 8124, 8125, 8103}};
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/ChoiceGroup.h"
+#include "UI/GameTypeChoice.h"
 #include "UI/RufkinMenu.h"
 
 // The difficulty and the timing of a single-player game, the line-up of the
@@ -18,6 +18,5 @@ public:
 private:
     void Start();
 
-    ChoiceGroup m_difficulty;
-    ChoiceGroup m_timing;
+    GameTypeChoice m_choice{{7423, 7424, 7425, 7427, 7428, 7403}};
 };
