@@ -3,7 +3,6 @@
 #include "Base/GameInstance.h"
 #include "Gui/NGuiEdit.h"
 #include "Gui/NGuiManager.h"
-#include "UI/ControlLookup.h"
 #include "UI/MenuControls.h"
 #include "UI/MenuManager.h"
 #include "UI/MenuServices.h"
@@ -15,8 +14,6 @@ enum Control : int32_t {
     kNext = 7701,
     kNextNote = 7702,
     kFirstEdit = 7703,
-    kLastEdit = 7706,
-    kFirstLabel = 7707,
     kLastLabel = 7710,
     kFirstCharacter = 7711,
     kLastCharacter = 7714,
@@ -45,19 +42,19 @@ void MultiHumanSelectMenu::Activate()
         MenuControls::Enable(this, id, true);
     MenuControls::ShowRange(this, kFirstPrompt + 1, kLastPrompt, false);
     MenuControls::Show(this, kFirstPrompt, true);
-    m_label = m_button = m_edit = nullptr;
+    m_entry.Forget();
     m_entered = 0;
 }
 
 void MultiHumanSelectMenu::PreDraw(NGfxSurface* surface)
 {
     RufkinMenu::PreDraw(surface);
-    MenuControls::SetLook(m_button, MenuControls::kPressedLook);
+    MenuControls::SetLook(m_entry.GetButton(), MenuControls::kPressedLook);
 }
 
 void MultiHumanSelectMenu::OnControl(int32_t id, int32_t code, int32_t)
 {
-    if (code == static_cast<int32_t>(NGuiEditNotify::kEnter) && id >= kFirstEdit && id <= kLastEdit) {
+    if (code == static_cast<int32_t>(NGuiEditNotify::kEnter) && m_entry.IsEdit(id)) {
         NGuiManager::Get()->SetFocus(this);
         Next();
         return;
@@ -65,39 +62,22 @@ void MultiHumanSelectMenu::OnControl(int32_t id, int32_t code, int32_t)
     if (code != 0)
         return;
     if (id >= kFirstCharacter && id <= kLastCharacter) {
-        Choose(id - kFirstCharacter);
+        PlayVoice(id - kFirstCharacter);
+        m_entry.Choose(this, id - kFirstCharacter);
+        MenuControls::Show(this, kNext, true);
     } else if (id == kNext) {
         Next();
     } else if (id == kMainMenu || id == kBack) {
         Services().setup.Reset();
         MenuManager::GetInstance().GoToMenu(id == kMainMenu ? kMainMenuId : MultiHowManyPlayers::kId);
-        PutBack();
+        m_entry.PutBack();
     }
-}
-
-void MultiHumanSelectMenu::Choose(int32_t character)
-{
-    PlayVoice(character);
-    if (m_button) {
-        MenuControls::Show(m_edit, false);
-        MenuControls::Show(m_label, false);
-        MenuControls::Enable(m_button, true);
-    } else {
-        MenuControls::ShowRange(this, kFirstEdit, kLastLabel, false);
-    }
-    m_edit = FindControl(this, kFirstEdit + character);
-    m_button = FindControl(this, kFirstCharacter + character);
-    m_label = FindControl(this, kFirstLabel + character);
-    MenuControls::Show(m_edit, true);
-    MenuControls::Show(m_label, true);
-    NGuiManager::Get()->SetFocus(m_edit);
-    MenuControls::PressAtEnd(m_edit);
-    MenuControls::Show(this, kNext, true);
 }
 
 void MultiHumanSelectMenu::Next()
 {
-    if (!m_button)
+    const int32_t character = m_entry.GetCharacter();
+    if (character < 0)
         return;
     MenuControls::Show(this, kFirstPrompt + m_entered, false);
     if (m_entered != kLastPerson)
@@ -105,27 +85,18 @@ void MultiHumanSelectMenu::Next()
     MenuControls::Show(this, kEnteredNote, true);
     MenuControls::ShowRange(this, kNext, kNextNote, false);
 
-    const int32_t character = m_button->GetId() - kFirstCharacter;
-    MenuControls::Show(m_edit, false);
-    MenuControls::Show(m_label, false);
-    MenuControls::SetLook(m_button, MenuControls::kNormalLook);
-    MenuControls::Enable(m_button, false);
+    m_entry.PutBack();
+    MenuControls::SetLook(m_entry.GetButton(), MenuControls::kNormalLook);
+    MenuControls::Enable(m_entry.GetButton(), false);
     MenuControls::Show(this, kFirstMark + character + kRowSize * m_entered, true);
     ++m_entered;
     GameInstance& setup = Services().setup;
-    setup.SetPlayerName(character, MenuControls::EditText(m_edit));
+    setup.SetPlayerName(character, m_entry.GetName());
     setup.SetPlayerKind(character, GameInstance::kindHuman);
-    m_label = m_button = m_edit = nullptr;
+    m_entry.Forget();
 
     MenuManager& menus = MenuManager::GetInstance();
     const auto* people = dynamic_cast<const MultiHowManyPlayers*>(menus.GetMenu(MultiHowManyPlayers::kId));
     if (people && people->GetPeople() == setup.CountHumanPlayers())
         menus.GoToMenu(kComputersMenu);
-}
-
-void MultiHumanSelectMenu::PutBack() const
-{
-    MenuControls::Show(m_edit, false);
-    MenuControls::Show(m_label, false);
-    MenuControls::Enable(m_button, true);
 }

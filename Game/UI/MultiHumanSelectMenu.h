@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/NameEntry.h"
 #include "UI/RufkinMenu.h"
 
 // Each person of a hot-seat game in turn picks a character and types a name;
@@ -16,12 +17,8 @@ public:
     void OnControl(int32_t id, int32_t code, int32_t) override;
 
 private:
-    void Choose(int32_t character);
     void Next();
-    void PutBack() const;
 
-    NGuiWindow* m_label = nullptr;
-    NGuiWindow* m_button = nullptr;
-    NGuiWindow* m_edit = nullptr;
+    NameEntry m_entry{{7711, 7703, 7707}};
     int32_t m_entered = 0;
 };

@@ -3,7 +3,6 @@
 #include "Base/GameInstance.h"
 #include "Gui/NGuiEdit.h"
 #include "Gui/NGuiManager.h"
-#include "UI/ControlLookup.h"
 #include "UI/MenuControls.h"
 #include "UI/MenuManager.h"
 #include "UI/MenuServices.h"
@@ -13,8 +12,6 @@ namespace {
 enum Control : int32_t {
     kNext = 7201,
     kFirstEdit = 7202,
-    kLastEdit = 7205,
-    kFirstLabel = 7206,
     kLastLabel = 7209,
     kFirstCharacter = 7210,
     kLastCharacter = 7213,
@@ -37,12 +34,12 @@ void PickCharacterMenu::PreDraw(NGfxSurface* surface)
 {
     RufkinMenu::PreDraw(surface);
     if (m_chosen)
-        MenuControls::SetLook(m_button, MenuControls::kPressedLook);
+        MenuControls::SetLook(m_entry.GetButton(), MenuControls::kPressedLook);
 }
 
 void PickCharacterMenu::OnControl(int32_t id, int32_t code, int32_t)
 {
-    if (code == static_cast<int32_t>(NGuiEditNotify::kEnter) && id >= kFirstEdit && id <= kLastEdit) {
+    if (code == static_cast<int32_t>(NGuiEditNotify::kEnter) && m_entry.IsEdit(id)) {
         NGuiManager::Get()->SetFocus(this);
         Next();
         return;
@@ -50,53 +47,30 @@ void PickCharacterMenu::OnControl(int32_t id, int32_t code, int32_t)
     if (code != 0)
         return;
     if (id >= kFirstCharacter && id <= kLastCharacter) {
-        Choose(id - kFirstCharacter);
+        const int32_t character = id - kFirstCharacter;
+        m_chosen = true;
+        PlayVoice(character);
+        m_entry.Choose(this, character);
+        MenuControls::Show(this, kNext, true);
     } else if (id == kNext) {
         Next();
     } else if (id == kBack || id == kOtherBack) {
         Services().setup.Reset();
         MenuManager::GetInstance().GoBack(this);
-        PutBack();
+        m_entry.PutBack();
     }
-}
-
-void PickCharacterMenu::Choose(int32_t character)
-{
-    m_chosen = true;
-    PlayVoice(character);
-    if (m_button) {
-        MenuControls::Show(m_edit, false);
-        MenuControls::Show(m_label, false);
-        MenuControls::Enable(m_button, true);
-    } else {
-        MenuControls::ShowRange(this, kFirstEdit, kLastLabel, false);
-    }
-    m_button = FindControl(this, kFirstCharacter + character);
-    m_label = FindControl(this, kFirstLabel + character);
-    m_edit = FindControl(this, kFirstEdit + character);
-    MenuControls::Show(m_edit, true);
-    MenuControls::Show(m_label, true);
-    MenuControls::PressAtEnd(m_edit);
-    MenuControls::Show(this, kNext, true);
 }
 
 void PickCharacterMenu::Next()
 {
+    const int32_t character = m_entry.GetCharacter();
     // Enter in a box that a back press just hid.
-    if (!m_button)
+    if (character < 0)
         return;
     m_chosen = false;
-    PutBack();
-    const int32_t character = m_button->GetId() - kFirstCharacter;
+    m_entry.PutBack();
     GameInstance& setup = Services().setup;
-    setup.SetPlayerName(character, MenuControls::EditText(m_edit));
+    setup.SetPlayerName(character, m_entry.GetName());
     setup.SetPlayerKind(character, GameInstance::kindHuman);
     MenuManager::GetInstance().GoToMenu(kComputersMenu);
-}
-
-void PickCharacterMenu::PutBack()
-{
-    MenuControls::Show(m_edit, false);
-    MenuControls::Show(m_label, false);
-    MenuControls::Enable(m_button, true);
 }

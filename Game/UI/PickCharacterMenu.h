@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/NameEntry.h"
 #include "UI/RufkinMenu.h"
 
 // The player's own character and name for a single-player game: a character
@@ -16,13 +17,8 @@ public:
     void OnControl(int32_t id, int32_t code, int32_t) override;
 
 private:
-    void Choose(int32_t character);
     void Next();
-    // Hides the chosen name box and label and enables the chosen button.
-    void PutBack();
 
-    NGuiWindow* m_button = nullptr;
-    NGuiWindow* m_label = nullptr;
-    NGuiWindow* m_edit = nullptr;
+    NameEntry m_entry{{7210, 7202, 7206}};
     bool m_chosen = false;
 };
