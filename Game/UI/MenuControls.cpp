@@ -67,6 +67,19 @@ NSysString EditText(const NGuiWindow* edit)
     return text;
 }
 
+void PlaceOn(const NGuiWindow* menu, int32_t id, const NGuiWindow* other)
+{
+    NGuiWindow* control = FindControl(menu, id);
+    if (!control || !other)
+        return;
+    NGfxRect rect = other->GetScreenRect();
+    if (const NGuiWindow* parent = control->GetParent())
+        parent->ScreenToClient(rect);
+    NGuiManager::Get()->SetWindowPos(control, NGuiInsertAfter::Top(), rect.left, rect.top,
+                                     static_cast<int32_t>(rect.Width()), static_cast<int32_t>(rect.Height()),
+                                     NGuiSwp::kNoZOrder);
+}
+
 void MoveTo(NGuiWindow* control, int32_t x, int32_t y)
 {
     if (control)

@@ -31,6 +31,8 @@ void SetLook(NGuiWindow* control, int32_t look);
 void PressAtEnd(NGuiWindow* edit);
 // The text of an edit box; empty for anything else.
 NSysString EditText(const NGuiWindow* edit);
+// Puts the control of the menu on the other window's screen rectangle.
+void PlaceOn(const NGuiWindow* menu, int32_t id, const NGuiWindow* other);
 // Moves the control (parent's client coordinates), keeping its size.
 void MoveTo(NGuiWindow* control, int32_t x, int32_t y);
 

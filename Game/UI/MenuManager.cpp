@@ -15,12 +15,14 @@
 #include "UI/MultiHowManyPlayers.h"
 #include "UI/MultiHumanSelectMenu.h"
 #include "UI/MultiPlayerGameTypeMenu.h"
+#include "UI/MultiStartGameMenu.h"
 #include "UI/OptionsMenu.h"
 #include "UI/PickCharacterMenu.h"
 #include "UI/PickComputerPlayerMenu.h"
 #include "UI/RulesSelectionMenu.h"
 #include "UI/SelectConnectionType.h"
 #include "UI/SinglePlayerGameTypeMenu.h"
+#include "UI/SingleStartGameMenu.h"
 #include "UI/TextViewMenu.h"
 
 namespace {
@@ -28,17 +30,17 @@ namespace {
 constexpr int32_t kOptionsMenuId = 8600;
 
 // Every menu of the front end. The rows with a null class record wait for the
-// network menus and the two start menus no road leads to.
+// network menus.
 constexpr MenuManager::Row kRows[] = {
     {7000, &MainMenu::s_classRecord, "MainMenu", false, false},
     {7200, &PickCharacterMenu::s_classRecord, "PickCharacter", false, false},
     {7300, &PickComputerPlayerMenu::s_classRecord, "PickComputerPlayers", false, false},
     {7400, &SinglePlayerGameTypeMenu::s_classRecord, "SinglePlayerSetGameType", false, false},
-    {7500, nullptr, "SinglePlayerStartGame", false, false},
+    {7500, &SingleStartGameMenu::s_classRecord, "SinglePlayerStartGame", false, false},
     {7600, &LocalOrRemoteMenu::s_classRecord, "LocalOrRemote", false, false},
     {7700, &MultiHumanSelectMenu::s_classRecord, "MultiHumanSelect", false, false},
     {7800, &MultiCompSelectMenu::s_classRecord, "MultiCompSelect", true, false},
-    {8000, nullptr, "MultiPlayerStartGame", true, false},
+    {8000, &MultiStartGameMenu::s_classRecord, "MultiPlayerStartGame", true, false},
     {8100, &MultiPlayerGameTypeMenu::s_classRecord, "MultiPlayerSetGameType", true, false},
     {8200, &SelectConnectionType::s_classRecord, "NetworkConnectionSelect", false, false},
     {8300, nullptr, "HostOrJoin", false, false},

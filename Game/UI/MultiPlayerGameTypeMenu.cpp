@@ -2,7 +2,6 @@
 
 #include "Base/GameCounts.h"
 #include "Base/GameInstance.h"
-#include "Gui/NGuiManager.h"
 #include "UI/ControlLookup.h"
 #include "UI/MenuControls.h"
 #include "UI/MenuManager.h"
@@ -27,31 +26,19 @@ constexpr int32_t kMainMenuId = 7000;
 
 void MultiPlayerGameTypeMenu::Activate()
 {
-    if (const RufkinMenu* previous = GetPreviousMenu()) {
+    // Only the computer menu has the line-up this menu copies.
+    if (const auto* previous = dynamic_cast<const MultiCompSelectMenu*>(GetPreviousMenu())) {
         for (int32_t index = 0; index < kMarkCount; ++index) {
             const NGuiWindow* mark = FindControl(previous, MultiCompSelectMenu::kFirstMark + index);
-            PlaceOn(kFirstMark + index, mark);
+            MenuControls::PlaceOn(this, kFirstMark + index, mark);
             MenuControls::Show(this, kFirstMark + index, mark && mark->IsVisible());
         }
-        PlaceOn(kNextMarker, FindControl(previous, MultiCompSelectMenu::kNextMarker));
+        MenuControls::PlaceOn(this, kNextMarker, FindControl(previous, MultiCompSelectMenu::kNextMarker));
     }
     MenuControls::Show(this, kNextMarker, true);
     m_choice.Reset(this);
     const GameInstance& setup = Services().setup;
     MenuControls::Show(this, kNextMarker, setup.CountHumanPlayers() != setup.CountPlayers());
-}
-
-void MultiPlayerGameTypeMenu::PlaceOn(int32_t id, const NGuiWindow* other) const
-{
-    NGuiWindow* control = FindControl(this, id);
-    if (!control || !other)
-        return;
-    NGfxRect rect = other->GetScreenRect();
-    if (const NGuiWindow* parent = control->GetParent())
-        parent->ScreenToClient(rect);
-    NGuiManager::Get()->SetWindowPos(control, NGuiInsertAfter::Top(), rect.left, rect.top,
-                                     static_cast<int32_t>(rect.Width()), static_cast<int32_t>(rect.Height()),
-                                     NGuiSwp::kNoZOrder);
 }
 
 void MultiPlayerGameTypeMenu::PreDraw(NGfxSurface* surface)

@@ -18,9 +18,6 @@ public:
     void OnControl(int32_t id, int32_t code, int32_t) override;
 
 private:
-    // Places the control on the other one's screen rectangle, in this
-    // menu's client coordinates.
-    void PlaceOn(int32_t id, const NGuiWindow* other) const;
     void Start();
 
     GameTypeChoice m_choice{{8121, 8122, 8123, 8124, 8125, 8103}};

@@ -32,4 +32,13 @@ bool Begin(RufkinMenu& menu)
     return started;
 }
 
+void AskAfterFilm(bool& started)
+{
+    const MenuServices& services = MenuManager::GetInstance().Services();
+    if (started && !services.movies.IsPlaying()) {
+        services.setup.SetStartOrLoad(true);
+        started = false;
+    }
+}
+
 } // namespace NewGameStart

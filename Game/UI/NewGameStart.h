@@ -23,5 +23,8 @@ void SettleVariant(GameInstance& setup);
 // opening film starts over its frame picture. Then the blank screen, which
 // asks for the game once no film plays. True when the film started.
 bool Begin(RufkinMenu& menu);
+// For the start menus' Update: once the film they started has ended, the
+// game is asked for and started cleared.
+void AskAfterFilm(bool& started);
 
 } // namespace NewGameStart

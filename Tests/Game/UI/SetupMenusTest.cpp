@@ -329,6 +329,59 @@ TEST(SetupMenusTest, RebuiltMenusAreNewWindowsAndNoOneGoesBackToAnOldOne)
     EXPECT_EQ(kept->GetPreviousMenu(), nullptr);
 }
 
+TEST(SetupMenusTest, TheSingleStartMenuShowsTheDifficultyAndStarts)
+{
+    GuiDriver gui;
+    ToSingleStart(gui);
+    Press(gui, 7423);
+    static_cast<void>(gui.setup.SetDifficulty(GameInstance::difficultyHard));
+    MenuManager::GetInstance().GoToMenu(7500);
+    gui.Frame();
+    RufkinMenu* start = Current();
+    std::vector<int32_t> shown;
+    for (int32_t id = 7506; id <= 7528; ++id) {
+        if (gui.Visible(start, id))
+            shown.push_back(id);
+    }
+    EXPECT_EQ(shown, (std::vector<int32_t>{7506, 7524, 7528}));
+    gui.shell.playing = true;
+    Press(gui, 7504);
+    EXPECT_EQ(CurrentId(), 8810);
+    EXPECT_EQ(gui.setup.GetGameMode(), GameInstance::modeSinglePlayer);
+    EXPECT_EQ(gui.setup.GetVariant(), GameInstance::variantExplore);
+    EXPECT_FALSE(gui.setup.GetStartOrLoad());
+    gui.shell.playing = false;
+    gui.Frame();
+    EXPECT_TRUE(gui.setup.GetStartOrLoad());
+}
+
+TEST(SetupMenusTest, TheMultiStartMenuTakesTheLineUpOfItsPreviousMenu)
+{
+    GuiDriver gui;
+    ASSERT_TRUE(gui.options.Parse("-skipleadin"));
+    ToComputers(gui, {2, 3});
+    Press(gui, 7800 + 1);
+    Press(gui, 7824 + 3);
+    Press(gui, 7842);
+    RufkinMenu* gameType = Current();
+    MenuManager::GetInstance().GoToMenu(8000);
+    gui.Frame();
+    RufkinMenu* start = Current();
+    ASSERT_EQ(start->GetId(), 8000);
+    for (int32_t index = 0; index < 16; ++index) {
+        const NGuiWindow* from = FindControl(gameType, 8105 + index);
+        const NGuiWindow* to = FindControl(start, 8005 + index);
+        EXPECT_EQ(to->GetScreenRect(), from->GetScreenRect()) << index;
+        EXPECT_EQ(to->IsVisible(), from->IsVisible()) << index;
+    }
+    EXPECT_TRUE(gui.Visible(start, 8027));
+    EXPECT_TRUE(gui.Visible(start, 8024));
+    Press(gui, 8004);
+    EXPECT_EQ(gui.setup.GetGameMode(), GameInstance::modeHotSeat);
+    EXPECT_EQ(gui.setup.GetVariant(), GameInstance::variantStandard);
+    EXPECT_TRUE(gui.setup.GetStartOrLoad());
+}
+
 struct ConnectionCase {
     int32_t button;
     int32_t current;
