@@ -121,6 +121,13 @@ TEST_F(MoviePlayerFilmTest, TheOpeningFilmStartsOverItsFramePictureOnBothPages)
     UiPackFactory images;
     TwoPageHost host;
     FakeAppMenus menus;
+    // A menu under the film; none of it may show through the frame.
+    for (NGfxSurface* page : {host.page.get(), host.other.get()}) {
+        ASSERT_TRUE(page->Lock());
+        page->SetColor(page->ToNative(0xFFFFFF));
+        page->FillRect(0, 0, 640, 480);
+        page->Unlock();
+    }
     MoviePlayer player(host, menus);
     ASSERT_TRUE(player.PlayFramed("UIRes\\AVIwindow_large.img", "rufkin_opening.avi", 2, {80, 60, 560, 420}));
     const NGfxRect dest = player.GetMovie()->GetDestRect();
@@ -132,6 +139,8 @@ TEST_F(MoviePlayerFilmTest, TheOpeningFilmStartsOverItsFramePictureOnBothPages)
         PixelProbe probe(*page);
         EXPECT_EQ(probe.At(5, 5), page->ToNative(0x402010));
         EXPECT_EQ(probe.At(635, 475), page->ToNative(0x402010));
+        // Inside the window, right of and below the film.
+        EXPECT_EQ(probe.At(540, 400), page->ToNative(0x000000));
     }
     EXPECT_EQ(host.calls, (std::vector<std::string>{"present", "cursor off"}));
 }
