@@ -42,11 +42,11 @@ void Title(NSysScriptValue& menu, const char* text)
 }
 
 void Button(NSysScriptValue& menu, int32_t id, int32_t style, int32_t x, int32_t y, const char* caption,
-            bool small)
+            bool small, const char* pictures)
 {
     NSysScriptValue* button = Control(menu, "TextButton", id, style | kTabStop, {x, y, 0, 0});
     for (int32_t state = 0; state < 4; ++state) {
-        const std::string name = "Gui\\Button" + std::to_string(state) + ".img";
+        const std::string name = pictures + std::to_string(state) + ".img";
         Entry(*Background(*button, state, "Image"), "Filename")->SetString(name.c_str());
     }
     Entry(*button, "Font")->SetString(small ? kSmall : kBody);

@@ -27,9 +27,9 @@ void Label(NSysScriptValue& menu, int32_t id, int32_t style, std::initializer_li
            const char* text, int32_t alignX = 0);
 // The menu's heading, centred at the top.
 void Title(NSysScriptValue& menu, const char* text);
-// A 112 x 28 text button at (x, y).
+// A 112 x 28 text button at (x, y); its four state pictures are "<pictures><state>.img".
 void Button(NSysScriptValue& menu, int32_t id, int32_t style, int32_t x, int32_t y, const char* caption,
-            bool small = false);
+            bool small = false, const char* pictures = "Gui\\Button");
 // A slider of 0-127.
 void Slider(NSysScriptValue& menu, int32_t id, int32_t style, std::initializer_list<int32_t> rect);
 

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 #include "SamplePark/SampleMenuParts.h"
 #include "SamplePark/SampleScript.h"
+#include "SamplePark/SampleUiArt.h"
 #include "Sys/NSysScript.h"
 
 namespace {
@@ -13,10 +15,6 @@ using namespace SampleScript;
 using namespace SampleMenuParts;
 
 constexpr const char* kNames[] = {"Tavo", "Lirrel", "Odrey", "Brisco"};
-struct Rgb {
-    int32_t red, green, blue;
-};
-constexpr Rgb kColours[] = {{200, 80, 60}, {70, 150, 210}, {90, 170, 80}, {210, 170, 60}};
 constexpr int32_t kCharacters = 4;
 constexpr int32_t kRows = 4;
 constexpr int32_t kBottomRow = 420;
@@ -33,8 +31,10 @@ constexpr int32_t kRightX = 440;
 
 void CharacterButtons(NSysScriptValue& menu, int32_t first, int32_t y)
 {
-    for (int32_t c = 0; c < kCharacters; ++c)
-        Button(menu, first + c, kVisible, ColumnX(c), y, kNames[c]);
+    for (int32_t c = 0; c < kCharacters; ++c) {
+        const std::string pictures = "Gui\\Portrait" + std::to_string(c) + "_";
+        Button(menu, first + c, kVisible, ColumnX(c), y, kNames[c], false, pictures.c_str());
+    }
 }
 
 void NameBox(NSysScriptValue& menu, int32_t id, int32_t x, int32_t y)
@@ -55,15 +55,15 @@ void NameBoxes(NSysScriptValue& menu, int32_t firstEdit, int32_t firstLabel, int
     }
 }
 
-// A small tag in the character's colour with its name.
+// A small tag in the character's colour with its face and name.
 void Mark(NSysScriptValue& menu, int32_t id, int32_t character, int32_t x, int32_t y)
 {
     NSysScriptValue* mark = Control(menu, "Static", id, 0, {x, y, x + 80, y + 20});
     Entry(*mark, "Font")->SetString(kSmall);
     Entry(*mark, "Text")->SetString(kNames[character]);
     Entry(*mark, "AlignmentX")->SetInteger(kCentre);
-    const Rgb& colour = kColours[character];
-    SolidBackground(*mark, {colour.red, colour.green, colour.blue});
+    const std::string picture = "Gui\\" + SampleUiArt::Mark(character);
+    Entry(*Background(*mark, kAllStates, "Image"), "Filename")->SetString(picture.c_str());
 }
 
 // The single-player line-up: the human's mark, then a row per computer in
