@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     MenuManager& menus = MenuManager::GetInstance();
     static ShellUiServices shell(app, menus);
     menus.SetServices(MenuServices{GameInstance::Get(), CommandLineOptions::Get(), shell, shell, shell, shell, shell,
-                                   shell});
+                                   shell, shell});
     app.SetMenus(&menus);
     static const NSysVersionRecord version{BuildInfo::kTitle, BuildInfo::kVersion};
     return NSysWinMain(argc, argv, &version);

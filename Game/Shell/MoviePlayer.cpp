@@ -118,6 +118,15 @@ bool MoviePlayer::PlayFile(const char* fileName, int32_t mode)
     return false;
 }
 
+bool MoviePlayer::PlayFramed(const char* frameImage, const char* fileName, int32_t mode, const NGfxRect& rect)
+{
+    ShowFrameImage(frameImage);
+    if (!PlayFile(fileName, mode))
+        return false;
+    m_movie->FitRect(rect, NGfxMovie::kFitTopLeft);
+    return true;
+}
+
 bool MoviePlayer::Open(const char* path, NGfxSurface* surface, int32_t mode)
 {
     if (!m_movie) {

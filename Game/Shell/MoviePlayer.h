@@ -48,6 +48,8 @@ public:
     // Plays a file of the video folder at once, outside the queue. When it
     // does not open, sound and cursor are put back as they were; false.
     bool PlayFile(const char* fileName, int32_t mode);
+    // The picture over both pages, then PlayFile fitted top-left into rect.
+    bool PlayFramed(const char* frameImage, const char* fileName, int32_t mode, const NGfxRect& rect);
     // Makes the film object on first use and opens path into surface with
     // the fit mode. No film class is a fatal exit.
     bool Open(const char* path, NGfxSurface* surface, int32_t mode);

@@ -1,6 +1,8 @@
 #include "Shell/ShellUiServices.h"
 
 #include "Base/Directories.h"
+#include "Base/RegistryReader.h"
+#include "Net/NetSession.h"
 #include "Shell/InfoSettings.h"
 #include "Shell/MovieHost.h"
 #include "Shell/MoviePlayer.h"
@@ -33,6 +35,11 @@ void ShellUiServices::PlayCdTrack(int32_t track)
 bool ShellUiServices::PlayFile(const char* fileName, int32_t mode)
 {
     return MoviePlayer::Get(m_host, m_menus).PlayFile(fileName, mode);
+}
+
+bool ShellUiServices::PlayFramed(const char* frameImage, const char* fileName, int32_t mode, const NGfxRect& rect)
+{
+    return MoviePlayer::Get(m_host, m_menus).PlayFramed(frameImage, fileName, mode, rect);
 }
 
 bool ShellUiServices::IsPlaying() const
@@ -86,4 +93,19 @@ void ShellUiServices::SetMasterVolume(int32_t volume)
 {
     if (SoundManager* sound = SoundManager::Get(); sound && sound->GetInterface())
         sound->GetInterface()->SetMasterVolume(volume);
+}
+
+void ShellUiServices::SetServiceProvider(int32_t provider)
+{
+    if (NetSession* session = NetSession::Get())
+        session->SetServiceProvider(provider);
+}
+
+bool ShellUiServices::OpenOnlineServicePage()
+{
+    NSysString page;
+    NetSession* session = NetSession::Get();
+    if (!session || !RegistryReader::Get().ReadValue(kOnlineServicePageValue, page))
+        return false;
+    return session->OpenWithShell(static_cast<const char*>(page));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/UiConnection.h"
 #include "UI/UiCursor.h"
 #include "UI/UiFolders.h"
 #include "UI/UiMovies.h"
@@ -19,7 +20,8 @@ class ShellUiServices : public UiFolders,
                         public UiMovies,
                         public UiCursor,
                         public UiSettings,
-                        public UiVolumes {
+                        public UiVolumes,
+                        public UiConnection {
 public:
     // The film player is made over host and menus on its first use.
     ShellUiServices(MovieHost& host, AppMenus& menus) noexcept : m_host(host), m_menus(menus) {}
@@ -31,6 +33,7 @@ public:
     void PlayCdTrack(int32_t track) override;
 
     bool PlayFile(const char* fileName, int32_t mode) override;
+    bool PlayFramed(const char* frameImage, const char* fileName, int32_t mode, const NGfxRect& rect) override;
     bool IsPlaying() const override;
 
     void ShowCursor(bool on) override;
@@ -44,6 +47,12 @@ public:
 
     void SetCdVolume(int32_t volume) override;
     void SetMasterVolume(int32_t volume) override;
+
+    // The page is the registry file's value kOnlineServicePageValue.
+    void SetServiceProvider(int32_t provider) override;
+    [[nodiscard]] bool OpenOnlineServicePage() override;
+
+    static constexpr const char* kOnlineServicePageValue = "OnlineServicePage";
 
 private:
     MovieHost& m_host;

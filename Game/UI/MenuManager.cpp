@@ -9,34 +9,45 @@
 #include "UI/BlankScreen.h"
 #include "UI/CreateDialogFromClass.h"
 #include "UI/LoadGameMenu.h"
+#include "UI/LocalOrRemoteMenu.h"
 #include "UI/MainMenu.h"
+#include "UI/MultiCompSelectMenu.h"
+#include "UI/MultiHowManyPlayers.h"
+#include "UI/MultiHumanSelectMenu.h"
+#include "UI/MultiPlayerGameTypeMenu.h"
+#include "UI/MultiStartGameMenu.h"
 #include "UI/OptionsMenu.h"
+#include "UI/PickCharacterMenu.h"
+#include "UI/PickComputerPlayerMenu.h"
 #include "UI/RulesSelectionMenu.h"
+#include "UI/SelectConnectionType.h"
+#include "UI/SinglePlayerGameTypeMenu.h"
+#include "UI/SingleStartGameMenu.h"
 #include "UI/TextViewMenu.h"
 
 namespace {
 
 // Every menu of the front end. The rows with a null class record wait for the
-// setup and network menus.
+// network menus.
 constexpr MenuManager::Row kRows[] = {
     {MainMenu::kId, &MainMenu::s_classRecord, "MainMenu", false, false},
-    {7200, nullptr, "PickCharacter", false, false},
-    {7300, nullptr, "PickComputerPlayers", false, false},
-    {7400, nullptr, "SinglePlayerSetGameType", false, false},
-    {7500, nullptr, "SinglePlayerStartGame", false, false},
-    {7600, nullptr, "LocalOrRemote", false, false},
-    {7700, nullptr, "MultiHumanSelect", false, false},
-    {7800, nullptr, "MultiCompSelect", true, false},
-    {8000, nullptr, "MultiPlayerStartGame", true, false},
-    {8100, nullptr, "MultiPlayerSetGameType", true, false},
-    {8200, nullptr, "NetworkConnectionSelect", false, false},
+    {7200, &PickCharacterMenu::s_classRecord, "PickCharacter", false, false},
+    {7300, &PickComputerPlayerMenu::s_classRecord, "PickComputerPlayers", false, false},
+    {7400, &SinglePlayerGameTypeMenu::s_classRecord, "SinglePlayerSetGameType", false, false},
+    {7500, &SingleStartGameMenu::s_classRecord, "SinglePlayerStartGame", false, false},
+    {7600, &LocalOrRemoteMenu::s_classRecord, "LocalOrRemote", false, false},
+    {7700, &MultiHumanSelectMenu::s_classRecord, "MultiHumanSelect", false, false},
+    {7800, &MultiCompSelectMenu::s_classRecord, "MultiCompSelect", true, false},
+    {8000, &MultiStartGameMenu::s_classRecord, "MultiPlayerStartGame", true, false},
+    {8100, &MultiPlayerGameTypeMenu::s_classRecord, "MultiPlayerSetGameType", true, false},
+    {8200, &SelectConnectionType::s_classRecord, "NetworkConnectionSelect", false, false},
     {8300, nullptr, "HostOrJoin", false, false},
     {8350, nullptr, "HostNameGame", false, true},
     {8400, nullptr, "JoinSelectGame", false, false},
     {8450, nullptr, "HostPlayerSelect", false, false},
     {8550, nullptr, "TempHostWait", false, false},
     {OptionsMenu::kId, &OptionsMenu::s_classRecord, "OptionsMenu", false, true},
-    {8650, nullptr, "MultiHowManyPlayers", false, false},
+    {8650, &MultiHowManyPlayers::s_classRecord, "MultiHowManyPlayers", false, false},
     {RulesSelectionMenu::kId, &RulesSelectionMenu::s_classRecord, "RulesSelectionMenu", false, false},
     {TextViewMenu::kId, &TextViewMenu::s_classRecord, "TextViewMenu", false, false},
     {AboutMenu::kId, &AboutMenu::s_classRecord, "AboutMenu", false, false},
@@ -114,8 +125,10 @@ RufkinMenu* MenuManager::GetMenu(int32_t id)
             return nullptr;
         // The window manager may have destroyed the old one at its shutdown.
         NGuiManager* gui = NGuiManager::Get();
-        if (slot && gui && gui->IsWindow(slot))
+        if (slot && gui && gui->IsWindow(slot)) {
             gui->ScheduleDestroy(slot);
+            ForgetPrevious(slot);
+        }
         slot = menu;
         return menu;
     }
@@ -179,7 +192,29 @@ void MenuManager::MakeCurrent(RufkinMenu* menu)
         gui->ShowWindow(m_current, 0);
     m_current = menu;
     menu->Activate();
-    gui->ShowWindow(menu, 1);
+    // An Activate may go on to another menu at once (the computer menu with
+    // every seat taken); that one is current and shown already.
+    if (m_current == menu)
+        gui->ShowWindow(menu, 1);
+}
+
+void MenuManager::ForgetPrevious(const RufkinMenu* gone)
+{
+    // A kept rebuilt menu may have gone with the window manager's shutdown.
+    NGuiManager* gui = NGuiManager::Get();
+    const auto forget = [gone, gui](RufkinMenu* menu) {
+        if (menu && gui && gui->IsWindow(menu) && menu->GetPreviousMenu() == gone)
+            menu->SetPreviousMenu(nullptr);
+    };
+    for (RufkinMenu* menu : m_rebuilt)
+        forget(menu);
+    NSysMap<uint32_t, RufkinMenu*>::Position position = m_menus.GetStartPosition();
+    while (position) {
+        uint32_t id = 0;
+        RufkinMenu* menu = nullptr;
+        m_menus.GetNextAssoc(position, id, menu);
+        forget(menu);
+    }
 }
 
 void MenuManager::DestroyAllMenus()
@@ -192,6 +227,11 @@ void MenuManager::DestroyAllMenus()
         m_menus.GetNextAssoc(position, id, menu);
         if (gui && gui->IsWindow(menu))
             gui->ScheduleDestroy(menu);
+        // The kept rebuilt menus may have been entered from it.
+        for (RufkinMenu* kept : m_rebuilt) {
+            if (kept && gui && gui->IsWindow(kept) && kept->GetPreviousMenu() == menu)
+                kept->SetPreviousMenu(nullptr);
+        }
     }
     m_menus.RemoveAll();
     m_current = nullptr;

@@ -77,6 +77,8 @@ private:
     RufkinMenu*& RebuiltSlot(int32_t id);
     // Hides the current menu; the menu becomes current, activates and shows.
     void MakeCurrent(RufkinMenu* menu);
+    // A menu scheduled for destruction is no one's way back any more.
+    void ForgetPrevious(const RufkinMenu* gone);
 
     RufkinMenu* m_current = nullptr;
     NSysMap<uint32_t, RufkinMenu*> m_menus;

@@ -2,6 +2,7 @@
 
 class CommandLineOptions;
 class GameInstance;
+class UiConnection;
 class UiCursor;
 class UiFolders;
 class UiMovies;
@@ -23,4 +24,5 @@ struct MenuServices {
     UiCursor& cursor;
     UiSettings& settings;
     UiVolumes& volumes;
+    UiConnection& connection;
 };

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Gfx/NGfxRect.h"
+#include "UI/UiConnection.h"
 #include "UI/UiCursor.h"
 #include "UI/UiFolders.h"
 #include "UI/UiMovies.h"
@@ -19,7 +21,8 @@ class FakeUiShell : public UiFolders,
                     public UiMovies,
                     public UiCursor,
                     public UiSettings,
-                    public UiVolumes {
+                    public UiVolumes,
+                    public UiConnection {
 public:
     NSysString SaveGamesDir() const override { return saveGames.c_str(); }
 
@@ -30,6 +33,13 @@ public:
     bool PlayFile(const char* fileName, int32_t mode) override
     {
         journal.push_back(std::string("film ") + fileName + " " + std::to_string(mode));
+        return filmOpens;
+    }
+    bool PlayFramed(const char* frameImage, const char* fileName, int32_t mode, const NGfxRect& rect) override
+    {
+        journal.push_back(std::string("framed ") + frameImage + " " + fileName + " " + std::to_string(mode) + " " +
+                          std::to_string(rect.left) + "," + std::to_string(rect.top) + "-" +
+                          std::to_string(rect.right) + "," + std::to_string(rect.bottom));
         return filmOpens;
     }
     bool IsPlaying() const override { return playing; }
@@ -46,11 +56,19 @@ public:
     void SetCdVolume(int32_t volume) override { Note("cd", volume); }
     void SetMasterVolume(int32_t volume) override { Note("master", volume); }
 
+    void SetServiceProvider(int32_t provider) override { Note("provider", provider); }
+    bool OpenOnlineServicePage() override
+    {
+        Note("page", pageOpens ? 1 : 0);
+        return pageOpens;
+    }
+
     void Note(const char* what, int32_t value) { journal.push_back(std::string(what) + " " + std::to_string(value)); }
 
     std::vector<std::string> journal;
     std::string saveGames = ".\\SaveGames\\";
     bool filmOpens = true;
+    bool pageOpens = false;
     bool playing = false;
     bool cursorShown = true;
     bool helpHints = false;

@@ -65,7 +65,7 @@ GuiDriver::~GuiDriver()
 
 MenuServices GuiDriver::Services()
 {
-    return MenuServices{setup, options, shell, shell, shell, shell, shell, shell};
+    return MenuServices{setup, options, shell, shell, shell, shell, shell, shell, shell};
 }
 
 bool GuiDriver::Click(const NGuiWindow* window, int32_t id)

@@ -2,90 +2,20 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 
+#include "SamplePark/SampleMenuParts.h"
 #include "SamplePark/SampleScript.h"
+#include "SamplePark/SampleSetupMenus.h"
 #include "Sys/NSysScript.h"
 #include "Sys/NSysScriptWriter.h"
 
 namespace {
 
 using namespace SampleScript;
+using namespace SampleMenuParts;
 
-constexpr int32_t kCentre = 1;
-constexpr int32_t kTransparent = 0x20;
 constexpr int32_t kVerticalSlider = 0x2;
-constexpr int32_t kButtonWidth = 112;
-constexpr int32_t kButtonHeight = 28;
-constexpr const char* kBody = "Fonts\\Body.bmp";
-constexpr const char* kBodyHi = "Fonts\\BodyHi.bmp";
-constexpr const char* kSmall = "Fonts\\Small.bmp";
-constexpr const char* kSmallHi = "Fonts\\SmallHi.bmp";
-constexpr const char* kTitle = "Fonts\\Title.bmp";
-
-NSysScriptValue* Menu(NSysScriptValue& root, const char* section)
-{
-    NSysScriptValue* menu = Table(root, section);
-    NSysScriptValue* attributes = Table(*menu, "Attributes");
-    Integers(*attributes, "Rect", {0, 0, 640, 480});
-    SolidBackground(*attributes, {24, 40, 56});
-    return menu;
-}
-
-void Panel(NSysScriptValue& menu, int32_t id, int32_t style, std::initializer_list<int32_t> rect)
-{
-    NSysScriptValue* panel = Control(menu, "Window", id, style, rect);
-    NSysScriptValue* frame = Background(*panel, kAllStates, "GuiImageFrame");
-    Entry(*frame, "Animation")->SetString("Gui\\Panel.anm");
-    Integers(*frame, "InteriorMargin", {8, 8});
-}
-
-void Label(NSysScriptValue& menu, int32_t id, int32_t style, std::initializer_list<int32_t> rect, const char* font,
-           const char* text, int32_t alignX = 0)
-{
-    NSysScriptValue* label = Control(menu, "Static", id, style, rect);
-    // The panel or the menu's colour shows through around the letters: an
-    // empty definition takes away the window's own black fill.
-    Entry(*label, "ExStyle")->SetInteger(kTransparent);
-    NSysScriptValue* none = Table(*label, "BackgroundElement")->AppendChild();
-    none->SetTable();
-    none->AppendChild()->SetInteger(kAllStates);
-    none->AppendChild()->SetTable();
-    Entry(*label, "Font")->SetString(font);
-    Entry(*label, "Text")->SetString(text);
-    Entry(*label, "AlignmentX")->SetInteger(alignX);
-}
-
-void Title(NSysScriptValue& menu, const char* text)
-{
-    Label(menu, -1, kVisible, {0, 24, 640, 60}, kTitle, text, kCentre);
-}
-
-void Button(NSysScriptValue& menu, int32_t id, int32_t style, int32_t x, int32_t y, const char* caption,
-            bool small = false)
-{
-    NSysScriptValue* button = Control(menu, "TextButton", id, style | kTabStop, {x, y, 0, 0});
-    for (int32_t state = 0; state < 4; ++state) {
-        const std::string name = "Gui\\Button" + std::to_string(state) + ".img";
-        Entry(*Background(*button, state, "Image"), "Filename")->SetString(name.c_str());
-    }
-    Entry(*button, "Font")->SetString(small ? kSmall : kBody);
-    Entry(*button, "HighlightFont")->SetString(small ? kSmallHi : kBodyHi);
-    Entry(*button, "Text")->SetString(caption);
-    Entry(*button, "AlignmentX")->SetInteger(kCentre);
-    Entry(*button, "AlignmentY")->SetInteger(kCentre);
-}
-
-void Slider(NSysScriptValue& menu, int32_t id, int32_t style, std::initializer_list<int32_t> rect)
-{
-    NSysScriptValue* slider = Control(menu, "Slider", id, kVisible | kTabStop | style, rect);
-    NSysScriptValue* thumb = Element(*slider, "Thumb", "Image");
-    Entry(*thumb, "Filename")->SetString("Gui\\Thumb.img");
-    Integers(*thumb, "TransparentColor", {255, 0, 255});
-    Entry(*slider, "MinRange")->SetInteger(0);
-    Entry(*slider, "MaxRange")->SetInteger(SampleMenus::kSliderMax);
-    Entry(*slider, "PageSize")->SetInteger(16);
-    SolidBackground(*slider, {40, 64, 88});
-}
 
 void ClosingScreen(NSysScriptValue& root)
 {
@@ -290,6 +220,7 @@ std::string SampleMenus::Text()
     AboutMenu(root);
     BlankScreen(root);
     LoadMenu(root);
+    SampleSetupMenus::Add(root);
     return NSysScriptWriter::Write(root);
 }
 
@@ -299,7 +230,9 @@ std::vector<std::string> SampleMenus::Check(const std::string& park)
     if (!document.Load((park + "/" + kFile).c_str()))
         return {std::string("the file ") + kFile + " does not open"};
     std::vector<std::string> problems;
-    for (const char* section : kSections) {
+    std::vector<const char*> sections(std::begin(kSections), std::end(kSections));
+    sections.insert(sections.end(), std::begin(SampleSetupMenus::kSections), std::end(SampleSetupMenus::kSections));
+    for (const char* section : sections) {
         const NSysScriptValue* menu = document.GetRoot().FindChild(section);
         if (!menu || menu->GetType() != NSysScriptValue::kTable) {
             problems.push_back(std::string("the menu ") + section + " is missing");

@@ -115,20 +115,58 @@ bool WritePanel(const std::string& park)
     return WriteAnimation(animation, Path(park, "Panel.anm"));
 }
 
-bool WriteButtons(const std::string& park)
+// A 112 x 28 button face in one of its four states onto the canvas.
+void DrawButton(SampleCanvas& canvas, int32_t state)
 {
     const uint32_t faces[4] = {kFace, kHover, kPressed, kDisabled};
+    // The pressed button's rims are swapped, so it looks pushed in.
+    Bevel(canvas, faces[state], true, true, true, true);
+    if (state == 2) {
+        canvas.FillRect(0, 0, 112, 2, kDark);
+        canvas.FillRect(0, 0, 2, 28, kDark);
+        canvas.FillRect(0, 26, 112, 28, kLight);
+        canvas.FillRect(110, 0, 112, 28, kLight);
+    }
+}
+
+bool WriteButtons(const std::string& park)
+{
     for (int32_t state = 0; state < 4; ++state) {
         SampleCanvas canvas(112, 28);
-        // The pressed button's rims are swapped, so it looks pushed in.
-        Bevel(canvas, faces[state], true, true, true, true);
-        if (state == 2) {
-            canvas.FillRect(0, 0, 112, 2, kDark);
-            canvas.FillRect(0, 0, 2, 28, kDark);
-            canvas.FillRect(0, 26, 112, 28, kLight);
-            canvas.FillRect(110, 0, 112, 28, kLight);
-        }
+        DrawButton(canvas, state);
         if (!WriteCanvas(canvas, Path(park, "Button" + std::to_string(state) + ".img")))
+            return false;
+    }
+    return true;
+}
+
+// A round face in the character's colour, eyes included.
+void Face(SampleCanvas& canvas, int32_t cx, int32_t cy, int32_t radius, uint32_t colour)
+{
+    canvas.FillEllipse(cx, cy, radius, radius, colour);
+    const int32_t eye = radius / 3;
+    canvas.FillRect(cx - eye - 1, cy - eye, cx - eye + 1, cy, kDark);
+    canvas.FillRect(cx + eye - 1, cy - eye, cx + eye + 1, cy, kDark);
+    canvas.FillRect(cx - eye, cy + eye, cx + eye, cy + eye + 1, kDark);
+}
+
+// Each character's button with its portrait at the left, in the four
+// states, and its line-up mark: the character's colour with a small face.
+bool WritePortraits(const std::string& park)
+{
+    for (int32_t character = 0; character < 4; ++character) {
+        const uint32_t colour = SampleUiArt::kCharacterColours[character];
+        for (int32_t state = 0; state < 4; ++state) {
+            SampleCanvas canvas(112, 28);
+            DrawButton(canvas, state);
+            Face(canvas, 16, 14, 10, colour);
+            if (!WriteCanvas(canvas, Path(park, SampleUiArt::PortraitButton(character, state))))
+                return false;
+        }
+        SampleCanvas mark(80, 20);
+        mark.Fill(colour);
+        Face(mark, 10, 10, 7, kLight);
+        if (!WriteCanvas(mark, Path(park, SampleUiArt::Mark(character))))
             return false;
     }
     return true;
@@ -199,7 +237,8 @@ bool SampleUiArt::Write(const std::string& park)
 {
     std::error_code error;
     std::filesystem::create_directories(park + "/" + kFolder, error);
-    if (error || !WritePanel(park) || !WriteButtons(park) || !WriteThumb(park) || !WriteSpinner(park) ||
+    if (error || !WritePanel(park) || !WriteButtons(park) || !WritePortraits(park) || !WriteThumb(park) ||
+        !WriteSpinner(park) ||
         !WritePacks(park)) {
         NSysLog("ERROR: Sample park: the interface art cannot be written into %s.\n", kFolder);
         return false;
@@ -214,8 +253,14 @@ std::vector<std::string> SampleUiArt::Check(const std::string& park)
     factory.SetDisplayFormat(NGfxPixelFormat::kRgb565);
     const char* pictures[] = {"Gui\\Button0.img", "Gui\\Button1.img", "Gui\\Button2.img", "Gui\\Button3.img",
                               "Gui\\Thumb.img",   "Gui\\Dot.img"};
-    for (const char* name : pictures) {
-        if (NGfxImage* image = factory.LoadImage(name, nullptr))
+    std::vector<std::string> names(std::begin(pictures), std::end(pictures));
+    for (int32_t character = 0; character < 4; ++character) {
+        names.push_back("Gui\\" + Mark(character));
+        for (int32_t state = 0; state < 4; ++state)
+            names.push_back("Gui\\" + PortraitButton(character, state));
+    }
+    for (const std::string& name : names) {
+        if (NGfxImage* image = factory.LoadImage(name.c_str(), nullptr))
             factory.Release(image);
         else
             problems.push_back(std::string("the picture ") + name + " does not load");
@@ -260,4 +305,14 @@ std::vector<std::string> SampleUiArt::Check(const std::string& park)
         factory.Release(panel);
     }
     return problems;
+}
+
+std::string SampleUiArt::PortraitButton(int32_t character, int32_t state)
+{
+    return "Portrait" + std::to_string(character) + "_" + std::to_string(state) + ".img";
+}
+
+std::string SampleUiArt::Mark(int32_t character)
+{
+    return "Mark" + std::to_string(character) + ".img";
 }

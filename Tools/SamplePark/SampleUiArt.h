@@ -9,6 +9,8 @@
 //   Panel.anm, Panel0-8.img   a nine-piece panel frame (16 x 16 interior,
 //                             8 x 8 corners, 16 x 8 and 8 x 16 edges)
 //   Button0-3.img             112 x 28 buttons: normal, hover, pressed, disabled
+//   Portrait<c>_0-3.img      each character's button, its face at the left
+//   Mark<c>.img               80 x 20 line-up marks: the character's colour, a face
 //   Thumb.img                 a 12 x 20 slider thumb on magenta (the key colour)
 //   Spinner.anm, Dot.img      a dot going round a circle, 8 frames at 10 a second
 // Image names inside the animations are relative to the UI folder. The same
@@ -23,8 +25,13 @@ public:
     static constexpr uint32_t kFace = 0x7A5C3C;
     static constexpr uint32_t kLight = 0xC8A880;
     static constexpr uint32_t kDark = 0x3A2818;
+    // Tavo, Lirrel, Odrey, Brisco.
+    static constexpr uint32_t kCharacterColours[4] = {0x3C50C8, 0xD29646, 0x50AA5A, 0x3CAAD2};
 
     static bool Write(const std::string& park);
+    // The file names in the folder.
+    static std::string PortraitButton(int32_t character, int32_t state);
+    static std::string Mark(int32_t character);
     // Loads every picture, animation and font of the UI folder through the
     // park's factory and draws the animations and the panel once: one line
     // per problem.

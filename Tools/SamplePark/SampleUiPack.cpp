@@ -14,16 +14,18 @@
 namespace {
 
 constexpr uint64_t kTimeStamp = 0;
-constexpr uint32_t kBackdrop = 0x402010, kFrame = 0x2090D0, kShade = 0x104060;
+constexpr uint32_t kBackdrop = 0x402010, kFrame = 0x2090D0, kShade = 0x104060, kWindow = 0x000000;
 
 // A screen with a bevelled window round the rectangle films are fitted into.
+// The window is dark, not see-through: a film smaller than the window leaves
+// the rest of it, and the menu that lay on the page would show there.
 NGfxImage* MovieFrame(const NGfxRect& window, const char* caption)
 {
     SampleCanvas canvas(640, 480);
     canvas.Fill(kBackdrop);
     canvas.FillRect(window.left - 12, window.top - 12, window.right + 12, window.bottom + 12, kShade);
     canvas.FillRect(window.left - 8, window.top - 8, window.right + 8, window.bottom + 8, kFrame);
-    canvas.FillRect(window.left, window.top, window.right, window.bottom, SampleUiPack::kKeyColor);
+    canvas.FillRect(window.left, window.top, window.right, window.bottom, kWindow);
     canvas.Text(window.left, window.bottom + 20, caption, kFrame);
     return canvas.ToRunImage(SampleUiPack::kKeyColor);
 }

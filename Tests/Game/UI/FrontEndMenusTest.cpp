@@ -41,7 +41,7 @@ TEST(FrontEndMenusTest, EveryMenuBuildsFromTheParkAndFindsEachControl)
         if (!row.record)
             continue;
         menus.GoToMenu(row.id);
-        ASSERT_EQ(menus.GetCurrentMenu(), menus.GetMenu(row.id)) << row.id;
+        ASSERT_EQ(menus.GetCurrentMenu()->GetId(), row.id);
         gui.Frame();
     }
     dynamic_cast<OptionsMenu&>(*menus.GetMenu(OptionsMenu::kId)).Refresh();
@@ -65,9 +65,8 @@ const MainCase kMainCases[] = {
     {7003, 8700, ""},
     {7004, 8600, "track 9"},
     {7005, 7000, "film rufkin_intro.avi 2"},
-    // The setup and network menus are still to come.
-    {7006, 7000, ""},
-    {7007, 7000, ""},
+    {7006, 8200, ""},
+    {7007, 7200, ""},
     {7008, 8900, ""},
 };
 

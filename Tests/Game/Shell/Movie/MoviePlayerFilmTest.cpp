@@ -3,10 +3,12 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Gfx/NGfxFactory.h"
 #include "Gfx/NGfxImage.h"
 #include "Gfx/NGfxMovie.h"
+#include "Gfx/NGfxPixelFormat.h"
 #include "SamplePark/SampleFilms.h"
 #include "SamplePark/SampleUiPack.h"
 #include "Shell/MoviePlayer.h"
@@ -93,6 +95,54 @@ TEST_F(MoviePlayerFilmTest, TheParkLogoPlaysInItsFrameAndEndsAfterItsLength)
     EXPECT_GE(ms, 2000u);
     EXPECT_LE(ms, 2200u);
     EXPECT_TRUE(host.cursorShown);
+}
+
+// Two display pages that swap on every presentation.
+class TwoPageHost : public FakeMovieHost {
+public:
+    void PresentFrame() override
+    {
+        FakeMovieHost::PresentFrame();
+        std::swap(page, other);
+    }
+
+    MemSurfaces::Surface other = surfaces.Make(640, 480, NGfxPixelFormat::kRgb565);
+};
+
+TEST_F(MoviePlayerFilmTest, TheOpeningFilmStartsOverItsFramePictureOnBothPages)
+{
+    SampleMovie::Description film;
+    film.width = SampleFilms::kWidth;
+    film.height = SampleFilms::kHeight;
+    film.scenes = {{{200, 40, 40}, SampleFilms::kFrames}};
+    ASSERT_TRUE(SampleMovie::Write(folder.HostPath("Video/rufkin_opening.avi"), film));
+
+    FakeClock clock(0);
+    UiPackFactory images;
+    TwoPageHost host;
+    FakeAppMenus menus;
+    // A menu under the film; none of it may show through the frame.
+    for (NGfxSurface* page : {host.page.get(), host.other.get()}) {
+        ASSERT_TRUE(page->Lock());
+        page->SetColor(page->ToNative(0xFFFFFF));
+        page->FillRect(0, 0, 640, 480);
+        page->Unlock();
+    }
+    MoviePlayer player(host, menus);
+    ASSERT_TRUE(player.PlayFramed("UIRes\\AVIwindow_large.img", "rufkin_opening.avi", 2, {80, 60, 560, 420}));
+    const NGfxRect dest = player.GetMovie()->GetDestRect();
+    EXPECT_EQ(dest.left, 80);
+    EXPECT_EQ(dest.top, 60);
+    EXPECT_LE(dest.right, 560);
+    EXPECT_LE(dest.bottom, 420);
+    for (NGfxSurface* page : {host.page.get(), host.other.get()}) {
+        PixelProbe probe(*page);
+        EXPECT_EQ(probe.At(5, 5), page->ToNative(0x402010));
+        EXPECT_EQ(probe.At(635, 475), page->ToNative(0x402010));
+        // Inside the window, right of and below the film.
+        EXPECT_EQ(probe.At(540, 400), page->ToNative(0x000000));
+    }
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"present", "cursor off"}));
 }
 
 }  // namespace

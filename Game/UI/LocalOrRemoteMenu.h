@@ -1,0 +1,13 @@
+#pragma once
+
+#include "UI/RufkinMenu.h"
+
+// A choice between hot seat and network play that no menu leads to.
+class LocalOrRemoteMenu : public RufkinMenu {
+public:
+    NSYS_DECLARE_CREATABLE_CLASS(LocalOrRemoteMenu, RufkinMenu);
+
+    static constexpr int32_t kId = 7600;
+
+    void OnControl(int32_t id, int32_t code, int32_t) override;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "UI/NameEntry.h"
+#include "UI/RufkinMenu.h"
+
+// Each person of a hot-seat game in turn picks a character and types a name;
+// the line-up marks show who plays in which order. Once everyone is in, the
+// computer menu follows.
+class MultiHumanSelectMenu : public RufkinMenu {
+public:
+    NSYS_DECLARE_CREATABLE_CLASS(MultiHumanSelectMenu, RufkinMenu);
+
+    static constexpr int32_t kId = 7700;
+
+    void Activate() override;
+    void PreDraw(NGfxSurface* surface) override;
+    void OnControl(int32_t id, int32_t code, int32_t) override;
+
+private:
+    void Next();
+
+    NameEntry m_entry{{7711, 7703, 7707}};
+    int32_t m_entered = 0;
+};
