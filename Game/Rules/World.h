@@ -111,6 +111,8 @@ public:
     int32_t CurrentPlayerIndex() const;
     WorldPlayer* CurrentPlayer() const override;
     WorldSuspect* Suspect(int32_t id) const override;
+    // The suspect of the current area, null when it has none.
+    WorldSuspect* AreaSuspect() const;
     // The dog, made on first use; it follows the current player when that
     // player owns it and no chase runs.
     WorldDog* Dog() override;
@@ -609,7 +611,6 @@ private:
     // runs at once.
     void WalkToPick(RufkinObject* object);
     void DogFollowsCurrentPlayer();
-    WorldSuspect* AreaSuspect() const;
     void ExecuteIndexedPick(const GameEvent& event, const std::vector<RufkinObject*>& list, const char* what);
     void ExecuteEndTurn();
     // The game stops as when the host left (true) or the session was lost.

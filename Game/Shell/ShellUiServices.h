@@ -2,6 +2,7 @@
 
 #include "UI/UiCursor.h"
 #include "UI/UiFolders.h"
+#include "UI/UiMessages.h"
 #include "UI/UiMovies.h"
 #include "UI/UiSettings.h"
 #include "UI/UiSound.h"
@@ -19,7 +20,8 @@ class ShellUiServices : public UiFolders,
                         public UiMovies,
                         public UiCursor,
                         public UiSettings,
-                        public UiVolumes {
+                        public UiVolumes,
+                        public UiMessages {
 public:
     // The film player is made over host and menus on its first use.
     ShellUiServices(MovieHost& host, AppMenus& menus) noexcept : m_host(host), m_menus(menus) {}
@@ -28,6 +30,8 @@ public:
 
     void PlaySample(int32_t wave) override;
     void PlayStream(int32_t wave) override;
+    void StopAll() override;
+    void ShowMessage(const char* text, uint32_t milliseconds) override;
     void PlayCdTrack(int32_t track) override;
 
     bool PlayFile(const char* fileName, int32_t mode) override;

@@ -26,6 +26,7 @@ public:
     void PlaySample(int32_t wave) override { Note("sample", wave); }
     void PlayStream(int32_t wave) override { Note("stream", wave); }
     void PlayCdTrack(int32_t track) override { Note("track", track); }
+    void StopAll() override { journal.push_back("stop all"); }
 
     bool PlayFile(const char* fileName, int32_t mode) override
     {
