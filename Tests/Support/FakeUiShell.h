@@ -6,6 +6,7 @@
 
 #include "UI/UiCursor.h"
 #include "UI/UiFolders.h"
+#include "UI/UiMessages.h"
 #include "UI/UiMovies.h"
 #include "UI/UiSettings.h"
 #include "UI/UiSound.h"
@@ -19,7 +20,8 @@ class FakeUiShell : public UiFolders,
                     public UiMovies,
                     public UiCursor,
                     public UiSettings,
-                    public UiVolumes {
+                    public UiVolumes,
+                    public UiMessages {
 public:
     NSysString SaveGamesDir() const override { return saveGames.c_str(); }
 
@@ -46,6 +48,8 @@ public:
 
     void SetCdVolume(int32_t volume) override { Note("cd", volume); }
     void SetMasterVolume(int32_t volume) override { Note("master", volume); }
+
+    void ShowMessage(const char* text, uint32_t) override { journal.push_back(std::string("message ") + text); }
 
     void Note(const char* what, int32_t value) { journal.push_back(std::string(what) + " " + std::to_string(value)); }
 
