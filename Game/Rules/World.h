@@ -298,6 +298,7 @@ public:
     void StartTurnClock() override;
     void StopTurnClock() override;
     void SetDialogOpen(bool open) noexcept override { m_bDialogOpen = open; }
+    bool IsDialogOpen() const noexcept { return m_bDialogOpen; }
     void SetChaseRunning(bool running) noexcept override { m_bChaseRunning = running; }
     bool CameraFollowsPlayer() const noexcept override { return m_camera.followsPlayer; }
     // The camera's point while it follows nobody.
