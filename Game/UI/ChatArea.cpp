@@ -52,17 +52,20 @@ void ChatArea::ReceiveLines()
     NSysString line;
     if (!session || !session->PopChat(line))
         return;
-    const std::string text(static_cast<const char*>(line));
-    if (text.size() <= kWrapAt) {
-        AddLine(text.c_str());
-        return;
-    }
-    // Break at the last space that keeps the first part within the width; a
-    // line without one goes whole onto the continuation.
+    const auto [first, second] = Wrap(static_cast<const char*>(line));
+    AddLine(first.c_str());
+    if (!second.empty())
+        AddLine(second.c_str());
+}
+
+std::pair<std::string, std::string> ChatArea::Wrap(const std::string& text)
+{
+    if (text.size() <= kWrapAt)
+        return {text, {}};
+    // A line without a space goes whole onto the continuation.
     const size_t space = text.rfind(' ', kWrapAt - 1);
     const size_t cut = space == std::string::npos ? 0 : space;
-    AddLine(text.substr(0, cut).c_str());
-    AddLine((kContinuation + text.substr(cut)).c_str());
+    return {text.substr(0, cut), kContinuation + text.substr(cut)};
 }
 
 void ChatArea::AddLine(const char* text)

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "UI/UIBase.h"
 
@@ -24,6 +26,10 @@ public:
 
     // Takes at most one queued line a frame, wrapped at 50 characters.
     void ReceiveLines();
+    // A line longer than 50 characters breaks at its last space within them
+    // (at 0 when it has none); the second part starts with four spaces and
+    // is empty when the line needs no break.
+    static std::pair<std::string, std::string> Wrap(const std::string& text);
     void AddLine(const char* text);
     void ScrollLines();
     // The chat line 0-2 (top to bottom).

@@ -131,8 +131,7 @@ UIManager& UIManager::GetInstance()
 
 void UIManager::DestroyInstance()
 {
-    if (UIManager* ui = &GetInstance())
-        ui->DestroyAll();
+    GetInstance().DestroyAll();
     Singleton<UIManager>::Destroy();
 }
 

@@ -156,7 +156,7 @@ void ChatArea(NSysScriptValue& root)
     NSysScriptValue& chat = *Dialog(root, "ChatArea", {8, 8, 408, 96}, {20, 24, 32});
     // The lines are drawn by the chat box itself, so the edits stay hidden.
     for (int32_t line = 0; line < 3; ++line)
-        Edit(chat, "Edit", 4942 + line, 0, {4, 4 + 20 * line, 396, 22 + 20 * line}, 80);
+        Edit(chat, "Edit", 4942 + line, 0, {4, 4 + 20 * line, 396, 22 + 20 * line}, 160);
     Edit(chat, "Edit", 4941, kVisible, {4, 66, 396, 84}, 80);
 }
 
