@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Base/CommandLineOptions.h"
 #include "Base/Directories.h"
@@ -18,6 +19,7 @@
 #include "Support/FakeUiShell.h"
 #include "Support/ProgramHarness.h"
 #include "Sys/NSysStopwatch.h"
+#include "UI/AVIBack.h"
 #include "UI/BottomBar.h"
 #include "UI/ControlLookup.h"
 #include "UI/IsoViewWindow.h"
@@ -109,6 +111,7 @@ TEST(InGameProgramTest, AStartedGameShowsTheBarAndEscapeOpensTheGameMenu)
         EXPECT_TRUE(game.ui.GetBar()->IsVisible());
         EXPECT_TRUE(game.ui.GetPlayfield()->IsVisible());
         EXPECT_EQ(game.ui.ViewRect(), (PlatRect{0, 0, 640, 424}));
+        game.shell.cursorShown = false;
         InfoSettings::Get().ShowEscapeMenu();
         game.Frames(1);
         EXPECT_EQ(game.ui.CurrentDialogId(), 4300);
@@ -353,5 +356,65 @@ TEST(InGameProgramTest, ExitToTheMenuEndsTheGame)
         EXPECT_EQ(game.harness.App().GetWorld(), nullptr);
         EXPECT_EQ(GameInstance::Get().GetState(), GameInstance::stateMenus);
         EXPECT_EQ(game.ui.GetBar(), nullptr);
+    });
+}
+
+TEST(InGameProgramTest, TheMovieChainEndsInTheWinnerWhoEndsTheGame)
+{
+    PlayWithUi([](InGame& game) {
+        auto* movies = dynamic_cast<AVIBack*>(game.ui.ShowDialog(AVIBack::kId));
+        ASSERT_NE(movies, nullptr);
+        auto films = [&] {
+            std::vector<std::string> played;
+            for (const std::string& line : game.shell.journal) {
+                if (line.rfind("film ", 0) == 0)
+                    played.push_back(line);
+            }
+            return played;
+        };
+        // The success movie waits two frames; each movie plays while the
+        // player says so; a movie that does not open moves on at once.
+        movies->Play("success.avi", "unveil.avi");
+        game.Frames(1);
+        EXPECT_TRUE(films().empty());
+        game.shell.playing = true;
+        game.Frames(1);
+        EXPECT_EQ(films(), (std::vector<std::string>{"film success.avi 2"}));
+        game.Frames(3);
+        EXPECT_EQ(films().size(), 1u);
+        game.shell.playing = false;
+        game.shell.filmOpens = false;
+        game.Frames(1);
+        EXPECT_EQ(films().back(), "film unveil.avi 2");
+        EXPECT_STREQ(movies->GetFollowUp(), AVIBack::kEndGame);
+        game.Frames(1);
+        EXPECT_EQ(films().back(), "film rufkin_closing.avi 2");
+        game.Frames(1);
+        EXPECT_EQ(game.ui.CurrentDialogId(), 4950);
+        EXPECT_TRUE(game.Shown(4950, 4952 + game.world.CurrentPlayerIndex()));
+        NSysStopwatch& stopwatch = game.world.Services().stopwatch;
+        stopwatch.SetElapsed(stopwatch.Elapsed() + 4900);
+        game.Frames(1);
+        EXPECT_FALSE(game.world.IsGameOver());
+        stopwatch.SetElapsed(stopwatch.Elapsed() + 200);
+        game.Frames(1);
+        EXPECT_EQ(game.harness.App().GetWorld(), nullptr);
+    });
+}
+
+TEST(InGameProgramTest, ABungledTrapsMovieReturnsToTheGameAndPaysTheTrap)
+{
+    PlayWithUi([](InGame& game) {
+        auto* movies = dynamic_cast<AVIBack*>(game.ui.ShowDialog(AVIBack::kId));
+        ASSERT_NE(movies, nullptr);
+        movies->Play("bungled.avi", AVIBack::kNoVideo);
+        game.Frames(2);
+        EXPECT_EQ(game.shell.journal.back(), "film bungled.avi 2");
+        EXPECT_EQ(game.ui.CurrentDialogId(), AVIBack::kId);
+        // The dialog's own update, not a frame: paying for the trap may end
+        // the turn, and the test stops before the world hands it on.
+        movies->Update();
+        EXPECT_EQ(game.ui.CurrentDialogId(), 0);
+        EXPECT_FALSE(game.world.IsDialogOpen());
     });
 }
