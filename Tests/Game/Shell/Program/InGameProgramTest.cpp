@@ -24,6 +24,8 @@
 #include "UI/ControlLookup.h"
 #include "UI/IsoViewWindow.h"
 #include "UI/MapDlg.h"
+#include "UI/OptionsDlg.h"
+#include "UI/PrefsFile.h"
 #include "UI/SaveGameDlg.h"
 #include "UI/UIManager.h"
 
@@ -416,5 +418,28 @@ TEST(InGameProgramTest, ABungledTrapsMovieReturnsToTheGameAndPaysTheTrap)
         movies->Update();
         EXPECT_EQ(game.ui.CurrentDialogId(), 0);
         EXPECT_FALSE(game.world.IsDialogOpen());
+    });
+}
+
+TEST(InGameProgramTest, OptionsSaveThePreferencesAndGoBackToTheGameMenu)
+{
+    PlayWithUi([](InGame& game) {
+        NGuiWindow* escape = game.ui.ShowDialog(4300);
+        game.Press(escape, 4305);
+        ASSERT_EQ(game.ui.CurrentDialogId(), OptionsDlg::kId);
+        NGuiWindow* options = game.ui.GetDialog(OptionsDlg::kId);
+        // Back hides the options first, so the game menu shows.
+        game.Press(options, OptionsDlg::kBack);
+        EXPECT_EQ(game.ui.CurrentDialogId(), 4300);
+        game.Press(escape, 4305);
+        const bool shading = game.Shown(OptionsDlg::kId, OptionsDlg::kShadingOn);
+        game.Press(options, shading ? OptionsDlg::kShadingOn : OptionsDlg::kShadingOn + 1);
+        game.Press(options, OptionsDlg::kOk);
+        EXPECT_EQ(game.ui.CurrentDialogId(), 4300);
+        EXPECT_EQ(game.shell.shading, !shading);
+        PrefsRecord saved;
+        saved.shading = shading ? 1 : 0;
+        PrefsFile::Load(saved);
+        EXPECT_EQ(saved.shading, shading ? 0 : 1);
     });
 }
