@@ -19,6 +19,8 @@ public:
     virtual void StartGoToPoint(int32_t index) = 0;
     // Stops its idle talk: it may no longer act on its own.
     virtual void StopIdleTalk() = 0;
+    // It may act on its own again (a dialog over it closed).
+    virtual void ResumeIdleTalk() = 0;
     // The sample of one of its voice lines.
     virtual int32_t PickVoiceSample(int32_t line) = 0;
 

@@ -113,6 +113,8 @@ public:
     int32_t CurrentPlayerIndex() const;
     WorldPlayer* CurrentPlayer() const override;
     WorldSuspect* Suspect(int32_t id) const override;
+    // The suspect of the current area, null when it has none.
+    WorldSuspect* AreaSuspect() const;
     // The dog, made on first use; it follows the current player when that
     // player owns it and no chase runs.
     WorldDog* Dog() override;
@@ -298,6 +300,7 @@ public:
     void StartTurnClock() override;
     void StopTurnClock() override;
     void SetDialogOpen(bool open) noexcept override { m_bDialogOpen = open; }
+    bool IsDialogOpen() const noexcept { return m_bDialogOpen; }
     void SetChaseRunning(bool running) noexcept override { m_chase.running = running; }
     bool CameraFollowsPlayer() const noexcept override { return m_camera.followsPlayer; }
     // The camera's point while it follows nobody.
@@ -608,7 +611,6 @@ private:
     // runs at once.
     void WalkToPick(RufkinObject* object);
     void DogFollowsCurrentPlayer();
-    WorldSuspect* AreaSuspect() const;
     void ExecuteIndexedPick(const GameEvent& event, const std::vector<RufkinObject*>& list, const char* what);
     void ExecuteEndTurn();
     // The game stops as when the host left (true) or the session was lost.

@@ -7,6 +7,7 @@
 #include "Shell/ShellUiServices.h"
 #include "Sys/NSysEngineClasses.h"
 #include "UI/MenuManager.h"
+#include "UI/UIManager.h"
 
 int main(int argc, char** argv)
 {
@@ -16,9 +17,13 @@ int main(int argc, char** argv)
     static RufkinApp app;
     MenuManager& menus = MenuManager::GetInstance();
     static ShellUiServices shell(app, menus);
-    menus.SetServices(MenuServices{GameInstance::Get(), CommandLineOptions::Get(), shell, shell, shell, shell, shell,
-                                   shell, shell});
+    const MenuServices services{GameInstance::Get(), CommandLineOptions::Get(), shell, shell, shell, shell, shell,
+                                shell, shell};
+    menus.SetServices(services);
     app.SetMenus(&menus);
+    UIManager& ui = UIManager::GetInstance();
+    ui.SetServices(services, shell);
+    app.SetUi(&ui);
     static const NSysVersionRecord version{BuildInfo::kTitle, BuildInfo::kVersion};
     return NSysWinMain(argc, argv, &version);
 }

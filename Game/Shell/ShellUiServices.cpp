@@ -26,6 +26,17 @@ void ShellUiServices::PlayStream(int32_t wave)
         sound->PlayStream(wave, false);
 }
 
+void ShellUiServices::StopAll()
+{
+    if (SoundManager* sound = SoundManager::Get())
+        sound->StopAll();
+}
+
+void ShellUiServices::ShowMessage(const char* text, uint32_t milliseconds)
+{
+    InfoSettings::Get().ShowMessage(text, milliseconds);
+}
+
 void ShellUiServices::PlayCdTrack(int32_t track)
 {
     if (SoundManager* sound = SoundManager::Get())

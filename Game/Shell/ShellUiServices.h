@@ -3,6 +3,7 @@
 #include "UI/UiConnection.h"
 #include "UI/UiCursor.h"
 #include "UI/UiFolders.h"
+#include "UI/UiMessages.h"
 #include "UI/UiMovies.h"
 #include "UI/UiSettings.h"
 #include "UI/UiSound.h"
@@ -21,7 +22,8 @@ class ShellUiServices : public UiFolders,
                         public UiCursor,
                         public UiSettings,
                         public UiVolumes,
-                        public UiConnection {
+                        public UiConnection,
+                        public UiMessages {
 public:
     // The film player is made over host and menus on its first use.
     ShellUiServices(MovieHost& host, AppMenus& menus) noexcept : m_host(host), m_menus(menus) {}
@@ -30,6 +32,8 @@ public:
 
     void PlaySample(int32_t wave) override;
     void PlayStream(int32_t wave) override;
+    void StopAll() override;
+    void ShowMessage(const char* text, uint32_t milliseconds) override;
     void PlayCdTrack(int32_t track) override;
 
     bool PlayFile(const char* fileName, int32_t mode) override;

@@ -15,4 +15,6 @@ public:
     virtual void PlayStream(int32_t wave) = 0;
     // Starts a music track, repeated until another one starts.
     virtual void PlayCdTrack(int32_t track) = 0;
+    // Silences every sound that plays (the exit of a game).
+    virtual void StopAll() = 0;
 };

@@ -21,6 +21,7 @@ public:
 
     void SetFonts(NGfxFont* font, NGfxFont* highlightFont);
     void SetText(const char* text);
+    const std::string& GetText() const noexcept { return m_caption; }
     NGfxFont* GetFont() const noexcept { return m_font.Get(); }
     NGfxFont* GetHighlightFont() const noexcept { return m_highlightFont.Get(); }
 

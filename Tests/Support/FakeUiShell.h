@@ -8,6 +8,7 @@
 #include "UI/UiConnection.h"
 #include "UI/UiCursor.h"
 #include "UI/UiFolders.h"
+#include "UI/UiMessages.h"
 #include "UI/UiMovies.h"
 #include "UI/UiSettings.h"
 #include "UI/UiSound.h"
@@ -22,13 +23,15 @@ class FakeUiShell : public UiFolders,
                     public UiCursor,
                     public UiSettings,
                     public UiVolumes,
-                    public UiConnection {
+                    public UiConnection,
+                    public UiMessages {
 public:
     NSysString SaveGamesDir() const override { return saveGames.c_str(); }
 
     void PlaySample(int32_t wave) override { Note("sample", wave); }
     void PlayStream(int32_t wave) override { Note("stream", wave); }
     void PlayCdTrack(int32_t track) override { Note("track", track); }
+    void StopAll() override { journal.push_back("stop all"); }
 
     bool PlayFile(const char* fileName, int32_t mode) override
     {
@@ -62,6 +65,7 @@ public:
         Note("page", pageOpens ? 1 : 0);
         return pageOpens;
     }
+    void ShowMessage(const char* text, uint32_t) override { journal.push_back(std::string("message ") + text); }
 
     void Note(const char* what, int32_t value) { journal.push_back(std::string(what) + " " + std::to_string(value)); }
 

@@ -42,6 +42,7 @@ public:
     }
     void StartGoToPoint(int32_t index) override { calls.push_back("StartGoToPoint " + std::to_string(index)); }
     void StopIdleTalk() override { calls.push_back("StopIdleTalk"); }
+    void ResumeIdleTalk() override { calls.push_back("ResumeIdleTalk"); }
     int32_t PickVoiceSample(int32_t line) override { return 200 + line; }
     void SetSuspectId(int32_t suspectId) override { id = suspectId; }
     void SetKind(int32_t suspectKind) override { kind = suspectKind; }

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "SamplePark/SampleMenuParts.h"
+#include "SamplePark/SampleGameDialogs.h"
 #include "SamplePark/SampleScript.h"
 #include "SamplePark/SampleSetupMenus.h"
 #include "Sys/NSysScript.h"
@@ -71,14 +72,8 @@ void OptionsMenu(NSysScriptValue& root)
     Button(menu, 8602, 0, 400, 370, "Cancel");
 }
 
-// The six rules pages: a button's caption, the page's heading and its text.
-struct RulesPage {
-    const char* caption;
-    const char* heading;
-    const char* text;
-};
-
-constexpr RulesPage kRules[] = {
+// The six rules pages.
+constexpr SampleMenus::RulesPage kRules[] = {
     {"Turns", "Turns and the clock",
      "Players take turns. In a game of turns, each turn gives you a number of steps to walk and one thing "
      "to do: search a spot, talk to a suspect or set a trap.|In a game against the clock, everyone moves at "
@@ -208,6 +203,11 @@ void LoadMenu(NSysScriptValue& root)
 
 } // namespace
 
+std::span<const SampleMenus::RulesPage> SampleMenus::RulesPages()
+{
+    return kRules;
+}
+
 std::string SampleMenus::Text()
 {
     NSysScriptValue root;
@@ -221,6 +221,7 @@ std::string SampleMenus::Text()
     BlankScreen(root);
     LoadMenu(root);
     SampleSetupMenus::Add(root);
+    SampleGameDialogs::Add(root);
     return NSysScriptWriter::Write(root);
 }
 
@@ -243,5 +244,7 @@ std::vector<std::string> SampleMenus::Check(const std::string& park)
         if (style && style->GetType() == NSysScriptValue::kInteger && (style->GetInteger() & kVisible) != 0)
             problems.push_back(std::string("the menu ") + section + " shows itself");
     }
+    for (std::string& problem : SampleGameDialogs::Check(document.GetRoot()))
+        problems.push_back(std::move(problem));
     return problems;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,15 @@ public:
     static constexpr const char* kSections[] = {"MainMenu",  "OptionsMenu", "RulesSelectionMenu", "TextViewMenu",
                                                 "AboutMenu", "BlankScreen", "LoadMenu"};
     static constexpr int32_t kSliderMax = 127;
+
+    // A rules page: its button's caption, its heading and its text. The
+    // in-game rules show the same pages.
+    struct RulesPage {
+        const char* caption;
+        const char* heading;
+        const char* text;
+    };
+    static std::span<const RulesPage> RulesPages();
 
     static std::string Text();
     // Reads the file back: one line per section that is missing or not a

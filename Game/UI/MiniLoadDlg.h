@@ -1,0 +1,15 @@
+#pragma once
+
+#include "UI/UIBase.h"
+
+// The picture shown while an area loads: one per seat.
+class MiniLoadDlg : public UIBase {
+public:
+    NSYS_DECLARE_CREATABLE_CLASS(MiniLoadDlg, UIBase);
+
+    static constexpr int32_t kFirstPicture = 4901;
+    static constexpr int32_t kPictures = 4;
+
+    // Shows the seat's picture; a seat outside 0-3 (none) shows none.
+    void SetPicture(int32_t seat);
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "UI/UIBase.h"
+
+// Asks whether to leave the game, to the main menu or out of the program.
+// Confirming tells the other machines of a network game, then ends the game.
+class ReallyExitDlg : public UIBase {
+public:
+    NSYS_DECLARE_CREATABLE_CLASS(ReallyExitDlg, UIBase);
+
+    static constexpr int32_t kId = 4925;
+    static constexpr int32_t kConfirm = 4926;
+    static constexpr int32_t kQuitText = 4929;
+    static constexpr int32_t kMenuText = 4930;
+    // The setup record's state that makes the program leave.
+    static constexpr int32_t kQuitState = 2;
+
+    void Setup(bool toMenu);
+    bool GoesToMenu() const noexcept { return m_toMenu; }
+    void OnControl(int32_t id, int32_t code, int32_t) override;
+
+private:
+    bool m_toMenu = true;
+};

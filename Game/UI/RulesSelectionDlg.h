@@ -1,0 +1,19 @@
+#pragma once
+
+#include "UI/UIBase.h"
+
+// The rules pages during a game: back to the escape menu, or one of six
+// pages shown in the text view.
+class RulesSelectionDlg : public UIBase {
+public:
+    NSYS_DECLARE_CREATABLE_CLASS(RulesSelectionDlg, UIBase);
+
+    static constexpr int32_t kId = 4800;
+    static constexpr int32_t kBack = 4801;
+    static constexpr int32_t kFirstPage = 4802;
+    static constexpr int32_t kPages = 6;
+    // A page button's id plus this is the page's heading in the text view.
+    static constexpr int32_t kHeadingOffset = 52;
+
+    void OnControl(int32_t id, int32_t code, int32_t) override;
+};

@@ -1,0 +1,447 @@
+#include "UI/UIManager.h"
+
+#include "AI/TurnBudget.h"
+#include "AI/WorldSuspect.h"
+#include "Base/GameInstance.h"
+#include "Base/Singleton.h"
+#include "Gui/NGuiEdit.h"
+#include "Gui/NGuiManager.h"
+#include "Gui/NGuiRegistry.h"
+#include "Net/NetSession.h"
+#include "Rules/TurnEngine.h"
+#include "Rules/World.h"
+#include "UI/AVIBack.h"
+#include "UI/BottomBar.h"
+#include "UI/ChatArea.h"
+#include "UI/ControlLookup.h"
+#include "UI/CreateDialogFromClass.h"
+#include "UI/EscapeDlg.h"
+#include "UI/IsoViewWindow.h"
+#include "UI/LostTurnDlg.h"
+#include "UI/MapDlg.h"
+#include "UI/MiniLoadDlg.h"
+#include "UI/OptionsDlg.h"
+#include "UI/ReallyExitDlg.h"
+#include "UI/RulesSelectionDlg.h"
+#include "UI/SaveGameDlg.h"
+#include "UI/TextViewDlg.h"
+#include "UI/UiMessages.h"
+#include "UI/WhoWonDlg.h"
+
+namespace {
+
+constexpr int32_t kScreenWidth = 640;
+constexpr int32_t kScreenHeight = 480;
+constexpr int32_t kExitChildId = 4928;
+constexpr const char* kExitChildSection = "ThreeSecondScreen";
+// Turn states in which a system dialog may open: waiting for an action, and
+// the pause that alternates with it while a modal dialog is up.
+constexpr int32_t kWaitingState = 2;
+constexpr int32_t kPausedState = 8;
+
+// The in-game dialogs. The rows with a null class record wait for the
+// suspect, trap, wheel, help and chase dialogs.
+constexpr UIManager::Row kRows[] = {
+    {3100, nullptr, "SuspectMenu"},
+    {3200, nullptr, "AskSuspectDlg"},
+    {3300, nullptr, "SuspectInfo"},
+    {3400, nullptr, "AssignAWheel"},
+    {3500, nullptr, "TrapDlg"},
+    {3700, nullptr, "MopsaChaseDlg"},
+    {3800, nullptr, "ChaseTextDlg"},
+    {3900, nullptr, "WheelQuestDlg"},
+    {4000, nullptr, "SpinFunWheelDlg1"},
+    {4100, nullptr, "SpinChaosWheelDlg1"},
+    {4200, &MapDlg::s_classRecord, "MapDlg"},
+    {4300, &EscapeDlg::s_classRecord, "EscapeDlg"},
+    {4400, &AVIBack::s_classRecord, "AVIBackground"},
+    {4500, nullptr, "WhoDunnitDlg"},
+    {4550, nullptr, "AskForTrapDlg"},
+    {4600, nullptr, "SuspectResponseDlg"},
+    {4650, &OptionsDlg::s_classRecord, "OptionsDialog"},
+    {4700, nullptr, "MopsaDlg"},
+    {4750, &SaveGameDlg::s_classRecord, "SaveGameDlg"},
+    {4800, &RulesSelectionDlg::s_classRecord, "RulesSelectionDlg"},
+    {4850, &TextViewDlg::s_classRecord, "TextViewDlg"},
+    {4900, &MiniLoadDlg::s_classRecord, "MiniLoadScreen"},
+    {4925, &ReallyExitDlg::s_classRecord, "ReallyExitDlg"},
+    {4930, &LostTurnDlg::s_classRecord, "LostTurnDlg"},
+    {4950, &WhoWonDlg::s_classRecord, "WhoWonDlg"},
+};
+
+// The dialogs that show on another machine's turn and on a computer's.
+constexpr int32_t kAlwaysShown[] = {4000, 4100, 4400, 4900, 4930, 4950};
+
+bool AlwaysShown(int32_t id)
+{
+    for (int32_t shown : kAlwaysShown) {
+        if (shown == id)
+            return true;
+    }
+    return false;
+}
+
+const UIManager::Row* FindRow(int32_t id)
+{
+    for (const UIManager::Row& row : kRows) {
+        if (row.id == id)
+            return &row;
+    }
+    return nullptr;
+}
+
+void Hide(NGuiWindow* window)
+{
+    if (window)
+        NGuiManager::Get()->ShowWindow(window, 0);
+}
+
+void ScheduleDestroy(NGuiManager* gui, NGuiWindow* window)
+{
+    if (gui && window && gui->IsWindow(window))
+        gui->ScheduleDestroy(window);
+}
+
+// The turn engines' display while no bar could be made (no template).
+class NoBar final : public TurnDisplay {
+public:
+    void SelectPortrait(int32_t) override {}
+    void SetMovePoints(int32_t) override {}
+    void HideMovePoints(bool) override {}
+    void SetSnackCount(int32_t) override {}
+    void ShowHint(int32_t) override {}
+    void SetPaused(bool) override {}
+    void ShowTurnClock() override {}
+    int32_t ClockFrameCount() const override { return 0; }
+    void ShowClockFrame(int32_t) override {}
+    void SetProgress(int32_t) override {}
+};
+
+} // namespace
+
+std::span<const UIManager::Row> UIManager::Table()
+{
+    return kRows;
+}
+
+UIManager& UIManager::GetInstance()
+{
+    return Singleton<UIManager>::Get();
+}
+
+void UIManager::DestroyInstance()
+{
+    GetInstance().DestroyAll();
+    Singleton<UIManager>::Destroy();
+}
+
+UIManager::UIManager() = default;
+
+// The windows belong to the window manager, which may be gone already.
+UIManager::~UIManager() = default;
+
+void UIManager::SetServices(const MenuServices& menus, UiMessages& messages)
+{
+    m_services.emplace(GameUiServices{menus, messages});
+}
+
+void UIManager::Init(World& world)
+{
+    m_world = &world;
+    if (m_services) {
+        m_services->world = &world;
+        m_services->session = nullptr;
+    }
+    NGuiManager* gui = NGuiManager::Get();
+    if (!gui)
+        return;
+    // The save dialog's edit boxes name their own type.
+    NGuiRegisterClass("SaveEdit", &NGuiEdit::s_classRecord);
+    const bool network = world.Services().setup.GetGameMode() == GameInstance::modeNetwork;
+    if (m_services && network)
+        m_services->session = NetSession::Get();
+
+    auto* playfield = new IsoViewWindow();
+    if (playfield->Create(0, 0, 0, 0, kScreenWidth, kScreenHeight, nullptr, kPlayfieldId)) {
+        playfield->SetWorld(&world, this);
+        m_playfield = playfield;
+        m_dialogs[kPlayfieldId] = playfield;
+    } else {
+        delete playfield;
+    }
+
+    NGuiWindow* window = CreateDialogFromClass(&BottomBar::s_classRecord, 0, 0, NGfxRect{0, kBarTop, 0, 0}, nullptr,
+                                               kBarId);
+    m_bar = dynamic_cast<BottomBar*>(window);
+    if (m_bar) {
+        static_cast<void>(m_bar->CreateFromTemplate("BottomBar"));
+        m_bar->Setup();
+        m_dialogs[kBarId] = m_bar;
+    }
+    if (m_playfield && m_bar) {
+        // The playfield ends where the bar begins.
+        const NGfxRect field = m_playfield->GetWindowRect();
+        const NGfxRect bar = m_bar->GetWindowRect();
+        const int32_t height = int32_t(field.bottom - field.top) - int32_t(bar.bottom - bar.top);
+        gui->MoveWindow(m_playfield, field.left, field.top, int32_t(field.Width()), height);
+    }
+    Hide(m_playfield);
+    Hide(m_bar);
+
+    if (network) {
+        window = CreateDialogFromClass(&ChatArea::s_classRecord, 0, 0, NGfxRect{}, nullptr, kChatId);
+        m_chat = dynamic_cast<ChatArea*>(window);
+        if (m_chat) {
+            static_cast<void>(m_chat->CreateFromTemplate("ChatArea"));
+            Hide(m_chat);
+        }
+    }
+}
+
+void UIManager::ShowHud()
+{
+    NGuiManager* gui = NGuiManager::Get();
+    if (!gui)
+        return;
+    if (m_playfield)
+        gui->ShowWindow(m_playfield, 1);
+    if (m_bar)
+        gui->ShowWindow(m_bar, 1);
+    if (m_chat) {
+        gui->BringToTop(m_chat);
+        gui->ShowWindow(m_chat, 1);
+    }
+}
+
+NGuiWindow* UIManager::GetDialog(int32_t id)
+{
+    NGuiWindow* window = nullptr;
+    if (m_dialogs.Lookup(static_cast<uint32_t>(id), window))
+        return window;
+    if (id == kChatId)
+        return m_chat;
+    const Row* row = FindRow(id);
+    if (!row || !row->record || !m_services || !NGuiManager::Get())
+        return nullptr;
+    window = Build(*row);
+    if (window)
+        m_dialogs[static_cast<uint32_t>(id)] = window;
+    return window;
+}
+
+NGuiWindow* UIManager::Build(const Row& row)
+{
+    NGuiManager* gui = NGuiManager::Get();
+    NGuiWindow* window = CreateDialogFromClass(row.record, 0, 0, NGfxRect{}, nullptr, row.id);
+    auto* dialog = dynamic_cast<UIBase*>(window);
+    if (!dialog) {
+        if (window)
+            gui->DestroyNow(window);
+        return nullptr;
+    }
+    static_cast<void>(dialog->CreateFromTemplate(row.section));
+    gui->ShowWindow(dialog, 0);
+    if (row.id == ReallyExitDlg::kId) {
+        auto* child = new NGuiDialog();
+        if (child->Create(0, 0, 0, 0, 0, 0, dialog, kExitChildId)) {
+            static_cast<void>(child->CreateFromTemplate(kExitChildSection));
+            gui->ShowWindow(child, 0);
+        } else {
+            delete child;
+        }
+    }
+    return dialog;
+}
+
+bool UIManager::IsGameplayDialog(int32_t id) noexcept
+{
+    switch (id) {
+    case 4300:
+    case 4650:
+    case 4750:
+    case 4800:
+    case 4850:
+    case 4925:
+    case kExitChildId:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool UIManager::Refused(int32_t id) const
+{
+    if (CurrentDialogId() == kHelpId)
+        return true;
+    if (!m_world)
+        return true;
+    const bool gameplay = IsGameplayDialog(id);
+    const TurnEngine* engine = m_world->Engine();
+    const int32_t state = engine ? engine->State() : -1;
+    if (!gameplay && state != kWaitingState && state != kPausedState)
+        return true;
+    const int32_t seat = m_world->CurrentPlayerIndex();
+    const bool network = m_world->Services().setup.GetGameMode() == GameInstance::modeNetwork;
+    if (network && seat != m_world->OwnSeat() && !AlwaysShown(id))
+        return true;
+    // A computer's turn: the system dialogs still open.
+    const TurnBudget* player = m_world->PlayerAt(seat);
+    return gameplay && player && player->HasBrain() && !AlwaysShown(id);
+}
+
+NGuiWindow* UIManager::ShowDialog(int32_t id)
+{
+    NGuiWindow* window = GetDialog(id);
+    auto* dialog = dynamic_cast<UIBase*>(window);
+    if (!dialog || Refused(id))
+        return window;
+    NGuiManager* gui = NGuiManager::Get();
+    if (m_current) {
+        if (!m_current->IsReplaceable()) {
+            gui->ShowWindow(dialog, 0);
+            return window;
+        }
+        gui->ShowWindow(m_current, 0);
+    }
+    m_current = dialog;
+    gui->ShowWindow(dialog, 1);
+    m_world->SetDialogOpen(true);
+    if (WorldSuspect* suspect = m_world->AreaSuspect())
+        suspect->StopIdleTalk();
+    return window;
+}
+
+void UIManager::HideCurrent()
+{
+    if (m_current)
+        Hide(m_current);
+    m_current = nullptr;
+    ReleaseWorld();
+}
+
+void UIManager::ReleaseWorld()
+{
+    if (!m_world)
+        return;
+    m_world->SetDialogOpen(false);
+    if (WorldSuspect* suspect = m_world->AreaSuspect())
+        suspect->ResumeIdleTalk();
+}
+
+void UIManager::RefreshCurrent()
+{
+    if (!m_current)
+        return;
+    if (m_current->IsVisible()) {
+        m_current->Invalidate();
+        return;
+    }
+    m_current = nullptr;
+    ReleaseWorld();
+}
+
+void UIManager::ShadeCurrent()
+{
+    if (m_current)
+        m_current->ShadeRect();
+}
+
+void UIManager::FocusChat()
+{
+    if (!m_chat)
+        return;
+    NGuiManager* gui = NGuiManager::Get();
+    gui->ShowWindow(m_chat, 1);
+    if (NGuiWindow* input = FindControl(m_chat, ChatArea::kInputId))
+        gui->SetFocus(input);
+}
+
+void UIManager::DestroyAll()
+{
+    NGuiManager* gui = NGuiManager::Get();
+    NSysMap<uint32_t, NGuiWindow*>::Position position = m_dialogs.GetStartPosition();
+    while (position) {
+        uint32_t id = 0;
+        NGuiWindow* window = nullptr;
+        m_dialogs.GetNextAssoc(position, id, window);
+        ScheduleDestroy(gui, window);
+    }
+    m_dialogs.RemoveAll();
+    // The chat area lives outside the map; a field left set here would reach
+    // a destroyed window in the next game, which may have no chat area.
+    ScheduleDestroy(gui, m_chat);
+    if (m_playfield && gui && gui->IsWindow(m_playfield))
+        m_playfield->SetWorld(nullptr, nullptr);
+    m_chat = nullptr;
+    m_bar = nullptr;
+    m_playfield = nullptr;
+    m_current = nullptr;
+    m_world = nullptr;
+    m_dialogSeenLastFrame = false;
+    if (m_services) {
+        m_services->world = nullptr;
+        m_services->session = nullptr;
+    }
+}
+
+void UIManager::ShowCursorHint(int32_t character, int32_t area)
+{
+    if (m_bar)
+        m_bar->ShowCursorHint(character, area);
+}
+
+int32_t UIManager::CurrentDialogId() const
+{
+    return m_current ? m_current->GetId() : 0;
+}
+
+void UIManager::AddChatLine(const char* text)
+{
+    if (m_chat)
+        m_chat->AddLine(text);
+}
+
+void UIManager::ClearHintFreeze()
+{
+    if (m_bar)
+        m_bar->ClearFrozen();
+}
+
+TurnDisplay& UIManager::Bar()
+{
+    // The turn engines draw on the bar from the first turn; Init made it.
+    if (m_bar)
+        return *m_bar;
+    static NoBar none;
+    return none;
+}
+
+PlatRect UIManager::ViewRect() const
+{
+    if (!m_playfield)
+        return {0, 0, kScreenWidth, kBarTop};
+    const NGfxRect rect = m_playfield->GetScreenRect();
+    return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+bool UIManager::ShowLoadPicture(int32_t seat)
+{
+    if (m_current)
+        return false;
+    NGuiWindow* window = ShowDialog(kLoadScreenId);
+    if (auto* screen = dynamic_cast<MiniLoadDlg*>(window); screen && m_current == screen)
+        screen->SetPicture(seat);
+    return true;
+}
+
+void UIManager::RedrawBottomBar()
+{
+    if (m_bar)
+        m_bar->Invalidate();
+}
+
+void UIManager::ShowMessage(const char* text, int32_t ms)
+{
+    if (m_services && ms > 0)
+        m_services->messages.ShowMessage(text, static_cast<uint32_t>(ms));
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "Sys/NSysMap.h"
+#include "UI/AppUi.h"
+#include "UI/GameUiServices.h"
+
+class BottomBar;
+class ChatArea;
+class IsoViewWindow;
+class NGuiWindow;
+class UIBase;
+struct NSysClassInfo;
+
+// The in-game windows: the playfield, the bottom bar, the chat area of a
+// network game and the dialogs, each made from its "Menu.ini" section the
+// first time its id is asked for and kept for the game. At most one dialog
+// is current; ShowDialog decides by the turn state, the seat, the current
+// player's kind and the dialog already up whether a request shows.
+// Main thread only.
+class UIManager final : public AppUi {
+public:
+    static constexpr int32_t kBarId = 3000;
+    static constexpr int32_t kPlayfieldId = 6000;
+    static constexpr int32_t kChatId = 4940;
+    static constexpr int32_t kHelpId = 4700;
+    static constexpr int32_t kLoadScreenId = 4900;
+    static constexpr int32_t kLostTurnId = 4930;
+    static constexpr int32_t kBarTop = 424;
+
+    struct Row {
+        int32_t id;
+        // Null while the dialog's class is still to come: the id then yields
+        // no dialog, as an unknown one does.
+        const NSysClassInfo* record;
+        const char* section;
+    };
+    static std::span<const Row> Table();
+
+    static UIManager& GetInstance();
+    static void DestroyInstance();
+
+    UIManager();
+    ~UIManager() override;
+    UIManager(const UIManager&) = delete;
+    UIManager& operator=(const UIManager&) = delete;
+
+    // The game application's objects, before the first game.
+    void SetServices(const MenuServices& menus, UiMessages& messages);
+    const GameUiServices& Services() const { return *m_services; }
+    World* GetWorld() const noexcept { return m_world; }
+
+    // The window of the id, made hidden on first request; null for an id
+    // outside the table, a class still to come, or a window that cannot be
+    // made.
+    NGuiWindow* GetDialog(int32_t id);
+    // The window of the id, shown and made current only when the rules let
+    // it; callers set it up either way.
+    NGuiWindow* ShowDialog(int32_t id);
+    void HideCurrent();
+    UIBase* GetCurrent() const noexcept { return m_current; }
+    // False for the system dialogs (escape, options, saving, rules and the
+    // exit confirmation), which open only while the turn waits for an action.
+    static bool IsGameplayDialog(int32_t id) noexcept;
+    BottomBar* GetBar() const noexcept { return m_bar; }
+    ChatArea* GetChat() const noexcept { return m_chat; }
+    IsoViewWindow* GetPlayfield() const noexcept { return m_playfield; }
+    // Kept by the bar's update: a dialog was current at its last run.
+    bool DialogSeenLastFrame() const noexcept { return m_dialogSeenLastFrame; }
+    void SetDialogSeenLastFrame(bool seen) noexcept { m_dialogSeenLastFrame = seen; }
+    // The loading picture of the seat, only when no dialog is current.
+    bool ShowLoadPicture(int32_t seat);
+
+    // AppUi.
+    void Init(World& world) override;
+    void ShowHud() override;
+    void DestroyAll() override;
+    void RefreshCurrent() override;
+    void ShadeCurrent() override;
+    void FocusChat() override;
+    void ShowCursorHint(int32_t character, int32_t area) override;
+
+    // GameUi.
+    bool DialogCurrent() const override { return m_current != nullptr; }
+    void HideCurrentDialog() override { HideCurrent(); }
+    int32_t CurrentDialogId() const override;
+    void AddChatLine(const char* text) override;
+    void ClearHintFreeze() override;
+    TurnDisplay& Bar() override;
+    PlatRect ViewRect() const override;
+    void ShowLoadScreen(int32_t seat) override { static_cast<void>(ShowLoadPicture(seat)); }
+    void RedrawBottomBar() override;
+    void ShowMessage(const char* text, int32_t ms) override;
+    bool IsHelpShown() const override { return CurrentDialogId() == kHelpId; }
+    bool IsLostTurnShown() const override { return CurrentDialogId() == kLostTurnId; }
+    void ShowLostTurn() override { static_cast<void>(ShowDialog(kLostTurnId)); }
+    // The suspect, trap, wheel, help and chase dialogs are still to come:
+    // their calls do nothing yet.
+    void ShowWheel(SharedRandom::Wheel) override {}
+    bool IsWheelSpinning() const override { return false; }
+    void StartWheelSpin(SharedRandom::Wheel) override {}
+    bool WasHelpTopicShown(int32_t) const override { return false; }
+    void ShowHelpTopic(int32_t) override {}
+    void PlaySuccessMovies(int32_t) override {}
+    void PlayBungledMovie(int32_t) override {}
+    void DestroyLeftWindow() override {}
+    void ShowAskSuspect(int32_t, int32_t) override {}
+    void ShowWheelQuestion(int32_t) override {}
+    void ShowChaseText(int32_t) override {}
+    bool IsChaseTextShown() const override { return false; }
+    bool IsChaseTextDone() const override { return false; }
+    void CloseChaseTextIfCurrent() override {}
+
+private:
+    // The window made and built from its row, hidden, or null.
+    NGuiWindow* Build(const Row& row);
+    bool Refused(int32_t id) const;
+    // The world lets go of the dialog: the open flag clears and the area's
+    // suspect acts again.
+    void ReleaseWorld();
+
+    std::optional<GameUiServices> m_services;
+    ChatArea* m_chat = nullptr;
+    NSysMap<uint32_t, NGuiWindow*> m_dialogs;
+    World* m_world = nullptr;
+    UIBase* m_current = nullptr;
+    BottomBar* m_bar = nullptr;
+    IsoViewWindow* m_playfield = nullptr;
+    bool m_dialogSeenLastFrame = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "UI/UIBase.h"
+
+// The winner: a human winner's name and the winner's character picture,
+// for five seconds after it is built; then the game ends.
+class WhoWonDlg : public UIBase {
+public:
+    NSYS_DECLARE_CREATABLE_CLASS(WhoWonDlg, UIBase);
+
+    static constexpr int32_t kName = 4951;
+    static constexpr int32_t kFirstPicture = 4952;
+    static constexpr uint32_t kShownMs = 5000;
+
+    bool OnInitDialog() override;
+    void Update() override;
+
+private:
+    uint32_t m_shownAt = 0;
+};

@@ -1,0 +1,445 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Base/CommandLineOptions.h"
+#include "Base/Directories.h"
+#include "Base/GameInstance.h"
+#include "Gui/NGuiEdit.h"
+#include "Gui/NGuiTextButton.h"
+#include "Rules/TurnEngine.h"
+#include "Rules/World.h"
+#include "Shell/InfoSettings.h"
+#include "Shell/RufkinApp.h"
+#include "Support/FakeClock.h"
+#include "Support/FakeUiShell.h"
+#include "Support/ProgramHarness.h"
+#include "Sys/NSysStopwatch.h"
+#include "UI/AVIBack.h"
+#include "UI/BottomBar.h"
+#include "UI/ControlLookup.h"
+#include "UI/IsoViewWindow.h"
+#include "UI/MapDlg.h"
+#include "UI/OptionsDlg.h"
+#include "UI/PrefsFile.h"
+#include "UI/SaveGameDlg.h"
+#include "UI/UIManager.h"
+
+namespace {
+
+constexpr int32_t kWaitingState = 2;
+constexpr int32_t kComputerSeat = 1;
+
+void SetUpGame(int32_t difficulty)
+{
+    GameInstance& setup = GameInstance::Get();
+    setup.SetGameMode(GameInstance::modeSinglePlayer);
+    setup.SetVariant(GameInstance::variantStandard);
+    setup.SetDifficulty(difficulty);
+    const int32_t kinds[] = {GameInstance::kindHuman, GameInstance::kindSmartComputer, GameInstance::kindNone,
+                             GameInstance::kindNone};
+    for (int32_t seat = 0; seat < 4; ++seat)
+        setup.SetPlayerKind(seat, kinds[seat]);
+    setup.SetPlayerName(0, "Ann");
+    setup.SetStartOrLoad(true);
+}
+
+// What a test sees of a game in the program with the real interface.
+struct InGame {
+    ProgramHarness& harness;
+    UIManager& ui;
+    World& world;
+    FakeClock& clock;
+    FakeUiShell& shell;
+
+    void Frames(int32_t count)
+    {
+        for (int32_t frame = 0; frame < count; ++frame) {
+            clock.Advance(16);
+            harness.Step(1);
+        }
+    }
+    // A control notification as the control would send it.
+    void Press(NGuiWindow* dialog, int32_t id, int32_t code = 0) const
+    {
+        ASSERT_NE(dialog, nullptr);
+        dialog->OnCommand(uintptr_t(id) | (uintptr_t(code) << 16), 0);
+    }
+    bool Shown(int32_t dialog, int32_t id) const { return dynamic_cast<UIBase*>(ui.GetDialog(dialog))->ControlShown(id); }
+};
+
+UIBase* Dialog(UIManager& ui, int32_t id)
+{
+    return dynamic_cast<UIBase*>(ui.GetDialog(id));
+}
+
+// The program with the real in-game interface over the park's "Menu.ini",
+// a human at seat 0 against a computer; body runs once the human's first
+// turn waits for an action.
+void PlayWithUi(const std::function<void(InGame&)>& body, int32_t difficulty = 0)
+{
+    ProgramHarness program("-windowed -skipintro", false);
+    FakeUiShell shell;
+    program.Run([&](ProgramHarness& harness) {
+        FakeClock clock(0);
+        UIManager& ui = UIManager::GetInstance();
+        ui.SetServices(MenuServices{GameInstance::Get(), CommandLineOptions::Get(), shell, shell, shell, shell, shell,
+                                    shell},
+                       shell);
+        harness.App().SetUi(&ui);
+        SetUpGame(difficulty);
+        harness.Step(1);
+        World* world = harness.App().GetWorld();
+        ASSERT_NE(world, nullptr) << harness.log.Text();
+        InGame game{harness, ui, *world, clock, shell};
+        for (int32_t frame = 0; frame < 400 && world->Engine()->State() != kWaitingState; ++frame)
+            game.Frames(1);
+        ASSERT_EQ(world->Engine()->State(), kWaitingState);
+        body(game);
+    });
+    UIManager::DestroyInstance();
+}
+
+} // namespace
+
+TEST(InGameProgramTest, AStartedGameShowsTheBarAndEscapeOpensTheGameMenu)
+{
+    PlayWithUi([](InGame& game) {
+        ASSERT_NE(game.ui.GetBar(), nullptr);
+        EXPECT_TRUE(game.ui.GetBar()->IsVisible());
+        EXPECT_TRUE(game.ui.GetPlayfield()->IsVisible());
+        EXPECT_EQ(game.ui.ViewRect(), (PlatRect{0, 0, 640, 424}));
+        game.shell.cursorShown = false;
+        InfoSettings::Get().ShowEscapeMenu();
+        game.Frames(1);
+        EXPECT_EQ(game.ui.CurrentDialogId(), 4300);
+        EXPECT_TRUE(game.shell.cursorShown);
+        // Save shows in a game of one machine until a chase runs.
+        EXPECT_TRUE(game.Shown(4300, 4306));
+        game.world.SetChaseRunning(true);
+        game.Frames(1);
+        EXPECT_FALSE(game.Shown(4300, 4306));
+        game.world.SetChaseRunning(false);
+    });
+}
+
+TEST(InGameProgramTest, ShowDialogFollowsTheCurrentDialogAndThePlayersKind)
+{
+    PlayWithUi([](InGame& game) {
+        struct Row {
+            int32_t current; // shown first, on the human's turn; 0 none
+            bool computerTurn;
+            int32_t requested;
+            int32_t currentAfter;
+            bool requestedVisible;
+        };
+        const Row rows[] = {
+            {0, false, 4200, 4200, true},    {0, true, 4200, 0, false},      {0, true, 4300, 4300, true},
+            {0, true, 4930, 4930, true},     {0, true, 4650, 4650, true},    {4200, false, 4300, 4300, true},
+            {4300, false, 4200, 4300, false}, {4200, false, 4200, 4200, true}, {4300, false, 4650, 4300, false},
+        };
+        TurnEngine& engine = *game.world.Engine();
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::to_string(row.current) + " then " + std::to_string(row.requested) +
+                         (row.computerTurn ? " on a computer's turn" : ""));
+            game.ui.HideCurrent();
+            engine.SetPlayer(0);
+            if (row.current != 0)
+                static_cast<void>(game.ui.ShowDialog(row.current));
+            if (row.computerTurn)
+                engine.SetPlayer(kComputerSeat);
+            NGuiWindow* window = game.ui.ShowDialog(row.requested);
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(game.ui.CurrentDialogId(), row.currentAfter);
+            EXPECT_EQ(window->IsVisible(), row.requestedVisible);
+            EXPECT_EQ(game.world.IsDialogOpen(), row.currentAfter != 0);
+            for (int32_t id : {4200, 4300, 4650, 4930}) {
+                if (id != row.currentAfter) {
+                    EXPECT_FALSE(Dialog(game.ui, id)->IsVisible()) << id;
+                }
+            }
+        }
+        engine.SetPlayer(0);
+        // Asked again, the non-replaceable current dialog hides itself; the
+        // next frame notices and lets the world go.
+        game.ui.HideCurrent();
+        static_cast<void>(game.ui.ShowDialog(4300));
+        static_cast<void>(game.ui.ShowDialog(4300));
+        EXPECT_EQ(game.ui.CurrentDialogId(), 4300);
+        game.ui.RefreshCurrent();
+        EXPECT_EQ(game.ui.CurrentDialogId(), 0);
+        EXPECT_FALSE(game.world.IsDialogOpen());
+        // Ids still to come, and unknown ones, yield nothing.
+        for (int32_t id : {3100, 3500, 4000, 4700, 4940, 1234})
+            EXPECT_EQ(game.ui.ShowDialog(id), nullptr) << id;
+    });
+}
+
+TEST(InGameProgramTest, TheBarsMapButtonOpensAndClosesTheMap)
+{
+    PlayWithUi([](InGame& game) {
+        BottomBar& bar = *game.ui.GetBar();
+        game.Press(&bar, BottomBar::kMapButton);
+        EXPECT_EQ(game.ui.CurrentDialogId(), MapDlg::kId);
+        auto enabled = [&](int32_t id) { return FindControl(&bar, id)->IsEnabled(); };
+        EXPECT_FALSE(enabled(BottomBar::kMapButton));
+        EXPECT_TRUE(enabled(BottomBar::kSuspectsButton));
+        EXPECT_TRUE(enabled(BottomBar::kMenuButton));
+        // Each player's marker shows in its area; the empty seats show none.
+        const int32_t human = game.world.Seeding().GetPlayerArea(0);
+        const int32_t computer = game.world.Seeding().GetPlayerArea(kComputerSeat);
+        ASSERT_TRUE(human >= 0 && human < 9 && computer >= 0 && computer < 9);
+        for (int32_t id = MapDlg::kFirstPlayerMarker; id < MapDlg::kFirstPlace; ++id) {
+            const bool expected = id == MapDlg::kFirstPlayerMarker + 4 * human ||
+                                  id == MapDlg::kFirstPlayerMarker + 4 * computer + kComputerSeat;
+            EXPECT_EQ(game.Shown(MapDlg::kId, id), expected) << id;
+        }
+        game.Press(&bar, BottomBar::kMapButton);
+        EXPECT_EQ(game.ui.CurrentDialogId(), 0);
+        EXPECT_TRUE(enabled(BottomBar::kMapButton));
+        // On the computer's turn the button does nothing.
+        game.world.Engine()->SetPlayer(kComputerSeat);
+        game.Press(&bar, BottomBar::kMapButton);
+        EXPECT_EQ(game.ui.CurrentDialogId(), 0);
+        game.world.Engine()->SetPlayer(0);
+    });
+}
+
+TEST(InGameProgramTest, TheBarClampsItsCountsAndTimesItsHints)
+{
+    PlayWithUi([](InGame& game) {
+        BottomBar& bar = *game.ui.GetBar();
+        // Counts past the pictures show the last one and nothing beside it.
+        struct Count {
+            int32_t points;
+            int32_t shown;
+        };
+        for (const Count& count : {Count{9, 3011}, Count{8, 3011}, Count{-3, 3005}, Count{4, 3009}}) {
+            bar.SetMovePoints(count.points);
+            for (int32_t id = 3005; id <= 3017; ++id) {
+                if (id != 3014) {
+                    EXPECT_EQ(bar.ControlShown(id), id == count.shown) << count.points << " points, control " << id;
+                }
+            }
+        }
+        bar.SetSnackCount(9);
+        EXPECT_TRUE(bar.ControlShown(3024));
+        EXPECT_FALSE(bar.ControlShown(3025));
+        // A hint past the pictures only hides; the cursor hints stay hidden.
+        bar.ShowHint(39);
+        EXPECT_FALSE(bar.ControlShown(3038));
+        bar.ShowHint(27);
+        EXPECT_TRUE(bar.ControlShown(3026));
+        // The hint goes 3000 ms later by the application stopwatch.
+        NSysStopwatch& stopwatch = game.world.Services().stopwatch;
+        const uint32_t start = stopwatch.Elapsed();
+        stopwatch.SetElapsed(start + 3000);
+        bar.Update();
+        EXPECT_TRUE(bar.ControlShown(3026));
+        stopwatch.SetElapsed(start + 3001);
+        bar.Update();
+        EXPECT_FALSE(bar.ControlShown(3026));
+        // The progress bar: 20 the first frame, 0 the last, outside hidden.
+        bar.SetProgress(21);
+        EXPECT_FALSE(bar.ControlShown(BottomBar::kProgress));
+        bar.SetProgress(20);
+        EXPECT_TRUE(bar.ControlShown(BottomBar::kProgress));
+        bar.SetProgress(-1);
+        EXPECT_FALSE(bar.ControlShown(BottomBar::kProgress));
+        // Area 14 names no area: no picture and no marker.
+        bar.ShowCursorHint('+', 14);
+        bar.ShowCursorHint('*', 14);
+        for (int32_t id = BottomBar::kFirstMarker; id < BottomBar::kPauseOverlay; ++id)
+            EXPECT_EQ(bar.ControlShown(id), id == BottomBar::kFirstMarker + game.world.CurrentArea()) << id;
+        // Paused, no hint or marker appears.
+        bar.SetPaused(true);
+        bar.ShowHint(27);
+        bar.ShowCursorHint('\'', 14);
+        bar.ShowAreaMarker(2, true);
+        for (int32_t id = BottomBar::kFirstHint; id < BottomBar::kPauseOverlay; ++id) {
+            if (id != BottomBar::kMenuButton && id != BottomBar::kProgressBack) {
+                EXPECT_FALSE(bar.ControlShown(id)) << id;
+            }
+        }
+        bar.SetPaused(false);
+        // Easy difficulty shows every cursor hint.
+        bar.ShowCursorHint('\'', 14);
+        EXPECT_TRUE(bar.ControlShown(BottomBar::kQuoteHint));
+    });
+}
+
+TEST(InGameProgramTest, OnAverageDifficultyOnlyAreaCursorHintsShow)
+{
+    PlayWithUi(
+        [](InGame& game) {
+            BottomBar& bar = *game.ui.GetBar();
+            bar.ShowCursorHint('\'', 14);
+            bar.ShowCursorHint('(', 14);
+            EXPECT_FALSE(bar.ControlShown(BottomBar::kQuoteHint));
+            EXPECT_FALSE(bar.ControlShown(BottomBar::kOpenHint));
+            bar.ShowCursorHint('+', 3);
+            EXPECT_TRUE(bar.ControlShown(BottomBar::kFirstAreaPicture + 3));
+        },
+        1);
+}
+
+TEST(InGameProgramTest, SavingKeepsSixteenCharactersAndAFailedSaveKeepsTheOldText)
+{
+    PlayWithUi([](InGame& game) {
+        game.shell.saveGames = static_cast<const char*>(Directories::Get().GetSaveGamesDir());
+        auto* save = dynamic_cast<SaveGameDlg*>(game.ui.ShowDialog(SaveGameDlg::kId));
+        ASSERT_NE(save, nullptr);
+        save->Setup();
+        game.Press(save, SaveGameDlg::kFirstButton);
+        auto* edit = FindControlAs<NGuiEdit>(save, SaveGameDlg::kFirstEdit);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_TRUE(edit->IsVisible());
+        edit->SetText("Seventeen letters");
+        game.Press(save, SaveGameDlg::kFirstEdit, SaveGameDlg::kEnterCode);
+        EXPECT_EQ(game.ui.CurrentDialogId(), 0);
+        static_cast<void>(game.ui.ShowDialog(SaveGameDlg::kId));
+        save->Setup();
+        auto* button = FindControlAs<NGuiTextButton>(save, SaveGameDlg::kFirstButton);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetText(), "Seventeen letter");
+        // A save that cannot be written (a folder stands where the file would
+        // go): the slot keeps its description.
+        std::filesystem::path file;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(game.harness.park.Folder().Path())) {
+            if (entry.path().filename() == "Game0.ssg")
+                file = entry.path();
+        }
+        ASSERT_FALSE(file.empty());
+        std::filesystem::remove(file);
+        std::filesystem::create_directories(file / "in the way");
+        static_cast<void>(game.ui.ShowDialog(SaveGameDlg::kId));
+        game.Press(save, SaveGameDlg::kFirstButton);
+        edit->SetText("Another one");
+        game.Press(save, SaveGameDlg::kFirstEdit, SaveGameDlg::kEnterCode);
+        EXPECT_EQ(button->GetText(), "Seventeen letter");
+    });
+}
+
+TEST(InGameProgramTest, TheLostTurnNoticeEndsTheTurnThreeSecondsAfterItsFirstDraw)
+{
+    PlayWithUi([](InGame& game) {
+        game.ui.ShowLostTurn();
+        EXPECT_TRUE(game.ui.IsLostTurnShown());
+        NSysStopwatch& stopwatch = game.world.Services().stopwatch;
+        game.Frames(1);
+        const uint32_t start = stopwatch.Elapsed();
+        stopwatch.SetElapsed(start + 2900);
+        game.Frames(1);
+        EXPECT_TRUE(game.ui.IsLostTurnShown());
+        stopwatch.SetElapsed(start + 3100);
+        game.Frames(1);
+        EXPECT_FALSE(game.ui.IsLostTurnShown());
+        // The turn ends; the test stops before the next update hands it on.
+        EXPECT_EQ(game.world.Engine()->State(), 6);
+    });
+}
+
+TEST(InGameProgramTest, ExitToTheMenuEndsTheGame)
+{
+    PlayWithUi([](InGame& game) {
+        NGuiWindow* escape = game.ui.ShowDialog(4300);
+        game.Press(escape, 4302);
+        EXPECT_EQ(game.ui.CurrentDialogId(), 4925);
+        EXPECT_EQ(game.shell.journal.back(), "stop all");
+        EXPECT_TRUE(game.Shown(4925, 4930));
+        EXPECT_FALSE(game.Shown(4925, 4929));
+        game.Press(game.ui.GetDialog(4925), 4926);
+        EXPECT_TRUE(game.world.IsGameOver());
+        game.Frames(2);
+        EXPECT_EQ(game.harness.App().GetWorld(), nullptr);
+        EXPECT_EQ(GameInstance::Get().GetState(), GameInstance::stateMenus);
+        EXPECT_EQ(game.ui.GetBar(), nullptr);
+    });
+}
+
+TEST(InGameProgramTest, TheMovieChainEndsInTheWinnerWhoEndsTheGame)
+{
+    PlayWithUi([](InGame& game) {
+        auto* movies = dynamic_cast<AVIBack*>(game.ui.ShowDialog(AVIBack::kId));
+        ASSERT_NE(movies, nullptr);
+        auto films = [&] {
+            std::vector<std::string> played;
+            for (const std::string& line : game.shell.journal) {
+                if (line.rfind("film ", 0) == 0)
+                    played.push_back(line);
+            }
+            return played;
+        };
+        // The success movie waits two frames; each movie plays while the
+        // player says so; a movie that does not open moves on at once.
+        movies->Play("success.avi", "unveil.avi");
+        game.Frames(1);
+        EXPECT_TRUE(films().empty());
+        game.shell.playing = true;
+        game.Frames(1);
+        EXPECT_EQ(films(), (std::vector<std::string>{"film success.avi 2"}));
+        game.Frames(3);
+        EXPECT_EQ(films().size(), 1u);
+        game.shell.playing = false;
+        game.shell.filmOpens = false;
+        game.Frames(1);
+        EXPECT_EQ(films().back(), "film unveil.avi 2");
+        EXPECT_STREQ(movies->GetFollowUp(), AVIBack::kEndGame);
+        game.Frames(1);
+        EXPECT_EQ(films().back(), "film rufkin_closing.avi 2");
+        game.Frames(1);
+        EXPECT_EQ(game.ui.CurrentDialogId(), 4950);
+        EXPECT_TRUE(game.Shown(4950, 4952 + game.world.CurrentPlayerIndex()));
+        NSysStopwatch& stopwatch = game.world.Services().stopwatch;
+        stopwatch.SetElapsed(stopwatch.Elapsed() + 4900);
+        game.Frames(1);
+        EXPECT_FALSE(game.world.IsGameOver());
+        stopwatch.SetElapsed(stopwatch.Elapsed() + 200);
+        game.Frames(1);
+        EXPECT_EQ(game.harness.App().GetWorld(), nullptr);
+    });
+}
+
+TEST(InGameProgramTest, ABungledTrapsMovieReturnsToTheGameAndPaysTheTrap)
+{
+    PlayWithUi([](InGame& game) {
+        auto* movies = dynamic_cast<AVIBack*>(game.ui.ShowDialog(AVIBack::kId));
+        ASSERT_NE(movies, nullptr);
+        movies->Play("bungled.avi", AVIBack::kNoVideo);
+        game.Frames(2);
+        EXPECT_EQ(game.shell.journal.back(), "film bungled.avi 2");
+        EXPECT_EQ(game.ui.CurrentDialogId(), AVIBack::kId);
+        // The dialog's own update, not a frame: paying for the trap may end
+        // the turn, and the test stops before the world hands it on.
+        movies->Update();
+        EXPECT_EQ(game.ui.CurrentDialogId(), 0);
+        EXPECT_FALSE(game.world.IsDialogOpen());
+    });
+}
+
+TEST(InGameProgramTest, OptionsSaveThePreferencesAndGoBackToTheGameMenu)
+{
+    PlayWithUi([](InGame& game) {
+        NGuiWindow* escape = game.ui.ShowDialog(4300);
+        game.Press(escape, 4305);
+        ASSERT_EQ(game.ui.CurrentDialogId(), OptionsDlg::kId);
+        NGuiWindow* options = game.ui.GetDialog(OptionsDlg::kId);
+        // Back hides the options first, so the game menu shows.
+        game.Press(options, OptionsDlg::kBack);
+        EXPECT_EQ(game.ui.CurrentDialogId(), 4300);
+        game.Press(escape, 4305);
+        const bool shading = game.Shown(OptionsDlg::kId, OptionsDlg::kShadingOn);
+        game.Press(options, shading ? OptionsDlg::kShadingOn : OptionsDlg::kShadingOn + 1);
+        game.Press(options, OptionsDlg::kOk);
+        EXPECT_EQ(game.ui.CurrentDialogId(), 4300);
+        EXPECT_EQ(game.shell.shading, !shading);
+        PrefsRecord saved;
+        saved.shading = shading ? 1 : 0;
+        PrefsFile::Load(saved);
+        EXPECT_EQ(saved.shading, shading ? 0 : 1);
+    });
+}
