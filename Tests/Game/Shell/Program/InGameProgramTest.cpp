@@ -88,7 +88,7 @@ void PlayWithUi(const std::function<void(InGame&)>& body, int32_t difficulty = 0
         FakeClock clock(0);
         UIManager& ui = UIManager::GetInstance();
         ui.SetServices(MenuServices{GameInstance::Get(), CommandLineOptions::Get(), shell, shell, shell, shell, shell,
-                                    shell},
+                                    shell, shell},
                        shell);
         harness.App().SetUi(&ui);
         SetUpGame(difficulty);
