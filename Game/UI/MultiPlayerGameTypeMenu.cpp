@@ -35,7 +35,6 @@ void MultiPlayerGameTypeMenu::Activate()
         }
         MenuControls::PlaceOn(this, kNextMarker, FindControl(previous, MultiCompSelectMenu::kNextMarker));
     }
-    MenuControls::Show(this, kNextMarker, true);
     m_choice.Reset(this);
     const GameInstance& setup = Services().setup;
     MenuControls::Show(this, kNextMarker, setup.CountHumanPlayers() != setup.CountPlayers());

@@ -31,7 +31,6 @@ void SingleStartGameMenu::Activate()
         for (int32_t mark = kFirstMark; mark <= kLastMark; ++mark)
             MenuControls::Show(this, mark, MenuControls::IsShown(gameType, mark - kFirstMark + kGameTypeFirstMark));
     }
-    MenuControls::Show(this, kFrame, false);
     MenuControls::ShowRange(this, kEasy, kLastDifficulty, false);
     const int32_t difficulty = Services().setup.GetDifficulty();
     if (difficulty >= GameInstance::difficultyEasy && difficulty <= GameInstance::difficultyHard)
