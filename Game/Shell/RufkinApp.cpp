@@ -337,8 +337,10 @@ void RufkinApp::MenuState()
     // A start that fails leaves the flag set: the next pass tries again.
     if (GameInstance::Get().GetStartOrLoad())
         static_cast<void>(StartGame());
-    else
+    else {
+        m_startRefusalLogged = false;
         MenuFrame();
+    }
 }
 
 void RufkinApp::GameState()
@@ -466,7 +468,11 @@ void RufkinApp::LightPlayfield(const NGuiWindow& playfield)
 bool RufkinApp::StartGame()
 {
     if (!m_ui || !m_services) {
-        NSysLog("No in-game interface: the game cannot start.\n");
+        // The start is tried again every frame while the request stands; one
+        // line per request keeps the log readable.
+        if (!m_startRefusalLogged)
+            NSysLog("No in-game interface: the game cannot start.\n");
+        m_startRefusalLogged = true;
         return false;
     }
     const int32_t slot = Menus().TakeLoadSlot();

@@ -162,6 +162,8 @@ private:
     std::unique_ptr<World> m_world;
     LoadBar m_loadBar{*this};
     bool m_skipClosingScreen = false;
+    // A refused start was logged for the start request that still stands.
+    bool m_startRefusalLogged = false;
     uint32_t m_lastMenuFlip = 0;
     uint32_t m_lastGameFlip = 0;
     uint32_t m_lastShade = 0;
