@@ -84,8 +84,6 @@ constexpr uint32_t kFlipTimingMs = 1000;
 constexpr uint32_t kMouseMove = 0x0200;
 // The resource groups a game loads into.
 constexpr int32_t kGameGroups = 4;
-constexpr int32_t kScreenCentreX = 320;
-constexpr int32_t kScreenCentreY = 240;
 
 bool FileExists(const char* name)
 {
