@@ -65,8 +65,9 @@ public:
     // the shell's start-up, cursors, the main menu and the intro. False when
     // an exit began.
     bool StartUp();
-    // The game's start-up after the engine's; fatal exits on a missing
-    // message table or menu file.
+    // The game's start-up after the engine's and the display mode (the
+    // message table is loaded by then); fatal exit when the menu file is
+    // refused.
     void Init();
     // Frame passes until quit; 0.
     int32_t FrameLoop();
