@@ -674,6 +674,8 @@ void RufkinApp::OnExit()
     // made them still exist.
     SetCursorImage(nullptr);
     ReleaseCursors();
+    // A fatal exit during an area load never ended the load bar.
+    m_loadBar.Release();
     if (NGfxFactory* factory = NGfxFactory::Get())
         factory->Purge();
     ResourceManager::Destroy();
