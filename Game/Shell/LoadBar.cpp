@@ -11,8 +11,7 @@
 
 LoadBar::~LoadBar()
 {
-    if (m_bar)
-        m_bar->Destroy();
+    Release();
 }
 
 int32_t LoadBar::FilledWidth(int32_t done, int32_t total, int32_t width) noexcept
@@ -102,9 +101,14 @@ void LoadBar::Progress(int32_t done, int32_t total)
 
 void LoadBar::End()
 {
+    Release();
+    m_host.ShowCursor(true);
+}
+
+void LoadBar::Release()
+{
     if (m_bar) {
         m_bar->Destroy();
         m_bar = nullptr;
     }
-    m_host.ShowCursor(true);
 }

@@ -43,6 +43,9 @@ public:
     void Begin();
     void Progress(int32_t done, int32_t total);
     void End();
+    // Destroys the bar's surface, which its video interface frees on close:
+    // an exit during a load must drop it before the display goes.
+    void Release();
 
     // The pixels of a bar width shown after done of total steps: short of
     // the whole bar until the last step, none for an empty total.

@@ -84,8 +84,6 @@ constexpr uint32_t kFlipTimingMs = 1000;
 constexpr uint32_t kMouseMove = 0x0200;
 // The resource groups a game loads into.
 constexpr int32_t kGameGroups = 4;
-constexpr int32_t kScreenCentreX = 320;
-constexpr int32_t kScreenCentreY = 240;
 
 bool FileExists(const char* name)
 {
@@ -337,8 +335,10 @@ void RufkinApp::MenuState()
     // A start that fails leaves the flag set: the next pass tries again.
     if (GameInstance::Get().GetStartOrLoad())
         static_cast<void>(StartGame());
-    else
+    else {
+        m_startRefusalLogged = false;
         MenuFrame();
+    }
 }
 
 void RufkinApp::GameState()
@@ -466,7 +466,11 @@ void RufkinApp::LightPlayfield(const NGuiWindow& playfield)
 bool RufkinApp::StartGame()
 {
     if (!m_ui || !m_services) {
-        NSysLog("No in-game interface: the game cannot start.\n");
+        // The start is tried again every frame while the request stands; one
+        // line per request keeps the log readable.
+        if (!m_startRefusalLogged)
+            NSysLog("No in-game interface: the game cannot start.\n");
+        m_startRefusalLogged = true;
         return false;
     }
     const int32_t slot = Menus().TakeLoadSlot();
@@ -670,6 +674,8 @@ void RufkinApp::OnExit()
     // made them still exist.
     SetCursorImage(nullptr);
     ReleaseCursors();
+    // A fatal exit during an area load never ended the load bar.
+    m_loadBar.Release();
     if (NGfxFactory* factory = NGfxFactory::Get())
         factory->Purge();
     ResourceManager::Destroy();

@@ -65,8 +65,9 @@ public:
     // the shell's start-up, cursors, the main menu and the intro. False when
     // an exit began.
     bool StartUp();
-    // The game's start-up after the engine's; fatal exits on a missing
-    // message table or menu file.
+    // The game's start-up after the engine's and the display mode (the
+    // message table is loaded by then); fatal exit when the menu file is
+    // refused.
     void Init();
     // Frame passes until quit; 0.
     int32_t FrameLoop();
@@ -162,6 +163,8 @@ private:
     std::unique_ptr<World> m_world;
     LoadBar m_loadBar{*this};
     bool m_skipClosingScreen = false;
+    // A refused start was logged for the start request that still stands.
+    bool m_startRefusalLogged = false;
     uint32_t m_lastMenuFlip = 0;
     uint32_t m_lastGameFlip = 0;
     uint32_t m_lastShade = 0;

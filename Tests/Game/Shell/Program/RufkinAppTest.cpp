@@ -122,7 +122,7 @@ TEST(RufkinAppTest, TheExitShowsTheClosingScreenForThreeSecondsOfTheEngineClock)
     EXPECT_EQ(program.terminator.Exits(), (std::vector<FakeTerminator::Exit>{{0, false}}));
 }
 
-TEST(RufkinAppTest, AStartWithoutInGameInterfaceIsRefusedEachFrameAndQuitEndsTheLoop)
+TEST(RufkinAppTest, AStartWithoutInGameInterfaceIsRefusedOncePerRequestAndQuitEndsTheLoop)
 {
     ProgramHarness program("-windowed -skipintro", false);
     std::optional<FakeClock> clock;
@@ -131,10 +131,19 @@ TEST(RufkinAppTest, AStartWithoutInGameInterfaceIsRefusedEachFrameAndQuitEndsThe
         clock.emplace(0);
         GameInstance::Get().SetStartOrLoad(true);
         harness.log.Take();
-        harness.Step(2);
+        harness.Step(3);
+        // One line per request, though the start is tried every frame.
         const std::string refused = "No in-game interface: the game cannot start.\n";
-        EXPECT_EQ(harness.log.Take(), refused + refused);
+        EXPECT_EQ(harness.log.Take(), refused);
+        EXPECT_TRUE(GameInstance::Get().GetStartOrLoad());
         EXPECT_EQ(GameInstance::Get().GetState(), GameInstance::stateMenus);
+
+        // A new request after the flag fell is refused with its own line.
+        GameInstance::Get().SetStartOrLoad(false);
+        harness.Step(1);
+        GameInstance::Get().SetStartOrLoad(true);
+        harness.Step(2);
+        EXPECT_EQ(harness.log.Take(), refused);
         EXPECT_FALSE(harness.App().QuitRequested());
 
         GameInstance::Get().SetState(GameInstance::stateQuit);
