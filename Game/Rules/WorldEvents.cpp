@@ -1,5 +1,3 @@
-#include <bit>
-
 #include "Rules/GameSession.h"
 #include "AI/GameUi.h"
 #include "AI/TurnDisplay.h"
