@@ -443,7 +443,8 @@ protected:
     int8_t m_nReadyCount = 0;
     // The readies that arrived from each seat, and last the host's own, and
     // the waits that all_ready ended: each machine reports once per wait, in
-    // order, so its k-th ready answers the k-th wait whenever it arrives.
+    // order, so its k-th ready answers the k-th wait whenever it arrives; no
+    // count runs more than one wait ahead of the waits ended.
     std::array<int32_t, kSeats + 1> m_ReadiesIn{};
     int32_t m_nWaitsEnded = 0;
     std::vector<GamePoint3> m_GoToPoints;

@@ -1,5 +1,3 @@
-#include <bit>
-
 #include "Rules/GameSession.h"
 #include "AI/GameUi.h"
 #include "AI/TurnDisplay.h"
@@ -177,12 +175,18 @@ void World::CountReady(int32_t seat)
     // Only the host waits for the machines.
     if (!m_services.session.IsHost() || seat < 0 || seat > kSeats)
         return;
-    if (seat == m_services.session.OwnSlot())
-        ++m_ReadiesIn[kOwnReady];
-    else if (seat < kSeats && m_services.setup.GetPlayerKind(seat) == GameInstance::kindHuman)
-        ++m_ReadiesIn[static_cast<size_t>(seat)];
-    else
+    size_t machine = kOwnReady;
+    if (seat != m_services.session.OwnSlot()) {
+        if (seat >= kSeats || m_services.setup.GetPlayerKind(seat) != GameInstance::kindHuman)
+            return;
+        machine = static_cast<size_t>(seat);
+    }
+    // A machine answers at most this wait and the next: it cannot pass a
+    // wait that has not ended, so further readies are a peer's fault and
+    // must not answer waits ahead for it.
+    if (m_ReadiesIn[machine] > m_nWaitsEnded + 1)
         return;
+    ++m_ReadiesIn[machine];
     PostAllReadyWhenComplete();
 }
 

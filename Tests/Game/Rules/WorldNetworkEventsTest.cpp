@@ -219,6 +219,28 @@ TEST_F(NetworkGame, AllReadyOnceWhenEveryHumanReported)
     }
 }
 
+// A peer that floods readies answers no wait beyond the next one: the host
+// still waits for it after that.
+TEST_F(NetworkGame, ReadiesFarAheadAnswerOnlyTheNextWait)
+{
+    TestMachine m;
+    SetUpMachine(m, true, 0, kHuman, kHuman, kComputer, kNone);
+    m.world->Engine()->Pause();
+    for (int32_t i = 0; i < 6; ++i)
+        m.session.Receive({GameEvent::typeReady}, EventOrigin::Remote(1, false));
+    m.world->ProcessEvents();
+
+    for (const int32_t waits : {1, 2}) {
+        m.world->PostEvent({GameEvent::typeReady}, true);
+        EXPECT_EQ(Count(m.session.sent, GameEvent::typeAllReady), waits);
+        m.world->Engine()->Pause();
+    }
+    m.world->PostEvent({GameEvent::typeReady}, true);
+    EXPECT_EQ(Count(m.session.sent, GameEvent::typeAllReady), 2);
+    EXPECT_EQ(m.world->m_nReadyCount, 1) << "only the host's own";
+    EXPECT_EQ(m.world->Engine()->State(), TurnEngine::statePaused);
+}
+
 // A host whose seat is a computer player's, or that holds none, is waited
 // for too: the clients' readies alone would resume the game before the host
 // itself paused, and the host would then wait for ever.
