@@ -226,7 +226,7 @@ void World::NewGame()
     setup.SetState(GameInstance::stateGame);
 
     // The menus' group is the players' group too: it is freed before the
-    // players load into it, or they would keep animations already freed.
+    // players load into it, or their types and pictures would be read twice.
     m_services.app.UnloadResourceGroup(kMenuResourceGroup);
     NSysLog("\nCreating Players.\n");
     bool first = true;

@@ -12,6 +12,9 @@ public:
 
     // Loaded first when needed; null when it cannot be read.
     IsoAnimation* GetAnimation();
+    // Unloads the images of the loaded animation; the animation itself stays,
+    // since objects keep showing it, and its images load again when drawn.
+    void UnloadImages();
 
 private:
     NSysObject* Read(int32_t& size) override;

@@ -6,7 +6,6 @@
 #include "Sys/NSysFile.h"
 #include "Sys/NSysMemFile.h"
 #include "World/IsoAnimation.h"
-#include "World/IsoImageRef.h"
 #include "World/ResourceManager.h"
 #include "World/WorldContainer.h"
 
@@ -95,12 +94,5 @@ IsoFrames* BaseObject::GetAnimation(int32_t index)
 
 void BaseObject::UnloadAnimation(int32_t index)
 {
-    const BaseObjectAnimation& entry = m_animations.at(size_t(index));
-    auto* animation = static_cast<IsoAnimation*>(entry.handle->GetResource());
-    if (!animation)
-        return;
-    for (int32_t i = 0; i < animation->GetImageCount(); ++i) {
-        if (ImageHandle* image = animation->GetIsoImageRef(i)->GetImageHandle())
-            image->Unload();
-    }
+    m_animations.at(size_t(index)).handle->UnloadImages();
 }

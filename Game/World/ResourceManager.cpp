@@ -234,8 +234,8 @@ void ResourceManager::AddToGroup(int32_t group, int32_t bytes)
     m_groupTotals[group] += bytes;
 }
 
-template <class H>
-void ResourceManager::UnloadGroup(HandleMap<H>& map, int32_t group)
+template <class H, class Unload>
+void ResourceManager::UnloadGroup(HandleMap<H>& map, int32_t group, Unload unload)
 {
     auto position = map.GetStartPosition();
     while (position) {
@@ -243,16 +243,20 @@ void ResourceManager::UnloadGroup(HandleMap<H>& map, int32_t group)
         H* handle = nullptr;
         map.GetNextAssoc(position, name, handle);
         if (handle->GetGroup() == group)
-            handle->Unload();
+            unload(*handle);
     }
 }
 
 void ResourceManager::UnloadGroup(int32_t group)
 {
-    UnloadGroup(m_sounds, group);
-    UnloadGroup(m_baseObjects, group);
-    UnloadGroup(m_animations, group);
-    UnloadGroup(m_images, group);
+    const auto unload = [](ResourceHandle& handle) { handle.Unload(); };
+    UnloadGroup(m_sounds, group, unload);
+    UnloadGroup(m_baseObjects, group, unload);
+    // Objects that outlive the group (the characters at a hand-over, the
+    // players at a new game) still show its animations: those stay loaded
+    // and only their images go.
+    UnloadGroup(m_animations, group, [](AnimationHandle& handle) { handle.UnloadImages(); });
+    UnloadGroup(m_images, group, unload);
     m_groupTotals[group] = 0;
 }
 

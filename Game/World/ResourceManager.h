@@ -62,7 +62,8 @@ public:
     void BindImages(IsoAnimation& animation);
 
     void AddToGroup(int32_t group, int32_t bytes);
-    // Unloads every loaded handle of the group; the handles stay.
+    // Unloads every loaded handle of the group; the handles stay. Animations
+    // unload their images only.
     void UnloadGroup(int32_t group);
     int32_t GetGroupTotal(int32_t group) const;
 
@@ -89,8 +90,8 @@ private:
 
     template <class H>
     H* Find(HandleMap<H>& map, const char* name);
-    template <class H>
-    void UnloadGroup(HandleMap<H>& map, int32_t group);
+    template <class H, class Unload>
+    void UnloadGroup(HandleMap<H>& map, int32_t group, Unload unload);
     template <class H>
     void ReleaseAll(HandleMap<H>& map);
     // The entry opened through the manager's packs; false when it is missing.

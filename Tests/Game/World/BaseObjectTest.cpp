@@ -101,21 +101,34 @@ TEST_F(BaseObjectTest, ACutOrOvercountedFileLogsOneLineAndLoadsNothing)
     EXPECT_NE(Load(whole), nullptr);  // the same handle loads once the pack is mended
 }
 
-TEST_F(BaseObjectTest, UnloadingAnAnimationReleasesOnlyItsImagesWhichLoadAgainWhenDrawn)
+// The animation alone (a one-shot that ended) or the type's whole group (an
+// area left while its objects' characters stay): objects keep showing the
+// animation they hold.
+TEST_F(BaseObjectTest, UnloadingAnAnimationOrItsGroupReleasesOnlyItsImagesWhichLoadAgainWhenDrawn)
 {
     WriteAnimations();
     BaseObject* type = Load(SamplePackFile::ObjectBytes("ClassTypeFloor", "lamp", 0, {{1, "park\\two.anm", 0}}, {}));
     ASSERT_NE(type, nullptr);
-    IsoFrames* frames = type->GetAnimation(0);
-    ASSERT_NE(frames->GetLayer(1, 0).image, nullptr);
-    ImageHandle* image = type->GetLoadedAnimation(0)->GetIsoImageRef(0)->GetImageHandle();
-    EXPECT_TRUE(image->IsLoaded());
+    for (const bool wholeGroup : {false, true}) {
+        SCOPED_TRACE(wholeGroup ? "the group" : "the animation");
+        IsoFrames* frames = type->GetAnimation(0);
+        ASSERT_NE(frames->GetLayer(1, 0).image, nullptr);
+        ImageHandle* image = type->GetLoadedAnimation(0)->GetIsoImageRef(0)->GetImageHandle();
+        EXPECT_TRUE(image->IsLoaded());
 
-    type->UnloadAnimation(0);
-    EXPECT_FALSE(image->IsLoaded());
-    EXPECT_TRUE(type->GetEntry(0).handle->IsLoaded());
-    EXPECT_EQ(type->GetAnimation(0), frames);
-    EXPECT_NE(frames->GetLayer(1, 0).image, nullptr);
+        if (wholeGroup) {
+            ResourceManager::Get()->UnloadGroup(m_handle->GetGroup());
+            EXPECT_FALSE(m_handle->IsLoaded());
+            type = m_handle->GetBaseObject();
+            ASSERT_NE(type, nullptr);
+        } else {
+            type->UnloadAnimation(0);
+        }
+        EXPECT_FALSE(image->IsLoaded());
+        EXPECT_TRUE(type->GetEntry(0).handle->IsLoaded());
+        EXPECT_EQ(type->GetAnimation(0), frames);
+        EXPECT_NE(frames->GetLayer(1, 0).image, nullptr);
+    }
 }
 
 }  // namespace

@@ -173,14 +173,15 @@ TEST(RufkinAppTest, MenusThatDoNotLoadEndTheProgramWithMessageOne)
     EXPECT_EQ(program.terminator.Exits(), (std::vector<FakeTerminator::Exit>{{1, false}}));
 }
 
-// A single-player game's set-up: a human at seat 0 and a computer at seat 1.
-void SetUpGame()
+// A single-player game's set-up: a human (or firstKind) at seat 0 and a
+// computer at seat 1.
+void SetUpGame(int32_t firstKind = GameInstance::kindHuman)
 {
     GameInstance& setup = GameInstance::Get();
     setup.SetGameMode(GameInstance::modeSinglePlayer);
     setup.SetVariant(GameInstance::variantStandard);
     setup.SetDifficulty(1);
-    const int32_t kinds[] = {GameInstance::kindHuman, GameInstance::kindSmartComputer, GameInstance::kindNone,
+    const int32_t kinds[] = {firstKind, GameInstance::kindSmartComputer, GameInstance::kindNone,
                              GameInstance::kindNone};
     for (int32_t seat = 0; seat < 4; ++seat) {
         setup.SetPlayerKind(seat, kinds[seat]);
@@ -191,14 +192,15 @@ void SetUpGame()
 
 // The program with a game of SetUpGame started by its first frame pass;
 // body runs with the game going and the fake engine clock at 0.
-void PlayGame(const char* commandLine, const std::function<void(ProgramHarness&, FakeClock&)>& body)
+void PlayGame(const char* commandLine, const std::function<void(ProgramHarness&, FakeClock&)>& body,
+              int32_t firstKind = GameInstance::kindHuman)
 {
     ProgramHarness program(commandLine);
     std::optional<FakeClock> clock;
     program.onExitFrame = [&] { clock->Advance(1000); };
     program.Run([&](ProgramHarness& harness) {
         clock.emplace(0);
-        SetUpGame();
+        SetUpGame(firstKind);
         harness.Step(1);
         ASSERT_NE(harness.App().GetWorld(), nullptr) << harness.log.Text();
         body(harness, *clock);
@@ -343,6 +345,35 @@ TEST(RufkinAppTest, ThePointerPicksAndAClickOnTheFloorWalksTheHumanPlayer)
         Play(harness, clock, 30);
         EXPECT_TRUE(player.GetX() != x || player.GetY() != y) << harness.log.Text();
     });
+}
+
+// Two computer players whose turns hand over between their areas: each
+// hand-over unloads the area's groups while the characters, which stay,
+// still show animations of those groups.
+TEST(RufkinAppTest, HandOversBetweenAreasKeepTheCharactersShowingTheirAnimations)
+{
+    const auto play = [](ProgramHarness& harness, FakeClock& clock) {
+        World* world = harness.App().GetWorld();
+        ASSERT_NE(world->Seeding().GetPlayerArea(0), world->Seeding().GetPlayerArea(1)) << "the seed's start";
+        int32_t seat = world->CurrentPlayerIndex();
+        int32_t area = world->CurrentArea();
+        int32_t areaHandOvers = 0;
+        for (int32_t frame = 0; frame < 3000 && areaHandOvers < 3; ++frame) {
+            Play(harness, clock, 1);
+            ASSERT_EQ(harness.App().GetWorld(), world) << "the game ended early";
+            if (world->CurrentPlayerIndex() != seat && world->CurrentArea() != area)
+                ++areaHandOvers;
+            seat = world->CurrentPlayerIndex();
+            area = world->CurrentArea();
+        }
+        ASSERT_EQ(areaHandOvers, 3) << harness.log.Text();
+        // The characters still draw: their pictures load again when drawn.
+        Play(harness, clock, 2);
+        const RufkinObject& player = *world->CurrentPlayer()->Object();
+        ASSERT_NE(player.GetAnimation(), nullptr);
+        EXPECT_NE(player.GetAnimation()->GetLayer(player.GetFrame(), 1).image, nullptr);
+    };
+    PlayGame("-windowed -skipintro -seed 7", play, GameInstance::kindSmartComputer);
 }
 
 TEST(RufkinAppTest, EachPickKindHasItsBottomBarHint)
