@@ -50,6 +50,7 @@ public:
 
     void StopClock() noexcept;
     void StartClock() noexcept { m_clockRunning = true; }
+    bool ClockRunning() const noexcept { return m_clockRunning; }
 
 protected:
     // Takes ms from the current player's time left, kept within 32 bits.
