@@ -148,6 +148,7 @@ void UIManager::SetServices(const MenuServices& menus, UiMessages& messages)
 void UIManager::Init(World& world)
 {
     m_world = &world;
+    m_helpTopicsShown.clear();
     if (m_services) {
         m_services->world = &world;
         m_services->session = nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
 
 #include "Sys/NSysMap.h"
@@ -102,8 +103,11 @@ public:
     void ShowWheel(SharedRandom::Wheel) override {}
     bool IsWheelSpinning() const override { return false; }
     void StartWheelSpin(SharedRandom::Wheel) override {}
-    bool WasHelpTopicShown(int32_t) const override { return false; }
-    void ShowHelpTopic(int32_t) override {}
+    // The help dialog itself is still to come, but a topic asked for counts
+    // as shown: the player's update waits while a nearby topic is unshown,
+    // and a topic that never becomes shown would hold the player forever.
+    bool WasHelpTopicShown(int32_t topic) const override { return m_helpTopicsShown.contains(topic); }
+    void ShowHelpTopic(int32_t topic) override { m_helpTopicsShown.insert(topic); }
     void PlaySuccessMovies(int32_t) override {}
     void PlayBungledMovie(int32_t) override {}
     void DestroyLeftWindow() override {}
@@ -130,4 +134,5 @@ private:
     BottomBar* m_bar = nullptr;
     IsoViewWindow* m_playfield = nullptr;
     bool m_dialogSeenLastFrame = false;
+    std::set<int32_t> m_helpTopicsShown;
 };

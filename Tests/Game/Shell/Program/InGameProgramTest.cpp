@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
+#include "AI/WorldPlayer.h"
 #include "Base/CommandLineOptions.h"
 #include "Base/Directories.h"
 #include "Base/GameInstance.h"
@@ -18,6 +21,7 @@
 #include "Support/FakeClock.h"
 #include "Support/FakeUiShell.h"
 #include "Support/ProgramHarness.h"
+#include "Support/SdlInputEvents.h"
 #include "Sys/NSysStopwatch.h"
 #include "UI/AVIBack.h"
 #include "UI/BottomBar.h"
@@ -28,6 +32,7 @@
 #include "UI/PrefsFile.h"
 #include "UI/SaveGameDlg.h"
 #include "UI/UIManager.h"
+#include "World/RufkinObject.h"
 
 namespace {
 
@@ -441,5 +446,29 @@ TEST(InGameProgramTest, OptionsSaveThePreferencesAndGoBackToTheGameMenu)
         saved.shading = shading ? 1 : 0;
         PrefsFile::Load(saved);
         EXPECT_EQ(saved.shading, shading ? 0 : 1);
+    });
+}
+
+// With the real interface, on the human's turn the pointer is the program's
+// own and a click on the floor walks the player. Help hints are on: a player
+// starting near the suspect asks for a help topic, and one that is never
+// remembered as shown would hold the player still for good.
+TEST(InGameProgramTest, OnTheHumansTurnAClickOnTheFloorWalksThePlayer)
+{
+    PlayWithUi([](InGame& game) {
+        ASSERT_EQ(game.world.CurrentPlayerIndex(), 0);
+        game.Frames(10);
+        EXPECT_TRUE(game.harness.App().IsCursorShown());
+        const RufkinObject& player = *game.world.CurrentPlayer()->Object();
+        const int32_t x = player.GetX(), y = player.GetY();
+        SDL_Event move = SdlInputEvents::Motion(560, 280);
+        SDL_PushEvent(&move);
+        game.Frames(1);
+        SDL_Event down = SdlInputEvents::Button(SDL_BUTTON_LEFT, true, 560, 280);
+        SDL_Event up = SdlInputEvents::Button(SDL_BUTTON_LEFT, false, 560, 280);
+        SDL_PushEvent(&down);
+        SDL_PushEvent(&up);
+        game.Frames(30);
+        EXPECT_TRUE(player.GetX() != x || player.GetY() != y) << game.harness.log.Text();
     });
 }
