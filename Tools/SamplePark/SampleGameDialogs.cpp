@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "SamplePark/SampleMenuParts.h"
 #include "SamplePark/SampleMenus.h"
 #include "SamplePark/SampleScript.h"
 #include "Sys/NSysScript.h"
@@ -11,6 +12,8 @@
 namespace {
 
 using namespace SampleScript;
+using SampleMenuParts::Button;
+using SampleMenuParts::Slider;
 
 constexpr int32_t kCentre = 1;
 constexpr int32_t kVerticalSlider = 0x2;
@@ -57,20 +60,6 @@ void Picture(NSysScriptValue& dialog, int32_t id, int32_t style, std::initialize
     SolidBackground(*label, fill);
 }
 
-void Button(NSysScriptValue& dialog, int32_t id, int32_t style, int32_t x, int32_t y, const char* caption)
-{
-    NSysScriptValue* button = Control(dialog, "TextButton", id, style | kTabStop, {x, y, 0, 0});
-    for (int32_t state = 0; state < 4; ++state) {
-        const std::string name = "Gui\\Button" + std::to_string(state) + ".img";
-        Entry(*Background(*button, state, "Image"), "Filename")->SetString(name.c_str());
-    }
-    Entry(*button, "Font")->SetString(kBody);
-    Entry(*button, "HighlightFont")->SetString(kBodyHi);
-    Entry(*button, "Text")->SetString(caption);
-    Entry(*button, "AlignmentX")->SetInteger(kCentre);
-    Entry(*button, "AlignmentY")->SetInteger(kCentre);
-}
-
 // A small flat button for the bar and the map: one colour per state.
 void FlatButton(NSysScriptValue& dialog, int32_t id, std::initializer_list<int32_t> rect, const char* caption)
 {
@@ -85,18 +74,6 @@ void FlatButton(NSysScriptValue& dialog, int32_t id, std::initializer_list<int32
     Entry(*button, "Text")->SetString(caption);
     Entry(*button, "AlignmentX")->SetInteger(kCentre);
     Entry(*button, "AlignmentY")->SetInteger(kCentre);
-}
-
-void Slider(NSysScriptValue& dialog, int32_t id, int32_t style, std::initializer_list<int32_t> rect)
-{
-    NSysScriptValue* slider = Control(dialog, "Slider", id, kVisible | kTabStop | style, rect);
-    NSysScriptValue* thumb = Element(*slider, "Thumb", "Image");
-    Entry(*thumb, "Filename")->SetString("Gui\\Thumb.img");
-    Integers(*thumb, "TransparentColor", {255, 0, 255});
-    Entry(*slider, "MinRange")->SetInteger(0);
-    Entry(*slider, "MaxRange")->SetInteger(SampleMenus::kSliderMax);
-    Entry(*slider, "PageSize")->SetInteger(16);
-    SolidBackground(*slider, {40, 64, 88});
 }
 
 // A window whose first element is an animation that the code steps.
