@@ -20,6 +20,7 @@
 #include "Shell/RufkinApp.h"
 #include "Support/FakeClock.h"
 #include "Support/FakeUiShell.h"
+#include "Support/InGameHarness.h"
 #include "Support/ProgramHarness.h"
 #include "Support/SdlInputEvents.h"
 #include "Sys/NSysStopwatch.h"
@@ -36,78 +37,7 @@
 
 namespace {
 
-constexpr int32_t kWaitingState = 2;
 constexpr int32_t kComputerSeat = 1;
-
-void SetUpGame(int32_t difficulty)
-{
-    GameInstance& setup = GameInstance::Get();
-    setup.SetGameMode(GameInstance::modeSinglePlayer);
-    setup.SetVariant(GameInstance::variantStandard);
-    setup.SetDifficulty(difficulty);
-    const int32_t kinds[] = {GameInstance::kindHuman, GameInstance::kindSmartComputer, GameInstance::kindNone,
-                             GameInstance::kindNone};
-    for (int32_t seat = 0; seat < 4; ++seat)
-        setup.SetPlayerKind(seat, kinds[seat]);
-    setup.SetPlayerName(0, "Ann");
-    setup.SetStartOrLoad(true);
-}
-
-// What a test sees of a game in the program with the real interface.
-struct InGame {
-    ProgramHarness& harness;
-    UIManager& ui;
-    World& world;
-    FakeClock& clock;
-    FakeUiShell& shell;
-
-    void Frames(int32_t count)
-    {
-        for (int32_t frame = 0; frame < count; ++frame) {
-            clock.Advance(16);
-            harness.Step(1);
-        }
-    }
-    // A control notification as the control would send it.
-    void Press(NGuiWindow* dialog, int32_t id, int32_t code = 0) const
-    {
-        ASSERT_NE(dialog, nullptr);
-        dialog->OnCommand(uintptr_t(id) | (uintptr_t(code) << 16), 0);
-    }
-    bool Shown(int32_t dialog, int32_t id) const { return dynamic_cast<UIBase*>(ui.GetDialog(dialog))->ControlShown(id); }
-};
-
-UIBase* Dialog(UIManager& ui, int32_t id)
-{
-    return dynamic_cast<UIBase*>(ui.GetDialog(id));
-}
-
-// The program with the real in-game interface over the park's "Menu.ini",
-// a human at seat 0 against a computer; body runs once the human's first
-// turn waits for an action.
-void PlayWithUi(const std::function<void(InGame&)>& body, int32_t difficulty = 0)
-{
-    ProgramHarness program("-windowed -skipintro", false);
-    FakeUiShell shell;
-    program.Run([&](ProgramHarness& harness) {
-        FakeClock clock(0);
-        UIManager& ui = UIManager::GetInstance();
-        ui.SetServices(MenuServices{GameInstance::Get(), CommandLineOptions::Get(), shell, shell, shell, shell, shell,
-                                    shell, shell},
-                       shell);
-        harness.App().SetUi(&ui);
-        SetUpGame(difficulty);
-        harness.Step(1);
-        World* world = harness.App().GetWorld();
-        ASSERT_NE(world, nullptr) << harness.log.Text();
-        InGame game{harness, ui, *world, clock, shell};
-        for (int32_t frame = 0; frame < 400 && world->Engine()->State() != kWaitingState; ++frame)
-            game.Frames(1);
-        ASSERT_EQ(world->Engine()->State(), kWaitingState);
-        body(game);
-    });
-    UIManager::DestroyInstance();
-}
 
 } // namespace
 
