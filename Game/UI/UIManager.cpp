@@ -8,9 +8,14 @@
 #include "Gui/NGuiManager.h"
 #include "Gui/NGuiRegistry.h"
 #include "Net/NetSession.h"
+#include "Sys/NSysLog.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
+#include "AI/Player_AI.h"
+#include "AI/Suspect_AI.h"
 #include "UI/AVIBack.h"
+#include "UI/AskSuspectDlg.h"
+#include "UI/BookButton.h"
 #include "UI/BottomBar.h"
 #include "UI/ChatArea.h"
 #include "UI/ControlLookup.h"
@@ -24,6 +29,9 @@
 #include "UI/ReallyExitDlg.h"
 #include "UI/RulesSelectionDlg.h"
 #include "UI/SaveGameDlg.h"
+#include "UI/SusResponse.h"
+#include "UI/SuspectInfo.h"
+#include "UI/SuspectMenu.h"
 #include "UI/TextViewDlg.h"
 #include "UI/UiMessages.h"
 #include "UI/WhoWonDlg.h"
@@ -40,11 +48,11 @@ constexpr int32_t kWaitingState = 2;
 constexpr int32_t kPausedState = 8;
 
 // The in-game dialogs. The rows with a null class record wait for the
-// suspect, trap, wheel, help and chase dialogs.
+// trap, wheel, help and chase dialogs.
 constexpr UIManager::Row kRows[] = {
-    {3100, nullptr, "SuspectMenu"},
-    {3200, nullptr, "AskSuspectDlg"},
-    {3300, nullptr, "SuspectInfo"},
+    {3100, &SuspectMenu::s_classRecord, "SuspectMenu"},
+    {3200, &AskSuspectDlg::s_classRecord, "AskSuspectDlg"},
+    {3300, &SuspectInfo::s_classRecord, "SuspectInfo"},
     {3400, nullptr, "AssignAWheel"},
     {3500, nullptr, "TrapDlg"},
     {3700, nullptr, "MopsaChaseDlg"},
@@ -57,7 +65,7 @@ constexpr UIManager::Row kRows[] = {
     {4400, &AVIBack::s_classRecord, "AVIBackground"},
     {4500, nullptr, "WhoDunnitDlg"},
     {4550, nullptr, "AskForTrapDlg"},
-    {4600, nullptr, "SuspectResponseDlg"},
+    {4600, &SusResponse::s_classRecord, "SuspectResponseDlg"},
     {4650, &OptionsDlg::s_classRecord, "OptionsDialog"},
     {4700, nullptr, "MopsaDlg"},
     {4750, &SaveGameDlg::s_classRecord, "SaveGameDlg"},
@@ -158,6 +166,7 @@ void UIManager::Init(World& world)
         return;
     // The save dialog's edit boxes name their own type.
     NGuiRegisterClass("SaveEdit", &NGuiEdit::s_classRecord);
+    NGuiRegisterClass(BookButton::kTypeName, &BookButton::s_classRecord);
     const bool network = world.Services().setup.GetGameMode() == GameInstance::modeNetwork;
     if (m_services && network)
         m_services->session = NetSession::Get();
@@ -233,6 +242,8 @@ NGuiWindow* UIManager::GetDialog(int32_t id)
 NGuiWindow* UIManager::Build(const Row& row)
 {
     NGuiManager* gui = NGuiManager::Get();
+    if (row.id == SuspectMenu::kId)
+        NSysLog("Starting Suspect Menu Load\n");
     NGuiWindow* window = CreateDialogFromClass(row.record, 0, 0, NGfxRect{}, nullptr, row.id);
     auto* dialog = dynamic_cast<UIBase*>(window);
     if (!dialog) {
@@ -242,6 +253,10 @@ NGuiWindow* UIManager::Build(const Row& row)
     }
     static_cast<void>(dialog->CreateFromTemplate(row.section));
     gui->ShowWindow(dialog, 0);
+    if (auto* suspects = dynamic_cast<SuspectMenu*>(dialog)) {
+        suspects->AddBiographies();
+        NSysLog("SuspectMenu Creation finished\n");
+    }
     if (row.id == ReallyExitDlg::kId) {
         auto* child = new NGuiDialog();
         if (child->Create(0, 0, 0, 0, 0, 0, dialog, kExitChildId)) {
@@ -445,4 +460,13 @@ void UIManager::ShowMessage(const char* text, int32_t ms)
 {
     if (m_services && ms > 0)
         m_services->messages.ShowMessage(text, static_cast<uint32_t>(ms));
+}
+
+void UIManager::ShowAskSuspect(int32_t seat, int32_t suspect)
+{
+    auto* dialog = dynamic_cast<AskSuspectDlg*>(ShowDialog(AskSuspectDlg::kId));
+    if (!dialog || !m_world)
+        return;
+    dialog->Setup(dynamic_cast<Player_AI*>(m_world->GetPlayer(seat)),
+                  dynamic_cast<Suspect_AI*>(m_world->Suspect(suspect)));
 }

@@ -98,7 +98,7 @@ public:
     bool IsHelpShown() const override { return CurrentDialogId() == kHelpId; }
     bool IsLostTurnShown() const override { return CurrentDialogId() == kLostTurnId; }
     void ShowLostTurn() override { static_cast<void>(ShowDialog(kLostTurnId)); }
-    // The suspect, trap, wheel, help and chase dialogs are still to come:
+    // The trap, wheel, help and chase dialogs are still to come:
     // their calls do nothing yet.
     void ShowWheel(SharedRandom::Wheel) override {}
     bool IsWheelSpinning() const override { return false; }
@@ -111,7 +111,7 @@ public:
     void PlaySuccessMovies(int32_t) override {}
     void PlayBungledMovie(int32_t) override {}
     void DestroyLeftWindow() override {}
-    void ShowAskSuspect(int32_t, int32_t) override {}
+    void ShowAskSuspect(int32_t seat, int32_t suspect) override;
     void ShowWheelQuestion(int32_t) override {}
     void ShowChaseText(int32_t) override {}
     bool IsChaseTextShown() const override { return false; }

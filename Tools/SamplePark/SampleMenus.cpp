@@ -8,6 +8,7 @@
 #include "SamplePark/SampleGameDialogs.h"
 #include "SamplePark/SampleScript.h"
 #include "SamplePark/SampleSetupMenus.h"
+#include "SamplePark/SampleSuspectDialogs.h"
 #include "Sys/NSysScript.h"
 #include "Sys/NSysScriptWriter.h"
 
@@ -222,6 +223,7 @@ std::string SampleMenus::Text()
     LoadMenu(root);
     SampleSetupMenus::Add(root);
     SampleGameDialogs::Add(root);
+    SampleSuspectDialogs::Add(root);
     return NSysScriptWriter::Write(root);
 }
 
@@ -233,6 +235,8 @@ std::vector<std::string> SampleMenus::Check(const std::string& park)
     std::vector<std::string> problems;
     std::vector<const char*> sections(std::begin(kSections), std::end(kSections));
     sections.insert(sections.end(), std::begin(SampleSetupMenus::kSections), std::end(SampleSetupMenus::kSections));
+    sections.insert(sections.end(), std::begin(SampleSuspectDialogs::kSections),
+                    std::end(SampleSuspectDialogs::kSections));
     for (const char* section : sections) {
         const NSysScriptValue* menu = document.GetRoot().FindChild(section);
         if (!menu || menu->GetType() != NSysScriptValue::kTable) {

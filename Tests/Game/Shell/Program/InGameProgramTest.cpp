@@ -108,8 +108,9 @@ TEST(InGameProgramTest, ShowDialogFollowsTheCurrentDialogAndThePlayersKind)
         game.ui.RefreshCurrent();
         EXPECT_EQ(game.ui.CurrentDialogId(), 0);
         EXPECT_FALSE(game.world.IsDialogOpen());
-        // Ids still to come, and unknown ones, yield nothing.
-        for (int32_t id : {3100, 3500, 4000, 4700, 4940, 1234})
+        // The chat area outside a network game, and ids outside the table,
+        // yield nothing.
+        for (int32_t id : {4940, 1234, 3600})
             EXPECT_EQ(game.ui.ShowDialog(id), nullptr) << id;
     });
 }
