@@ -65,7 +65,8 @@ void AskSuspectDlg::Ask(int32_t question)
         engine->ChargeSuspect();
     // The other machines repeat the pick (and its payment) from the event;
     // only the machine that holds the turn sends it.
-    if (m_suspect && world->Services().setup.GetGameMode() == GameInstance::modeNetwork && world->OwnSeat() == world->CurrentPlayerIndex()) {
+    if (m_suspect && world->Services().setup.GetGameMode() == GameInstance::modeNetwork &&
+        world->OwnSeat() == world->CurrentPlayerIndex()) {
         const int32_t x = m_suspect->GetX();
         const int32_t y = m_suspect->GetY();
         NSysLog(clue ? "Broadcasting suspect pick for clue at position %d,%d\n"

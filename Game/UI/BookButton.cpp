@@ -14,7 +14,7 @@ SuspectMenu* MenuOf(const NGuiWindow* window)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void BookButton::OnLButtonDown(uintptr_t keys, int32_t x, int32_t y)
 {

@@ -4,8 +4,8 @@
 #include "Base/GameInstance.h"
 #include "Gui/NGuiManager.h"
 #include "Rules/World.h"
-#include "Sys/NSysStopwatch.h"
 #include "Sys/NSysLog.h"
+#include "Sys/NSysStopwatch.h"
 #include "UI/ControlLookup.h"
 #include "UI/CreateDialogFromClass.h"
 #include "UI/GameUiServices.h"
@@ -22,15 +22,12 @@ struct Biography {
 
 // The order the pages are made in.
 constexpr Biography kBiographies[] = {
-    {4, "ClownInfoWindow", "Loading ClownInfo\n"},
-    {2, "FarmerInfoWindow", "Loading FarmerInfo\n"},
-    {1, "MagicianInfoWindow", "Loading MagicianInfo\n"},
-    {0, "GuardInfoWindow", "Loading GuardInfo\n"},
-    {5, "BankerInfoWindow", "Loading BankerInfo\n"},
-    {3, "GroundskeeperInfoWindow", "Loading GroundskeeperInfo\n"},
+    {4, "ClownInfoWindow", "Loading ClownInfo\n"},       {2, "FarmerInfoWindow", "Loading FarmerInfo\n"},
+    {1, "MagicianInfoWindow", "Loading MagicianInfo\n"}, {0, "GuardInfoWindow", "Loading GuardInfo\n"},
+    {5, "BankerInfoWindow", "Loading BankerInfo\n"},     {3, "GroundskeeperInfoWindow", "Loading GroundskeeperInfo\n"},
 };
 
-} // namespace
+}  // namespace
 
 void SuspectMenu::AddBiographies()
 {

@@ -21,6 +21,7 @@ struct Rgb {
 
 struct Suspect {
     const char* title;
+    const char* button;
     const char* section;
     Rgb colour;
     const char* clues[3];
@@ -30,29 +31,52 @@ struct Suspect {
 // Suspects in their numbering: guard, magician, farmer, groundskeeper,
 // clown, banker.
 constexpr Suspect kCast[kSuspects] = {
-    {"The guard", "GuardInfoWindow", {70, 90, 150}, {"A torch", "Boot prints", "A key ring"},
+    {"The guard",
+     "Guard",
+     "GuardInfoWindow",
+     {70, 90, 150},
+     {"A torch", "Boot prints", "A key ring"},
      "The guard walks the park from opening to closing and knows every gate.|He keeps a notebook of everything "
      "odd he sees, and he has seen a lot this week.|He says he was checking the locks all evening."},
-    {"The magician", "MagicianInfoWindow", {120, 60, 150}, {"A playing card", "Glitter", "A silk scarf"},
+    {"The magician",
+     "Magician",
+     "MagicianInfoWindow",
+     {120, 60, 150},
+     {"A playing card", "Glitter", "A silk scarf"},
      "The magician does three shows a day beside the Midway.|Things appear and disappear when she is near: "
      "coins, watches, once a whole goose.|She says she was rehearsing a new trick, alone."},
-    {"The farmer", "FarmerInfoWindow", {150, 120, 50}, {"Straw", "Muddy boots", "An apple core"},
+    {"The farmer",
+     "Farmer",
+     "FarmerInfoWindow",
+     {150, 120, 50},
+     {"Straw", "Muddy boots", "An apple core"},
      "The farmer brings fresh apples to the park stalls every morning.|He grumbles about the noise but "
      "never misses the fireworks.|He says he was feeding his goats at the petting yard."},
-    {"The groundskeeper", "GroundskeeperInfoWindow", {60, 130, 70}, {"Grass cuttings", "A rake mark",
-                                                                      "A seed packet"},
+    {"The groundskeeper",
+     "Groundskeeper",
+     "GroundskeeperInfoWindow",
+     {60, 130, 70},
+     {"Grass cuttings", "A rake mark", "A seed packet"},
      "The groundskeeper trims the hedges and paints the benches.|She knows every hidden path behind the "
      "rides.|She says she was planting tulips by the Log Flume."},
-    {"The clown", "ClownInfoWindow", {190, 60, 60}, {"A red nose", "Face paint", "A squeaky horn"},
+    {"The clown",
+     "Clown",
+     "ClownInfoWindow",
+     {190, 60, 60},
+     {"A red nose", "Face paint", "A squeaky horn"},
      "The clown juggles for the queues and makes balloon animals.|Nobody has seen him without his make-up.|"
      "He says he was asleep in the costume tent."},
-    {"The banker", "BankerInfoWindow", {150, 130, 90}, {"A receipt", "A gold coin", "A cufflink"},
+    {"The banker",
+     "Banker",
+     "BankerInfoWindow",
+     {150, 130, 90},
+     {"A receipt", "A gold coin", "A cufflink"},
      "The banker is thinking of buying the park.|He counts the visitors at the gate and frowns at the "
      "prices.|He says he was having tea on the Ferris wheel."},
 };
 
-constexpr const char* kAreaNames[kAreas] = {"the Funhouse",     "the Midway",       "the Log Flume",
-                                            "the Ferris wheel", "the Bumper Cars",  "the Pirate Ship",
+constexpr const char* kAreaNames[kAreas] = {"the Funhouse",       "the Midway",         "the Log Flume",
+                                            "the Ferris wheel",   "the Bumper Cars",    "the Pirate Ship",
                                             "the Roller Coaster", "the Merry-Go-Round", "the Miniworld"};
 
 NSysScriptValue& Dialog(NSysScriptValue& root, const char* section, std::initializer_list<int32_t> rect, Rgb fill)
@@ -90,8 +114,13 @@ void SuspectMenu(NSysScriptValue& root)
     for (int32_t suspect = 0; suspect < kSuspects; ++suspect) {
         const Suspect& who = kCast[suspect];
         const int32_t y = 40 + suspect * 50;
-        Button(menu, 3133 + suspect, kVisible, 10, y + 8, who.title, true);
-        // Covers before the clues: a clue lies in front of its cover.
+        Button(menu, 3133 + suspect, kVisible, 10, y + 8, who.button, true);
+        // Empty places, then the covers, then the clues: each lies in front
+        // of the one before.
+        for (int32_t slot = 0; slot < 3; ++slot) {
+            const int32_t x = 130 + slot * 114;
+            Card(menu, -1, kVisible, {x, y, x + 110, y + 44}, {56, 52, 76}, "?");
+        }
         Card(menu, 3125 + suspect, kVisible, {130, y, 470, y + 44}, {90, 80, 70}, "Covered");
         for (int32_t slot = 0; slot < 3; ++slot) {
             const int32_t x = 130 + slot * 114;
@@ -99,7 +128,8 @@ void SuspectMenu(NSysScriptValue& root)
         }
         Book(menu, 3119 + suspect, {480, y + 4, 516, y + 40}, who.colour);
     }
-    Label(menu, 3131, 0, {10, 346, 440, 366}, kSmall, "Hold a book down to read its clues; the big one holds them all.");
+    Label(menu, 3131, 0, {10, 346, 440, 366}, kSmall,
+          "Hold a book down to read its clues; the big one holds them all.");
     Book(menu, 3132, {530, 330, 590, 396}, {160, 110, 60});
     Button(menu, 3099, kVisible, 244, 372, "Close", true);
 }
@@ -107,7 +137,7 @@ void SuspectMenu(NSysScriptValue& root)
 void Biography(NSysScriptValue& root, const Suspect& who)
 {
     // Over the clue rows of the book, beside the suspects' buttons.
-    NSysScriptValue& page = Dialog(root, who.section, {128, 38, 592, 338}, {230, 220, 190});
+    NSysScriptValue& page = Dialog(root, who.section, {128, 38, 592, 338}, {70, 62, 50});
     Card(page, -1, kVisible, {12, 12, 112, 112}, who.colour, who.title);
     Label(page, -1, kVisible, {124, 12, 452, 40}, kBody, who.title);
     Label(page, -1, kVisible, {124, 48, 452, 250}, kSmall, who.biography);
@@ -150,7 +180,7 @@ void SuspectResponseDlg(NSysScriptValue& root)
     Button(dialog, 4619, 0, 114, 230, "Done", true);
 }
 
-} // namespace
+}  // namespace
 
 void SampleSuspectDialogs::Add(NSysScriptValue& root)
 {

@@ -11,12 +11,11 @@ class NSysScriptValue;
 // section shows itself.
 namespace SampleSuspectDialogs {
 
-constexpr const char* kSections[] = {"SuspectMenu",       "GuardInfoWindow",   "MagicianInfoWindow",
-                                     "FarmerInfoWindow",  "GroundskeeperInfoWindow", "ClownInfoWindow",
-                                     "BankerInfoWindow",  "AskSuspectDlg",     "SuspectInfo",
-                                     "SuspectResponseDlg"};
+constexpr const char* kSections[] = {
+    "SuspectMenu",     "GuardInfoWindow",  "MagicianInfoWindow", "FarmerInfoWindow", "GroundskeeperInfoWindow",
+    "ClownInfoWindow", "BankerInfoWindow", "AskSuspectDlg",      "SuspectInfo",      "SuspectResponseDlg"};
 
 // Adds every section to the document's root table.
 void Add(NSysScriptValue& root);
 
-} // namespace SampleSuspectDialogs
+}  // namespace SampleSuspectDialogs

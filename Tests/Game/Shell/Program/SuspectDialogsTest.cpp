@@ -82,7 +82,7 @@ struct HotSeat {
     ~HotSeat() { GameInstance::Get().SetGameMode(GameInstance::modeSinglePlayer); }
 };
 
-} // namespace
+}  // namespace
 
 TEST(SuspectDialogsTest, EverySuspectSectionBuildsFromTheParkWithItsPagesInOrder)
 {
@@ -90,9 +90,10 @@ TEST(SuspectDialogsTest, EverySuspectSectionBuildsFromTheParkWithItsPagesInOrder
         auto* menu = dynamic_cast<SuspectMenu*>(game.ui.GetDialog(SuspectMenu::kId));
         ASSERT_NE(menu, nullptr);
         const std::string log = game.harness.log.Text();
-        const char* lines[] = {"Starting Suspect Menu Load\n", "Loading ClownInfo\n",  "Loading FarmerInfo\n",
-                               "Loading MagicianInfo\n",        "Loading GuardInfo\n",  "Loading BankerInfo\n",
-                               "Loading GroundskeeperInfo\n",   "SuspectMenu Creation finished\n"};
+        const char* lines[] = {"Starting Suspect Menu Load\n", "Loading ClownInfo\n",
+                               "Loading FarmerInfo\n",         "Loading MagicianInfo\n",
+                               "Loading GuardInfo\n",          "Loading BankerInfo\n",
+                               "Loading GroundskeeperInfo\n",  "SuspectMenu Creation finished\n"};
         size_t at = 0;
         for (const char* line : lines) {
             at = log.find(line, at);
@@ -230,7 +231,7 @@ TEST(SuspectDialogsTest, AQuestionIsPaidOnceAndOnlyTheTurnOwnerTellsTheOthers)
             bool network;
             int32_t ownSeat;
             bool paid;
-            const char* broadcast; // null: nothing sent
+            const char* broadcast;  // null: nothing sent
             int32_t question;
         };
         const Case cases[] = {
@@ -261,8 +262,7 @@ TEST(SuspectDialogsTest, AQuestionIsPaidOnceAndOnlyTheTurnOwnerTellsTheOthers)
             session.SetOwnSlot(NetSession::kNoSlot);
 
             EXPECT_EQ(player.MovePoints(), c.paid ? 5 - engine.SuspectCost() : 5);
-            const std::string position =
-                std::to_string(suspect->GetX()) + "," + std::to_string(suspect->GetY()) + "\n";
+            const std::string position = std::to_string(suspect->GetX()) + "," + std::to_string(suspect->GetY()) + "\n";
             EXPECT_EQ(Count(after, "Broadcasting suspect pick"), c.broadcast ? 1 : 0) << after;
             if (c.broadcast) {
                 EXPECT_NE(after.find(c.broadcast + position), std::string::npos) << after;
