@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AI/Player_AI.h"
 #include "AI/TurnBudget.h"
 #include "Base/GameInstance.h"
 #include "Gfx/NGfxElementAnimation.h"
@@ -13,6 +14,7 @@
 #include "UI/ControlLookup.h"
 #include "UI/GameUiServices.h"
 #include "UI/MapDlg.h"
+#include "UI/TrapDlg.h"
 #include "UI/UIManager.h"
 #include "UI/UiCursor.h"
 
@@ -363,4 +365,6 @@ void BottomBar::OnControl(int32_t id, int32_t code, int32_t)
     NGuiWindow* window = ui.ShowDialog(dialog);
     if (auto* map = dynamic_cast<MapDlg*>(window))
         map->Setup();
+    else if (auto* trap = dynamic_cast<TrapDlg*>(window))
+        trap->Setup(dynamic_cast<Player_AI*>(world->CurrentPlayer()));
 }
