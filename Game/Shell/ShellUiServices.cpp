@@ -59,6 +59,12 @@ bool ShellUiServices::IsPlaying() const
     return player && player->IsPlaying();
 }
 
+void ShellUiServices::Update()
+{
+    if (MoviePlayer* player = MoviePlayer::GetShared())
+        player->Update();
+}
+
 void ShellUiServices::ShowCursor(bool on)
 {
     m_host.ShowCursor(on);

@@ -39,6 +39,7 @@ public:
     bool PlayFile(const char* fileName, int32_t mode) override;
     bool PlayFramed(const char* frameImage, const char* fileName, int32_t mode, const NGfxRect& rect) override;
     bool IsPlaying() const override;
+    void Update() override;
 
     void ShowCursor(bool on) override;
 

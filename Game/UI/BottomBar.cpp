@@ -15,6 +15,7 @@
 #include "UI/GameUiServices.h"
 #include "UI/MapDlg.h"
 #include "UI/SuspectMenu.h"
+#include "UI/TrapDlg.h"
 #include "UI/UIManager.h"
 #include "UI/UiCursor.h"
 
@@ -367,4 +368,6 @@ void BottomBar::OnControl(int32_t id, int32_t code, int32_t)
         map->Setup();
     if (auto* suspects = dynamic_cast<SuspectMenu*>(window))
         suspects->Setup(dynamic_cast<Player_AI*>(world->CurrentPlayer()));
+    else if (auto* trap = dynamic_cast<TrapDlg*>(window))
+        trap->Setup(dynamic_cast<Player_AI*>(world->CurrentPlayer()));
 }

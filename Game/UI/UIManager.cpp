@@ -16,11 +16,14 @@
 #include "UI/AVIBack.h"
 #include "UI/AskSuspectDlg.h"
 #include "UI/BookButton.h"
+#include "UI/AskTrapDlg.h"
 #include "UI/BottomBar.h"
 #include "UI/ChatArea.h"
 #include "UI/ControlLookup.h"
 #include "UI/CreateDialogFromClass.h"
+#include "UI/DiagramDlg.h"
 #include "UI/EscapeDlg.h"
+#include "UI/InnerDlg.h"
 #include "UI/IsoViewWindow.h"
 #include "UI/LostTurnDlg.h"
 #include "UI/MapDlg.h"
@@ -33,6 +36,8 @@
 #include "UI/SuspectInfo.h"
 #include "UI/SuspectMenu.h"
 #include "UI/TextViewDlg.h"
+#include "UI/TrapDlg.h"
+#include "UI/TrapSusDlg.h"
 #include "UI/UiMessages.h"
 #include "UI/WhoWonDlg.h"
 
@@ -48,13 +53,13 @@ constexpr int32_t kWaitingState = 2;
 constexpr int32_t kPausedState = 8;
 
 // The in-game dialogs. The rows with a null class record wait for the
-// trap, wheel, help and chase dialogs.
+// wheel, help and chase dialogs.
 constexpr UIManager::Row kRows[] = {
     {3100, &SuspectMenu::s_classRecord, "SuspectMenu"},
     {3200, &AskSuspectDlg::s_classRecord, "AskSuspectDlg"},
     {3300, &SuspectInfo::s_classRecord, "SuspectInfo"},
     {3400, nullptr, "AssignAWheel"},
-    {3500, nullptr, "TrapDlg"},
+    {3500, &TrapDlg::s_classRecord, "TrapDlg"},
     {3700, nullptr, "MopsaChaseDlg"},
     {3800, nullptr, "ChaseTextDlg"},
     {3900, nullptr, "WheelQuestDlg"},
@@ -63,8 +68,8 @@ constexpr UIManager::Row kRows[] = {
     {4200, &MapDlg::s_classRecord, "MapDlg"},
     {4300, &EscapeDlg::s_classRecord, "EscapeDlg"},
     {4400, &AVIBack::s_classRecord, "AVIBackground"},
-    {4500, nullptr, "WhoDunnitDlg"},
-    {4550, nullptr, "AskForTrapDlg"},
+    {4500, &TrapSusDlg::s_classRecord, "WhoDunnitDlg"},
+    {4550, &AskTrapDlg::s_classRecord, "AskForTrapDlg"},
     {4600, &SusResponse::s_classRecord, "SuspectResponseDlg"},
     {4650, &OptionsDlg::s_classRecord, "OptionsDialog"},
     {4700, nullptr, "MopsaDlg"},
@@ -76,6 +81,9 @@ constexpr UIManager::Row kRows[] = {
     {4930, &LostTurnDlg::s_classRecord, "LostTurnDlg"},
     {4950, &WhoWonDlg::s_classRecord, "WhoWonDlg"},
 };
+
+// The diagrams sit this far right of where their sections put them.
+constexpr int32_t kDiagramShift = 2;
 
 // The dialogs that show on another machine's turn and on a computer's.
 constexpr int32_t kAlwaysShown[] = {4000, 4100, 4400, 4900, 4930, 4950};
@@ -108,6 +116,25 @@ void ScheduleDestroy(NGuiManager* gui, NGuiWindow* window)
 {
     if (gui && window && gui->IsWindow(window))
         gui->ScheduleDestroy(window);
+}
+
+// Children of the dialog, one per section, with ids from firstId on, each
+// made hidden.
+void AddAreaChildren(UIBase& dialog, const NSysClassInfo* record, int32_t firstId,
+                     std::span<const char* const> sections, int32_t shiftRight)
+{
+    NGuiManager* gui = NGuiManager::Get();
+    int32_t id = firstId;
+    for (const char* section : sections) {
+        auto* child = dynamic_cast<UIBase*>(CreateDialogFromClass(record, 0, 0, NGfxRect{}, &dialog, id++));
+        if (!child)
+            continue;
+        static_cast<void>(child->CreateFromTemplate(section));
+        const NGfxRect rect = child->GetWindowRect();
+        if (shiftRight != 0)
+            gui->MoveWindow(child, rect.left + shiftRight, rect.top, int32_t(rect.Width()), int32_t(rect.Height()));
+        gui->ShowWindow(child, 0);
+    }
 }
 
 // The turn engines' display while no bar could be made (no template).
@@ -164,9 +191,10 @@ void UIManager::Init(World& world)
     NGuiManager* gui = NGuiManager::Get();
     if (!gui)
         return;
-    // The save dialog's edit boxes name their own type.
+    // Templates name these types of their own.
     NGuiRegisterClass("SaveEdit", &NGuiEdit::s_classRecord);
     NGuiRegisterClass(BookButton::kTypeName, &BookButton::s_classRecord);
+    NGuiRegisterClass("DiagramDlg", &DiagramDlg::s_classRecord);
     const bool network = world.Services().setup.GetGameMode() == GameInstance::modeNetwork;
     if (m_services && network)
         m_services->session = NetSession::Get();
@@ -266,7 +294,24 @@ NGuiWindow* UIManager::Build(const Row& row)
             delete child;
         }
     }
+    if (auto* trap = dynamic_cast<TrapDlg*>(dialog)) {
+        AddTrapDiagrams(*trap);
+        trap->Prepare();
+    } else if (row.id == AskTrapDlg::kId) {
+        AddAskTrapPages(*dialog);
+    }
     return dialog;
+}
+
+void UIManager::AddTrapDiagrams(UIBase& dialog)
+{
+    AddAreaChildren(dialog, &DiagramDlg::s_classRecord, TrapDlg::kFirstDiagram, TrapDlg::kDiagramSections,
+                    kDiagramShift);
+}
+
+void UIManager::AddAskTrapPages(UIBase& dialog)
+{
+    AddAreaChildren(dialog, &InnerDlg::s_classRecord, AskTrapDlg::kFirstPage, AskTrapDlg::kPageSections, 0);
 }
 
 bool UIManager::IsGameplayDialog(int32_t id) noexcept
@@ -448,6 +493,18 @@ bool UIManager::ShowLoadPicture(int32_t seat)
     if (auto* screen = dynamic_cast<MiniLoadDlg*>(window); screen && m_current == screen)
         screen->SetPicture(seat);
     return true;
+}
+
+void UIManager::PlaySuccessMovies(int32_t suspect)
+{
+    if (auto* accusation = dynamic_cast<TrapSusDlg*>(GetDialog(TrapSusDlg::kId)))
+        accusation->PlaySuccessMovies(suspect);
+}
+
+void UIManager::PlayBungledMovie(int32_t suspect)
+{
+    if (auto* accusation = dynamic_cast<TrapSusDlg*>(GetDialog(TrapSusDlg::kId)))
+        accusation->PlayBungledMovie(suspect);
 }
 
 void UIManager::RedrawBottomBar()

@@ -98,7 +98,10 @@ public:
     bool IsHelpShown() const override { return CurrentDialogId() == kHelpId; }
     bool IsLostTurnShown() const override { return CurrentDialogId() == kLostTurnId; }
     void ShowLostTurn() override { static_cast<void>(ShowDialog(kLostTurnId)); }
-    // The trap, wheel, help and chase dialogs are still to come:
+    // Through the accusation dialog, which plays the films.
+    void PlaySuccessMovies(int32_t suspect) override;
+    void PlayBungledMovie(int32_t suspect) override;
+    // The wheel, help and chase dialogs are still to come:
     // their calls do nothing yet.
     void ShowWheel(SharedRandom::Wheel) override {}
     bool IsWheelSpinning() const override { return false; }
@@ -108,8 +111,6 @@ public:
     // and a topic that never becomes shown would hold the player forever.
     bool WasHelpTopicShown(int32_t topic) const override { return m_helpTopicsShown.contains(topic); }
     void ShowHelpTopic(int32_t topic) override { m_helpTopicsShown.insert(topic); }
-    void PlaySuccessMovies(int32_t) override {}
-    void PlayBungledMovie(int32_t) override {}
     void DestroyLeftWindow() override {}
     void ShowAskSuspect(int32_t seat, int32_t suspect) override;
     void ShowWheelQuestion(int32_t) override {}
@@ -121,6 +122,10 @@ public:
 private:
     // The window made and built from its row, hidden, or null.
     NGuiWindow* Build(const Row& row);
+    // The children of the trap dialog and the ask-for-trap dialog: one per
+    // area, each made hidden from its section.
+    static void AddTrapDiagrams(UIBase& dialog);
+    static void AddAskTrapPages(UIBase& dialog);
     bool Refused(int32_t id) const;
     // The world lets go of the dialog: the open flag clears and the area's
     // suspect acts again.

@@ -17,4 +17,7 @@ public:
     // and fitted top-left into rect; false when it does not open.
     virtual bool PlayFramed(const char* frameImage, const char* fileName, int32_t mode, const NGfxRect& rect) = 0;
     virtual bool IsPlaying() const = 0;
+    // Once a frame while a dialog keeps a film going: the next queued film
+    // when this one ended, or a skip on a key or a button.
+    virtual void Update() = 0;
 };

@@ -46,6 +46,7 @@ public:
         return filmOpens;
     }
     bool IsPlaying() const override { return playing; }
+    void Update() override { ++movieUpdates; }
 
     void ShowCursor(bool on) override { cursorShown = on; }
 
@@ -80,4 +81,5 @@ public:
     bool walking = false;
     bool shadows = false;
     int32_t appliedEffects = -1;
+    int32_t movieUpdates = 0;
 };

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "SamplePark/SampleDialogParts.h"
 #include "SamplePark/SampleMenuParts.h"
 #include "SamplePark/SampleMenus.h"
 #include "SamplePark/SampleScript.h"
@@ -12,6 +13,7 @@
 namespace {
 
 using namespace SampleScript;
+using namespace SampleDialogParts;
 using SampleMenuParts::Button;
 using SampleMenuParts::Slider;
 
@@ -22,59 +24,12 @@ constexpr int32_t kHigh = 28;
 constexpr const char* kBody = "Fonts\\Body.bmp";
 constexpr const char* kBodyHi = "Fonts\\BodyHi.bmp";
 constexpr const char* kSmall = "Fonts\\Small.bmp";
-constexpr const char* kSmallHi = "Fonts\\SmallHi.bmp";
 constexpr const char* kTitle = "Fonts\\Title.bmp";
 constexpr const char* kAreaNames[] = {"Funhouse",       "Midway",      "Log Flume",      "Ferris wheel", "Bumper Cars",
                                       "Pirate Ship",    "Roller Coaster", "Merry-Go-Round", "Miniworld"};
 constexpr const char* kCharacters[] = {"Tavo", "Lirrel", "Odrey", "Brisco"};
 // A colour per seat, for portraits, markers and loading pictures.
 constexpr int32_t kSeatColours[4][3] = {{200, 60, 60}, {60, 140, 220}, {230, 200, 60}, {80, 180, 90}};
-
-NSysScriptValue* Dialog(NSysScriptValue& root, const char* section, std::initializer_list<int32_t> rect,
-                        std::initializer_list<int32_t> fill)
-{
-    NSysScriptValue* dialog = Table(root, section);
-    NSysScriptValue* attributes = Table(*dialog, "Attributes");
-    Integers(*attributes, "Rect", rect);
-    SolidBackground(*attributes, fill);
-    return dialog;
-}
-
-void Text(NSysScriptValue& dialog, int32_t id, int32_t style, std::initializer_list<int32_t> rect, const char* font,
-          const std::string& text, int32_t alignX = 0)
-{
-    NSysScriptValue* label = Control(dialog, "Static", id, style, rect);
-    Entry(*label, "Font")->SetString(font);
-    Entry(*label, "Text")->SetString(text.c_str());
-    Entry(*label, "AlignmentX")->SetInteger(alignX);
-}
-
-// A flat picture: a coloured box with a short label.
-void Picture(NSysScriptValue& dialog, int32_t id, int32_t style, std::initializer_list<int32_t> rect,
-             std::initializer_list<int32_t> fill, const std::string& text)
-{
-    NSysScriptValue* label = Control(dialog, "Static", id, style, rect);
-    Entry(*label, "Font")->SetString(kSmall);
-    Entry(*label, "Text")->SetString(text.c_str());
-    Entry(*label, "AlignmentX")->SetInteger(kCentre);
-    SolidBackground(*label, fill);
-}
-
-// A small flat button for the bar and the map: one colour per state.
-void FlatButton(NSysScriptValue& dialog, int32_t id, std::initializer_list<int32_t> rect, const char* caption)
-{
-    NSysScriptValue* button = Control(dialog, "TextButton", id, kVisible, rect);
-    const int32_t shades[4][3] = {{70, 90, 120}, {110, 140, 180}, {40, 50, 70}, {60, 60, 60}};
-    for (int32_t state = 0; state < 4; ++state) {
-        NSysScriptValue* fill = Background(*button, state, "GuiSolidRectangle");
-        Integers(*fill, "FillColor", {shades[state][0], shades[state][1], shades[state][2]});
-    }
-    Entry(*button, "Font")->SetString(kSmall);
-    Entry(*button, "HighlightFont")->SetString(kSmallHi);
-    Entry(*button, "Text")->SetString(caption);
-    Entry(*button, "AlignmentX")->SetInteger(kCentre);
-    Entry(*button, "AlignmentY")->SetInteger(kCentre);
-}
 
 // A window whose first element is an animation that the code steps.
 void Animation(NSysScriptValue& dialog, int32_t id, int32_t style, std::initializer_list<int32_t> rect)
@@ -295,17 +250,5 @@ void SampleGameDialogs::Add(NSysScriptValue& root)
 
 std::vector<std::string> SampleGameDialogs::Check(const NSysScriptValue& root)
 {
-    std::vector<std::string> problems;
-    for (const char* section : kSections) {
-        const NSysScriptValue* dialog = root.FindChild(section);
-        if (!dialog || dialog->GetType() != NSysScriptValue::kTable) {
-            problems.push_back(std::string("the dialog ") + section + " is missing");
-            continue;
-        }
-        const NSysScriptValue* attributes = dialog->FindChild("Attributes");
-        const NSysScriptValue* style = attributes ? attributes->FindChild("Style") : nullptr;
-        if (style && style->GetType() == NSysScriptValue::kInteger && (style->GetInteger() & kVisible) != 0)
-            problems.push_back(std::string("the dialog ") + section + " shows itself");
-    }
-    return problems;
+    return CheckSections(root, kSections);
 }

@@ -9,6 +9,7 @@
 #include "SamplePark/SampleScript.h"
 #include "SamplePark/SampleSetupMenus.h"
 #include "SamplePark/SampleSuspectDialogs.h"
+#include "SamplePark/SampleTrapDialogs.h"
 #include "Sys/NSysScript.h"
 #include "Sys/NSysScriptWriter.h"
 
@@ -224,6 +225,7 @@ std::string SampleMenus::Text()
     SampleSetupMenus::Add(root);
     SampleGameDialogs::Add(root);
     SampleSuspectDialogs::Add(root);
+    SampleTrapDialogs::Add(root);
     return NSysScriptWriter::Write(root);
 }
 
@@ -249,6 +251,8 @@ std::vector<std::string> SampleMenus::Check(const std::string& park)
             problems.push_back(std::string("the menu ") + section + " shows itself");
     }
     for (std::string& problem : SampleGameDialogs::Check(document.GetRoot()))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : SampleTrapDialogs::Check(document.GetRoot()))
         problems.push_back(std::move(problem));
     return problems;
 }
