@@ -8,6 +8,7 @@
 #include "SamplePark/SampleGameDialogs.h"
 #include "SamplePark/SampleScript.h"
 #include "SamplePark/SampleSetupMenus.h"
+#include "SamplePark/SampleWheelDialogs.h"
 #include "Sys/NSysScript.h"
 #include "Sys/NSysScriptWriter.h"
 
@@ -222,6 +223,7 @@ std::string SampleMenus::Text()
     LoadMenu(root);
     SampleSetupMenus::Add(root);
     SampleGameDialogs::Add(root);
+    SampleWheelDialogs::Add(root);
     return NSysScriptWriter::Write(root);
 }
 
@@ -245,6 +247,8 @@ std::vector<std::string> SampleMenus::Check(const std::string& park)
             problems.push_back(std::string("the menu ") + section + " shows itself");
     }
     for (std::string& problem : SampleGameDialogs::Check(document.GetRoot()))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : SampleWheelDialogs::Check(document.GetRoot()))
         problems.push_back(std::move(problem));
     return problems;
 }

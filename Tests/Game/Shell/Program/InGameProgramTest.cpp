@@ -109,7 +109,7 @@ TEST(InGameProgramTest, ShowDialogFollowsTheCurrentDialogAndThePlayersKind)
         EXPECT_EQ(game.ui.CurrentDialogId(), 0);
         EXPECT_FALSE(game.world.IsDialogOpen());
         // Ids still to come, and unknown ones, yield nothing.
-        for (int32_t id : {3100, 3500, 4000, 4700, 4940, 1234})
+        for (int32_t id : {3100, 3500, 4700, 4940, 1234})
             EXPECT_EQ(game.ui.ShowDialog(id), nullptr) << id;
     });
 }
