@@ -16,6 +16,7 @@
 #include "Gfx/NGfxDX6Movie.h"
 #include "Gfx/NGfxDX6System.h"
 #include "Gfx/NGfxDisplayMode.h"
+#include "Gfx/NGfxElement.h"
 #include "Gfx/NGfxElementImage.h"
 #include "Gfx/NGfxFactory.h"
 #include "Gfx/NGfxSurface.h"
@@ -50,6 +51,7 @@
 #include "UI/AppMenus.h"
 #include "UI/AppUi.h"
 #include "UI/IsoViewWindow.h"
+#include "UI/RufkinElementAnimation.h"
 #include "World/InterfaceSampleLoader.h"
 #include "World/ResourceManager.h"
 
@@ -254,6 +256,8 @@ void RufkinApp::Init()
         info.SetInfoShown(true);
 
     AddFolder(NSysDataDriveCache::GetDefault(), Directories::Get().GetUIDir());
+    // Templates name the game's own element types.
+    NGfxElement::RegisterClass(RufkinElementAnimation::kTypeName, &RufkinElementAnimation::s_classRecord);
 
     if (!Menus().LoadMenuIni()) {
         ErrorStringTable::Get().FatalExit(kMenuFailedMessage);

@@ -1,5 +1,7 @@
 #include "UI/UIManager.h"
 
+#include <string>
+
 #include "AI/TurnBudget.h"
 #include "AI/WorldSuspect.h"
 #include "Base/GameInstance.h"
@@ -10,6 +12,7 @@
 #include "Net/NetSession.h"
 #include "Sys/NSysLog.h"
 #include "Rules/TurnEngine.h"
+#include "Rules/WheelOutcome.h"
 #include "Rules/World.h"
 #include "AI/Player_AI.h"
 #include "AI/Suspect_AI.h"
@@ -35,10 +38,14 @@
 #include "UI/SusResponse.h"
 #include "UI/SuspectInfo.h"
 #include "UI/SuspectMenu.h"
+#include "UI/SpinChaosWheelDlg.h"
+#include "UI/SpinFunWheelDlg.h"
 #include "UI/TextViewDlg.h"
 #include "UI/TrapDlg.h"
 #include "UI/TrapSusDlg.h"
 #include "UI/UiMessages.h"
+#include "UI/WheelOChaos.h"
+#include "UI/WheelQuestDlg.h"
 #include "UI/WhoWonDlg.h"
 
 namespace {
@@ -53,18 +60,18 @@ constexpr int32_t kWaitingState = 2;
 constexpr int32_t kPausedState = 8;
 
 // The in-game dialogs. The rows with a null class record wait for the
-// wheel, help and chase dialogs.
+// help and chase dialogs.
 constexpr UIManager::Row kRows[] = {
     {3100, &SuspectMenu::s_classRecord, "SuspectMenu"},
     {3200, &AskSuspectDlg::s_classRecord, "AskSuspectDlg"},
     {3300, &SuspectInfo::s_classRecord, "SuspectInfo"},
-    {3400, nullptr, "AssignAWheel"},
+    {3400, &WheelOChaos::s_classRecord, "AssignAWheel"},
     {3500, &TrapDlg::s_classRecord, "TrapDlg"},
     {3700, nullptr, "MopsaChaseDlg"},
     {3800, nullptr, "ChaseTextDlg"},
-    {3900, nullptr, "WheelQuestDlg"},
-    {4000, nullptr, "SpinFunWheelDlg1"},
-    {4100, nullptr, "SpinChaosWheelDlg1"},
+    {3900, &WheelQuestDlg::s_classRecord, "WheelQuestDlg"},
+    {4000, &SpinFunWheelDlg::s_classRecord, "SpinFunWheelDlg1"},
+    {4100, &SpinChaosWheelDlg::s_classRecord, "SpinChaosWheelDlg1"},
     {4200, &MapDlg::s_classRecord, "MapDlg"},
     {4300, &EscapeDlg::s_classRecord, "EscapeDlg"},
     {4400, &AVIBack::s_classRecord, "AVIBackground"},
@@ -261,13 +268,46 @@ NGuiWindow* UIManager::GetDialog(int32_t id)
     const Row* row = FindRow(id);
     if (!row || !row->record || !m_services || !NGuiManager::Get())
         return nullptr;
+    // A new spin dialog at every request, kept apart from the map.
+    if (id == SpinFunWheelDlg::kId || id == SpinChaosWheelDlg::kId)
+        return MakeSpin(*row);
     window = Build(*row);
     if (window)
         m_dialogs[static_cast<uint32_t>(id)] = window;
     return window;
 }
 
-NGuiWindow* UIManager::Build(const Row& row)
+SpinWheelDlg* UIManager::MakeSpin(const Row& row)
+{
+    if (!m_world)
+        return nullptr;
+    int32_t segment = 0;
+    if (row.id == SpinFunWheelDlg::kId) {
+        segment = m_world->SpinFunWheel();
+        NSysLog("Fun Wheel Result = %d\n", segment);
+    } else {
+        segment = m_world->SpinChaosWheel();
+        NSysLog("Chaos Wheel Result = %d\n", segment);
+    }
+    SpinWheelDlg* spin = SetWheelResult(row, segment);
+    if (spin)
+        m_spins.Add(spin, m_current);
+    return spin;
+}
+
+SpinWheelDlg* UIManager::SetWheelResult(const Row& row, int32_t segment)
+{
+    const bool fun = row.id == SpinFunWheelDlg::kId;
+    const std::string section =
+        std::string(fun ? SpinFunWheelDlg::kKind.section : SpinChaosWheelDlg::kKind.section) +
+        std::to_string(segment + 1);
+    auto* spin = dynamic_cast<SpinWheelDlg*>(Build(row, section.c_str()));
+    if (spin)
+        spin->SetOutcome(WheelOutcome::ForSegment(spin->GetKind().wheel, segment));
+    return spin;
+}
+
+NGuiWindow* UIManager::Build(const Row& row, const char* section)
 {
     NGuiManager* gui = NGuiManager::Get();
     if (row.id == SuspectMenu::kId)
@@ -279,7 +319,7 @@ NGuiWindow* UIManager::Build(const Row& row)
             gui->DestroyNow(window);
         return nullptr;
     }
-    static_cast<void>(dialog->CreateFromTemplate(row.section));
+    static_cast<void>(dialog->CreateFromTemplate(section ? section : row.section));
     gui->ShowWindow(dialog, 0);
     if (auto* suspects = dynamic_cast<SuspectMenu*>(dialog)) {
         suspects->AddBiographies();
@@ -428,6 +468,7 @@ void UIManager::DestroyAll()
         ScheduleDestroy(gui, window);
     }
     m_dialogs.RemoveAll();
+    m_spins.DestroyAll();
     // The chat area lives outside the map; a field left set here would reach
     // a destroyed window in the next game, which may have no chat area.
     ScheduleDestroy(gui, m_chat);
@@ -443,6 +484,32 @@ void UIManager::DestroyAll()
         m_services->world = nullptr;
         m_services->session = nullptr;
     }
+}
+
+void UIManager::ShowWheel(SharedRandom::Wheel wheel)
+{
+    static_cast<void>(SpinWheelDlg::Open(wheel));
+}
+
+bool UIManager::IsWheelSpinning() const
+{
+    const auto* spin = dynamic_cast<const SpinWheelDlg*>(m_current);
+    return spin && spin->IsSpinning();
+}
+
+void UIManager::StartWheelSpin(SharedRandom::Wheel wheel)
+{
+    if (wheel == SharedRandom::Wheel::fun)
+        WheelQuestDlg::StartFunSpin();
+    else
+        WheelQuestDlg::StartChaosSpin();
+}
+
+void UIManager::ShowWheelQuestion(int32_t mode)
+{
+    // Set up even when it stays hidden, which shows nothing.
+    if (auto* question = dynamic_cast<WheelQuestDlg*>(ShowDialog(WheelQuestDlg::kId)))
+        question->Setup(mode);
 }
 
 void UIManager::ShowCursorHint(int32_t character, int32_t area)

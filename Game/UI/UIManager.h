@@ -8,11 +8,13 @@
 #include "Sys/NSysMap.h"
 #include "UI/AppUi.h"
 #include "UI/GameUiServices.h"
+#include "UI/SpinWindows.h"
 
 class BottomBar;
 class ChatArea;
 class IsoViewWindow;
 class NGuiWindow;
+class SpinWheelDlg;
 class UIBase;
 struct NSysClassInfo;
 
@@ -72,6 +74,8 @@ public:
     // Kept by the bar's update: a dialog was current at its last run.
     bool DialogSeenLastFrame() const noexcept { return m_dialogSeenLastFrame; }
     void SetDialogSeenLastFrame(bool seen) noexcept { m_dialogSeenLastFrame = seen; }
+    // The spin dialogs not destroyed yet.
+    const SpinWindows& Spins() const noexcept { return m_spins; }
     // The loading picture of the seat, only when no dialog is current.
     bool ShowLoadPicture(int32_t seat);
 
@@ -101,31 +105,36 @@ public:
     // Through the accusation dialog, which plays the films.
     void PlaySuccessMovies(int32_t suspect) override;
     void PlayBungledMovie(int32_t suspect) override;
-    // The wheel, help and chase dialogs are still to come:
-    // their calls do nothing yet.
-    void ShowWheel(SharedRandom::Wheel) override {}
-    bool IsWheelSpinning() const override { return false; }
-    void StartWheelSpin(SharedRandom::Wheel) override {}
+    void ShowWheel(SharedRandom::Wheel wheel) override;
+    bool IsWheelSpinning() const override;
+    void StartWheelSpin(SharedRandom::Wheel wheel) override;
+    void ShowWheelQuestion(int32_t mode) override;
+    void DestroyLeftWindow() override { m_spins.DestroyLeft(m_current); }
     // The help dialog itself is still to come, but a topic asked for counts
     // as shown: the player's update waits while a nearby topic is unshown,
     // and a topic that never becomes shown would hold the player forever.
     bool WasHelpTopicShown(int32_t topic) const override { return m_helpTopicsShown.contains(topic); }
     void ShowHelpTopic(int32_t topic) override { m_helpTopicsShown.insert(topic); }
-    void DestroyLeftWindow() override {}
     void ShowAskSuspect(int32_t seat, int32_t suspect) override;
-    void ShowWheelQuestion(int32_t) override {}
+    // The chase dialogs are still to come: their calls do nothing yet.
     void ShowChaseText(int32_t) override {}
     bool IsChaseTextShown() const override { return false; }
     bool IsChaseTextDone() const override { return false; }
     void CloseChaseTextIfCurrent() override {}
 
 private:
-    // The window made and built from its row, hidden, or null.
-    NGuiWindow* Build(const Row& row);
     // The children of the trap dialog and the ask-for-trap dialog: one per
     // area, each made hidden from its section.
     static void AddTrapDiagrams(UIBase& dialog);
     static void AddAskTrapPages(UIBase& dialog);
+    // The window made and built from its row (or the section given),
+    // hidden, or null.
+    NGuiWindow* Build(const Row& row, const char* section = nullptr);
+    // A new spin dialog of the row's wheel for the segment the world draws
+    // now (and logs): every machine of a network game draws it alike.
+    SpinWheelDlg* MakeSpin(const Row& row);
+    // The spin dialog built from the segment's section, keeping its outcome.
+    SpinWheelDlg* SetWheelResult(const Row& row, int32_t segment);
     bool Refused(int32_t id) const;
     // The world lets go of the dialog: the open flag clears and the area's
     // suspect acts again.
@@ -140,4 +149,5 @@ private:
     IsoViewWindow* m_playfield = nullptr;
     bool m_dialogSeenLastFrame = false;
     std::set<int32_t> m_helpTopicsShown;
+    SpinWindows m_spins;
 };

@@ -74,8 +74,8 @@ TEST(SampleParkTest, TheSameGeneratorWritesTheSameBytes)
     // interface pack, the load bar's pack, the dialog templates, the menus'
     // templates, the object types' 15 folders of packs (the park's, the
     // pickups', the others' and each character's .o, .a and .res) and the
-    // frame sounds' pack
-    EXPECT_EQ(files.size(), 124u);
+    // frame sounds' pack, and the wheels' two packs
+    EXPECT_EQ(files.size(), 126u);
     EXPECT_EQ(files, Files(second));
 }
 

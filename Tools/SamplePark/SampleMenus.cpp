@@ -10,6 +10,7 @@
 #include "SamplePark/SampleSetupMenus.h"
 #include "SamplePark/SampleSuspectDialogs.h"
 #include "SamplePark/SampleTrapDialogs.h"
+#include "SamplePark/SampleWheelDialogs.h"
 #include "Sys/NSysScript.h"
 #include "Sys/NSysScriptWriter.h"
 
@@ -226,6 +227,7 @@ std::string SampleMenus::Text()
     SampleGameDialogs::Add(root);
     SampleSuspectDialogs::Add(root);
     SampleTrapDialogs::Add(root);
+    SampleWheelDialogs::Add(root);
     return NSysScriptWriter::Write(root);
 }
 
@@ -253,6 +255,7 @@ std::vector<std::string> SampleMenus::Check(const std::string& park)
     for (std::string& problem : SampleGameDialogs::Check(document.GetRoot()))
         problems.push_back(std::move(problem));
     for (std::string& problem : SampleTrapDialogs::Check(document.GetRoot()))
+    for (std::string& problem : SampleWheelDialogs::Check(document.GetRoot()))
         problems.push_back(std::move(problem));
     return problems;
 }

@@ -15,6 +15,7 @@
 #include "SamplePark/SampleMenus.h"
 #include "SamplePark/SampleUiArt.h"
 #include "SamplePark/SampleUiPack.h"
+#include "SamplePark/SampleWheelArt.h"
 #include "SamplePark/SampleImageFiles.h"
 #include "SamplePark/SampleKeyMap.h"
 #include "SamplePark/SampleMessages.h"
@@ -217,7 +218,8 @@ bool SamplePark::Write(const std::string& folder, uint32_t parts)
             return false;
     }
     if ((parts & kInterface) &&
-        (!SampleFonts::Write(folder) || !SampleUiArt::Write(folder) || !SampleGuiControls::Write(folder)))
+        (!SampleFonts::Write(folder) || !SampleUiArt::Write(folder) || !SampleGuiControls::Write(folder) ||
+         !SampleWheelArt::Write(folder)))
         return false;
     return !(parts & (kTypes | kPictures)) ||
            SampleResources::Write(Join(folder, SampleResources::kFolder), SampleTypes::All(),
@@ -249,6 +251,8 @@ std::vector<std::string> SamplePark::Validate(const std::string& folder)
     for (std::string& problem : SampleMenus::Check(folder))
         problems.push_back(std::move(problem));
     for (std::string& problem : SampleUiArt::Check(folder))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : SampleWheelArt::Check(folder))
         problems.push_back(std::move(problem));
     for (std::string& problem : SampleKeyMap::Check(folder))
         problems.push_back(std::move(problem));

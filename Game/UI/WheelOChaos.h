@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "UI/UIBase.h"
+
+class World;
+
+// Giving chaos spins (3400, "AssignAWheel"): the current player marks other
+// players, a snack each, and confirms. Marking again gives the snack back.
+// Neither the current player nor a player already given a spin can be
+// chosen.
+class WheelOChaos : public UIBase {
+public:
+    NSYS_DECLARE_CREATABLE_CLASS(WheelOChaos, UIBase);
+
+    static constexpr int32_t kId = 3400;
+    static constexpr int32_t kFirstPlayerButton = 3401;
+    static constexpr int32_t kClose = 3405;
+    static constexpr int32_t kConfirm = 3406;
+    static constexpr int32_t kFirstMark = 3407;
+    static constexpr int32_t kSeats = 4;
+
+    WheelOChaos() : UIBase(true) {}
+
+    // Every showing sets the dialog up afresh, whoever asked for it.
+    void Setup();
+    void OnShowWindow(int32_t show, int32_t) override;
+    void OnControl(int32_t id, int32_t code, int32_t) override;
+    int32_t SnacksLeft() const noexcept { return m_snacksLeft; }
+
+private:
+    void Toggle(int32_t seat);
+    void Confirm(World& world);
+
+    int32_t m_snacksLeft = 0;
+};
