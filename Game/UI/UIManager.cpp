@@ -12,6 +12,7 @@
 #include "Rules/World.h"
 #include "UI/AVIBack.h"
 #include "UI/BottomBar.h"
+#include "UI/ChaseTextDlg.h"
 #include "UI/ChatArea.h"
 #include "UI/ControlLookup.h"
 #include "UI/CreateDialogFromClass.h"
@@ -20,6 +21,8 @@
 #include "UI/LostTurnDlg.h"
 #include "UI/MapDlg.h"
 #include "UI/MiniLoadDlg.h"
+#include "UI/MopsaChaseDlg.h"
+#include "UI/MopsaHelpDlg.h"
 #include "UI/OptionsDlg.h"
 #include "UI/ReallyExitDlg.h"
 #include "UI/RulesSelectionDlg.h"
@@ -40,15 +43,15 @@ constexpr int32_t kWaitingState = 2;
 constexpr int32_t kPausedState = 8;
 
 // The in-game dialogs. The rows with a null class record wait for the
-// suspect, trap, wheel, help and chase dialogs.
+// suspect, trap and wheel dialogs.
 constexpr UIManager::Row kRows[] = {
     {3100, nullptr, "SuspectMenu"},
     {3200, nullptr, "AskSuspectDlg"},
     {3300, nullptr, "SuspectInfo"},
     {3400, nullptr, "AssignAWheel"},
     {3500, nullptr, "TrapDlg"},
-    {3700, nullptr, "MopsaChaseDlg"},
-    {3800, nullptr, "ChaseTextDlg"},
+    {3700, &MopsaChaseDlg::s_classRecord, "MopsaChaseDlg"},
+    {3800, &ChaseTextDlg::s_classRecord, "ChaseTextDlg"},
     {3900, nullptr, "WheelQuestDlg"},
     {4000, nullptr, "SpinFunWheelDlg1"},
     {4100, nullptr, "SpinChaosWheelDlg1"},
@@ -59,7 +62,7 @@ constexpr UIManager::Row kRows[] = {
     {4550, nullptr, "AskForTrapDlg"},
     {4600, nullptr, "SuspectResponseDlg"},
     {4650, &OptionsDlg::s_classRecord, "OptionsDialog"},
-    {4700, nullptr, "MopsaDlg"},
+    {4700, &MopsaHelpDlg::s_classRecord, "MopsaDlg"},
     {4750, &SaveGameDlg::s_classRecord, "SaveGameDlg"},
     {4800, &RulesSelectionDlg::s_classRecord, "RulesSelectionDlg"},
     {4850, &TextViewDlg::s_classRecord, "TextViewDlg"},
@@ -216,15 +219,14 @@ void UIManager::ShowHud()
 
 NGuiWindow* UIManager::GetDialog(int32_t id)
 {
-    NGuiWindow* window = nullptr;
-    if (m_dialogs.Lookup(static_cast<uint32_t>(id), window))
-        return window;
+    if (NGuiWindow* made = Made(id))
+        return made;
     if (id == kChatId)
         return m_chat;
     const Row* row = FindRow(id);
     if (!row || !row->record || !m_services || !NGuiManager::Get())
         return nullptr;
-    window = Build(*row);
+    NGuiWindow* window = Build(*row);
     if (window)
         m_dialogs[static_cast<uint32_t>(id)] = window;
     return window;
@@ -433,6 +435,55 @@ bool UIManager::ShowLoadPicture(int32_t seat)
     if (auto* screen = dynamic_cast<MiniLoadDlg*>(window); screen && m_current == screen)
         screen->SetPicture(seat);
     return true;
+}
+
+NGuiWindow* UIManager::Made(int32_t id) const
+{
+    NGuiWindow* window = nullptr;
+    return m_dialogs.Lookup(static_cast<uint32_t>(id), window) ? window : nullptr;
+}
+
+bool UIManager::WasHelpTopicShown(int32_t topic) const
+{
+    if (m_helpTopicsShown.contains(topic) || (m_world && MopsaHelpDlg::Silent(*m_world)))
+        return true;
+    const auto* help = dynamic_cast<const MopsaHelpDlg*>(Made(kHelpId));
+    return help && help->WasTopicShown(topic);
+}
+
+void UIManager::ShowHelpTopic(int32_t topic)
+{
+    // The help makes itself current only once it has a page to show: made
+    // current for every request it then drops, it would come and go each
+    // frame of its hold and blank its place on the screen.
+    if (auto* help = dynamic_cast<MopsaHelpDlg*>(GetDialog(kHelpId)))
+        help->ShowTopic(topic);
+    else
+        m_helpTopicsShown.insert(topic);
+}
+
+void UIManager::ShowChaseText(int32_t stage)
+{
+    if (auto* text = dynamic_cast<ChaseTextDlg*>(ShowDialog(ChaseTextDlg::kId)))
+        text->SetStage(stage);
+}
+
+bool UIManager::IsChaseTextShown() const
+{
+    const auto* text = dynamic_cast<const ChaseTextDlg*>(Made(ChaseTextDlg::kId));
+    return text && text->TextShown();
+}
+
+bool UIManager::IsChaseTextDone() const
+{
+    const auto* text = dynamic_cast<const ChaseTextDlg*>(Made(ChaseTextDlg::kId));
+    return text && text->ContinuePressed();
+}
+
+void UIManager::CloseChaseTextIfCurrent()
+{
+    if (auto* text = dynamic_cast<ChaseTextDlg*>(Made(ChaseTextDlg::kId)))
+        text->CloseIfCurrent();
 }
 
 void UIManager::RedrawBottomBar()

@@ -98,30 +98,32 @@ public:
     bool IsHelpShown() const override { return CurrentDialogId() == kHelpId; }
     bool IsLostTurnShown() const override { return CurrentDialogId() == kLostTurnId; }
     void ShowLostTurn() override { static_cast<void>(ShowDialog(kLostTurnId)); }
-    // The suspect, trap, wheel, help and chase dialogs are still to come:
-    // their calls do nothing yet.
+    // The suspect, trap and wheel dialogs are still to come: their calls do
+    // nothing yet.
     void ShowWheel(SharedRandom::Wheel) override {}
     bool IsWheelSpinning() const override { return false; }
     void StartWheelSpin(SharedRandom::Wheel) override {}
-    // The help dialog itself is still to come, but a topic asked for counts
-    // as shown: the player's update waits while a nearby topic is unshown,
-    // and a topic that never becomes shown would hold the player forever.
-    bool WasHelpTopicShown(int32_t topic) const override { return m_helpTopicsShown.contains(topic); }
-    void ShowHelpTopic(int32_t topic) override { m_helpTopicsShown.insert(topic); }
+    // The player's update and the chase wait while a topic is unshown, so a
+    // topic that nothing will show (a network game, a computer's turn, no
+    // help dialog) counts as shown: the wait would never end.
+    bool WasHelpTopicShown(int32_t topic) const override;
+    void ShowHelpTopic(int32_t topic) override;
     void PlaySuccessMovies(int32_t) override {}
     void PlayBungledMovie(int32_t) override {}
     void DestroyLeftWindow() override {}
     void ShowAskSuspect(int32_t, int32_t) override {}
     void ShowWheelQuestion(int32_t) override {}
-    void ShowChaseText(int32_t) override {}
-    bool IsChaseTextShown() const override { return false; }
-    bool IsChaseTextDone() const override { return false; }
-    void CloseChaseTextIfCurrent() override {}
+    void ShowChaseText(int32_t stage) override;
+    bool IsChaseTextShown() const override;
+    bool IsChaseTextDone() const override;
+    void CloseChaseTextIfCurrent() override;
 
 private:
     // The window made and built from its row, hidden, or null.
     NGuiWindow* Build(const Row& row);
     bool Refused(int32_t id) const;
+    // The window of the id when it was made already.
+    NGuiWindow* Made(int32_t id) const;
     // The world lets go of the dialog: the open flag clears and the area's
     // suspect acts again.
     void ReleaseWorld();
@@ -134,5 +136,6 @@ private:
     BottomBar* m_bar = nullptr;
     IsoViewWindow* m_playfield = nullptr;
     bool m_dialogSeenLastFrame = false;
+    // Topics asked for while no help dialog could be made.
     std::set<int32_t> m_helpTopicsShown;
 };

@@ -295,8 +295,13 @@ void SampleGameDialogs::Add(NSysScriptValue& root)
 
 std::vector<std::string> SampleGameDialogs::Check(const NSysScriptValue& root)
 {
+    return Check(root, kSections);
+}
+
+std::vector<std::string> SampleGameDialogs::Check(const NSysScriptValue& root, std::span<const char* const> sections)
+{
     std::vector<std::string> problems;
-    for (const char* section : kSections) {
+    for (const char* section : sections) {
         const NSysScriptValue* dialog = root.FindChild(section);
         if (!dialog || dialog->GetType() != NSysScriptValue::kTable) {
             problems.push_back(std::string("the dialog ") + section + " is missing");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,4 +23,6 @@ public:
     static void Add(NSysScriptValue& root);
     // One line per section that is missing, not a table, or shows itself.
     static std::vector<std::string> Check(const NSysScriptValue& root);
+    // The same for other in-game sections.
+    static std::vector<std::string> Check(const NSysScriptValue& root, std::span<const char* const> sections);
 };

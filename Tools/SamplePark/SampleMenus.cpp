@@ -6,6 +6,7 @@
 
 #include "SamplePark/SampleMenuParts.h"
 #include "SamplePark/SampleGameDialogs.h"
+#include "SamplePark/SampleHelpDialogs.h"
 #include "SamplePark/SampleScript.h"
 #include "SamplePark/SampleSetupMenus.h"
 #include "Sys/NSysScript.h"
@@ -222,6 +223,7 @@ std::string SampleMenus::Text()
     LoadMenu(root);
     SampleSetupMenus::Add(root);
     SampleGameDialogs::Add(root);
+    SampleHelpDialogs::Add(root);
     return NSysScriptWriter::Write(root);
 }
 
@@ -245,6 +247,8 @@ std::vector<std::string> SampleMenus::Check(const std::string& park)
             problems.push_back(std::string("the menu ") + section + " shows itself");
     }
     for (std::string& problem : SampleGameDialogs::Check(document.GetRoot()))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : SampleGameDialogs::Check(document.GetRoot(), SampleHelpDialogs::kSections))
         problems.push_back(std::move(problem));
     return problems;
 }
