@@ -26,6 +26,12 @@ void ShellUiServices::PlayStream(int32_t wave)
         sound->PlayStream(wave, false);
 }
 
+void ShellUiServices::StopStream(int32_t wave)
+{
+    if (SoundManager* sound = SoundManager::Get())
+        static_cast<void>(sound->StopStream(wave));
+}
+
 void ShellUiServices::StopAll()
 {
     if (SoundManager* sound = SoundManager::Get())

@@ -32,6 +32,7 @@ public:
 
     void PlaySample(int32_t wave) override;
     void PlayStream(int32_t wave) override;
+    void StopStream(int32_t wave) override;
     void StopAll() override;
     void ShowMessage(const char* text, uint32_t milliseconds) override;
     void PlayCdTrack(int32_t track) override;

@@ -21,6 +21,7 @@
 #include "UI/BookButton.h"
 #include "UI/AskTrapDlg.h"
 #include "UI/BottomBar.h"
+#include "UI/ChaseTextDlg.h"
 #include "UI/ChatArea.h"
 #include "UI/ControlLookup.h"
 #include "UI/CreateDialogFromClass.h"
@@ -31,6 +32,8 @@
 #include "UI/LostTurnDlg.h"
 #include "UI/MapDlg.h"
 #include "UI/MiniLoadDlg.h"
+#include "UI/MopsaChaseDlg.h"
+#include "UI/MopsaHelpDlg.h"
 #include "UI/OptionsDlg.h"
 #include "UI/ReallyExitDlg.h"
 #include "UI/RulesSelectionDlg.h"
@@ -67,8 +70,8 @@ constexpr UIManager::Row kRows[] = {
     {3300, &SuspectInfo::s_classRecord, "SuspectInfo"},
     {3400, &WheelOChaos::s_classRecord, "AssignAWheel"},
     {3500, &TrapDlg::s_classRecord, "TrapDlg"},
-    {3700, nullptr, "MopsaChaseDlg"},
-    {3800, nullptr, "ChaseTextDlg"},
+    {3700, &MopsaChaseDlg::s_classRecord, "MopsaChaseDlg"},
+    {3800, &ChaseTextDlg::s_classRecord, "ChaseTextDlg"},
     {3900, &WheelQuestDlg::s_classRecord, "WheelQuestDlg"},
     {4000, &SpinFunWheelDlg::s_classRecord, "SpinFunWheelDlg1"},
     {4100, &SpinChaosWheelDlg::s_classRecord, "SpinChaosWheelDlg1"},
@@ -79,7 +82,7 @@ constexpr UIManager::Row kRows[] = {
     {4550, &AskTrapDlg::s_classRecord, "AskForTrapDlg"},
     {4600, &SusResponse::s_classRecord, "SuspectResponseDlg"},
     {4650, &OptionsDlg::s_classRecord, "OptionsDialog"},
-    {4700, nullptr, "MopsaDlg"},
+    {4700, &MopsaHelpDlg::s_classRecord, "MopsaDlg"},
     {4750, &SaveGameDlg::s_classRecord, "SaveGameDlg"},
     {4800, &RulesSelectionDlg::s_classRecord, "RulesSelectionDlg"},
     {4850, &TextViewDlg::s_classRecord, "TextViewDlg"},
@@ -260,9 +263,8 @@ void UIManager::ShowHud()
 
 NGuiWindow* UIManager::GetDialog(int32_t id)
 {
-    NGuiWindow* window = nullptr;
-    if (m_dialogs.Lookup(static_cast<uint32_t>(id), window))
-        return window;
+    if (NGuiWindow* made = Made(id))
+        return made;
     if (id == kChatId)
         return m_chat;
     const Row* row = FindRow(id);
@@ -572,6 +574,53 @@ void UIManager::PlayBungledMovie(int32_t suspect)
 {
     if (auto* accusation = dynamic_cast<TrapSusDlg*>(GetDialog(TrapSusDlg::kId)))
         accusation->PlayBungledMovie(suspect);
+NGuiWindow* UIManager::Made(int32_t id) const
+{
+    NGuiWindow* window = nullptr;
+    return m_dialogs.Lookup(static_cast<uint32_t>(id), window) ? window : nullptr;
+}
+
+bool UIManager::WasHelpTopicShown(int32_t topic) const
+{
+    if (m_helpTopicsShown.contains(topic) || (m_world && MopsaHelpDlg::Silent(*m_world)))
+        return true;
+    const auto* help = dynamic_cast<const MopsaHelpDlg*>(Made(kHelpId));
+    return help && help->WasTopicShown(topic);
+}
+
+void UIManager::ShowHelpTopic(int32_t topic)
+{
+    // The help makes itself current only once it has a page to show: made
+    // current for every request it then drops, it would come and go each
+    // frame of its hold and blank its place on the screen.
+    if (auto* help = dynamic_cast<MopsaHelpDlg*>(GetDialog(kHelpId)))
+        help->ShowTopic(topic);
+    else
+        m_helpTopicsShown.insert(topic);
+}
+
+void UIManager::ShowChaseText(int32_t stage)
+{
+    if (auto* text = dynamic_cast<ChaseTextDlg*>(ShowDialog(ChaseTextDlg::kId)))
+        text->SetStage(stage);
+}
+
+bool UIManager::IsChaseTextShown() const
+{
+    const auto* text = dynamic_cast<const ChaseTextDlg*>(Made(ChaseTextDlg::kId));
+    return text && text->TextShown();
+}
+
+bool UIManager::IsChaseTextDone() const
+{
+    const auto* text = dynamic_cast<const ChaseTextDlg*>(Made(ChaseTextDlg::kId));
+    return text && text->ContinuePressed();
+}
+
+void UIManager::CloseChaseTextIfCurrent()
+{
+    if (auto* text = dynamic_cast<ChaseTextDlg*>(Made(ChaseTextDlg::kId)))
+        text->CloseIfCurrent();
 }
 
 void UIManager::RedrawBottomBar()

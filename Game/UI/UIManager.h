@@ -110,17 +110,15 @@ public:
     void StartWheelSpin(SharedRandom::Wheel wheel) override;
     void ShowWheelQuestion(int32_t mode) override;
     void DestroyLeftWindow() override { m_spins.DestroyLeft(m_current); }
-    // The help dialog itself is still to come, but a topic asked for counts
-    // as shown: the player's update waits while a nearby topic is unshown,
-    // and a topic that never becomes shown would hold the player forever.
-    bool WasHelpTopicShown(int32_t topic) const override { return m_helpTopicsShown.contains(topic); }
-    void ShowHelpTopic(int32_t topic) override { m_helpTopicsShown.insert(topic); }
-    void ShowAskSuspect(int32_t seat, int32_t suspect) override;
-    // The chase dialogs are still to come: their calls do nothing yet.
-    void ShowChaseText(int32_t) override {}
-    bool IsChaseTextShown() const override { return false; }
-    bool IsChaseTextDone() const override { return false; }
-    void CloseChaseTextIfCurrent() override {}
+    // The player's update and the chase wait while a topic is unshown, so a
+    // topic that nothing will show (a network game, a computer's turn, no
+    // help dialog) counts as shown: the wait would never end.
+    bool WasHelpTopicShown(int32_t topic) const override;
+    void ShowHelpTopic(int32_t topic) override;
+    void ShowChaseText(int32_t stage) override;
+    bool IsChaseTextShown() const override;
+    bool IsChaseTextDone() const override;
+    void CloseChaseTextIfCurrent() override;
 
 private:
     // The children of the trap dialog and the ask-for-trap dialog: one per
@@ -136,6 +134,8 @@ private:
     // The spin dialog built from the segment's section, keeping its outcome.
     SpinWheelDlg* SetWheelResult(const Row& row, int32_t segment);
     bool Refused(int32_t id) const;
+    // The window of the id when it was made already.
+    NGuiWindow* Made(int32_t id) const;
     // The world lets go of the dialog: the open flag clears and the area's
     // suspect acts again.
     void ReleaseWorld();
@@ -148,6 +148,7 @@ private:
     BottomBar* m_bar = nullptr;
     IsoViewWindow* m_playfield = nullptr;
     bool m_dialogSeenLastFrame = false;
+    // Topics asked for while no help dialog could be made.
     std::set<int32_t> m_helpTopicsShown;
     SpinWindows m_spins;
 };

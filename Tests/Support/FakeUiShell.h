@@ -30,6 +30,7 @@ public:
 
     void PlaySample(int32_t wave) override { Note("sample", wave); }
     void PlayStream(int32_t wave) override { Note("stream", wave); }
+    void StopStream(int32_t wave) override { Note("stop stream", wave); }
     void PlayCdTrack(int32_t track) override { Note("track", track); }
     void StopAll() override { journal.push_back("stop all"); }
 

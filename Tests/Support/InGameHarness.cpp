@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "Base/CommandLineOptions.h"
 #include "Base/GameInstance.h"
 #include "Rules/TurnEngine.h"
@@ -10,6 +12,7 @@
 #include "Support/FakeClock.h"
 #include "Support/FakeUiShell.h"
 #include "Support/ProgramHarness.h"
+#include "Support/SdlInputEvents.h"
 #include "UI/UIBase.h"
 #include "UI/UIManager.h"
 
@@ -25,6 +28,17 @@ void InGame::Frames(int32_t count)
         clock.Advance(16);
         harness.Step(1);
     }
+}
+
+void InGame::Click(int32_t x, int32_t y)
+{
+    SDL_Event move = SdlInputEvents::Motion(x, y);
+    SDL_PushEvent(&move);
+    Frames(1);
+    SDL_Event down = SdlInputEvents::Button(SDL_BUTTON_LEFT, true, x, y);
+    SDL_Event up = SdlInputEvents::Button(SDL_BUTTON_LEFT, false, x, y);
+    SDL_PushEvent(&down);
+    SDL_PushEvent(&up);
 }
 
 void InGame::Press(NGuiWindow* dialog, int32_t id, int32_t code) const

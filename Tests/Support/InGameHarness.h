@@ -21,6 +21,9 @@ struct InGame {
 
     // Frames of 16 ms on the fake clock.
     void Frames(int32_t count);
+    // The pointer moves to (x, y) for a frame, then the left button clicks
+    // there; the click arrives with the next frame.
+    void Click(int32_t x, int32_t y);
     // A control notification as the control would send it.
     void Press(NGuiWindow* dialog, int32_t id, int32_t code = 0) const;
     bool Shown(int32_t dialog, int32_t id) const;

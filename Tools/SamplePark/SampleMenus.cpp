@@ -4,8 +4,10 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "SamplePark/SampleDialogParts.h"
 #include "SamplePark/SampleMenuParts.h"
 #include "SamplePark/SampleGameDialogs.h"
+#include "SamplePark/SampleHelpDialogs.h"
 #include "SamplePark/SampleScript.h"
 #include "SamplePark/SampleSetupMenus.h"
 #include "SamplePark/SampleSuspectDialogs.h"
@@ -228,6 +230,7 @@ std::string SampleMenus::Text()
     SampleSuspectDialogs::Add(root);
     SampleTrapDialogs::Add(root);
     SampleWheelDialogs::Add(root);
+    SampleHelpDialogs::Add(root);
     return NSysScriptWriter::Write(root);
 }
 
@@ -252,10 +255,12 @@ std::vector<std::string> SampleMenus::Check(const std::string& park)
         if (style && style->GetType() == NSysScriptValue::kInteger && (style->GetInteger() & kVisible) != 0)
             problems.push_back(std::string("the menu ") + section + " shows itself");
     }
-    for (std::string& problem : SampleGameDialogs::Check(document.GetRoot()))
-        problems.push_back(std::move(problem));
-    for (std::string& problem : SampleTrapDialogs::Check(document.GetRoot()))
-    for (std::string& problem : SampleWheelDialogs::Check(document.GetRoot()))
-        problems.push_back(std::move(problem));
+    const NSysScriptValue& root = document.GetRoot();
+    for (std::vector<std::string> found :
+         {SampleGameDialogs::Check(root), SampleTrapDialogs::Check(root), SampleWheelDialogs::Check(root),
+          CheckSections(root, SampleHelpDialogs::kSections)}) {
+        for (std::string& problem : found)
+            problems.push_back(std::move(problem));
+    }
     return problems;
 }

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
-
 #include "AI/WorldPlayer.h"
 #include "Base/CommandLineOptions.h"
 #include "Base/Directories.h"
@@ -22,13 +20,13 @@
 #include "Support/FakeUiShell.h"
 #include "Support/InGameHarness.h"
 #include "Support/ProgramHarness.h"
-#include "Support/SdlInputEvents.h"
 #include "Sys/NSysStopwatch.h"
 #include "UI/AVIBack.h"
 #include "UI/BottomBar.h"
 #include "UI/ControlLookup.h"
 #include "UI/IsoViewWindow.h"
 #include "UI/MapDlg.h"
+#include "UI/MopsaHelpDlg.h"
 #include "UI/OptionsDlg.h"
 #include "UI/PrefsFile.h"
 #include "UI/SaveGameDlg.h"
@@ -381,25 +379,36 @@ TEST(InGameProgramTest, OptionsSaveThePreferencesAndGoBackToTheGameMenu)
 }
 
 // With the real interface, on the human's turn the pointer is the program's
-// own and a click on the floor walks the player. Help hints are on: a player
-// starting near the suspect asks for a help topic, and one that is never
-// remembered as shown would hold the player still for good.
+// own and a click on the floor walks the player. Help hints are on: the help
+// holds its topics back for its first seconds, then shows them a page at a
+// time (each closed here with OK). A player starting near the suspect waits
+// for that topic, so a topic never shown would hold the player for good.
 TEST(InGameProgramTest, OnTheHumansTurnAClickOnTheFloorWalksThePlayer)
 {
     PlayWithUi([](InGame& game) {
         ASSERT_EQ(game.world.CurrentPlayerIndex(), 0);
-        game.Frames(10);
+        InfoSettings::Get().SetHelpHints(true);
+        int32_t pages = 0;
+        const auto closeHelp = [&] {
+            if (game.ui.CurrentDialogId() != MopsaHelpDlg::kId)
+                return;
+            ++pages;
+            game.Press(game.ui.GetCurrent(), MopsaHelpDlg::kOk);
+        };
+        for (int32_t frame = 0; frame < 800; ++frame) {
+            game.Frames(1);
+            closeHelp();
+        }
+        EXPECT_GE(pages, 1);
+        EXPECT_TRUE(game.ui.WasHelpTopicShown(4715));
         EXPECT_TRUE(game.harness.App().IsCursorShown());
         const RufkinObject& player = *game.world.CurrentPlayer()->Object();
         const int32_t x = player.GetX(), y = player.GetY();
-        SDL_Event move = SdlInputEvents::Motion(560, 280);
-        SDL_PushEvent(&move);
-        game.Frames(1);
-        SDL_Event down = SdlInputEvents::Button(SDL_BUTTON_LEFT, true, 560, 280);
-        SDL_Event up = SdlInputEvents::Button(SDL_BUTTON_LEFT, false, 560, 280);
-        SDL_PushEvent(&down);
-        SDL_PushEvent(&up);
-        game.Frames(30);
+        game.Click(560, 280);
+        for (int32_t frame = 0; frame < 30; ++frame) {
+            game.Frames(1);
+            closeHelp();
+        }
         EXPECT_TRUE(player.GetX() != x || player.GetY() != y) << game.harness.log.Text();
     });
 }

@@ -1,0 +1,55 @@
+#include "UI/ChaseTextDlg.h"
+
+#include "UI/UIManager.h"
+
+namespace {
+
+struct StageText {
+    int32_t stage;
+    int32_t text;
+    bool offersContinue;
+};
+
+constexpr StageText kStages[] = {
+    {0, 3801, false}, {2, 3802, false}, {3, 3803, false}, {5, 3804, true}, {6, 3805, true},
+};
+
+} // namespace
+
+void ChaseTextDlg::SetStage(int32_t stage)
+{
+    if (!m_textShown) {
+        for (int32_t id = kFirstText; id <= kLastText; ++id)
+            ShowControl(id, false);
+    } else if (m_text != 0) {
+        ShowControl(m_text, false);
+    }
+    ShowControl(kContinue, false);
+    m_continuePressed = false;
+    for (const StageText& row : kStages) {
+        if (row.stage == stage) {
+            m_text = row.text;
+            ShowControl(kContinue, row.offersContinue);
+        }
+    }
+    if (m_text != 0)
+        ShowControl(m_text, true);
+    m_textShown = true;
+}
+
+void ChaseTextDlg::CloseIfCurrent()
+{
+    UIManager& ui = UIManager::GetInstance();
+    if (ui.GetCurrent() != this)
+        return;
+    ui.HideCurrent();
+    m_textShown = false;
+}
+
+void ChaseTextDlg::OnControl(int32_t id, int32_t code, int32_t)
+{
+    if (id != kContinue || code != 0)
+        return;
+    ShowControl(kContinue, false);
+    m_continuePressed = true;
+}

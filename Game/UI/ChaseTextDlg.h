@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "UI/UIBase.h"
+
+// The villain chase's texts, one per stage. The outcome stages (caught, got
+// away) offer a continue button; the chase reads whether it was pressed.
+class ChaseTextDlg : public UIBase {
+public:
+    NSYS_DECLARE_CREATABLE_CLASS(ChaseTextDlg, UIBase);
+
+    static constexpr int32_t kId = 3800;
+    static constexpr int32_t kFirstText = 3801;
+    static constexpr int32_t kLastText = 3805;
+    static constexpr int32_t kContinue = 3806;
+
+    // The stage's text (0, 2, 3, 5 or 6); another stage keeps the text
+    // shown before.
+    void SetStage(int32_t stage);
+    // Closes the dialog when it is the current one.
+    void CloseIfCurrent();
+    bool TextShown() const noexcept { return m_textShown; }
+    bool ContinuePressed() const noexcept { return m_continuePressed; }
+
+    void OnControl(int32_t id, int32_t code, int32_t) override;
+
+private:
+    bool m_textShown = false;
+    bool m_continuePressed = false;
+    // The text control on screen, 0 for none.
+    int32_t m_text = 0;
+};
