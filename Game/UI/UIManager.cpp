@@ -159,8 +159,9 @@ void UIManager::Init(World& world)
     // The save dialog's edit boxes name their own type.
     NGuiRegisterClass("SaveEdit", &NGuiEdit::s_classRecord);
     const bool network = world.Services().setup.GetGameMode() == GameInstance::modeNetwork;
+    // The session the world plays over: the program's, or a test machine's.
     if (m_services && network)
-        m_services->session = NetSession::Get();
+        m_services->session = dynamic_cast<NetSession*>(&world.Services().session);
 
     auto* playfield = new IsoViewWindow();
     if (playfield->Create(0, 0, 0, 0, kScreenWidth, kScreenHeight, nullptr, kPlayfieldId)) {
