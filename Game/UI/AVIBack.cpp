@@ -32,7 +32,7 @@ void AVIBack::Play(const char* movie, const char* followUp)
 void AVIBack::Start(const char* movie)
 {
     NGuiManager::Get()->SetFocus(this);
-    static_cast<void>(Services().menus.movies.PlayFile(movie, kFitMode));
+    static_cast<void>(Services().menus.movies.PlayFramed(kFrameImage, movie, kFitMode, kFilmRect));
 }
 
 void AVIBack::Update()
@@ -43,7 +43,7 @@ void AVIBack::Update()
         if (m_countdown <= kFramesBeforeStart)
             return;
         m_countdown = 0;
-        static_cast<void>(Services().menus.movies.PlayFile(m_movie, kFitMode));
+        static_cast<void>(Services().menus.movies.PlayFramed(kFrameImage, m_movie, kFitMode, kFilmRect));
         return;
     }
     if (Services().menus.movies.IsPlaying())

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Gfx/NGfxRect.h"
 #include "Sys/NSysString.h"
 #include "UI/UIBase.h"
 
@@ -22,6 +23,9 @@ public:
     static constexpr const char* kClosingMovie = "rufkin_closing.avi";
     // The movie player's mode that fits the film into its rectangle.
     static constexpr int32_t kFitMode = 2;
+    // The frame drawn around a film, and the window in it that the film fits.
+    static constexpr const char* kFrameImage = "UIRes\\AVIwindow_small.img";
+    static constexpr NGfxRect kFilmRect{160, 120, 480, 400};
     // Frames the dialog gets to appear before its movie starts.
     static constexpr int32_t kFramesBeforeStart = 2;
 
@@ -30,8 +34,8 @@ public:
     void Update() override;
 
 private:
-    // Plays the movie; one that does not open leaves the follow-up to act
-    // at the next update.
+    // Plays the movie in its frame; one that does not open leaves the
+    // follow-up to act at the next update.
     void Start(const char* movie);
     void ActOnFollowUp();
 

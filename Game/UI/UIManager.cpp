@@ -206,8 +206,9 @@ void UIManager::Init(World& world)
     NGuiRegisterClass(BookButton::kTypeName, &BookButton::s_classRecord);
     NGuiRegisterClass("DiagramDlg", &DiagramDlg::s_classRecord);
     const bool network = world.Services().setup.GetGameMode() == GameInstance::modeNetwork;
+    // The session the world plays over: the program's, or a test machine's.
     if (m_services && network)
-        m_services->session = NetSession::Get();
+        m_services->session = dynamic_cast<NetSession*>(&world.Services().session);
 
     auto* playfield = new IsoViewWindow();
     if (playfield->Create(0, 0, 0, 0, kScreenWidth, kScreenHeight, nullptr, kPlayfieldId)) {

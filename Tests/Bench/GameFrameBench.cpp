@@ -4,20 +4,27 @@
 #include <optional>
 #include <vector>
 
+#include "Base/CommandLineOptions.h"
 #include "Base/GameInstance.h"
-#include "Gui/NGuiManager.h"
-#include "Gui/NGuiWindow.h"
 #include "Shell/RufkinApp.h"
 #include "Support/FakeClock.h"
+#include "Support/FakeUiShell.h"
 #include "Support/ProgramHarness.h"
+#include "UI/UIManager.h"
 
 namespace {
 
 constexpr int32_t kPageBytes = 640 * 480 * 2;
 
-// A single-player game of a human and a computer, on its first area.
-void StartGame(ProgramHarness& harness, FakeClock& clock)
+// A single-player game of a human and a computer, on its first area, in the
+// real in-game interface.
+void StartGame(ProgramHarness& harness, FakeClock& clock, FakeUiShell& shell)
 {
+    UIManager& ui = UIManager::GetInstance();
+    ui.SetServices(MenuServices{GameInstance::Get(), CommandLineOptions::Get(), shell, shell, shell, shell, shell,
+                                shell, shell},
+                   shell);
+    harness.App().SetUi(&ui);
     GameInstance& setup = GameInstance::Get();
     setup.SetGameMode(GameInstance::modeSinglePlayer);
     setup.SetVariant(GameInstance::variantStandard);
@@ -33,28 +40,28 @@ void StartGame(ProgramHarness& harness, FakeClock& clock)
         clock.Advance(16);
         harness.Step(1);
     }
-    // The bottom bar's place until the in-game interface draws its own.
-    auto* panel = new NGuiWindow();
-    panel->Create(0, 0x10000000, 0, 424, 640, 56, NGuiManager::Get()->GetDesktop(), 3000);
-    panel->SetBorderElements(4, 0x404040, true, 0x808080);
 }
 
 // One game frame of the whole program (the area with its objects and
-// characters, the playfield, a panel, the lighting, the frames-per-second
+// characters, the playfield, the bottom bar, the lighting, the frames-per-second
 // readout, the cursor, the presentation), to compare with one copy of the
 // page's bytes.
 void GameFrame(benchmark::State& state)
 {
-    ProgramHarness program("-windowed -skipintro -showinfo");
+    ProgramHarness program("-windowed -skipintro -showinfo", false);
+    FakeUiShell shell;
     std::optional<FakeClock> clock;
     // The closing screen's three seconds pass at once.
     program.onExitFrame = [&] { clock->Advance(1000); };
     program.Run([&](ProgramHarness& harness) {
         clock.emplace(0);
-        StartGame(harness, *clock);
+        StartGame(harness, *clock, shell);
+        if (!UIManager::GetInstance().GetBar())
+            state.SkipWithError("the game has no bottom bar");
         for (auto _ : state)
             harness.App().GameFrame();
     });
+    UIManager::DestroyInstance();
 }
 
 void PageCopy(benchmark::State& state)

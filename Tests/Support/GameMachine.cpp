@@ -4,6 +4,7 @@
 
 #include "AI/BrainFactory.h"
 #include "Rules/ChaseSequence.h"
+#include "Support/MachineUi.h"
 #include "Sys/NSysRand.h"
 
 std::string GameSetup::Describe() const
@@ -50,13 +51,19 @@ GameMachine::GameMachine(ObjectTypeSource& types, DPlayConnection::TransportFact
 {
 }
 
+GameMachine::~GameMachine()
+{
+    if (m_interface && m_world)
+        m_interface->End();
+}
+
 GameServices GameMachine::Services()
 {
     GameSession& session = network ? static_cast<GameSession&>(*network) : m_localSession;
     return {setup,
             options,
             random,
-            ui,
+            m_interface ? m_interface->Ui() : static_cast<GameUi&>(ui),
             settings,
             app,
             sound,
@@ -73,6 +80,8 @@ void GameMachine::MakeWorld()
     m_world = makeWorld ? makeWorld(Services(), &m_types) : std::make_unique<World>(Services(), &m_types);
     m_world->SetNameAndClasses("Rufkin");
     ui.world = m_world.get();
+    if (m_interface)
+        m_interface->Begin(*m_world);
 }
 
 void GameMachine::NewGame(const GameSetup& gameSetup)
@@ -122,7 +131,10 @@ bool GameMachine::Frame()
         else
             network->SendToHost(GameEvent{GameEvent::typeReady});
     }
-    ui.DrawFrame();
+    if (m_interface)
+        m_interface->Frame();
+    else
+        ui.DrawFrame();
     return true;
 }
 
@@ -130,6 +142,8 @@ int32_t GameMachine::CurrentSeat() const { return m_world ? m_world->CurrentPlay
 
 void GameMachine::EndGame()
 {
+    if (m_interface)
+        m_interface->End();
     m_world.reset();
     // The frame loop frees the random cell and resets the setup record.
     random.SetState(0);

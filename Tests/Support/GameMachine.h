@@ -25,6 +25,7 @@
 #include "Support/TimedGameSound.h"
 #include "Sys/NSysStopwatch.h"
 
+class MachineUi;
 class ObjectTypeSource;
 
 // The set-up of one whole game.
@@ -59,6 +60,8 @@ public:
     explicit GameMachine(ObjectTypeSource& types);
     // A machine of a network game, its session over transports of factory.
     GameMachine(ObjectTypeSource& types, DPlayConnection::TransportFactory factory);
+    // A game still running leaves its interface first.
+    ~GameMachine();
     GameMachine(const GameMachine&) = delete;
     GameMachine& operator=(const GameMachine&) = delete;
 
@@ -75,6 +78,10 @@ public:
     // game's end the machine lets go of the game as the frame loop does.
     // False once the game ended.
     bool Frame();
+
+    // Plays the next games in that interface (the real one) in place of ui;
+    // null goes back to ui. Between games; the interface outlives them.
+    void UseInterface(MachineUi* machineUi) noexcept { m_interface = machineUi; }
 
     bool Playing() const noexcept { return m_world != nullptr; }
     World& GetWorld() { return *m_world; }
@@ -107,5 +114,6 @@ private:
     ObjectTypeSource& m_types;
     // A game of one machine sends nothing: its session is never used.
     FakeGameSession m_localSession;
+    MachineUi* m_interface = nullptr;
     std::unique_ptr<World> m_world;
 };

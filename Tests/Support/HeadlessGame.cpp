@@ -2,9 +2,12 @@
 
 #include "Rules/World.h"
 
-HeadlessGame::HeadlessGame(Types types)
-    : m_machine(types == Types::packs ? m_park.Types() : static_cast<ObjectTypeSource&>(m_park.Catalog()))
+HeadlessGame::HeadlessGame(Types types, Interface face)
+    : m_park(face == Interface::real ? ParkFolder::kGameParts | SamplePark::kInterface : ParkFolder::kGameParts),
+      m_real(face == Interface::real ? std::make_unique<RealUi>(m_park.Folder().HostPath("UI")) : nullptr),
+      m_machine(types == Types::packs ? m_park.Types() : static_cast<ObjectTypeSource&>(m_park.Catalog()))
 {
+    m_machine.UseInterface(m_real.get());
 }
 
 void HeadlessGame::Start(const GameSetup& gameSetup)

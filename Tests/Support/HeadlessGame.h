@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "Support/GameRecord.h"
 #include "Support/LogCapture.h"
 #include "Support/ParkFolder.h"
+#include "Support/RealUi.h"
 
 // A whole game of one machine on the sample park, played headless: the
 // World's update at a fixed frame from the injected clock, every log line of
@@ -28,7 +30,11 @@ public:
     // program does, or the catalog that describes them.
     enum class Types { packs, catalog };
 
-    explicit HeadlessGame(Types types = Types::packs);
+    // The in-game interface the game is played in: the headless one, or the
+    // program's (a park with its interface, drawn into a memory page).
+    enum class Interface { headless, real };
+
+    explicit HeadlessGame(Types types = Types::packs, Interface face = Interface::headless);
 
     // Starts a new game of that set-up.
     void Start(const GameSetup& gameSetup);
@@ -52,6 +58,8 @@ public:
     // The gameSetup, the frames and the record's last 50 lines.
     std::string Failure() const;
     GameMachine& Machine() noexcept { return m_machine; }
+    // The real interface, null in a headless game.
+    RealUi* Real() noexcept { return m_real.get(); }
     ParkFolder& Park() noexcept { return m_park; }
 
     // The bytes of a saved game of slot in the park's saves folder.
@@ -63,6 +71,8 @@ private:
     ParkFolder m_park;
     FakeClock m_clock{1000};
     LogCapture m_log;
+    // Outlives the machine's games.
+    std::unique_ptr<RealUi> m_real;
     GameMachine m_machine;
     GameSetup m_gameSetup;
     GameRecord m_record;

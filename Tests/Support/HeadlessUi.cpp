@@ -14,9 +14,9 @@ constexpr int32_t kChaosWheelDialog = 4100;
 constexpr int32_t kChaosSpinNotice = 0;
 constexpr int32_t kCluesPerSuspect = 3;
 
-// What a wrong accusation costs in snacks: one, and one more for each clue
-// about the suspect that the player has not found.
-int32_t ClueState(const WorldPlayer& player, int32_t suspect)
+} // namespace
+
+int32_t HeadlessUi::BungleCost(const WorldPlayer& player, int32_t suspect)
 {
     int32_t missing = kCluesPerSuspect;
     for (int32_t clue : player.FoundClues()) {
@@ -26,8 +26,6 @@ int32_t ClueState(const WorldPlayer& player, int32_t suspect)
     return 1 + missing;
 }
 
-} // namespace
-
 void HeadlessUi::PlayBungledMovie(int32_t suspect)
 {
     FakeGameUi::PlayBungledMovie(suspect);
@@ -36,7 +34,7 @@ void HeadlessUi::PlayBungledMovie(int32_t suspect)
     if (!player || !engine)
         return;
     // The accusation dialog: the bungled trap costs snacks and the trap.
-    player->AddSnacks(-ClueState(*player, suspect));
+    player->AddSnacks(-BungleCost(*player, suspect));
     player->DropAllTrapComponents(false);
     // The movie dialog once its movie has played: the pending-spin mark (the
     // accusation goal) is cleared, the game comes back and the trap is paid

@@ -68,14 +68,14 @@ TEST(SampleParkTest, TheSameGeneratorWritesTheSameBytes)
     ASSERT_TRUE(SamplePark::Write(first.Path()));
     ASSERT_TRUE(SamplePark::Write(second.Path()));
     const auto files = Files(first);
-    // with the nine CD tracks, six fonts, the pointer pack, 37 interface files
+    // with the nine CD tracks, six fonts, the pointer pack, 39 interface files
     // (20 of them the characters' buttons and marks) and their two packs, the
     // key map, five shade maps, the two files of the control samples, the
     // interface pack, the load bar's pack, the dialog templates, the menus'
     // templates, the object types' 15 folders of packs (the park's, the
     // pickups', the others' and each character's .o, .a and .res) and the
     // frame sounds' pack, and the wheels' two packs
-    EXPECT_EQ(files.size(), 126u);
+    EXPECT_EQ(files.size(), 128u);
     EXPECT_EQ(files, Files(second));
 }
 

@@ -52,4 +52,26 @@ TEST(SampleUiArtTest, TheSpinnerPlaysAsAnElementFromATemplate)
     EXPECT_TRUE(spinner->IsPlaying());
 }
 
+// The bar's clock has a frame per second of a minute, its chase progress one
+// per second of twenty and the end; the code picks the frames.
+TEST(SampleUiArtTest, TheBarsClockAndProgressHaveAFramePerSecond)
+{
+    TempFolder folder;
+    ASSERT_TRUE(SampleUiArt::Write(folder.Path()));
+    SampleUiFactory factory(folder.Path() + "/UI");
+    factory.SetDisplayFormat(NGfxPixelFormat::kRgb565);
+    const struct {
+        const char* name;
+        int32_t frames;
+    } animations[] = {{"Gui\\Clock.anm", 60}, {"Gui\\Progress.anm", 21}};
+    for (const auto& expected : animations) {
+        NGfxAnimation* animation = factory.LoadAnimation(expected.name, nullptr);
+        ASSERT_NE(animation, nullptr) << expected.name;
+        EXPECT_EQ(animation->GetFrameCount(), expected.frames) << expected.name;
+        EXPECT_EQ(animation->GetRate(), 0) << expected.name;
+        EXPECT_NE(animation->GetImage(0), nullptr) << expected.name;
+        factory.Release(animation);
+    }
+}
+
 }  // namespace

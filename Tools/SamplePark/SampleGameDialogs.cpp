@@ -32,10 +32,11 @@ constexpr const char* kCharacters[] = {"Tavo", "Lirrel", "Odrey", "Brisco"};
 constexpr int32_t kSeatColours[4][3] = {{200, 60, 60}, {60, 140, 220}, {230, 200, 60}, {80, 180, 90}};
 
 // A window whose first element is an animation that the code steps.
-void Animation(NSysScriptValue& dialog, int32_t id, int32_t style, std::initializer_list<int32_t> rect)
+void Animation(NSysScriptValue& dialog, int32_t id, int32_t style, std::initializer_list<int32_t> rect,
+               const char* file)
 {
     NSysScriptValue* window = Control(dialog, "Window", id, style, rect);
-    Entry(*Background(*window, kAllStates, "Animation"), "Filename")->SetString("Gui\\Spinner.anm");
+    Entry(*Background(*window, kAllStates, "Animation"), "Filename")->SetString(file);
 }
 
 NSysScriptValue* Edit(NSysScriptValue& dialog, const char* type, int32_t id, int32_t style,
@@ -63,7 +64,7 @@ void BottomBar(NSysScriptValue& root)
     FlatButton(bar, 3041, {580, 4, 636, 26}, "Menu");
     for (int32_t points = 0; points <= 6; ++points)
         Picture(bar, 3005 + points, 0, {60, 30, 176, 52}, {60, 70, 90}, "Steps " + std::to_string(points));
-    Animation(bar, 3012, 0, {60, 30, 84, 54});
+    Animation(bar, 3012, 0, {60, 30, 84, 54}, "Gui\\Clock.anm");
     for (int32_t snacks = 0; snacks <= 6; ++snacks)
         Picture(bar, 3018 + snacks, 0, {180, 30, 296, 52}, {90, 70, 50}, "Snacks " + std::to_string(snacks));
     const char* hints[] = {"Nothing here",       "Say it to the suspect", "A snack!",       "A clue!",
@@ -79,7 +80,7 @@ void BottomBar(NSysScriptValue& root)
         Picture(bar, 3052 + area, 0, {304, 6, 576, 24}, {60, 60, 100}, std::string("To ") + kAreaNames[area]);
     }
     Picture(bar, 3042, 0, {440, 30, 576, 52}, {20, 20, 20}, "");
-    Animation(bar, 3013, 0, {496, 30, 520, 54});
+    Animation(bar, 3013, 0, {496, 30, 520, 54}, "Gui\\Progress.anm");
     Picture(bar, 3061, 0, {0, 0, 640, 56}, {20, 20, 30}, "Waiting for the other players");
 }
 
@@ -227,6 +228,8 @@ void MapDlg(NSysScriptValue& root)
     }
     for (int32_t suspect = 0; suspect < 6; ++suspect)
         Picture(dialog, 4246 + suspect, 0, {0, 0, 72, 22}, {170, 170, 170}, "Suspect " + std::to_string(suspect + 1));
+    // The marker of an area without a suspect, never shown.
+    Picture(dialog, 4252, 0, {0, 0, 72, 22}, {170, 170, 170}, "?");
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "SamplePark/SampleUiArt.h"
 
 #include <array>
+#include <cmath>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <numbers>
+#include <vector>
 
 #include "Gfx/NGfxAnimFrame.h"
 #include "Gfx/NGfxAnimation.h"
@@ -182,6 +185,23 @@ bool WriteThumb(const std::string& park)
     return WriteCanvas(canvas, Path(park, "Thumb.img"));
 }
 
+// An animation of the dot at one place per frame.
+bool WriteDotAnimation(const std::string& park, const char* name, const std::vector<SamplePoint>& places,
+                       int32_t rate, int32_t playMode)
+{
+    NGfxAnimation animation;
+    animation.SetRate(rate);
+    animation.SetPlayMode(playMode);
+    animation.SetSize(26, 26);
+    animation.SetFrameCount(int32_t(places.size()));
+    animation.AddLayer(0, -1);
+    const int32_t index = animation.AddImage("Gui\\Dot.img", -1);
+    for (size_t i = 0; i < places.size(); ++i)
+        NGfxAnimFrame{int16_t(index), int16_t(places[i].x), int16_t(places[i].y), 0}.Store(
+            animation.GetFrame(0, int32_t(i)));
+    return WriteAnimation(animation, Path(park, name));
+}
+
 bool WriteSpinner(const std::string& park)
 {
     SampleCanvas dot(4, 4);
@@ -189,17 +209,31 @@ bool WriteSpinner(const std::string& park)
     dot.FillEllipse(2, 2, 2, 2, kDot);
     if (!WriteCanvas(dot, Path(park, "Dot.img")))
         return false;
-    NGfxAnimation animation;
-    animation.SetRate(10);
-    animation.SetPlayMode(NGfxAnimation::kLoop);
-    animation.SetSize(26, 26);
-    animation.SetFrameCount(int32_t(kSpinner.size()));
-    animation.AddLayer(0, -1);
-    const int32_t index = animation.AddImage("Gui\\Dot.img", -1);
-    for (size_t i = 0; i < kSpinner.size(); ++i)
-        NGfxAnimFrame{int16_t(index), int16_t(kSpinner[i].x), int16_t(kSpinner[i].y), 0}.Store(
-            animation.GetFrame(0, int32_t(i)));
-    return WriteAnimation(animation, Path(park, "Spinner.anm"));
+    return WriteDotAnimation(park, "Spinner.anm", {kSpinner.begin(), kSpinner.end()}, 10, NGfxAnimation::kLoop);
+}
+
+// The turn clock, a frame per second of a minute: the dot goes once round
+// from the top, clockwise. The bar picks its frames itself.
+bool WriteClock(const std::string& park)
+{
+    constexpr int32_t kSeconds = 60;
+    std::vector<SamplePoint> places;
+    for (int32_t second = 0; second < kSeconds; ++second) {
+        const double angle = 2 * std::numbers::pi * second / kSeconds;
+        places.push_back({int32_t(std::lround(11 + 10 * std::sin(angle))), int32_t(std::lround(11 - 10 * std::cos(angle)))});
+    }
+    return WriteDotAnimation(park, "Clock.anm", places, 0, NGfxAnimation::kOnce);
+}
+
+// The chase's progress, a frame per second of its twenty: the dot crosses
+// from left to right as the time runs out.
+bool WriteProgress(const std::string& park)
+{
+    constexpr int32_t kSteps = 21;
+    std::vector<SamplePoint> places;
+    for (int32_t step = 0; step < kSteps; ++step)
+        places.push_back({1 + step, 11});
+    return WriteDotAnimation(park, "Progress.anm", places, 0, NGfxAnimation::kOnce);
 }
 
 // The loose art packed as the game finds it: a folder-named animation only
@@ -238,7 +272,7 @@ bool SampleUiArt::Write(const std::string& park)
     std::error_code error;
     std::filesystem::create_directories(park + "/" + kFolder, error);
     if (error || !WritePanel(park) || !WriteButtons(park) || !WritePortraits(park) || !WriteThumb(park) ||
-        !WriteSpinner(park) ||
+        !WriteSpinner(park) || !WriteClock(park) || !WriteProgress(park) ||
         !WritePacks(park)) {
         NSysLog("ERROR: Sample park: the interface art cannot be written into %s.\n", kFolder);
         return false;

@@ -13,6 +13,8 @@
 //   Mark<c>.img               80 x 20 line-up marks: the character's colour, a face
 //   Thumb.img                 a 12 x 20 slider thumb on magenta (the key colour)
 //   Spinner.anm, Dot.img      a dot going round a circle, 8 frames at 10 a second
+//   Clock.anm                 the dot round a minute, 60 frames the code picks
+//   Progress.anm              the dot across, 21 frames the code picks
 // Image names inside the animations are relative to the UI folder. The same
 // files are packed into UI/Gui.a (animations) and UI/Gui.res (pictures), where
 // the game's factory and resource manager find them.

@@ -37,6 +37,12 @@ namespace {
 
 constexpr int32_t kComputerSeat = 1;
 
+// The shell's note of a film played in the movie dialog's frame.
+std::string Framed(const char* film)
+{
+    return std::string("framed UIRes\\AVIwindow_small.img ") + film + " 2 160,120-480,400";
+}
+
 } // namespace
 
 TEST(InGameProgramTest, AStartedGameShowsTheBarAndEscapeOpensTheGameMenu)
@@ -303,7 +309,7 @@ TEST(InGameProgramTest, TheMovieChainEndsInTheWinnerWhoEndsTheGame)
         auto films = [&] {
             std::vector<std::string> played;
             for (const std::string& line : game.shell.journal) {
-                if (line.rfind("film ", 0) == 0)
+                if (line.rfind("framed ", 0) == 0)
                     played.push_back(line);
             }
             return played;
@@ -315,16 +321,16 @@ TEST(InGameProgramTest, TheMovieChainEndsInTheWinnerWhoEndsTheGame)
         EXPECT_TRUE(films().empty());
         game.shell.playing = true;
         game.Frames(1);
-        EXPECT_EQ(films(), (std::vector<std::string>{"film success.avi 2"}));
+        EXPECT_EQ(films(), (std::vector<std::string>{Framed("success.avi")}));
         game.Frames(3);
         EXPECT_EQ(films().size(), 1u);
         game.shell.playing = false;
         game.shell.filmOpens = false;
         game.Frames(1);
-        EXPECT_EQ(films().back(), "film unveil.avi 2");
+        EXPECT_EQ(films().back(), Framed("unveil.avi"));
         EXPECT_STREQ(movies->GetFollowUp(), AVIBack::kEndGame);
         game.Frames(1);
-        EXPECT_EQ(films().back(), "film rufkin_closing.avi 2");
+        EXPECT_EQ(films().back(), Framed("rufkin_closing.avi"));
         game.Frames(1);
         EXPECT_EQ(game.ui.CurrentDialogId(), 4950);
         EXPECT_TRUE(game.Shown(4950, 4952 + game.world.CurrentPlayerIndex()));
@@ -345,7 +351,7 @@ TEST(InGameProgramTest, ABungledTrapsMovieReturnsToTheGameAndPaysTheTrap)
         ASSERT_NE(movies, nullptr);
         movies->Play("bungled.avi", AVIBack::kNoVideo);
         game.Frames(2);
-        EXPECT_EQ(game.shell.journal.back(), "film bungled.avi 2");
+        EXPECT_EQ(game.shell.journal.back(), Framed("bungled.avi"));
         EXPECT_EQ(game.ui.CurrentDialogId(), AVIBack::kId);
         // The dialog's own update, not a frame: paying for the trap may end
         // the turn, and the test stops before the world hands it on.
