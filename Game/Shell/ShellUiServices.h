@@ -41,6 +41,7 @@ public:
     bool IsPlaying() const override;
 
     void ShowCursor(bool on) override;
+    void SetCursorImage(int32_t image) override;
 
     void SetHelpHints(bool on) override;
     void SetShading(bool on) override;
@@ -55,6 +56,8 @@ public:
     // The page is the registry file's value kOnlineServicePageValue.
     void SetServiceProvider(int32_t provider) override;
     [[nodiscard]] bool OpenOnlineServicePage() override;
+    NetSession* Session() override;
+    uint32_t StopwatchElapsed() const override;
 
     static constexpr const char* kOnlineServicePageValue = "OnlineServicePage";
 

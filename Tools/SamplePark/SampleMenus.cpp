@@ -7,6 +7,7 @@
 #include "SamplePark/SampleMenuParts.h"
 #include "SamplePark/SampleGameDialogs.h"
 #include "SamplePark/SampleScript.h"
+#include "SamplePark/SampleNetworkMenus.h"
 #include "SamplePark/SampleSetupMenus.h"
 #include "Sys/NSysScript.h"
 #include "Sys/NSysScriptWriter.h"
@@ -221,6 +222,7 @@ std::string SampleMenus::Text()
     BlankScreen(root);
     LoadMenu(root);
     SampleSetupMenus::Add(root);
+    SampleNetworkMenus::Add(root);
     SampleGameDialogs::Add(root);
     return NSysScriptWriter::Write(root);
 }
@@ -233,6 +235,8 @@ std::vector<std::string> SampleMenus::Check(const std::string& park)
     std::vector<std::string> problems;
     std::vector<const char*> sections(std::begin(kSections), std::end(kSections));
     sections.insert(sections.end(), std::begin(SampleSetupMenus::kSections), std::end(SampleSetupMenus::kSections));
+    sections.insert(sections.end(), std::begin(SampleNetworkMenus::kSections),
+                    std::end(SampleNetworkMenus::kSections));
     for (const char* section : sections) {
         const NSysScriptValue* menu = document.GetRoot().FindChild(section);
         if (!menu || menu->GetType() != NSysScriptValue::kTable) {
