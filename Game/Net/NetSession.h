@@ -119,6 +119,7 @@ public:
     // The lobby's notices; null outside the lobby. The lobby clears it when
     // it goes.
     void SetNoticeQueue(NSysList<LobbyNotice>* queue) noexcept { m_noticeQueue = queue; }
+    NSysList<LobbyNotice>* GetNoticeQueue() const noexcept { return m_noticeQueue; }
     GameEventQueue* GetEventQueue() const noexcept { return m_eventQueue; }
 
 protected:

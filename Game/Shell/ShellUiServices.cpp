@@ -2,10 +2,13 @@
 
 #include "Base/Directories.h"
 #include "Base/RegistryReader.h"
+#include "Gfx/NGfxElementImage.h"
 #include "Net/NetSession.h"
 #include "Shell/InfoSettings.h"
 #include "Shell/MovieHost.h"
 #include "Shell/MoviePlayer.h"
+#include "Shell/RufkinApp.h"
+#include "Shell/ShellHost.h"
 #include "Shell/SoundManager.h"
 #include "Snd/NSndInterface.h"
 
@@ -76,6 +79,12 @@ void ShellUiServices::ShowCursor(bool on)
     m_host.ShowCursor(on);
 }
 
+void ShellUiServices::SetCursorImage(int32_t image)
+{
+    if (auto* app = dynamic_cast<RufkinApp*>(NSysApplication::GetCurrent()))
+        app->SetCursorImage(app->GetCursorElement(image));
+}
+
 void ShellUiServices::SetHelpHints(bool on)
 {
     InfoSettings::Get().SetHelpHints(on);
@@ -131,4 +140,15 @@ bool ShellUiServices::OpenOnlineServicePage()
     if (!session || !RegistryReader::Get().ReadValue(kOnlineServicePageValue, page))
         return false;
     return session->OpenWithShell(static_cast<const char*>(page));
+}
+
+NetSession* ShellUiServices::Session()
+{
+    return NetSession::Get();
+}
+
+uint32_t ShellUiServices::StopwatchElapsed() const
+{
+    const ShellHost* host = ShellHost::GetCurrent();
+    return host ? host->StopwatchElapsed() : 0;
 }

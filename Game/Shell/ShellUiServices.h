@@ -43,6 +43,7 @@ public:
     void Update() override;
 
     void ShowCursor(bool on) override;
+    void SetCursorImage(int32_t image) override;
 
     void SetHelpHints(bool on) override;
     void SetShading(bool on) override;
@@ -57,6 +58,8 @@ public:
     // The page is the registry file's value kOnlineServicePageValue.
     void SetServiceProvider(int32_t provider) override;
     [[nodiscard]] bool OpenOnlineServicePage() override;
+    NetSession* Session() override;
+    uint32_t StopwatchElapsed() const override;
 
     static constexpr const char* kOnlineServicePageValue = "OnlineServicePage";
 

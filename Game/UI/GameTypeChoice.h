@@ -31,9 +31,11 @@ public:
     // becomes empty, the last one too. A computer left behind would still
     // play, and the next line-up mark would land a row too low.
     static void ClearComputerSeats(GameInstance& setup);
+    // The button chosen in its group: enabled again the one chosen before,
+    // disabled and highlighted this one.
+    static void Choose(NGuiWindow*& chosen, NGuiWindow* button);
 
 private:
-    static void Choose(NGuiWindow*& chosen, NGuiWindow* button);
 
     Ids m_ids;
     NGuiWindow* m_difficulty = nullptr;

@@ -21,13 +21,11 @@ const char* Name(std::span<const char* const> names, int32_t index)
     return index >= 0 && static_cast<size_t>(index) < names.size() ? names[static_cast<size_t>(index)] : "";
 }
 
-} // namespace
-
-void LogGameSetup(const GameInstance& setup)
+void LogSetup(const GameInstance& setup, const char* type)
 {
     NSysLog("\n\n**************************************\n*     GAME SETUP INFO                *\n"
             "**************************************\n");
-    NSysLog("Game Type = %s.\n", Name(kModes, setup.GetGameMode()));
+    NSysLog("Game Type = %s.\n", type);
     NSysLog("Game Variant = %s.\n", Name(kVariants, setup.GetVariant()));
     NSysLog("Game Difficulty = %s.\n", Name(kDifficulties, setup.GetDifficulty()));
     for (int32_t seat = 0; seat < kSeats; ++seat) {
@@ -37,4 +35,16 @@ void LogGameSetup(const GameInstance& setup)
         NSysLog("%s", kSeatNames[seat]);
         NSysLog("%s.\n", Name(kKinds, kind));
     }
+}
+
+} // namespace
+
+void LogGameSetup(const GameInstance& setup)
+{
+    LogSetup(setup, Name(kModes, setup.GetGameMode()));
+}
+
+void LogNetworkGameSetup(const GameInstance& setup)
+{
+    LogSetup(setup, "Network MultiPlayer");
 }

@@ -6,3 +6,6 @@ class GameInstance;
 // difficulty and every seat that plays with its kind. A value the names do
 // not cover is logged as an empty name.
 void LogGameSetup(const GameInstance& setup);
+
+// The same block for a network game, its type "Network MultiPlayer".
+void LogNetworkGameSetup(const GameInstance& setup);

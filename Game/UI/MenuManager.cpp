@@ -8,12 +8,20 @@
 #include "UI/AboutMenu.h"
 #include "UI/BlankScreen.h"
 #include "UI/CreateDialogFromClass.h"
+#include "UI/HostNameGame.h"
+#include "UI/HostOrJoin.h"
+#include "UI/HostPlayerSelect.h"
+#include "UI/HostSelectGameType.h"
+#include "UI/HostSetComputerPlayers.h"
+#include "UI/HostWait.h"
+#include "UI/JoinSelectGame.h"
 #include "UI/LoadGameMenu.h"
 #include "UI/LocalOrRemoteMenu.h"
 #include "UI/MainMenu.h"
 #include "UI/MultiCompSelectMenu.h"
 #include "UI/MultiHowManyPlayers.h"
 #include "UI/MultiHumanSelectMenu.h"
+#include "UI/MultiLobby.h"
 #include "UI/MultiPlayerGameTypeMenu.h"
 #include "UI/MultiStartGameMenu.h"
 #include "UI/OptionsMenu.h"
@@ -27,8 +35,7 @@
 
 namespace {
 
-// Every menu of the front end. The rows with a null class record wait for the
-// network menus.
+// Every menu of the front end.
 constexpr MenuManager::Row kRows[] = {
     {MainMenu::kId, &MainMenu::s_classRecord, "MainMenu", false, false},
     {7200, &PickCharacterMenu::s_classRecord, "PickCharacter", false, false},
@@ -41,21 +48,21 @@ constexpr MenuManager::Row kRows[] = {
     {8000, &MultiStartGameMenu::s_classRecord, "MultiPlayerStartGame", true, false},
     {8100, &MultiPlayerGameTypeMenu::s_classRecord, "MultiPlayerSetGameType", true, false},
     {8200, &SelectConnectionType::s_classRecord, "NetworkConnectionSelect", false, false},
-    {8300, nullptr, "HostOrJoin", false, false},
-    {8350, nullptr, "HostNameGame", false, true},
-    {8400, nullptr, "JoinSelectGame", false, false},
-    {8450, nullptr, "HostPlayerSelect", false, false},
-    {8550, nullptr, "TempHostWait", false, false},
+    {8300, &HostOrJoin::s_classRecord, "HostOrJoin", false, false},
+    {8350, &HostNameGame::s_classRecord, "HostNameGame", false, true},
+    {8400, &JoinSelectGame::s_classRecord, "JoinSelectGame", false, false},
+    {8450, &HostPlayerSelect::s_classRecord, "HostPlayerSelect", false, false},
+    {8550, &HostWait::s_classRecord, "TempHostWait", false, false},
     {OptionsMenu::kId, &OptionsMenu::s_classRecord, "OptionsMenu", false, true},
     {8650, &MultiHowManyPlayers::s_classRecord, "MultiHowManyPlayers", false, false},
     {RulesSelectionMenu::kId, &RulesSelectionMenu::s_classRecord, "RulesSelectionMenu", false, false},
     {TextViewMenu::kId, &TextViewMenu::s_classRecord, "TextViewMenu", false, false},
     {AboutMenu::kId, &AboutMenu::s_classRecord, "AboutMenu", false, false},
     {BlankScreen::kId, &BlankScreen::s_classRecord, "BlankScreen", false, false},
-    {8850, nullptr, "MultiLobby", false, false},
+    {8850, &MultiLobby::s_classRecord, "MultiLobby", false, false},
     {LoadGameMenu::kId, &LoadGameMenu::s_classRecord, "LoadMenu", false, false},
-    {8950, nullptr, "HostSetGameType", false, false},
-    {8975, nullptr, "HostSetComputerPlayers", false, false},
+    {8950, &HostSelectGameType::s_classRecord, "HostSetGameType", false, false},
+    {8975, &HostSetComputerPlayers::s_classRecord, "HostSetComputerPlayers", false, false},
 };
 
 // The rebuilt rows in the order of their slots.

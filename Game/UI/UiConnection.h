@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
-// The network session as the connection menu sets it up.
+class NetSession;
+
+// The network session as the connection and network menus reach it.
 class UiConnection {
 public:
     virtual ~UiConnection() = default;
@@ -12,4 +14,9 @@ public:
     // Opens the online game service's page with the desktop's browser;
     // false when no page is configured or it does not open.
     [[nodiscard]] virtual bool OpenOnlineServicePage() = 0;
+    // The program's session; null when there is none.
+    virtual NetSession* Session() = 0;
+    // The application stopwatch in milliseconds; it stands still while the
+    // program is inactive.
+    virtual uint32_t StopwatchElapsed() const = 0;
 };

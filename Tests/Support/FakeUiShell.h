@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Gfx/NGfxRect.h"
+#include "Net/NetSession.h"
 #include "UI/UiConnection.h"
 #include "UI/UiCursor.h"
 #include "UI/UiFolders.h"
@@ -50,6 +51,7 @@ public:
     void Update() override { ++movieUpdates; }
 
     void ShowCursor(bool on) override { cursorShown = on; }
+    void SetCursorImage(int32_t image) override { cursorImage = image; }
 
     void SetHelpHints(bool on) override { helpHints = on; }
     void SetShading(bool on) override { shading = on; }
@@ -61,12 +63,19 @@ public:
     void SetCdVolume(int32_t volume) override { Note("cd", volume); }
     void SetMasterVolume(int32_t volume) override { Note("master", volume); }
 
-    void SetServiceProvider(int32_t provider) override { Note("provider", provider); }
+    void SetServiceProvider(int32_t provider) override
+    {
+        Note("provider", provider);
+        if (session)
+            session->SetServiceProvider(provider);
+    }
     bool OpenOnlineServicePage() override
     {
         Note("page", pageOpens ? 1 : 0);
         return pageOpens;
     }
+    NetSession* Session() override { return session; }
+    uint32_t StopwatchElapsed() const override { return now; }
     void ShowMessage(const char* text, uint32_t) override { journal.push_back(std::string("message ") + text); }
 
     void Note(const char* what, int32_t value) { journal.push_back(std::string(what) + " " + std::to_string(value)); }
@@ -83,4 +92,8 @@ public:
     bool shadows = false;
     int32_t appliedEffects = -1;
     int32_t movieUpdates = 0;
+    int32_t cursorImage = 0;
+    // The network menus' session and the application stopwatch.
+    NetSession* session = nullptr;
+    uint32_t now = 0;
 };

@@ -9,6 +9,7 @@
 #include "SamplePark/SampleGameDialogs.h"
 #include "SamplePark/SampleHelpDialogs.h"
 #include "SamplePark/SampleScript.h"
+#include "SamplePark/SampleNetworkMenus.h"
 #include "SamplePark/SampleSetupMenus.h"
 #include "SamplePark/SampleSuspectDialogs.h"
 #include "SamplePark/SampleTrapDialogs.h"
@@ -226,6 +227,7 @@ std::string SampleMenus::Text()
     BlankScreen(root);
     LoadMenu(root);
     SampleSetupMenus::Add(root);
+    SampleNetworkMenus::Add(root);
     SampleGameDialogs::Add(root);
     SampleSuspectDialogs::Add(root);
     SampleTrapDialogs::Add(root);
@@ -244,6 +246,8 @@ std::vector<std::string> SampleMenus::Check(const std::string& park)
     sections.insert(sections.end(), std::begin(SampleSetupMenus::kSections), std::end(SampleSetupMenus::kSections));
     sections.insert(sections.end(), std::begin(SampleSuspectDialogs::kSections),
                     std::end(SampleSuspectDialogs::kSections));
+    sections.insert(sections.end(), std::begin(SampleNetworkMenus::kSections),
+                    std::end(SampleNetworkMenus::kSections));
     for (const char* section : sections) {
         const NSysScriptValue* menu = document.GetRoot().FindChild(section);
         if (!menu || menu->GetType() != NSysScriptValue::kTable) {

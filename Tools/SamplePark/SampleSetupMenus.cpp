@@ -13,58 +13,20 @@ namespace {
 
 using namespace SampleScript;
 using namespace SampleMenuParts;
+using SampleSetupMenus::CharacterButtons;
+using SampleSetupMenus::ColumnX;
+using SampleSetupMenus::Mark;
+using SampleSetupMenus::NameBoxes;
 
 constexpr const char* kNames[] = {"Tavo", "Lirrel", "Odrey", "Brisco"};
 constexpr int32_t kCharacters = 4;
 constexpr int32_t kRows = 4;
 constexpr int32_t kBottomRow = 420;
 
-int32_t ColumnX(int32_t character)
-{
-    return 52 + character * 148;
-}
-
 // Bottom buttons: left, middle, right.
 constexpr int32_t kLeftX = 88;
 constexpr int32_t kMiddleX = 264;
 constexpr int32_t kRightX = 440;
-
-void CharacterButtons(NSysScriptValue& menu, int32_t first, int32_t y)
-{
-    for (int32_t c = 0; c < kCharacters; ++c) {
-        const std::string pictures = "Gui\\Portrait" + std::to_string(c) + "_";
-        Button(menu, first + c, kVisible, ColumnX(c), y, kNames[c], false, pictures.c_str());
-    }
-}
-
-void NameBox(NSysScriptValue& menu, int32_t id, int32_t x, int32_t y)
-{
-    NSysScriptValue* edit = Control(menu, "Edit", id, kTabStop, {x, y, x + 112, y + 20});
-    Entry(*edit, "Font")->SetString(kBody);
-    Entry(*edit, "MaxChars")->SetInteger(SampleSetupMenus::kNameLength);
-    Integers(*Element(*edit, "CaretElement", "CaretSolidRectangle"), "FillColor", {255, 255, 255});
-    SolidBackground(*edit, {32, 32, 96});
-}
-
-// The name boxes and their labels under the character buttons.
-void NameBoxes(NSysScriptValue& menu, int32_t firstEdit, int32_t firstLabel, int32_t y)
-{
-    for (int32_t c = 0; c < kCharacters; ++c) {
-        Label(menu, firstLabel + c, 0, {ColumnX(c), y, ColumnX(c) + 112, y + 18}, kSmall, "Your name:");
-        NameBox(menu, firstEdit + c, ColumnX(c), y + 22);
-    }
-}
-
-// A small tag in the character's colour with its face and name.
-void Mark(NSysScriptValue& menu, int32_t id, int32_t character, int32_t x, int32_t y)
-{
-    NSysScriptValue* mark = Control(menu, "Static", id, 0, {x, y, x + 80, y + 20});
-    Entry(*mark, "Font")->SetString(kSmall);
-    Entry(*mark, "Text")->SetString(kNames[character]);
-    Entry(*mark, "AlignmentX")->SetInteger(kCentre);
-    const std::string picture = "Gui\\" + SampleUiArt::Mark(character);
-    Entry(*Background(*mark, kAllStates, "Image"), "Filename")->SetString(picture.c_str());
-}
 
 // The single-player line-up: the human's mark, then a row per computer in
 // the order added, each under its character's column.
@@ -271,6 +233,48 @@ void NetworkConnectionSelect(NSysScriptValue& root)
 } // namespace
 
 namespace SampleSetupMenus {
+
+int32_t ColumnX(int32_t character)
+{
+    return 52 + character * 148;
+}
+
+void CharacterButtons(NSysScriptValue& menu, int32_t first, int32_t y)
+{
+    for (int32_t c = 0; c < kCharacters; ++c) {
+        const std::string pictures = "Gui\\Portrait" + std::to_string(c) + "_";
+        Button(menu, first + c, kVisible, ColumnX(c), y, kNames[c], false, pictures.c_str());
+    }
+}
+
+void NameBox(NSysScriptValue& menu, int32_t id, int32_t x, int32_t y)
+{
+    NSysScriptValue* edit = Control(menu, "Edit", id, kTabStop, {x, y, x + 112, y + 20});
+    Entry(*edit, "Font")->SetString(kBody);
+    Entry(*edit, "MaxChars")->SetInteger(kNameLength);
+    Integers(*Element(*edit, "CaretElement", "CaretSolidRectangle"), "FillColor", {255, 255, 255});
+    SolidBackground(*edit, {32, 32, 96});
+}
+
+// The name boxes and their labels under the character buttons.
+void NameBoxes(NSysScriptValue& menu, int32_t firstEdit, int32_t firstLabel, int32_t y)
+{
+    for (int32_t c = 0; c < kCharacters; ++c) {
+        Label(menu, firstLabel + c, 0, {ColumnX(c), y, ColumnX(c) + 112, y + 18}, kSmall, "Your name:");
+        NameBox(menu, firstEdit + c, ColumnX(c), y + 22);
+    }
+}
+
+// A small tag in the character's colour with its face and name.
+void Mark(NSysScriptValue& menu, int32_t id, int32_t character, int32_t x, int32_t y)
+{
+    NSysScriptValue* mark = Control(menu, "Static", id, 0, {x, y, x + 80, y + 20});
+    Entry(*mark, "Font")->SetString(kSmall);
+    Entry(*mark, "Text")->SetString(kNames[character]);
+    Entry(*mark, "AlignmentX")->SetInteger(kCentre);
+    const std::string picture = "Gui\\" + SampleUiArt::Mark(character);
+    Entry(*Background(*mark, kAllStates, "Image"), "Filename")->SetString(picture.c_str());
+}
 
 void Add(NSysScriptValue& root)
 {

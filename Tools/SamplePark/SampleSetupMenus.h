@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class NSysScriptValue;
 
 // The templates of the single-player, hot-seat and connection menus in the
@@ -15,5 +17,14 @@ constexpr const char* kSections[] = {
 constexpr int kNameLength = 14;
 
 void Add(NSysScriptValue& root);
+
+// The pieces the network menus share with these: the left edge of a
+// character's column, the four character buttons in a row at y, a name box,
+// the name boxes with their labels under the buttons, and a character's tag.
+int32_t ColumnX(int32_t character);
+void CharacterButtons(NSysScriptValue& menu, int32_t first, int32_t y);
+void NameBox(NSysScriptValue& menu, int32_t id, int32_t x, int32_t y);
+void NameBoxes(NSysScriptValue& menu, int32_t firstEdit, int32_t firstLabel, int32_t y);
+void Mark(NSysScriptValue& menu, int32_t id, int32_t character, int32_t x, int32_t y);
 
 } // namespace SampleSetupMenus

@@ -42,7 +42,7 @@ const SequenceCase kSequences[] = {
     {"back returns and keeps the target's own previous", {7000, 8700, 8750, kBack}, 8700, {7000}, {8700}},
     {"back from the first menu changes nothing", {7000, kBack}, 7000, {}, {7000}},
     {"an unknown id changes nothing", {7000, 9999}, 7000, {}, {7000}},
-    {"a menu whose class is still to come changes nothing", {7000, 8300}, 7000, {}, {7000}},
+    {"a network menu is entered like any other", {7000, 8300}, 8300, {7000}, {8300}},
     {"the current menu again is its own previous", {7000, 7000}, 7000, {7000, 7000, 7000}, {7000}},
     {"back from its own previous stays", {7000, 7000, kBack}, 7000, {7000, 7000, 7000}, {7000}},
 };

@@ -393,9 +393,9 @@ const ConnectionCase kConnectionCases[] = {
     {8204, 8650, "", 1},
     {8205, 7000, "", 0},
     {8206, 7000, "", 0},
-    // Network play lands later: the session keeps the choice meanwhile.
-    {8201, 8200, "provider 0", 1},
-    {8202, 8200, "provider 1", 1},
+    // The session keeps the choice for hosting or joining.
+    {8201, 8300, "provider 0", 1},
+    {8202, 8300, "provider 1", 1},
     {8203, 8200, "page 0", 1},
 };
 
