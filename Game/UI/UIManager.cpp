@@ -274,7 +274,7 @@ NGuiWindow* UIManager::GetDialog(int32_t id)
     // A new spin dialog at every request, kept apart from the map.
     if (id == SpinFunWheelDlg::kId || id == SpinChaosWheelDlg::kId)
         return MakeSpin(*row);
-    window = Build(*row);
+    NGuiWindow* window = Build(*row);
     if (window)
         m_dialogs[static_cast<uint32_t>(id)] = window;
     return window;
@@ -575,6 +575,8 @@ void UIManager::PlayBungledMovie(int32_t suspect)
 {
     if (auto* accusation = dynamic_cast<TrapSusDlg*>(GetDialog(TrapSusDlg::kId)))
         accusation->PlayBungledMovie(suspect);
+}
+
 NGuiWindow* UIManager::Made(int32_t id) const
 {
     NGuiWindow* window = nullptr;

@@ -115,6 +115,7 @@ public:
     // help dialog) counts as shown: the wait would never end.
     bool WasHelpTopicShown(int32_t topic) const override;
     void ShowHelpTopic(int32_t topic) override;
+    void ShowAskSuspect(int32_t seat, int32_t suspect) override;
     void ShowChaseText(int32_t stage) override;
     bool IsChaseTextShown() const override;
     bool IsChaseTextDone() const override;

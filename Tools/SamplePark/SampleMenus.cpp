@@ -262,7 +262,7 @@ std::vector<std::string> SampleMenus::Check(const std::string& park)
     const NSysScriptValue& root = document.GetRoot();
     for (std::vector<std::string> found :
          {SampleGameDialogs::Check(root), SampleTrapDialogs::Check(root), SampleWheelDialogs::Check(root),
-          CheckSections(root, SampleHelpDialogs::kSections)}) {
+          SampleDialogParts::CheckSections(root, SampleHelpDialogs::kSections)}) {
         for (std::string& problem : found)
             problems.push_back(std::move(problem));
     }
