@@ -11,8 +11,8 @@ class World;
 // Mopsa's context help: the first time something happens to a human player
 // one page of advice and its voice line, each topic once per game. Nothing
 // shows in a network game or on a computer's turn, and nothing in the first
-// five seconds after the dialog is built (the game's own start-up sounds and
-// pictures come first). The player may switch the hints off from here.
+// five seconds after the dialog is built, so a game's opening goes by without
+// advice. The player may switch the hints off from here.
 class MopsaHelpDlg : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(MopsaHelpDlg, UIBase);
