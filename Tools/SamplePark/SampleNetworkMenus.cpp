@@ -11,6 +11,7 @@ using namespace SampleScript;
 using namespace SampleMenuParts;
 using SampleSetupMenus::CharacterButtons;
 using SampleSetupMenus::ColumnX;
+using SampleSetupMenus::TextBox;
 
 constexpr int32_t kCharacters = 4;
 constexpr int32_t kBottomRow = 420;
@@ -20,15 +21,6 @@ constexpr int32_t kRightX = 440;
 // Room for a row of the body font in a list box (its glyphs' height, 18 to
 // 21 pixels).
 constexpr int32_t kListRowHeight = 21;
-
-void TextBox(NSysScriptValue& menu, int32_t id, std::initializer_list<int32_t> rect, int32_t maxChars)
-{
-    NSysScriptValue* edit = Control(menu, "Edit", id, kVisible | kTabStop, rect);
-    Entry(*edit, "Font")->SetString(kBody);
-    Entry(*edit, "MaxChars")->SetInteger(maxChars);
-    Integers(*Element(*edit, "CaretElement", "CaretSolidRectangle"), "FillColor", {255, 255, 255});
-    SolidBackground(*edit, {32, 32, 96});
-}
 
 void HostOrJoin(NSysScriptValue& root)
 {
@@ -45,7 +37,7 @@ void HostNameGame(NSysScriptValue& root)
     NSysScriptValue& menu = *Menu(root, "HostNameGame");
     Title(menu, "Host a game");
     Label(menu, -1, kVisible, {120, 96, 520, 114}, kBody, "Name of the game:", kCentre);
-    TextBox(menu, 8354, {200, 120, 440, 140}, 30);
+    TextBox(menu, 8354, kVisible, {200, 120, 440, 140}, 30);
     Label(menu, -1, kVisible, {120, 176, 520, 194}, kBody, "How many players?", kCentre);
     const char* counts[] = {"Two", "Three", "Four"};
     for (int32_t n = 0; n < 3; ++n)
@@ -67,7 +59,7 @@ void JoinSelectGame(NSysScriptValue& root)
     Entry(*list, "HighlightFont")->SetString(kBodyHi);
     SolidBackground(*list, {32, 32, 96});
     Label(menu, -1, kVisible, {160, 230, 480, 248}, kBody, "Your name:");
-    TextBox(menu, 8405, {160, 252, 272, 272}, SampleSetupMenus::kNameLength);
+    TextBox(menu, 8405, kVisible, {160, 252, 272, 272}, SampleSetupMenus::kNameLength);
     Button(menu, 8401, kVisible, kLeftX, kBottomRow, "Back");
     Button(menu, 8402, kVisible, kMiddleX, kBottomRow, "Main menu");
     Button(menu, 8403, 0, kRightX, kBottomRow, "Join");
@@ -102,7 +94,7 @@ void MultiLobby(NSysScriptValue& root)
     for (int32_t line = 0; line < 3; ++line)
         Label(menu, 8860 + line, kVisible, {124, 212 + line * 22, 516, 230 + line * 22}, kSmall, "");
     Label(menu, -1, kVisible, {112, 326, 528, 344}, kSmall, "Type here and press Enter to chat:");
-    TextBox(menu, 8859, {112, 348, 528, 368}, SampleNetworkMenus::kChatLength);
+    TextBox(menu, 8859, kVisible, {112, 348, 528, 368}, SampleNetworkMenus::kChatLength);
     Button(menu, 8853, kVisible, kLeftX, kBottomRow, "Leave");
     Button(menu, 8858, 0, kRightX, kBottomRow, "Continue");
 }

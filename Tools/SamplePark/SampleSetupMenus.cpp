@@ -247,13 +247,18 @@ void CharacterButtons(NSysScriptValue& menu, int32_t first, int32_t y)
     }
 }
 
-void NameBox(NSysScriptValue& menu, int32_t id, int32_t x, int32_t y)
+void TextBox(NSysScriptValue& menu, int32_t id, int32_t style, std::initializer_list<int32_t> rect, int32_t maxChars)
 {
-    NSysScriptValue* edit = Control(menu, "Edit", id, kTabStop, {x, y, x + 112, y + 20});
+    NSysScriptValue* edit = Control(menu, "Edit", id, kTabStop | style, rect);
     Entry(*edit, "Font")->SetString(kBody);
-    Entry(*edit, "MaxChars")->SetInteger(kNameLength);
+    Entry(*edit, "MaxChars")->SetInteger(maxChars);
     Integers(*Element(*edit, "CaretElement", "CaretSolidRectangle"), "FillColor", {255, 255, 255});
     SolidBackground(*edit, {32, 32, 96});
+}
+
+void NameBox(NSysScriptValue& menu, int32_t id, int32_t x, int32_t y)
+{
+    TextBox(menu, id, 0, {x, y, x + 112, y + 20}, kNameLength);
 }
 
 // The name boxes and their labels under the character buttons.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 class NSysScriptValue;
 
@@ -19,9 +20,11 @@ constexpr int kNameLength = 14;
 void Add(NSysScriptValue& root);
 
 // The pieces the network menus share with these: the left edge of a
-// character's column, the four character buttons in a row at y, a name box,
-// the name boxes with their labels under the buttons, and a character's tag.
+// character's column, the four character buttons in a row at y, a text box
+// (tab stop, body font), a name box, the name boxes with their labels under
+// the buttons, and a character's tag.
 int32_t ColumnX(int32_t character);
+void TextBox(NSysScriptValue& menu, int32_t id, int32_t style, std::initializer_list<int32_t> rect, int32_t maxChars);
 void CharacterButtons(NSysScriptValue& menu, int32_t first, int32_t y);
 void NameBox(NSysScriptValue& menu, int32_t id, int32_t x, int32_t y);
 void NameBoxes(NSysScriptValue& menu, int32_t firstEdit, int32_t firstLabel, int32_t y);
