@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "SamplePark/SampleControlIds.h"
 #include "SamplePark/SampleMenuParts.h"
 #include "SamplePark/SampleGameDialogs.h"
 #include "SamplePark/SampleScript.h"
@@ -245,6 +246,8 @@ std::vector<std::string> SampleMenus::Check(const std::string& park)
             problems.push_back(std::string("the menu ") + section + " shows itself");
     }
     for (std::string& problem : SampleGameDialogs::Check(document.GetRoot()))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : SampleControlIds::Check(document.GetRoot()))
         problems.push_back(std::move(problem));
     return problems;
 }
