@@ -205,7 +205,10 @@ TEST(GameEndToEndTest, ASinglePlayerGameIsSetUpPlayedSavedLoadedAndQuit)
         ASSERT_NE(ui.GetBar(), nullptr);
         EXPECT_TRUE(ui.GetBar()->IsVisible());
         EXPECT_TRUE(ui.GetPlayfield()->IsVisible());
+        // The area fades in over its first frames.
+        p.Pass(10);
         EXPECT_TRUE(p.Presented(*ui.GetBar()));
+        EXPECT_TRUE(p.Presented(*ui.GetPlayfield()));
 
         OpenAndCloseEveryBarButton(p);
         VisitTheEscapeMenu(p);
@@ -236,6 +239,7 @@ TEST(GameEndToEndTest, ASinglePlayerGameIsSetUpPlayedSavedLoadedAndQuit)
 
         LeaveTheGame(p, 4301);
         ASSERT_TRUE(p.WaitUntil([&] { return p.App().QuitRequested(); }, 60, "the program's end"));
+        EXPECT_EQ(p.TemplateProblems(), std::vector<std::string>{});
     });
     EXPECT_EQ(program.harness.terminator.Exits(), (std::vector<FakeTerminator::Exit>{{0, false}}));
 }
@@ -287,6 +291,7 @@ TEST(GameEndToEndTest, TwoPeopleAndAComputerPlayHotSeatEachPersonInTurn)
         }
         LeaveTheGame(p, 4301);
         ASSERT_TRUE(p.WaitUntil([&] { return p.App().QuitRequested(); }, 60, "the program's end"));
+        EXPECT_EQ(p.TemplateProblems(), std::vector<std::string>{});
     });
     EXPECT_EQ(program.harness.terminator.Exits(), (std::vector<FakeTerminator::Exit>{{0, false}}));
 }
