@@ -11,7 +11,8 @@ void TextViewDlg::ShowPage(int32_t heading)
 {
     if (auto* slider = FindControlAs<NGuiSliderCtrl>(this, kSlider))
         slider->SetPos(0);
-    for (int32_t id = kFirstHeading; id <= kLast; ++id)
+    // The headings, their texts and the frame: no control lies past it.
+    for (int32_t id = kFirstHeading; id <= kFrame; ++id)
         ShowControl(id, false);
     ShowControl(heading, true);
     ShowControl(kFrame, true);

@@ -15,7 +15,6 @@ public:
         kBack = 4853,
         kFirstHeading = 4854,
         kFrame = 4866,
-        kLast = 4867,
     };
     // A heading's id plus this is its text.
     static constexpr int32_t kTextOffset = 6;

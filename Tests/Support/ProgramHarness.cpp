@@ -20,6 +20,8 @@ public:
         if (harness.m_withUi)
             SetUi(&harness.ui);
         appInfo.m_commandLine = harness.m_commandLine.c_str();
+        if (harness.install)
+            harness.install(*this);
     }
 
     int32_t MainLoop() override

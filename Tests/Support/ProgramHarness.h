@@ -42,6 +42,9 @@ public:
     FakeAppUi ui;
     // Called after each frame drawn once the exit began (the closing screen).
     std::function<void()> onExitFrame;
+    // Called when the application is made, before its start-up: a test that
+    // wants the program's own menus or interface installs them here.
+    std::function<void(RufkinApp&)> install;
     ParkFolder park{SamplePark::kAll};
     LogCapture log;
     FakeTerminator terminator;

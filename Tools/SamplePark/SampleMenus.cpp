@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "SamplePark/SampleDialogParts.h"
+#include "SamplePark/SampleControlIds.h"
 #include "SamplePark/SampleMenuParts.h"
 #include "SamplePark/SampleGameDialogs.h"
 #include "SamplePark/SampleHelpDialogs.h"
@@ -262,7 +263,7 @@ std::vector<std::string> SampleMenus::Check(const std::string& park)
     const NSysScriptValue& root = document.GetRoot();
     for (std::vector<std::string> found :
          {SampleGameDialogs::Check(root), SampleTrapDialogs::Check(root), SampleWheelDialogs::Check(root),
-          SampleDialogParts::CheckSections(root, SampleHelpDialogs::kSections)}) {
+          SampleDialogParts::CheckSections(root, SampleHelpDialogs::kSections), SampleControlIds::Check(root)}) {
         for (std::string& problem : found)
             problems.push_back(std::move(problem));
     }

@@ -123,8 +123,11 @@ TEST(InGameProgramTest, TheBarsMapButtonOpensAndClosesTheMap)
 {
     PlayWithUi([](InGame& game) {
         BottomBar& bar = *game.ui.GetBar();
+        static_cast<void>(game.harness.log.Take());
         game.Press(&bar, BottomBar::kMapButton);
         EXPECT_EQ(game.ui.CurrentDialogId(), MapDlg::kId);
+        // Setting up hides every marker the template has, and only those.
+        EXPECT_EQ(game.harness.log.Text().find("is missing from"), std::string::npos) << game.harness.log.Text();
         auto enabled = [&](int32_t id) { return FindControl(&bar, id)->IsEnabled(); };
         EXPECT_FALSE(enabled(BottomBar::kMapButton));
         EXPECT_TRUE(enabled(BottomBar::kSuspectsButton));

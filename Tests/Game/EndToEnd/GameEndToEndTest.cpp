@@ -1,0 +1,327 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Base/GameInstance.h"
+#include "Gui/NGuiTextButton.h"
+#include "Rules/TurnEngine.h"
+#include "Rules/World.h"
+#include "Shell/MoviePlayer.h"
+#include "Shell/RufkinApp.h"
+#include "Support/HumanTurn.h"
+#include "Support/ProgramDriver.h"
+#include "UI/BottomBar.h"
+#include "UI/ControlLookup.h"
+#include "UI/IsoViewWindow.h"
+#include "UI/RufkinMenu.h"
+#include "UI/UIManager.h"
+
+namespace {
+
+constexpr int32_t kMainMenu = 7000;
+constexpr int32_t kWaitingState = 2;
+// Passes of 16 ms: a human's turn, and the computers' turns between two of
+// the human's.
+constexpr int32_t kTurnPasses = 4000;
+constexpr int32_t kOthersPasses = 20000;
+
+void Go(ProgramDriver& program, int32_t control, int32_t menu)
+{
+    SCOPED_TRACE("control " + std::to_string(control) + " to menu " + std::to_string(menu));
+    ASSERT_TRUE(program.ClickMenu(control)) << "in menu " << program.CurrentMenuId();
+    ASSERT_TRUE(program.WaitForMenu(menu));
+}
+
+void Press(ProgramDriver& program, int32_t control)
+{
+    ASSERT_TRUE(program.ClickMenu(control)) << control << " in menu " << program.CurrentMenuId();
+    program.Pass(1);
+}
+
+// The game runs and waits for an action of the seat's player.
+::testing::AssertionResult WaitForTurn(ProgramDriver& program, int32_t seat, int32_t passes)
+{
+    return program.WaitUntil(
+        [&] {
+            World* world = program.GetWorld();
+            return world && world->CurrentPlayerIndex() == seat && world->Engine()->State() == kWaitingState &&
+                   program.CurrentDialogId() == 0;
+        },
+        passes, "the turn of seat " + std::to_string(seat));
+}
+
+// A bar button and the dialog it opens. The pressed button stays disabled
+// while its dialog shows, so a person leaves the dialog through the menu
+// button's escape menu and its resume.
+struct BarRow {
+    int32_t button;
+    int32_t dialog;
+};
+
+const BarRow kBarRows[] = {
+    {BottomBar::kMapButton, 4200},
+    {BottomBar::kSuspectsButton, 3100},
+    {BottomBar::kTrapButton, 3500},
+    {BottomBar::kWheelButton, 3400},
+};
+
+bool DialogExists(int32_t id)
+{
+    for (const UIManager::Row& row : UIManager::Table()) {
+        if (row.id == id)
+            return row.record != nullptr;
+    }
+    return false;
+}
+
+void OpenAndCloseEveryBarButton(ProgramDriver& p)
+{
+    for (const BarRow& row : kBarRows) {
+        if (!DialogExists(row.dialog))
+            continue;
+        SCOPED_TRACE("bar button " + std::to_string(row.button));
+        ASSERT_TRUE(p.ClickBar(row.button));
+        ASSERT_TRUE(p.WaitForDialog(row.dialog));
+        p.Pass(1);
+        EXPECT_TRUE(p.Presented(*p.CurrentDialog()));
+        ASSERT_TRUE(p.ClickBar(BottomBar::kMenuButton));
+        ASSERT_TRUE(p.WaitForDialog(4300));
+        ASSERT_TRUE(p.ClickDialog(4303));
+        ASSERT_TRUE(p.WaitForDialog(0));
+    }
+}
+
+void OpenEscapeMenu(ProgramDriver& p)
+{
+    ASSERT_TRUE(p.ClickBar(BottomBar::kMenuButton));
+    ASSERT_TRUE(p.WaitForDialog(4300));
+    p.Pass(1);
+    EXPECT_TRUE(p.Presented(*p.CurrentDialog()));
+}
+
+// The escape menu's rules (a page and back), options and save dialogs, each
+// opened and left by its back button, then resume.
+void VisitTheEscapeMenu(ProgramDriver& p)
+{
+    OpenEscapeMenu(p);
+    const std::pair<int32_t, int32_t> visits[] = {{4304, 4800}, {4305, 4650}, {4306, 4750}};
+    const std::pair<int32_t, int32_t> backs[] = {{4800, 4801}, {4650, 4652}, {4750, 4767}};
+    for (size_t i = 0; i < std::size(visits); ++i) {
+        SCOPED_TRACE("escape menu button " + std::to_string(visits[i].first));
+        ASSERT_TRUE(p.ClickDialog(visits[i].first));
+        ASSERT_TRUE(p.WaitForDialog(visits[i].second));
+        p.Pass(1);
+        EXPECT_TRUE(p.Presented(*p.CurrentDialog()));
+        if (visits[i].second == 4800) {
+            ASSERT_TRUE(p.ClickDialog(4802));
+            ASSERT_TRUE(p.WaitForDialog(4850));
+            ASSERT_TRUE(p.ClickDialog(4853));
+            ASSERT_TRUE(p.WaitForDialog(4800));
+        }
+        ASSERT_TRUE(p.ClickDialog(backs[i].second));
+        ASSERT_TRUE(p.WaitForDialog(4300));
+    }
+    ASSERT_TRUE(p.ClickDialog(4303));
+    ASSERT_TRUE(p.WaitForDialog(0));
+}
+
+void SaveInSlotZero(ProgramDriver& p, const char* description)
+{
+    OpenEscapeMenu(p);
+    ASSERT_TRUE(p.ClickDialog(4306));
+    ASSERT_TRUE(p.WaitForDialog(4750));
+    ASSERT_TRUE(p.ClickDialog(4751));
+    p.Type(description);
+    p.PressKey(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(p.WaitForDialog(0));
+}
+
+// The escape key's menu, then the button and its confirmation. The bar's
+// button answers only on a person's turn, and the menu opens only while a
+// turn waits for an action: the key is pressed again until it shows.
+void LeaveTheGame(ProgramDriver& p, int32_t button)
+{
+    ASSERT_TRUE(p.WaitUntil(
+        [&] {
+            if (p.CurrentDialogId() != 4300)
+                p.PressKey(SDL_SCANCODE_ESCAPE);
+            return p.CurrentDialogId() == 4300;
+        },
+        kOthersPasses, "the escape menu"));
+    ASSERT_TRUE(p.ClickDialog(button));
+    ASSERT_TRUE(p.WaitForDialog(4925));
+    ASSERT_TRUE(p.ClickDialog(4926));
+}
+
+TEST(GameEndToEndTest, ASinglePlayerGameIsSetUpPlayedSavedLoadedAndQuit)
+{
+    constexpr int32_t kHuman = 0;
+    constexpr const char* kDescription = "Ann at the fair";
+    ProgramDriver program;
+    int32_t savedArea = -1;
+    program.Run([&](ProgramDriver& p) {
+        ASSERT_TRUE(p.WaitForMenu(kMainMenu));
+        // Tavo, named by key presses, against three computers of each level.
+        Go(p, 7007, 7200);
+        Press(p, 7210 + kHuman);
+        p.Type("Ann");
+        Go(p, 7201, 7300);
+        const std::pair<int32_t, int32_t> computers[] = {{1, 0}, {2, 1}, {3, 2}};
+        for (const auto& [character, level] : computers) {
+            Press(p, 7304 + character);
+            Press(p, 7328 + 4 * character + 1 + level);
+        }
+        Go(p, 7303, 7400);
+        // Untimed and average are chosen already; Start shows once a person
+        // chooses, so hard first, then average.
+        Press(p, 7423);
+        Press(p, 7424);
+        p.MarkLog();
+        Press(p, 7403);
+        GameInstance& setup = GameInstance::Get();
+        EXPECT_STREQ(setup.GetPlayerName(kHuman), "Ann");
+        EXPECT_EQ(setup.GetVariant(), GameInstance::variantStandard);
+        EXPECT_EQ(setup.GetDifficulty(), GameInstance::difficultyAverage);
+        const int32_t kinds[] = {GameInstance::kindHuman, GameInstance::kindEasyComputer,
+                                 GameInstance::kindMediumComputer, GameInstance::kindSmartComputer};
+        for (int32_t seat = 0; seat < 4; ++seat)
+            EXPECT_EQ(setup.GetPlayerKind(seat), kinds[seat]) << seat;
+        EXPECT_TRUE(p.LoggedSinceMark("Game Type = SinglePlayer.\nGame Variant = Standard.\n"));
+
+        // The opening film plays until a key.
+        ASSERT_TRUE(p.WaitUntil([] { return MoviePlayer::GetShared() && MoviePlayer::GetShared()->IsPlaying(); },
+                                60, "the opening film"));
+        p.Pass(10);
+        ASSERT_EQ(p.GetWorld(), nullptr);
+        p.PressKey(SDL_SCANCODE_SPACE);
+        ASSERT_TRUE(p.WaitUntil([&] { return p.GetWorld() != nullptr; }, 120, "the game"));
+
+        ASSERT_TRUE(WaitForTurn(p, kHuman, kOthersPasses));
+        UIManager& ui = UIManager::GetInstance();
+        ASSERT_NE(ui.GetBar(), nullptr);
+        EXPECT_TRUE(ui.GetBar()->IsVisible());
+        EXPECT_TRUE(ui.GetPlayfield()->IsVisible());
+        // The area fades in over its first frames.
+        p.Pass(10);
+        EXPECT_TRUE(p.Presented(*ui.GetBar()));
+        EXPECT_TRUE(p.Presented(*ui.GetPlayfield()));
+
+        OpenAndCloseEveryBarButton(p);
+        VisitTheEscapeMenu(p);
+        ASSERT_TRUE(HumanTurn::Play(p, kTurnPasses));
+        ASSERT_TRUE(WaitForTurn(p, kHuman, kOthersPasses));
+        ASSERT_TRUE(HumanTurn::Play(p, kTurnPasses));
+        ASSERT_TRUE(WaitForTurn(p, kHuman, kOthersPasses));
+
+        savedArea = p.GetWorld()->CurrentArea();
+        SaveInSlotZero(p, kDescription);
+        EXPECT_EQ(p.harness.park.Folder().ReadFile("SaveGames/Game0.ssg").substr(0, 15), kDescription);
+
+        LeaveTheGame(p, 4302);
+        ASSERT_TRUE(p.WaitForMenu(kMainMenu, 120));
+        EXPECT_EQ(p.GetWorld(), nullptr);
+
+        Go(p, 7008, 8900);
+        ASSERT_TRUE(ProgramDriver::Visible(p.CurrentMenu(), 8901));
+        auto* slot = FindControlAs<NGuiTextButton>(p.CurrentMenu(), 8901);
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->GetText(), kDescription);
+        Press(p, 8901);
+        Press(p, 8910);
+        ASSERT_TRUE(WaitForTurn(p, kHuman, kOthersPasses));
+        EXPECT_EQ(p.GetWorld()->CurrentArea(), savedArea);
+        ASSERT_TRUE(HumanTurn::Play(p, kTurnPasses));
+        ASSERT_TRUE(WaitForTurn(p, kHuman, kOthersPasses));
+
+        LeaveTheGame(p, 4301);
+        ASSERT_TRUE(p.WaitUntil([&] { return p.App().QuitRequested(); }, 60, "the program's end"));
+        EXPECT_EQ(p.TemplateProblems(), std::vector<std::string>{});
+    });
+    EXPECT_EQ(program.harness.terminator.Exits(), (std::vector<FakeTerminator::Exit>{{0, false}}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(GameEndToEndTest, TwoPeopleAndAComputerPlayHotSeatEachPersonInTurn)
+{
+    const std::pair<int32_t, const char*> people[] = {{0, "Ann"}, {1, "Bo"}};
+    ProgramDriver program("-windowed -skipintro -skipleadin");
+    program.Run([&](ProgramDriver& p) {
+        ASSERT_TRUE(p.WaitForMenu(kMainMenu));
+        Go(p, 7006, 8200);
+        Go(p, 8204, 8650);
+        Go(p, 8654, 7700);
+        for (const auto& [character, name] : people) {
+            Press(p, 7711 + character);
+            p.Type(name);
+            Press(p, 7701);
+        }
+        ASSERT_TRUE(p.WaitForMenu(7800));
+        Press(p, 7801 + 2);
+        Press(p, 7824 + 4 * 2 + 1);
+        Go(p, 7842, 8100);
+        // Easy, untimed.
+        Press(p, 8123);
+        Press(p, 8103);
+        ASSERT_TRUE(p.WaitUntil([&] { return p.GetWorld() != nullptr; }, 120, "the game"));
+        GameInstance& setup = GameInstance::Get();
+        EXPECT_EQ(setup.GetGameMode(), GameInstance::modeHotSeat);
+        EXPECT_EQ(setup.CountHumanPlayers(), 2);
+        EXPECT_EQ(setup.CountPlayers(), 3);
+        // Each person plays a turn, whoever begins.
+        std::vector<int32_t> played;
+        for (int32_t turn = 0; turn < 2; ++turn) {
+            ASSERT_TRUE(p.WaitUntil(
+                [&] {
+                    World* world = p.GetWorld();
+                    if (!world || world->Engine()->State() != kWaitingState || p.CurrentDialogId() != 0)
+                        return false;
+                    const int32_t seat = world->CurrentPlayerIndex();
+                    return (seat == 0 || seat == 1) && std::find(played.begin(), played.end(), seat) == played.end();
+                },
+                kOthersPasses, "a person's turn"));
+            played.push_back(p.GetWorld()->CurrentPlayerIndex());
+            ASSERT_TRUE(HumanTurn::Play(p, kTurnPasses));
+        }
+        LeaveTheGame(p, 4301);
+        ASSERT_TRUE(p.WaitUntil([&] { return p.App().QuitRequested(); }, 60, "the program's end"));
+        EXPECT_EQ(p.TemplateProblems(), std::vector<std::string>{});
+    });
+    EXPECT_EQ(program.harness.terminator.Exits(), (std::vector<FakeTerminator::Exit>{{0, false}}));
+}
+
+// A saved game that ends after its description: the load menu lists it, and
+// choosing it leaves the person on the main menu with no game behind it.
+TEST(GameEndToEndTest, ASavedGameCutShortFailsToLoadAndTheMainMenuComesBack)
+{
+    ProgramDriver program;
+    program.harness.park.Folder().WriteFile("SaveGames/Game0.ssg", std::string("Cut short\0\0\0\0\0\0\0", 16) + "xy");
+    program.Run([](ProgramDriver& p) {
+        ASSERT_TRUE(p.WaitForMenu(kMainMenu));
+        Go(p, 7008, 8900);
+        auto* slot = FindControlAs<NGuiTextButton>(p.CurrentMenu(), 8901);
+        ASSERT_NE(slot, nullptr);
+        EXPECT_TRUE(ProgramDriver::Visible(p.CurrentMenu(), 8901));
+        EXPECT_EQ(slot->GetText(), "Cut short");
+        Press(p, 8901);
+        p.MarkLog();
+        Press(p, 8910);
+        ASSERT_TRUE(p.WaitForLog("The saved game 0 could not be loaded.\n"));
+        ASSERT_TRUE(p.WaitForMenu(kMainMenu));
+        p.Pass(2);
+        EXPECT_EQ(p.GetWorld(), nullptr);
+        EXPECT_EQ(GameInstance::Get().GetState(), GameInstance::stateMenus);
+        EXPECT_FALSE(UIManager::GetInstance().GetBar() && UIManager::GetInstance().GetBar()->IsVisible());
+        EXPECT_TRUE(p.Presented(*p.CurrentMenu()));
+        // The menus still lead on.
+        Go(p, 7002, 8800);
+    });
+}
+
+} // namespace

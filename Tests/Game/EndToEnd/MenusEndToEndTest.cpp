@@ -1,0 +1,139 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Base/GameInstance.h"
+#include "Gui/NGuiSliderCtrl.h"
+#include "Gui/NGuiStaticText.h"
+#include "Support/ProgramDriver.h"
+#include "UI/ControlLookup.h"
+#include "UI/PrefsFile.h"
+#include "UI/RufkinMenu.h"
+#include "UI/TextViewMenu.h"
+
+namespace {
+
+constexpr int32_t kMainMenu = 7000;
+
+// Clicks the control of the current menu and waits for the menu it leads to,
+// which must be on the presented frame.
+void Go(ProgramDriver& program, int32_t control, int32_t menu)
+{
+    SCOPED_TRACE("control " + std::to_string(control) + " to menu " + std::to_string(menu));
+    ASSERT_TRUE(program.ClickMenu(control)) << "in menu " << program.CurrentMenuId();
+    ASSERT_TRUE(program.WaitForMenu(menu));
+    program.Pass(1);
+    EXPECT_TRUE(program.Presented(*program.CurrentMenu()));
+}
+
+struct Page {
+    int32_t from;
+    int32_t button;
+    // The text that shows and scrolls in the text view.
+    int32_t text;
+};
+
+const Page kPages[] = {
+    {8700, 8702, 8760}, {8700, 8703, 8761}, {8700, 8704, 8762}, {8700, 8705, 8763}, {8700, 8706, 8764},
+    {8700, 8707, 8765}, {8800, 8801, 8771}, {8800, 8802, 8772}, {8800, 8803, 8774},
+};
+
+// Every page of the rules and the credits through its button, scrolled by a
+// click on the slider's track, and back.
+void ReadPages(ProgramDriver& program, int32_t from)
+{
+    for (const Page& page : kPages) {
+        if (page.from != from)
+            continue;
+        SCOPED_TRACE("page " + std::to_string(page.button));
+        Go(program, page.button, TextViewMenu::kId);
+        RufkinMenu* view = program.CurrentMenu();
+        EXPECT_TRUE(ProgramDriver::Visible(view, page.text));
+        auto* text = FindControlAs<NGuiStaticText>(view, page.text);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetTextBlock().GetFirstLine(), 0);
+        if (text->GetLineCount() > 8) {
+            ASSERT_TRUE(program.ClickInside(view, TextViewMenu::kSlider, 0.5, 0.9));
+            program.Pass(1);
+            EXPECT_GT(text->GetTextBlock().GetFirstLine(), 0);
+        }
+        if (page.button == 8803) {
+            // The tabs swap the tabbed text.
+            for (const auto& [tab, shown] : {std::pair{8768, 8773}, {8769, 8775}, {8770, 8774}}) {
+                ASSERT_TRUE(program.ClickMenu(tab));
+                program.Pass(1);
+                EXPECT_TRUE(ProgramDriver::Visible(view, shown)) << tab;
+            }
+        }
+        Go(program, 8753, from);
+    }
+}
+
+TEST(MenusEndToEndTest, EveryFrontEndMenuShowsOnTheFrameAndLeadsOnAndBack)
+{
+    ProgramDriver program;
+    program.Run([](ProgramDriver& p) {
+        ASSERT_TRUE(p.WaitForMenu(kMainMenu));
+        p.Pass(1);
+        EXPECT_TRUE(p.Presented(*p.CurrentMenu()));
+
+        Go(p, 7002, 8800);
+        ReadPages(p, 8800);
+        Go(p, 8804, kMainMenu);
+
+        Go(p, 7003, 8700);
+        ReadPages(p, 8700);
+        Go(p, 8701, kMainMenu);
+
+        // Load with no saved game lists nothing.
+        Go(p, 7008, 8900);
+        for (int32_t slot = 8901; slot <= 8908; ++slot)
+            EXPECT_FALSE(ProgramDriver::Visible(p.CurrentMenu(), slot)) << slot;
+        Go(p, 8909, kMainMenu);
+
+        // The connection menu, the hot seat's count, and back each time.
+        Go(p, 7006, 8200);
+        Go(p, 8204, 8650);
+        Go(p, 8652, 8200);
+        Go(p, 8205, kMainMenu);
+
+        EXPECT_EQ(p.TemplateProblems(), std::vector<std::string>{});
+    });
+}
+
+TEST(MenusEndToEndTest, OptionsTakeEverySwitchAndBothSlidersAndDoneWritesThemAll)
+{
+    ProgramDriver program;
+    program.Run([](ProgramDriver& p) {
+        ASSERT_TRUE(p.WaitForMenu(kMainMenu));
+        Go(p, 7004, 8600);
+        RufkinMenu* options = p.CurrentMenu();
+        // Each switch is a pair of buttons of which one shows; a click shows
+        // the other. First-run defaults: hints, walking and shadows on,
+        // shading off.
+        const std::pair<int32_t, int32_t> switches[] = {{8603, 8604}, {8606, 8605}, {8607, 8608}, {8609, 8610}};
+        for (const auto& [shown, other] : switches) {
+            ASSERT_TRUE(ProgramDriver::Visible(options, shown)) << shown;
+            ASSERT_TRUE(p.ClickMenu(shown));
+            p.Pass(1);
+            EXPECT_FALSE(ProgramDriver::Visible(options, shown)) << shown;
+            EXPECT_TRUE(ProgramDriver::Visible(options, other)) << shown;
+        }
+        for (int32_t id : {8611, 8612}) {
+            auto* slider = FindControlAs<NGuiSliderCtrl>(options, id);
+            ASSERT_NE(slider, nullptr);
+            const int32_t before = slider->GetPos();
+            ASSERT_TRUE(p.ClickInside(options, id, 0.05, 0.5));
+            p.Pass(1);
+            EXPECT_NE(slider->GetPos(), before) << id;
+        }
+        Go(p, 8601, kMainMenu);
+        EXPECT_EQ(p.TemplateProblems(), std::vector<std::string>{});
+    });
+    const std::string written = program.harness.park.Folder().ReadFile(PrefsFile::kFile);
+    ASSERT_EQ(written.size(), 12u);
+    EXPECT_EQ(written.substr(0, 4), std::string("\x00\x01\x00\x00", 4));
+}
+
+} // namespace
