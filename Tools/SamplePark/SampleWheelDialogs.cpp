@@ -19,6 +19,8 @@ using SampleMenuParts::kSmall;
 using SampleMenuParts::kTitle;
 using SampleMenuParts::Label;
 
+constexpr int32_t kTransparent = 0x20;
+
 struct Caption {
     const char* points;
     const char* timed;
@@ -93,6 +95,8 @@ void Spin(NSysScriptValue& root, bool fun, int32_t segment)
                                                                 : std::initializer_list<int32_t>{70, 24, 40});
     Label(dialog, -1, kVisible, {0, 8, 240, 40}, kTitle, fun ? "Wheel of fun" : "Wheel of chaos", kCentre);
     NSysScriptValue* wheel = Control(dialog, "Window", base + 1, kVisible, {40, 48, 200, 208});
+    // The dialog shows round the wheel, where its pictures are see-through.
+    Entry(*wheel, "ExStyle")->SetInteger(kTransparent);
     Entry(*Background(*wheel, kAllStates, "RufkinAnimation"), "Filename")
         ->SetString(SampleWheelArt::SpinName(fun, segment).c_str());
     // The caption names the outcome the game gives the segment.
