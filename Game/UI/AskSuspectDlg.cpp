@@ -7,6 +7,7 @@
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
 #include "Sys/NSysLog.h"
+#include "UI/AskTrapDlg.h"
 #include "UI/GameUiServices.h"
 #include "UI/SusResponse.h"
 #include "UI/UIManager.h"
@@ -40,8 +41,8 @@ void AskSuspectDlg::OnControl(int32_t id, int32_t code, int32_t)
         break;
     case kAskTrapPart:
         s_question = questionTrapPart;
-        // The trap question's pages set themselves up for the asker.
-        static_cast<void>(ui.ShowDialog(kAskTrapId));
+        if (auto* pages = dynamic_cast<AskTrapDlg*>(ui.ShowDialog(kAskTrapId)))
+            pages->Setup(m_asker, m_suspect);
         PlayAreaSuspectVoice(voiceTrapPart);
         StartTurnClock();
         break;

@@ -7,7 +7,7 @@
 #include "Rules/World.h"
 #include "Sys/NSysLog.h"
 #include "UI/ControlLookup.h"
-#include "UI/SuspectAnswer.h"
+#include "UI/SusResponse.h"
 #include "UI/UIManager.h"
 
 namespace {
@@ -96,8 +96,8 @@ void AskTrapDlg::Ask(int32_t part)
     }
     const int32_t answer = m_suspect ? m_suspect->WhereIsComponent(part) : kNoArea;
     ui.HideCurrent();
-    if (auto* dialog = dynamic_cast<SuspectAnswer*>(ui.ShowDialog(kAnswerDialog)))
-        dialog->ShowAnswer(answer, m_suspect ? m_suspect->GetSuspectId() : kNoSuspect);
+    if (auto* dialog = dynamic_cast<SusResponse*>(ui.ShowDialog(kAnswerDialog)))
+        dialog->Setup(answer, m_suspect ? m_suspect->GetSuspectId() : kNoSuspect);
 }
 
 void AskTrapDlg::Draw(NGfxSurface* surface)
