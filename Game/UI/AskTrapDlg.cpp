@@ -3,11 +3,10 @@
 #include "AI/Player_AI.h"
 #include "AI/Suspect_AI.h"
 #include "Gui/NGuiManager.h"
-#include "Rules/TurnEngine.h"
 #include "Rules/World.h"
-#include "Sys/NSysLog.h"
 #include "UI/ControlLookup.h"
 #include "UI/SusResponse.h"
+#include "UI/SuspectPick.h"
 #include "UI/UIManager.h"
 
 namespace {
@@ -87,13 +86,8 @@ void AskTrapDlg::Ask(int32_t part)
     World* world = ui.GetWorld();
     if (!world)
         return;
-    if (TurnEngine* engine = world->Engine())
-        engine->ChargeSuspect();
     // The other machines hear of the question; the answer is drawn here.
-    if (m_suspect && world->IsNetworkGame() && world->OwnSeat() == world->CurrentPlayerIndex()) {
-        NSysLog("Broadcasting suspect pick for trap at position %d,%d\n", m_suspect->GetX(), m_suspect->GetY());
-        world->PostEvent({GameEvent::typeSuspectPick, m_suspect->GetX(), m_suspect->GetY()}, false);
-    }
+    PaySuspectPick(*world, m_suspect, "trap");
     const int32_t answer = m_suspect ? m_suspect->WhereIsComponent(part) : kNoArea;
     ui.HideCurrent();
     if (auto* dialog = dynamic_cast<SusResponse*>(ui.ShowDialog(kAnswerDialog)))

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Rules/WheelOutcome.h"
+#include "SamplePark/SampleDialogParts.h"
 #include "SamplePark/SampleMenuParts.h"
 #include "SamplePark/SampleScript.h"
 #include "SamplePark/SampleWheelArt.h"
@@ -12,6 +13,7 @@
 namespace {
 
 using namespace SampleScript;
+using SampleDialogParts::Dialog;
 using SampleMenuParts::Button;
 using SampleMenuParts::kBody;
 using SampleMenuParts::kCentre;
@@ -44,16 +46,6 @@ constexpr Caption kChaosCaptions[] = {
     {"You drop a trap part!", "You drop a trap part!"},
     {"You lose two snacks!", "You lose two snacks!"},
 };
-
-NSysScriptValue* Dialog(NSysScriptValue& root, const char* section, std::initializer_list<int32_t> rect,
-                        std::initializer_list<int32_t> fill)
-{
-    NSysScriptValue* dialog = Table(root, section);
-    NSysScriptValue* attributes = Table(*dialog, "Attributes");
-    Integers(*attributes, "Rect", rect);
-    SolidBackground(*attributes, fill);
-    return dialog;
-}
 
 void WheelQuestion(NSysScriptValue& root)
 {
