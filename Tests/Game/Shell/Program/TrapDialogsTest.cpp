@@ -415,11 +415,11 @@ TEST(TrapDialogsTest, AskingForAPartPagesInARingAndOffersOnlyPartsNotHeld)
             EXPECT_EQ(mark->GetVisualState(), look == 0 ? 0 : 1) << look;
         }
 
-        // An ask from the page pays for a question and leaves the dialog.
+        // An ask from the page pays for a question and shows the answer.
         const int32_t points = player.MovePoints();
         page->OnCommand(uintptr_t(AskTrapDlg::kFirstAsk + 2), 0);
         EXPECT_EQ(player.MovePoints(), points - game.world.Engine()->SuspectCost());
-        EXPECT_EQ(game.ui.CurrentDialogId(), 0);
+        EXPECT_EQ(game.ui.CurrentDialogId(), AskTrapDlg::kAnswerDialog);
     });
 }
 
@@ -451,7 +451,7 @@ TEST(TrapDialogsTest, ARightAccusationSpringsTheAreasTrapThenUnveilsTheCulprit)
         auto films = [&] {
             std::vector<std::string> played;
             for (const std::string& line : game.shell.journal) {
-                if (line.starts_with("film "))
+                if (line.starts_with("framed "))
                     played.push_back(line);
             }
             return played;
@@ -460,9 +460,12 @@ TEST(TrapDialogsTest, ARightAccusationSpringsTheAreasTrapThenUnveilsTheCulprit)
         game.Frames(2);
         game.shell.playing = false;
         game.Frames(1);
+        // Both play in the movie dialog's frame.
+        const std::string framed = "framed UIRes\\AVIwindow_small.img ";
+        const std::string inFrame = " 2 160,120-480,400";
         EXPECT_EQ(films(), (std::vector<std::string>{
-                               std::string("film rufkin_trap") + areas[here] + "_success.avi 2",
-                               std::string("film rufkin_unveiling_") + suspects[culprit] + ".avi 2",
+                               framed + "rufkin_trap" + areas[here] + "_success.avi" + inFrame,
+                               framed + "rufkin_unveiling_" + suspects[culprit] + ".avi" + inFrame,
                            }));
     });
 }

@@ -10,6 +10,7 @@
 #include "Gui/NGuiManager.h"
 #include "Net/NetSession.h"
 #include "Rules/World.h"
+#include "Shell/InfoSettings.h"
 #include "Support/FakeClock.h"
 #include "Support/FakeUiShell.h"
 #include "Support/InGameHarness.h"
@@ -94,6 +95,9 @@ TEST(WheelDialogsTest, TheQuestionsThreeModesAndTheirAnswers)
 TEST(WheelDialogsTest, ASpinShowsItsCaptionPastFrame108AndEndsOnceWhenItsTimeIsUp)
 {
     PlayWithUi([](InGame& game) {
+        // The spins outlast the help's hold: a help topic taking the screen
+        // between them would refuse the next spin.
+        InfoSettings::Get().SetHelpHints(false);
         struct Row {
             SharedRandom::Wheel wheel;
             int32_t variant;
