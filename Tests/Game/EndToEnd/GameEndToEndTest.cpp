@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "Base/GameInstance.h"
-#include "Gui/NGuiTextButton.h"
 #include "AI/Player_AI.h"
+#include "Base/GameInstance.h"
 #include "Gui/NGuiStaticText.h"
+#include "Gui/NGuiTextButton.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
 #include "Shell/MoviePlayer.h"
@@ -24,8 +24,8 @@
 #include "UI/SuspectMenu.h"
 #include "UI/TrapDlg.h"
 #include "UI/TrapSusDlg.h"
-#include "UI/WhoWonDlg.h"
 #include "UI/UIManager.h"
+#include "UI/WhoWonDlg.h"
 
 namespace {
 
