@@ -1,4 +1,5 @@
 # make test   packages, sanitizer build, ctest
+# make soak   packages, the network soak alone from an optimised build
 # make run    packages, optimised build, the sample park, the program on it
 # make bench  packages, optimised build, every benchmark
 # make fuzz   packages and clang, fuzz build, every fuzz target for FUZZ_SECONDS
@@ -16,7 +17,7 @@ SANITIZE := -O1 -g -fsanitize=address,undefined -fno-sanitize-recover=all \
             -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
 JOBS := $(shell nproc)
 
-.PHONY: test run bench packages fuzz
+.PHONY: test soak run bench packages fuzz
 
 packages:
 	@missing=""; for p in $(PACKAGES); do \
@@ -32,6 +33,10 @@ build/test/build.ninja: CMakeLists.txt | packages
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 
+# The network soak alone, optimised: many whole games in a few minutes.
+build/soak/build.ninja: CMakeLists.txt | packages
+	cmake -S . -B build/soak -G Ninja -DCMAKE_BUILD_TYPE=Release -DRUFKIN_BENCH=OFF -DRUFKIN_SOAK=ON
+
 build/release/build.ninja: CMakeLists.txt | packages
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DRUFKIN_TESTS=ON
 
@@ -39,6 +44,10 @@ test: packages build/test/build.ninja
 	cmake --build build/test -j $(JOBS)
 	cd build/test && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
 	  ctest --output-on-failure -j $(JOBS)
+
+soak: packages build/soak/build.ninja
+	cmake --build build/soak -j $(JOBS) --target Test_Game_Soak
+	cd build/soak && ctest --output-on-failure -j $(JOBS) -L soak
 
 # The game runs in the sample park, its folders named by the park's registry file.
 run: packages build/release/build.ninja

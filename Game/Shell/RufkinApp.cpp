@@ -240,14 +240,8 @@ void RufkinApp::Init()
     HotKeyHandler::Get().LoadKeyMap(kKeyMapFile);
 
     CommandLineOptions& options = CommandLineOptions::Get();
-    const int32_t seed = options.GetSeed();
-    static_cast<void>(options.SetSeed(seed));
+    SeedNextGame(static_cast<uint32_t>(options.GetSeed()));
     InfoSettings& info = InfoSettings::Get();
-    if (info.IsSeedShown()) {
-        info.ShowSeed(false);
-        info.ShowSeed(true);
-    }
-    NSysLog("\n*** Random Seed = %d ***\n\n", int(seed));
     if (!options.GetShading())
         info.SetShading(false);
     if (!LEDText::Get())
@@ -366,7 +360,10 @@ void RufkinApp::GameState()
     // Quit chosen in a dialog: the next pass ends the game and the loop.
     if (setup.GetState() == GameInstance::stateQuit)
         return;
-    FreeRandomState();
+    // The next game goes on from where this one stopped: a state freed to 0
+    // would start every later game of the run, and the setup a host sends to
+    // its players, from one seed.
+    SeedNextGame(*RandomState());
     setup.Reset();
     setup.SetState(GameInstance::stateMenus);
     ShowMainMenu();
@@ -465,6 +462,18 @@ void RufkinApp::LightPlayfield(const NGuiWindow& playfield)
         m_lastShade = end;
         info.SetShadeTime(end - start);
     }
+}
+
+void RufkinApp::SeedNextGame(uint32_t seed)
+{
+    SharedRandom::Get().SetState(seed);
+    static_cast<void>(CommandLineOptions::Get().SetSeed(static_cast<int32_t>(seed)));
+    InfoSettings& info = InfoSettings::Get();
+    if (info.IsSeedShown()) {
+        info.ShowSeed(false);
+        info.ShowSeed(true);
+    }
+    NSysLog("\n*** Random Seed = %d ***\n\n", static_cast<int>(seed));
 }
 
 bool RufkinApp::StartGame()

@@ -69,6 +69,9 @@ public:
     // message table is loaded by then); fatal exit when the menu file is
     // refused.
     void Init();
+    // The shared state, the seed option and its readout take seed; a host
+    // sends this state to its players when it starts a network game.
+    void SeedNextGame(uint32_t seed);
     // Frame passes until quit; 0.
     int32_t FrameLoop();
     // One frame: messages, keys and mouse events, the GUI, and the state's work.

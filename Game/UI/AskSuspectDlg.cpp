@@ -1,14 +1,12 @@
 #include "UI/AskSuspectDlg.h"
 
-#include "AI/GameEvent.h"
 #include "AI/Player_AI.h"
 #include "AI/Suspect_AI.h"
-#include "Base/GameInstance.h"
-#include "Rules/TurnEngine.h"
 #include "Rules/World.h"
-#include "Sys/NSysLog.h"
+#include "UI/AskTrapDlg.h"
 #include "UI/GameUiServices.h"
 #include "UI/SusResponse.h"
+#include "UI/SuspectPick.h"
 #include "UI/UIManager.h"
 #include "UI/UiSound.h"
 
@@ -40,8 +38,8 @@ void AskSuspectDlg::OnControl(int32_t id, int32_t code, int32_t)
         break;
     case kAskTrapPart:
         s_question = questionTrapPart;
-        // The trap question's pages set themselves up for the asker.
-        static_cast<void>(ui.ShowDialog(kAskTrapId));
+        if (auto* pages = dynamic_cast<AskTrapDlg*>(ui.ShowDialog(kAskTrapId)))
+            pages->Setup(m_asker, m_suspect);
         PlayAreaSuspectVoice(voiceTrapPart);
         StartTurnClock();
         break;
@@ -61,19 +59,7 @@ void AskSuspectDlg::Ask(int32_t question)
     World* world = ui.GetWorld();
     if (!world)
         return;
-    if (TurnEngine* engine = world->Engine())
-        engine->ChargeSuspect();
-    // The other machines repeat the pick (and its payment) from the event;
-    // only the machine that holds the turn sends it.
-    if (m_suspect && world->Services().setup.GetGameMode() == GameInstance::modeNetwork &&
-        world->OwnSeat() == world->CurrentPlayerIndex()) {
-        const int32_t x = m_suspect->GetX();
-        const int32_t y = m_suspect->GetY();
-        NSysLog(clue ? "Broadcasting suspect pick for clue at position %d,%d\n"
-                     : "Broadcasting suspect pick for snack at position %d,%d\n",
-                int(x), int(y));
-        world->PostEvent({GameEvent::typeSuspectPick, x, y}, false);
-    }
+    PaySuspectPick(*world, m_suspect, clue ? "clue" : "snack");
     int32_t area = kNoArea;
     if (m_suspect)
         area = clue ? m_suspect->AnswerForClue() : m_suspect->AnswerForSnack();

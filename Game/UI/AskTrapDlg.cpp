@@ -3,11 +3,10 @@
 #include "AI/Player_AI.h"
 #include "AI/Suspect_AI.h"
 #include "Gui/NGuiManager.h"
-#include "Rules/TurnEngine.h"
 #include "Rules/World.h"
-#include "Sys/NSysLog.h"
 #include "UI/ControlLookup.h"
-#include "UI/SuspectAnswer.h"
+#include "UI/SusResponse.h"
+#include "UI/SuspectPick.h"
 #include "UI/UIManager.h"
 
 namespace {
@@ -87,17 +86,12 @@ void AskTrapDlg::Ask(int32_t part)
     World* world = ui.GetWorld();
     if (!world)
         return;
-    if (TurnEngine* engine = world->Engine())
-        engine->ChargeSuspect();
     // The other machines hear of the question; the answer is drawn here.
-    if (m_suspect && world->IsNetworkGame() && world->OwnSeat() == world->CurrentPlayerIndex()) {
-        NSysLog("Broadcasting suspect pick for trap at position %d,%d\n", m_suspect->GetX(), m_suspect->GetY());
-        world->PostEvent({GameEvent::typeSuspectPick, m_suspect->GetX(), m_suspect->GetY()}, false);
-    }
+    PaySuspectPick(*world, m_suspect, "trap");
     const int32_t answer = m_suspect ? m_suspect->WhereIsComponent(part) : kNoArea;
     ui.HideCurrent();
-    if (auto* dialog = dynamic_cast<SuspectAnswer*>(ui.ShowDialog(kAnswerDialog)))
-        dialog->ShowAnswer(answer, m_suspect ? m_suspect->GetSuspectId() : kNoSuspect);
+    if (auto* dialog = dynamic_cast<SusResponse*>(ui.ShowDialog(kAnswerDialog)))
+        dialog->Setup(answer, m_suspect ? m_suspect->GetSuspectId() : kNoSuspect);
 }
 
 void AskTrapDlg::Draw(NGfxSurface* surface)

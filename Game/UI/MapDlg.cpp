@@ -9,12 +9,8 @@
 void MapDlg::Setup()
 {
     // Through the last dog marker: the Miniworld's would stay lit otherwise.
-    // The id between the six suspects' markers and the dogs' names no
-    // control: asking for it would log a missing control at every opening.
-    for (int32_t id = kFirstPlayerMarker; id <= kLastMarker; ++id) {
-        if (id != kFirstSuspectMarker + kNoSuspect)
-            ShowControl(id, false);
-    }
+    for (int32_t id = kFirstPlayerMarker; id <= kLastMarker; ++id)
+        ShowControl(id, false);
     World* world = UIManager::GetInstance().GetWorld();
     if (!world)
         return;

@@ -5,6 +5,7 @@
 #include "Rules/World.h"
 #include "AI/WorldPlayer.h"
 #include "Sys/NSysLog.h"
+#include "UI/TrapSusDlg.h"
 
 namespace {
 
@@ -12,19 +13,8 @@ constexpr int32_t kFunWheelDialog = 4000;
 constexpr int32_t kChaosWheelDialog = 4100;
 // The wheel question dialog's notice of an assigned chaos spin.
 constexpr int32_t kChaosSpinNotice = 0;
-constexpr int32_t kCluesPerSuspect = 3;
 
 } // namespace
-
-int32_t HeadlessUi::BungleCost(const WorldPlayer& player, int32_t suspect)
-{
-    int32_t missing = kCluesPerSuspect;
-    for (int32_t clue : player.FoundClues()) {
-        if (clue / kCluesPerSuspect == suspect)
-            --missing;
-    }
-    return 1 + missing;
-}
 
 void HeadlessUi::PlayBungledMovie(int32_t suspect)
 {
@@ -34,7 +24,7 @@ void HeadlessUi::PlayBungledMovie(int32_t suspect)
     if (!player || !engine)
         return;
     // The accusation dialog: the bungled trap costs snacks and the trap.
-    player->AddSnacks(-BungleCost(*player, suspect));
+    player->AddSnacks(-TrapSusDlg::ClueState(*player, suspect));
     player->DropAllTrapComponents(false);
     // The movie dialog once its movie has played: the pending-spin mark (the
     // accusation goal) is cleared, the game comes back and the trap is paid

@@ -6,7 +6,6 @@
 #include "Support/FakeGameUi.h"
 
 class World;
-class WorldPlayer;
 
 // The in-game interface of a headless game, which has no dialogs yet: every
 // question is answered at once the way a player who clicks "OK" would answer
@@ -29,10 +28,6 @@ public:
     void StartWheelSpin(SharedRandom::Wheel wheel) override;
     void ShowWheelQuestion(int32_t mode) override;
     void ShowLostTurn() override;
-
-    // What a wrong accusation of suspect costs the player in snacks: one,
-    // and one more for each clue about the suspect not yet found.
-    static int32_t BungleCost(const WorldPlayer& player, int32_t suspect);
 
     // The dialogs' part of a frame, after the world's update: a wheel that
     // has turned its frames ends its spin.

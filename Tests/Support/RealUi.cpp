@@ -10,11 +10,11 @@
 #include "Rules/WheelOutcome.h"
 #include "Rules/World.h"
 #include "SamplePark/SampleUiFactory.h"
-#include "Support/HeadlessUi.h"
 #include "Sys/NSysLog.h"
 #include "Sys/NSysStopwatch.h"
 #include "UI/AVIBack.h"
 #include "UI/MenuManager.h"
+#include "UI/TrapSusDlg.h"
 #include "UI/UIManager.h"
 
 namespace {
@@ -216,7 +216,7 @@ void RealUi::PlayBungledMovie(int32_t suspect)
     WorldPlayer* player = m_world ? m_world->CurrentPlayer() : nullptr;
     if (!player)
         return;
-    player->AddSnacks(-HeadlessUi::BungleCost(*player, suspect));
+    player->AddSnacks(-TrapSusDlg::ClueState(*player, suspect));
     player->DropAllTrapComponents(false);
     PlayFilm(kBungledFilm, AVIBack::kNoVideo);
 }

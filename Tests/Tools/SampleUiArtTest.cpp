@@ -5,7 +5,9 @@
 
 #include "Gfx/NGfxElement.h"
 #include "Gfx/NGfxElementAnimation.h"
+#include "Gfx/NGfxImage.h"
 #include "Gfx/NGfxPixelFormat.h"
+#include "SamplePark/SampleCanvas.h"
 #include "SamplePark/SampleFonts.h"
 #include "SamplePark/SampleUiArt.h"
 #include "SamplePark/SampleUiFactory.h"
@@ -50,6 +52,25 @@ TEST(SampleUiArtTest, TheSpinnerPlaysAsAnElementFromATemplate)
     EXPECT_EQ(spinner->GetAnimation()->GetRate(), 10);
     EXPECT_NE(spinner->GetAnimation()->GetImage(0), nullptr);
     EXPECT_TRUE(spinner->IsPlaying());
+}
+
+// Each character's line-up mark shows a face in its own colour, so that the
+// marks tell the characters apart.
+TEST(SampleUiArtTest, EachCharactersMarkHasItsOwnFace)
+{
+    TempFolder folder;
+    ASSERT_TRUE(SampleUiArt::Write(folder.Path()));
+    SampleUiFactory factory(folder.Path() + "/UI");
+    factory.SetDisplayFormat(NGfxPixelFormat::kRgb565);
+    for (int32_t character = 0; character < 4; ++character) {
+        NGfxImage* mark = factory.LoadImage(("Gui\\" + SampleUiArt::Mark(character)).c_str(), nullptr);
+        ASSERT_NE(mark, nullptr) << character;
+        SampleCanvas page(80, 20);
+        mark->DrawAt(&page.Surface(), 0, 0, 0, 0);
+        factory.Release(mark);
+        // A cheek, away from the eyes and the mouth.
+        EXPECT_EQ(page.PixelAt(5, 10), page.Native(SampleUiArt::kCharacterColours[character])) << character;
+    }
 }
 
 // The bar's clock has a frame per second of a minute, its chase progress one

@@ -12,12 +12,12 @@ using namespace SampleMenuParts;
 using SampleSetupMenus::CharacterButtons;
 using SampleSetupMenus::ColumnX;
 using SampleSetupMenus::TextBox;
+using SampleSetupMenus::kBottomRow;
+using SampleSetupMenus::kLeftX;
+using SampleSetupMenus::kMiddleX;
+using SampleSetupMenus::kRightX;
 
 constexpr int32_t kCharacters = 4;
-constexpr int32_t kBottomRow = 420;
-constexpr int32_t kLeftX = 88;
-constexpr int32_t kMiddleX = 264;
-constexpr int32_t kRightX = 440;
 // Room for a row of the body font in a list box (its glyphs' height, 18 to
 // 21 pixels).
 constexpr int32_t kListRowHeight = 21;

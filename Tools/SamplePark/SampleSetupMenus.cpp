@@ -17,16 +17,14 @@ using SampleSetupMenus::CharacterButtons;
 using SampleSetupMenus::ColumnX;
 using SampleSetupMenus::Mark;
 using SampleSetupMenus::NameBoxes;
+using SampleSetupMenus::kBottomRow;
+using SampleSetupMenus::kLeftX;
+using SampleSetupMenus::kMiddleX;
+using SampleSetupMenus::kRightX;
 
 constexpr const char* kNames[] = {"Tavo", "Lirrel", "Odrey", "Brisco"};
 constexpr int32_t kCharacters = 4;
 constexpr int32_t kRows = 4;
-constexpr int32_t kBottomRow = 420;
-
-// Bottom buttons: left, middle, right.
-constexpr int32_t kLeftX = 88;
-constexpr int32_t kMiddleX = 264;
-constexpr int32_t kRightX = 440;
 
 // The single-player line-up: the human's mark, then a row per computer in
 // the order added, each under its character's column.

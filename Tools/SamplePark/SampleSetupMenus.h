@@ -16,6 +16,12 @@ constexpr const char* kSections[] = {
     "MultiPlayerSetGameType", "MultiPlayerStartGame", "NetworkConnectionSelect"};
 // A name fits every record the game keeps, the network's slot too.
 constexpr int kNameLength = 14;
+// The row of buttons at the foot of a menu, and its left, middle and right
+// places.
+constexpr int32_t kBottomRow = 420;
+constexpr int32_t kLeftX = 88;
+constexpr int32_t kMiddleX = 264;
+constexpr int32_t kRightX = 440;
 
 void Add(NSysScriptValue& root);
 

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "SamplePark/SampleDialogParts.h"
 #include "SamplePark/SampleMenuParts.h"
 #include "SamplePark/SampleScript.h"
 #include "Sys/NSysScript.h"
@@ -81,11 +82,7 @@ constexpr const char* kAreaNames[kAreas] = {"the Funhouse",       "the Midway", 
 
 NSysScriptValue& Dialog(NSysScriptValue& root, const char* section, std::initializer_list<int32_t> rect, Rgb fill)
 {
-    NSysScriptValue* dialog = Table(root, section);
-    NSysScriptValue* attributes = Table(*dialog, "Attributes");
-    Integers(*attributes, "Rect", rect);
-    SolidBackground(*attributes, {fill.r, fill.g, fill.b});
-    return *dialog;
+    return *SampleDialogParts::Dialog(root, section, rect, {fill.r, fill.g, fill.b});
 }
 
 // A coloured card with a centred label: a portrait, a clue, a cover or an

@@ -45,6 +45,13 @@ constexpr int32_t kAreaColours[kAreas][3] = {{170, 60, 140}, {200, 120, 40},  {5
                                              {60, 150, 120}, {160, 100, 180}, {90, 130, 60}};
 constexpr int32_t kPanel[3] = {40, 48, 72};
 
+// Words over the dialog's own colour.
+void Caption(NSysScriptValue& dialog, int32_t id, int32_t style, std::initializer_list<int32_t> rect, const char* font,
+             const std::string& text, int32_t alignX = 0)
+{
+    SampleMenuParts::Label(dialog, id, style, rect, font, text.c_str(), alignX);
+}
+
 // A picture in the area's colour.
 void AreaPicture(NSysScriptValue& dialog, int32_t id, int32_t style, std::initializer_list<int32_t> rect, int32_t area,
                  const std::string& text)
@@ -72,8 +79,8 @@ void Slots(NSysScriptValue& dialog)
 {
     for (int32_t slot = 0; slot < kSlots; ++slot) {
         const int32_t y = 48 + 64 * slot;
-        Text(dialog, -1, kVisible, {16, y - 14, 176, y}, kSmall,
-             slot == 0 ? "Rare part" : "Part " + std::to_string(slot));
+        Caption(dialog, -1, kVisible, {16, y - 14, 176, y}, kSmall,
+                slot == 0 ? "Rare part" : "Part " + std::to_string(slot));
         Picture(dialog, -1, kVisible, {16, y, 176, y + 44}, {30, 34, 48}, "empty");
         for (int32_t component = 0; component < kAreas * kPartsPerArea; ++component) {
             const int32_t id = TrapDlg::PartPicture(component, slot);
@@ -88,22 +95,23 @@ void Slots(NSysScriptValue& dialog)
 void TrapSection(NSysScriptValue& root)
 {
     NSysScriptValue& dialog = *Dialog(root, "TrapDlg", {20, 8, 620, 416}, {kPanel[0], kPanel[1], kPanel[2]});
-    Text(dialog, -1, kVisible, {0, 4, 600, 32}, kTitle, "Your trap", kCentre);
+    Caption(dialog, -1, kVisible, {0, 4, 600, 32}, kTitle, "Your trap", kCentre);
     Slots(dialog);
     for (int32_t area = 0; area < kAreas; ++area) {
         const int32_t x = 260 + 110 * (area % 3);
         const int32_t y = 40 + 28 * (area / 3);
         FlatButton(dialog, 3516 + area, {x, y, x + 104, y + 24}, kAreaNames[area]);
-        Text(dialog, 3525 + area, 0, {260, 128, 588, 152}, kBody, std::string("The ") + kAreaNames[area] + " trap",
-             kCentre);
+        Caption(dialog, 3525 + area, 0, {260, 128, 588, 152}, kBody, std::string("The ") + kAreaNames[area] + " trap",
+                kCentre);
     }
-    Text(dialog, 3625, 0, {16, 330, 584, 350}, kSmall,
-         "No trap yet: find a rare part and the two parts that go with it.", kCentre);
-    Text(dialog, 3626, 0, {16, 330, 584, 350}, kSmall, "Your trap is ready, but it must be set in its own area.",
-         kCentre);
-    Text(dialog, 3627, 0, {16, 330, 584, 350}, kSmall, "Setting the trap takes 3 steps. Try again next turn.", kCentre);
-    Text(dialog, 3628, 0, {16, 330, 584, 350}, kSmall, "Setting the trap takes longer than this turn has left.",
-         kCentre);
+    Caption(dialog, 3625, 0, {16, 330, 584, 350}, kSmall,
+            "No trap yet: find a rare part and the two parts that go with it.", kCentre);
+    Caption(dialog, 3626, 0, {16, 330, 584, 350}, kSmall, "Your trap is ready, but it must be set in its own area.",
+            kCentre);
+    Caption(dialog, 3627, 0, {16, 330, 584, 350}, kSmall, "Setting the trap takes 3 steps. Try again next turn.",
+            kCentre);
+    Caption(dialog, 3628, 0, {16, 330, 584, 350}, kSmall, "Setting the trap takes longer than this turn has left.",
+            kCentre);
     FlatButton(dialog, 3624, {230, 356, 370, 380}, "Set the trap!");
     FlatButton(dialog, 3099, {520, 376, 588, 400}, "Close");
 }
@@ -113,8 +121,8 @@ void DiagramSection(NSysScriptValue& root, int32_t area)
 {
     NSysScriptValue& diagram = *Dialog(root, kDiagrams[area], {258, 156, 588, 324}, {24, 28, 40});
     const int32_t first = kPartsPerArea * area;
-    Text(diagram, -1, kVisible, {8, 4, 322, 22}, kSmall,
-         std::string(kParts[first]) + " with " + kParts[first + 1] + " and " + kParts[first + 2], kCentre);
+    Caption(diagram, -1, kVisible, {8, 4, 322, 22}, kSmall,
+            std::string(kParts[first]) + " with " + kParts[first + 1] + " and " + kParts[first + 2], kCentre);
     const int32_t places[kPartsPerArea][2] = {{115, 30}, {15, 100}, {215, 100}};
     for (int32_t k = 0; k < kPartsPerArea; ++k) {
         const int32_t x = places[k][0];
@@ -127,7 +135,7 @@ void DiagramSection(NSysScriptValue& root, int32_t area)
 void AccusationSection(NSysScriptValue& root)
 {
     NSysScriptValue& dialog = *Dialog(root, "WhoDunnitDlg", {100, 30, 540, 394}, {kPanel[0], kPanel[1], kPanel[2]});
-    Text(dialog, -1, kVisible, {0, 8, 440, 36}, kTitle, "Who did it?", kCentre);
+    Caption(dialog, -1, kVisible, {0, 8, 440, 36}, kTitle, "Who did it?", kCentre);
     const char* costs[kPartsPerArea] = {"All clues: a wrong guess costs 1 snack", "2 clues: a wrong guess costs 2",
                                         "1 clue: a wrong guess costs 3"};
     const int32_t shades[kPartsPerArea][3] = {{60, 150, 80}, {170, 150, 50}, {180, 90, 50}};
@@ -148,7 +156,7 @@ void AccusationSection(NSysScriptValue& root)
 void AskSection(NSysScriptValue& root)
 {
     NSysScriptValue& dialog = *Dialog(root, "AskForTrapDlg", {80, 40, 560, 384}, {kPanel[0], kPanel[1], kPanel[2]});
-    Text(dialog, -1, kVisible, {0, 8, 480, 36}, kTitle, "Where is it?", kCentre);
+    Caption(dialog, -1, kVisible, {0, 8, 480, 36}, kTitle, "Where is it?", kCentre);
     for (int32_t suspect = 0; suspect < kSuspects; ++suspect)
         Picture(dialog, 4553 + suspect, 0, {16, 48, 136, 168}, {150, 150, 170}, kSuspectNames[suspect]);
     FlatButton(dialog, 4552, {150, 300, 210, 324}, "<");
@@ -160,7 +168,7 @@ void AskSection(NSysScriptValue& root)
 void AskPageSection(NSysScriptValue& root, int32_t area)
 {
     NSysScriptValue& page = *Dialog(root, kPages[area], {150, 44, 466, 290}, {30, 36, 52});
-    Text(page, -1, kVisible, {0, 6, 316, 28}, kBody, kAreaNames[area], kCentre);
+    Caption(page, -1, kVisible, {0, 6, 316, 28}, kBody, kAreaNames[area], kCentre);
     for (int32_t k = 0; k < kPartsPerArea; ++k) {
         const int32_t y = 44 + 60 * k;
         FlatButton(page, 4559 + k, {20, y, 250, y + 32}, kParts[kPartsPerArea * area + k]);

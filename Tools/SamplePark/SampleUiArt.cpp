@@ -154,7 +154,7 @@ void Face(SampleCanvas& canvas, int32_t cx, int32_t cy, int32_t radius, uint32_t
 }
 
 // Each character's button with its portrait at the left, in the four
-// states, and its line-up mark: the character's colour with a small face.
+// states, and its line-up mark: a small face in the character's colour.
 bool WritePortraits(const std::string& park)
 {
     for (int32_t character = 0; character < 4; ++character) {
@@ -166,9 +166,11 @@ bool WritePortraits(const std::string& park)
             if (!WriteCanvas(canvas, Path(park, SampleUiArt::PortraitButton(character, state))))
                 return false;
         }
+        // The face the character's own, as on its button: a face of one
+        // colour for all would tell the characters apart by the name only.
         SampleCanvas mark(80, 20);
-        mark.Fill(colour);
-        Face(mark, 10, 10, 7, kLight);
+        Bevel(mark, kFace, true, true, true, true);
+        Face(mark, 10, 10, 7, colour);
         if (!WriteCanvas(mark, Path(park, SampleUiArt::Mark(character))))
             return false;
     }

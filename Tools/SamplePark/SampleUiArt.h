@@ -10,7 +10,7 @@
 //                             8 x 8 corners, 16 x 8 and 8 x 16 edges)
 //   Button0-3.img             112 x 28 buttons: normal, hover, pressed, disabled
 //   Portrait<c>_0-3.img      each character's button, its face at the left
-//   Mark<c>.img               80 x 20 line-up marks: the character's colour, a face
+//   Mark<c>.img               80 x 20 line-up marks: a face in the character's colour
 //   Thumb.img                 a 12 x 20 slider thumb on magenta (the key colour)
 //   Spinner.anm, Dot.img      a dot going round a circle, 8 frames at 10 a second
 //   Clock.anm                 the dot round a minute, 60 frames the code picks

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Rules/WheelOutcome.h"
+#include "SamplePark/SampleDialogParts.h"
 #include "SamplePark/SampleMenuParts.h"
 #include "SamplePark/SampleScript.h"
 #include "SamplePark/SampleWheelArt.h"
@@ -12,12 +13,15 @@
 namespace {
 
 using namespace SampleScript;
+using SampleDialogParts::Dialog;
 using SampleMenuParts::Button;
 using SampleMenuParts::kBody;
 using SampleMenuParts::kCentre;
 using SampleMenuParts::kSmall;
 using SampleMenuParts::kTitle;
 using SampleMenuParts::Label;
+
+constexpr int32_t kTransparent = 0x20;
 
 struct Caption {
     const char* points;
@@ -42,16 +46,6 @@ constexpr Caption kChaosCaptions[] = {
     {"You drop a trap part!", "You drop a trap part!"},
     {"You lose two snacks!", "You lose two snacks!"},
 };
-
-NSysScriptValue* Dialog(NSysScriptValue& root, const char* section, std::initializer_list<int32_t> rect,
-                        std::initializer_list<int32_t> fill)
-{
-    NSysScriptValue* dialog = Table(root, section);
-    NSysScriptValue* attributes = Table(*dialog, "Attributes");
-    Integers(*attributes, "Rect", rect);
-    SolidBackground(*attributes, fill);
-    return dialog;
-}
 
 void WheelQuestion(NSysScriptValue& root)
 {
@@ -93,6 +87,8 @@ void Spin(NSysScriptValue& root, bool fun, int32_t segment)
                                                                 : std::initializer_list<int32_t>{70, 24, 40});
     Label(dialog, -1, kVisible, {0, 8, 240, 40}, kTitle, fun ? "Wheel of fun" : "Wheel of chaos", kCentre);
     NSysScriptValue* wheel = Control(dialog, "Window", base + 1, kVisible, {40, 48, 200, 208});
+    // The dialog shows round the wheel, where its pictures are see-through.
+    Entry(*wheel, "ExStyle")->SetInteger(kTransparent);
     Entry(*Background(*wheel, kAllStates, "RufkinAnimation"), "Filename")
         ->SetString(SampleWheelArt::SpinName(fun, segment).c_str());
     // The caption names the outcome the game gives the segment.

@@ -239,11 +239,13 @@ TEST(HelpDialogsTest, TheQuestionPagesOfferTheirOwnButtons)
             std::vector<int32_t> shown;
             int32_t press;
             int32_t snacksAfter;
+            int32_t dialogAfter; // the chaos spin, or none
         };
         const Row rows[] = {
-            {4704, {MopsaHelpDlg::kYes, MopsaHelpDlg::kNo, MopsaHelpDlg::kQuestionFrame}, MopsaHelpDlg::kYes, 2},
-            {4704, {MopsaHelpDlg::kYes, MopsaHelpDlg::kNo, MopsaHelpDlg::kQuestionFrame}, MopsaHelpDlg::kNo, 2},
-            {4711, {MopsaHelpDlg::kClose, MopsaHelpDlg::kAssign, MopsaHelpDlg::kAssignFrame}, MopsaHelpDlg::kClose, 2},
+            {4704, {MopsaHelpDlg::kYes, MopsaHelpDlg::kNo, MopsaHelpDlg::kQuestionFrame}, MopsaHelpDlg::kYes, 2, 0},
+            {4704, {MopsaHelpDlg::kYes, MopsaHelpDlg::kNo, MopsaHelpDlg::kQuestionFrame}, MopsaHelpDlg::kNo, 2, 4100},
+            {4711, {MopsaHelpDlg::kClose, MopsaHelpDlg::kAssign, MopsaHelpDlg::kAssignFrame}, MopsaHelpDlg::kClose, 2,
+             0},
         };
         for (const Row& row : rows) {
             SCOPED_TRACE(row.topic);
@@ -256,9 +258,10 @@ TEST(HelpDialogsTest, TheQuestionPagesOfferTheirOwnButtons)
                 EXPECT_EQ(game.Shown(MopsaHelpDlg::kId, id), expected) << id;
             }
             game.Press(&Help(game), row.press);
-            EXPECT_EQ(game.ui.CurrentDialogId(), 0);
+            EXPECT_EQ(game.ui.CurrentDialogId(), row.dialogAfter);
             EXPECT_EQ(player.Snacks(), row.snacksAfter);
             EXPECT_FALSE(game.ui.WasHelpTopicShown(row.topic));
+            game.ui.HideCurrent();
         }
     });
 }

@@ -16,7 +16,9 @@
 
 #include <SDL.h>
 
+#include "AI/SharedRandom.h"
 #include "AI/WorldPlayer.h"
+#include "Base/CommandLineOptions.h"
 #include "Base/GameInstance.h"
 #include "Gui/NGuiManager.h"
 #include "Gui/NGuiTypes.h"
@@ -303,6 +305,31 @@ TEST(RufkinAppTest, TheGameEndsBackInTheMainMenuOrWithQuitWithoutIt)
         EXPECT_EQ(harness.menus.destroys, destroys + 1);
         EXPECT_EQ(harness.menus.shown, std::vector<int32_t>{RufkinApp::kMainMenuId});
     });
+}
+
+// The shared state is what a host sends its players at a network game's
+// start: the seed option seeds it, and a later game of the run goes on from
+// where the last one stopped rather than from one fixed state.
+TEST(RufkinAppTest, EachGameOfARunStartsFromItsOwnSeed)
+{
+    std::vector<uint32_t> ends;
+    for (const int32_t seed : {4321, 8765}) {
+        uint32_t ended = 0;
+        PlayGame((std::string("-windowed -skipintro -seed") + std::to_string(seed)).c_str(),
+                 [&](ProgramHarness& harness, FakeClock& clock) {
+                     EXPECT_TRUE(Logged(harness.log.Text(), ("Random Seed = " + std::to_string(seed)).c_str()));
+                     Play(harness, clock, 2);
+                     ended = SharedRandom::Get().State();
+                     EXPECT_NE(ended, static_cast<uint32_t>(seed)) << "the park's seeding draws from it";
+                     harness.App().GetWorld()->SetGameOver();
+                     harness.Step(1);
+                     EXPECT_EQ(SharedRandom::Get().State(), ended);
+                     EXPECT_EQ(CommandLineOptions::Get().GetSeed(), static_cast<int32_t>(ended));
+                 });
+        EXPECT_NE(ended, 0u);
+        ends.push_back(ended);
+    }
+    EXPECT_NE(ends[0], ends[1]) << "two seeds, two games";
 }
 
 TEST(RufkinAppTest, ASlotThatDoesNotLoadLeavesTheProgramInTheMainMenu)

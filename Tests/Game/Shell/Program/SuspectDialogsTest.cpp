@@ -10,6 +10,7 @@
 #include "Net/NetSession.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
+#include "Support/FakeClock.h"
 #include "Support/FakeUiShell.h"
 #include "Support/InGameHarness.h"
 #include "Support/ProgramHarness.h"
@@ -18,6 +19,7 @@
 #include "UI/BookButton.h"
 #include "UI/BottomBar.h"
 #include "UI/ControlLookup.h"
+#include "UI/MopsaHelpDlg.h"
 #include "UI/SusResponse.h"
 #include "UI/SuspectBio.h"
 #include "UI/SuspectMenu.h"
@@ -340,9 +342,16 @@ TEST(SuspectDialogsTest, TheAnswerOffersTheWayThereOnlyHereAndIsCoveredInHotSeat
         EXPECT_TRUE(answer->ControlShown(SusResponse::kDone));
         EXPECT_FALSE(answer->ControlShown(SusResponse::kCover));
         EXPECT_FALSE(answer->ControlShown(SusResponse::kReveal));
-        // Done closes it and, with help hints on, asks for its help topic.
+        // Done closes it and, with help hints on, asks for its help topic,
+        // which shows once the help's hold since its build has passed (the
+        // request that ends the hold is dropped too).
+        const int32_t spareTopic = 4714;
+        game.ui.ShowHelpTopic(spareTopic);
+        game.clock.Advance(MopsaHelpDlg::kHoldMs + 100);
+        game.ui.ShowHelpTopic(spareTopic);
+        ASSERT_EQ(game.ui.CurrentDialogId(), SusResponse::kId);
         game.Press(answer, SusResponse::kDone);
-        EXPECT_NE(game.ui.CurrentDialogId(), SusResponse::kId);
+        EXPECT_EQ(game.ui.CurrentDialogId(), MopsaHelpDlg::kId);
         EXPECT_TRUE(game.ui.WasHelpTopicShown(SusResponse::kDoneHelpTopic));
     });
 }

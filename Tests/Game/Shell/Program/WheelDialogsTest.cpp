@@ -96,22 +96,26 @@ TEST(WheelDialogsTest, ASpinShowsItsCaptionPastFrame108AndEndsOnceWhenItsTimeIsU
     PlayWithUi([](InGame& game) {
         struct Row {
             SharedRandom::Wheel wheel;
+            int32_t variant;
             uint32_t shownMs;
             int32_t wheelId;
+            // The caption of the game's wording, and the other one.
             int32_t caption;
-            int32_t timedCaption;
+            int32_t otherCaption;
             // Two snacks more, or two fewer: an outcome the test can see.
             int32_t outcome;
             int32_t snackChange;
         };
         const Row rows[] = {
-            {SharedRandom::Wheel::fun, 18000, 4001, 4002, 4003, 6, 2},
-            {SharedRandom::Wheel::chaos, 12000, 4101, 4102, 4103, 7, -2},
+            {SharedRandom::Wheel::fun, GameInstance::variantStandard, 18000, 4001, 4002, 4003, 6, 2},
+            {SharedRandom::Wheel::chaos, GameInstance::variantStandard, 12000, 4101, 4102, 4103, 7, -2},
+            {SharedRandom::Wheel::chaos, GameInstance::variantTimedTurns, 12000, 4101, 4103, 4102, 7, -2},
         };
         NSysStopwatch& stopwatch = game.world.Services().stopwatch;
         WorldPlayer& player = Human(game);
         for (const Row& row : rows) {
-            SCOPED_TRACE(row.shownMs);
+            SCOPED_TRACE(std::to_string(row.shownMs) + " in variant " + std::to_string(row.variant));
+            GameInstance::Get().SetVariant(row.variant);
             player.SetSnacks(3);
             game.ui.StartWheelSpin(row.wheel);
             auto* spin = dynamic_cast<SpinWheelDlg*>(game.ui.GetCurrent());
@@ -133,7 +137,7 @@ TEST(WheelDialogsTest, ASpinShowsItsCaptionPastFrame108AndEndsOnceWhenItsTimeIsU
             game.Frames(2);
             EXPECT_EQ(frame(), 109);
             EXPECT_TRUE(spin->ControlShown(row.caption));
-            EXPECT_FALSE(spin->ControlShown(row.timedCaption)) << "a game of points";
+            EXPECT_FALSE(spin->ControlShown(row.otherCaption));
 
             stopwatch.SetElapsed(start + row.shownMs - 40);
             game.Frames(1);
@@ -149,6 +153,7 @@ TEST(WheelDialogsTest, ASpinShowsItsCaptionPastFrame108AndEndsOnceWhenItsTimeIsU
             // No longer current, the window goes.
             EXPECT_EQ(game.ui.Spins().Count(), 0u);
         }
+        GameInstance::Get().SetVariant(GameInstance::variantStandard);
     });
 }
 

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Support/HeadlessNetworkGame.h"
+
+// Many whole four-machine games on seeds no other test plays, so that a rare
+// loss of step shows before a player meets it. Worth running only optimised:
+// `make test` builds this program apart from the sanitizer round.
+namespace {
+
+constexpr int32_t kGames = 200;
+constexpr int32_t kShards = 10;
+// Every fortieth game goes over TCP on the loopback.
+constexpr int32_t kTcpEvery = 40;
+constexpr uint32_t kFirstSeed = 41001;
+// As the whole network games bound them: a turn's 90 s and the change of
+// area, a hundred rounds.
+constexpr int64_t kMaxFrames = 400 * ((60000 + 30000) / HeadlessNetworkGame::kFrameMs + 1000);
+
+// Game number n's set-up: both network variants, the three difficulties and
+// every brain, alone or all at one table, in turn.
+GameSetup SoakSetup(int32_t n)
+{
+    const int32_t variant = n % 2 == 0 ? GameInstance::variantMultiStandard : GameInstance::variantMultiTimed;
+    const int32_t difficulty = (n / 2) % 3;
+    static constexpr int32_t kBrains[] = {GameInstance::kindEasyComputer, GameInstance::kindMediumComputer,
+                                          GameInstance::kindSmartComputer};
+    const int32_t table = (n / 6) % 4;
+    GameSetup setup = GameSetup::AllSeats(variant, kBrains[table % 3], difficulty, kFirstSeed + uint32_t(n));
+    if (table == 3) {
+        for (int32_t seat = 0; seat < 4; ++seat)
+            setup.kinds[size_t(seat)] = kBrains[(seat + n) % 3];
+    }
+    return setup;
+}
+
+int32_t NetErrors(const GameRecord& record)
+{
+    int32_t errors = 0;
+    for (const std::string& line : record.Lines())
+        errors += line.rfind("log NET ERROR: ", 0) == 0;
+    return errors;
+}
+
+class NetworkSoak : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(NetworkSoak, EveryMachineEndsEveryTurnAlike)
+{
+    for (int32_t n = GetParam(); n < kGames; n += kShards) {
+        const GameSetup setup = SoakSetup(n);
+        const auto link = n % kTcpEvery == kTcpEvery - 1 ? HeadlessNetworkGame::Link::tcp
+                                                         : HeadlessNetworkGame::Link::inProcess;
+        HeadlessNetworkGame game(4, link);
+        SCOPED_TRACE(setup.Describe() + (link == HeadlessNetworkGame::Link::tcp ? " over TCP" : ""));
+        ASSERT_TRUE(game.Start(setup)) << game.Failure();
+        ASSERT_TRUE(game.Play(kMaxFrames)) << game.Failure();
+        ASSERT_FALSE(game.Record(0).Turns().empty()) << game.Failure();
+        EXPECT_NE(game.Winner(0), 4) << game.Failure();
+        for (int32_t i = 0; i < game.Machines(); ++i) {
+            EXPECT_EQ(game.Record(i).TurnEnds(), game.Record(0).TurnEnds()) << "machine " << i;
+            EXPECT_EQ(NetErrors(game.Record(i)), 0) << "machine " << i << game.Failure();
+        }
+        EXPECT_EQ(game.Disagreement(), "") << game.Failure();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, NetworkSoak, ::testing::Range(0, kShards));
+
+}  // namespace
