@@ -6,7 +6,6 @@
 #include "AI/WorldPlayer.h"
 #include "Rules/World.h"
 #include "Support/ProgramDriver.h"
-#include "UI/UIManager.h"
 #include "World/ApproxDistance.h"
 #include "World/RufkinObject.h"
 
@@ -24,23 +23,13 @@ struct AnswerRow {
 // can bring up.
 const AnswerRow kAnswers[] = {
     {3900, {3902, 3906}}, // the wheel's question: no (or past the notice)
-    {3200, {3204}},       // the suspect: ask for a clue
+    {3200, {3204, 3201}}, // the suspect: ask for a clue (or leave when it cannot be asked)
     {4600, {4619}},       // the suspect's answer: done
-    {4700, {4736}},       // help: OK
+    {4700, {4736, 4733, 4730, 4732}}, // help: OK (or close, next page, no)
     {3800, {3806}},       // the chase's text: continue, once it shows
     {3400, {3405}},       // the chaos wheel's assignment: close
     {4550, {3201}},       // asking for a trap part: close
 };
-
-// Rows wait for their dialog's class: until then the id yields no dialog.
-bool DialogExists(int32_t id)
-{
-    for (const UIManager::Row& row : UIManager::Table()) {
-        if (row.id == id)
-            return row.record != nullptr;
-    }
-    return false;
-}
 
 // The pick's boxes stand on the object's footprint: search upwards from
 // the footprint's centre for a point the pick finds.
@@ -87,7 +76,7 @@ bool Answer(ProgramDriver& program)
 {
     const int32_t dialog = program.CurrentDialogId();
     for (const AnswerRow& row : kAnswers) {
-        if (row.dialog != dialog || !DialogExists(dialog))
+        if (row.dialog != dialog)
             continue;
         for (int32_t control : row.controls) {
             if (program.ClickDialog(control))

@@ -27,7 +27,7 @@ struct Target {
 std::optional<Target> NearestUnopened(World& world, const std::set<const RufkinObject*>& skip = {});
 
 // Answers the current dialog by the table of answers; false when the
-// dialog has no row (or no row's dialog exists yet) or no answer shows.
+// dialog has no row or none of its answers shows.
 bool Answer(ProgramDriver& program);
 
 // Clicks objects and answers dialogs until the turn passes to another seat,

@@ -109,14 +109,41 @@ bool ProgramDriver::Click(const NGuiWindow* window, int32_t id)
 
 bool ProgramDriver::ClickInside(const NGuiWindow* window, int32_t id, double fx, double fy)
 {
+    int32_t x = 0, y = 0;
+    if (!PointInside(window, id, fx, fy, x, y))
+        return false;
+    ClickAt(x, y);
+    return true;
+}
+
+bool ProgramDriver::PointInside(const NGuiWindow* window, int32_t id, double fx, double fy, int32_t& x,
+                                int32_t& y) const
+{
     const NGuiWindow* control = window ? FindControl(window, id) : nullptr;
     if (!control || !Visible(window, id))
         return false;
     const NGfxRect rect = control->GetVisibleScreenRect();
     if (rect.IsEmpty())
         return false;
-    ClickAt(rect.left + int32_t(double(rect.Width() - 1) * fx), rect.top + int32_t(double(rect.Height() - 1) * fy));
+    x = rect.left + int32_t(double(rect.Width() - 1) * fx);
+    y = rect.top + int32_t(double(rect.Height() - 1) * fy);
     return true;
+}
+
+bool ProgramDriver::Hold(const NGuiWindow* window, int32_t id)
+{
+    if (!PointInside(window, id, 0.5, 0.5, m_heldX, m_heldY))
+        return false;
+    Push(SdlInputEvents::Motion(m_heldX, m_heldY));
+    Push(SdlInputEvents::Button(SDL_BUTTON_LEFT, true, m_heldX, m_heldY));
+    Pass(1);
+    return true;
+}
+
+void ProgramDriver::Release()
+{
+    Push(SdlInputEvents::Button(SDL_BUTTON_LEFT, false, m_heldX, m_heldY));
+    Pass(1);
 }
 
 void ProgramDriver::ClickAt(int32_t x, int32_t y)

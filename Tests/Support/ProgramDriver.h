@@ -52,6 +52,11 @@ public:
     [[nodiscard]] bool ClickInside(const NGuiWindow* window, int32_t id, double fx, double fy);
     // A left press and release at the screen point, then a pass.
     void ClickAt(int32_t x, int32_t y);
+    // The left button pressed at the centre of the control and held there,
+    // then a pass; false as for Click. Release lets it go where it was
+    // pressed, then a pass.
+    [[nodiscard]] bool Hold(const NGuiWindow* window, int32_t id);
+    void Release();
     // The pointer to the screen point, then a pass.
     void MoveTo(int32_t x, int32_t y);
     // A key pressed and released (Shift held around it when asked), then a pass.
@@ -94,8 +99,11 @@ public:
 
 private:
     void Push(const SDL_Event& event);
+    // The point at the fractions of the visible control's screen rectangle.
+    bool PointInside(const NGuiWindow* window, int32_t id, double fx, double fy, int32_t& x, int32_t& y) const;
 
     std::unique_ptr<ShellUiServices> m_services;
     std::optional<FakeClock> m_clock;
     size_t m_logMark = 0;
+    int32_t m_heldX = 0, m_heldY = 0;
 };

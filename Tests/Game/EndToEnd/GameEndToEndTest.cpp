@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "AI/Player_AI.h"
 #include "Base/GameInstance.h"
+#include "Gui/NGuiStaticText.h"
 #include "Gui/NGuiTextButton.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
@@ -14,11 +16,16 @@
 #include "Shell/RufkinApp.h"
 #include "Support/HumanTurn.h"
 #include "Support/ProgramDriver.h"
+#include "Support/QuickGame.h"
 #include "UI/BottomBar.h"
 #include "UI/ControlLookup.h"
 #include "UI/IsoViewWindow.h"
 #include "UI/RufkinMenu.h"
+#include "UI/SuspectMenu.h"
+#include "UI/TrapDlg.h"
+#include "UI/TrapSusDlg.h"
 #include "UI/UIManager.h"
+#include "UI/WhoWonDlg.h"
 
 namespace {
 
@@ -42,14 +49,21 @@ void Press(ProgramDriver& program, int32_t control)
     program.Pass(1);
 }
 
-// The game runs and waits for an action of the seat's player.
+// The game runs and waits for an action of the seat's player. A dialog
+// that asks the seat's person something on the way (a computer's wheel of
+// chaos to assign, say) is answered as a person would.
 ::testing::AssertionResult WaitForTurn(ProgramDriver& program, int32_t seat, int32_t passes)
 {
     return program.WaitUntil(
         [&] {
             World* world = program.GetWorld();
-            return world && world->CurrentPlayerIndex() == seat && world->Engine()->State() == kWaitingState &&
-                   program.CurrentDialogId() == 0;
+            if (!world || world->CurrentPlayerIndex() != seat)
+                return false;
+            if (program.CurrentDialogId() != 0) {
+                static_cast<void>(HumanTurn::Answer(program));
+                return false;
+            }
+            return world->Engine()->State() == kWaitingState;
         },
         passes, "the turn of seat " + std::to_string(seat));
 }
@@ -69,20 +83,15 @@ const BarRow kBarRows[] = {
     {BottomBar::kWheelButton, 3400},
 };
 
-bool DialogExists(int32_t id)
-{
-    for (const UIManager::Row& row : UIManager::Table()) {
-        if (row.id == id)
-            return row.record != nullptr;
-    }
-    return false;
-}
-
 void OpenAndCloseEveryBarButton(ProgramDriver& p)
 {
+    // The wheel's button shows only to a player with a snack to spend.
+    auto* player = dynamic_cast<Player_AI*>(p.GetWorld()->CurrentPlayer()->Object());
+    ASSERT_NE(player, nullptr);
+    const int32_t snacks = player->Snacks();
+    player->SetSnacks(std::max(snacks, 1));
+    p.Pass(1);
     for (const BarRow& row : kBarRows) {
-        if (!DialogExists(row.dialog))
-            continue;
         SCOPED_TRACE("bar button " + std::to_string(row.button));
         ASSERT_TRUE(p.ClickBar(row.button));
         ASSERT_TRUE(p.WaitForDialog(row.dialog));
@@ -93,6 +102,7 @@ void OpenAndCloseEveryBarButton(ProgramDriver& p)
         ASSERT_TRUE(p.ClickDialog(4303));
         ASSERT_TRUE(p.WaitForDialog(0));
     }
+    player->SetSnacks(snacks);
 }
 
 void OpenEscapeMenu(ProgramDriver& p)
@@ -248,6 +258,32 @@ TEST(GameEndToEndTest, ASinglePlayerGameIsSetUpPlayedSavedLoadedAndQuit)
 
 namespace {
 
+// In a hot-seat game the clue book keeps a found clue under its cover, for
+// the other people at the screen, until the person holds its suspect's book
+// down; let go, it hides again.
+void HoldABookOfTheClueBook(ProgramDriver& p)
+{
+    constexpr int32_t kSuspect = 2;
+    auto* player = dynamic_cast<Player_AI*>(p.GetWorld()->CurrentPlayer()->Object());
+    ASSERT_NE(player, nullptr);
+    player->AddClue(3 * kSuspect);
+    const int32_t clue = SuspectMenu::kFirstClue + 3 * kSuspect;
+    ASSERT_TRUE(p.ClickBar(BottomBar::kSuspectsButton));
+    ASSERT_TRUE(p.WaitForDialog(SuspectMenu::kId));
+    p.Pass(1);
+    NGuiWindow* book = p.CurrentDialog();
+    EXPECT_TRUE(ProgramDriver::Visible(book, SuspectMenu::kFirstCover + kSuspect));
+    EXPECT_FALSE(ProgramDriver::Visible(book, clue));
+    ASSERT_TRUE(p.Hold(book, SuspectMenu::kFirstBook + kSuspect));
+    EXPECT_TRUE(ProgramDriver::Visible(book, clue));
+    p.Release();
+    EXPECT_FALSE(ProgramDriver::Visible(book, clue));
+    ASSERT_TRUE(p.ClickBar(BottomBar::kMenuButton));
+    ASSERT_TRUE(p.WaitForDialog(4300));
+    ASSERT_TRUE(p.ClickDialog(4303));
+    ASSERT_TRUE(p.WaitForDialog(0));
+}
+
 TEST(GameEndToEndTest, TwoPeopleAndAComputerPlayHotSeatEachPersonInTurn)
 {
     const std::pair<int32_t, const char*> people[] = {{0, "Ann"}, {1, "Bo"}};
@@ -287,6 +323,10 @@ TEST(GameEndToEndTest, TwoPeopleAndAComputerPlayHotSeatEachPersonInTurn)
                 },
                 kOthersPasses, "a person's turn"));
             played.push_back(p.GetWorld()->CurrentPlayerIndex());
+            if (turn == 0) {
+                HoldABookOfTheClueBook(p);
+                ASSERT_FALSE(::testing::Test::HasFatalFailure());
+            }
             ASSERT_TRUE(HumanTurn::Play(p, kTurnPasses));
         }
         LeaveTheGame(p, 4301);
@@ -321,6 +361,73 @@ TEST(GameEndToEndTest, ASavedGameCutShortFailsToLoadAndTheMainMenuComesBack)
         EXPECT_TRUE(p.Presented(*p.CurrentMenu()));
         // The menus still lead on.
         Go(p, 7002, 8800);
+    });
+}
+
+} // namespace
+
+namespace {
+
+// Passes of 16 ms for the success, unveiling and closing films, and for the
+// winner dialog's five seconds.
+constexpr int32_t kFilmPasses = 6000;
+constexpr int32_t kWinnerPasses = 600;
+
+// The human seat holds the culprit's three clues and the three parts of the
+// trap of the area it stands in, with snacks and points to pay for it.
+void ArrangeTheEnd(World& world, Player_AI& player)
+{
+    const int32_t culprit = world.Seeding().Culprit();
+    for (int32_t clue = 0; clue < 3; ++clue)
+        player.AddClue(3 * culprit + clue);
+    const int32_t area = world.CurrentArea();
+    for (int32_t part = 0; part < 3; ++part)
+        ASSERT_TRUE(player.AddTrapComponent(3 * area + part, part)) << part;
+    player.SetSnacks(Player_AI::kMaxSnacks);
+    player.SetMovePoints(int8_t(world.Engine()->TrapCost() + 1), false);
+    ASSERT_TRUE(player.HasCompleteTrap());
+}
+
+TEST(GameEndToEndTest, AnAccusationOfTheCulpritPlaysTheFilmsShowsTheWinnerAndEndsOnTheMainMenu)
+{
+    constexpr int32_t kHuman = 0;
+    ProgramDriver program("-windowed -skipintro -skipleadin");
+    program.Run([&](ProgramDriver& p) {
+        p.MarkLog();
+        StartQuickGame(p);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        EXPECT_TRUE(p.LoggedSinceMark("Game Type = SinglePlayer.\nGame Variant = Standard.\n"
+                                      "Game Difficulty = Average.\nTavo is a Human.\nLirrel is an Easy AI.\n"));
+        ASSERT_TRUE(WaitForTurn(p, kHuman, kOthersPasses));
+        World& world = *p.GetWorld();
+        auto* player = dynamic_cast<Player_AI*>(world.CurrentPlayer()->Object());
+        ASSERT_NE(player, nullptr);
+        ArrangeTheEnd(world, *player);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        const int32_t culprit = world.Seeding().Culprit();
+
+        ASSERT_TRUE(p.ClickBar(BottomBar::kTrapButton));
+        ASSERT_TRUE(p.WaitForDialog(TrapDlg::kId));
+        ASSERT_TRUE(p.ClickDialog(TrapDlg::kSetTrap));
+        ASSERT_TRUE(p.WaitForDialog(TrapSusDlg::kId));
+        ASSERT_TRUE(p.ClickDialog(TrapSusDlg::kFirstSuspect + culprit));
+        ASSERT_TRUE(p.ClickDialog(TrapSusDlg::kAccuse));
+        ASSERT_TRUE(p.WaitForDialog(4400));
+        ASSERT_TRUE(p.WaitForDialog(4950, kFilmPasses));
+        p.Pass(1);
+        NGuiWindow* winner = p.CurrentDialog();
+        auto* name = FindControlAs<NGuiStaticText>(winner, WhoWonDlg::kName);
+        ASSERT_NE(name, nullptr);
+        std::string shown;
+        EXPECT_EQ(name->GetTextBlock().GetLine(0, shown), 0);
+        EXPECT_EQ(shown, "Ann");
+        for (int32_t seat = 0; seat < 4; ++seat)
+            EXPECT_EQ(ProgramDriver::Visible(winner, WhoWonDlg::kFirstPicture + seat), seat == kHuman) << seat;
+        ASSERT_TRUE(p.WaitForMenu(kMainMenu, kWinnerPasses));
+        EXPECT_EQ(p.GetWorld(), nullptr);
+        p.Pass(1);
+        EXPECT_TRUE(p.Presented(*p.CurrentMenu()));
+        EXPECT_EQ(p.TemplateProblems(), std::vector<std::string>{});
     });
 }
 

@@ -4,13 +4,20 @@
 #include <gtest/gtest.h>
 
 #include "Base/GameInstance.h"
+#include "Gui/NGuiManager.h"
 #include "Gui/NGuiSliderCtrl.h"
 #include "Gui/NGuiStaticText.h"
 #include "Support/ProgramDriver.h"
+#include "Support/QuickGame.h"
 #include "UI/ControlLookup.h"
+#include "UI/CreateDialogFromClass.h"
 #include "UI/PrefsFile.h"
 #include "UI/RufkinMenu.h"
+#include "UI/SpinChaosWheelDlg.h"
+#include "UI/SpinFunWheelDlg.h"
 #include "UI/TextViewMenu.h"
+#include "UI/UIBase.h"
+#include "UI/UIManager.h"
 
 namespace {
 
@@ -134,6 +141,41 @@ TEST(MenusEndToEndTest, OptionsTakeEverySwitchAndBothSlidersAndDoneWritesThemAll
     const std::string written = program.harness.park.Folder().ReadFile(PrefsFile::kFile);
     ASSERT_EQ(written.size(), 12u);
     EXPECT_EQ(written.substr(0, 4), std::string("\x00\x01\x00\x00", 4));
+}
+
+} // namespace
+
+namespace {
+
+// Each wheel's dialog from the section of every segment, made and let go.
+void BuildEveryWheelSegment(const NSysClassInfo* record, const SpinWheelDlg::Kind& kind)
+{
+    constexpr int32_t kSegments = 12;
+    for (int32_t segment = 1; segment <= kSegments; ++segment) {
+        const std::string section = kind.section + std::to_string(segment);
+        auto* dialog = dynamic_cast<UIBase*>(CreateDialogFromClass(record, 0, 0, NGfxRect{}, nullptr, kind.id));
+        ASSERT_NE(dialog, nullptr) << section;
+        EXPECT_TRUE(dialog->CreateFromTemplate(section.c_str())) << section;
+        NGuiManager::Get()->DestroyNow(dialog);
+    }
+}
+
+TEST(MenusEndToEndTest, EveryInGameDialogAndEveryWheelSegmentIsBuiltOnAParkWorld)
+{
+    ProgramDriver program("-windowed -skipintro -skipleadin");
+    program.Run([](ProgramDriver& p) {
+        StartQuickGame(p);
+        UIManager& ui = UIManager::GetInstance();
+        for (const UIManager::Row& row : UIManager::Table()) {
+            if (row.id != SpinFunWheelDlg::kId && row.id != SpinChaosWheelDlg::kId) {
+                EXPECT_NE(ui.GetDialog(row.id), nullptr) << row.section;
+            }
+        }
+        BuildEveryWheelSegment(&SpinFunWheelDlg::s_classRecord, SpinFunWheelDlg::kKind);
+        BuildEveryWheelSegment(&SpinChaosWheelDlg::s_classRecord, SpinChaosWheelDlg::kKind);
+        p.Pass(2);
+        EXPECT_EQ(p.TemplateProblems(), std::vector<std::string>{});
+    });
 }
 
 } // namespace
