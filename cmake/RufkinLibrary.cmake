@@ -45,8 +45,14 @@ function(rufkin_discover_test_cases target filter)
   set(cases ${target}_cases_${calls})
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 TEST_FILTER "${filter}" TEST_LIST ${cases})
   set(script "${CMAKE_CURRENT_BINARY_DIR}/${cases}_properties.cmake")
+  # Cases labelled `serial` run alone: they play the program on its own
+  # threads, which a crowded machine starves.
+  set(serial FALSE)
+  if("serial" IN_LIST ARGN)
+    set(serial TRUE)
+  endif()
   file(WRITE "${script}" "if(${cases})\n  set_tests_properties(\${${cases}} PROPERTIES\n"
-    "    ENVIRONMENT [==[${RUFKIN_TEST_ENVIRONMENT}]==] LABELS [==[${ARGN}]==])\nendif()\n")
+    "    ENVIRONMENT [==[${RUFKIN_TEST_ENVIRONMENT}]==] LABELS [==[${ARGN}]==] RUN_SERIAL ${serial})\nendif()\n")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${script}")
 endfunction()
 

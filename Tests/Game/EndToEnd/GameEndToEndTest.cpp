@@ -316,10 +316,17 @@ TEST(GameEndToEndTest, TwoPeopleAndAComputerPlayHotSeatEachPersonInTurn)
             ASSERT_TRUE(p.WaitUntil(
                 [&] {
                     World* world = p.GetWorld();
-                    if (!world || world->Engine()->State() != kWaitingState || p.CurrentDialogId() != 0)
+                    if (!world)
                         return false;
                     const int32_t seat = world->CurrentPlayerIndex();
-                    return (seat == 0 || seat == 1) && std::find(played.begin(), played.end(), seat) == played.end();
+                    const bool person =
+                        (seat == 0 || seat == 1) && std::find(played.begin(), played.end(), seat) == played.end();
+                    // A person's turn may open on a dialog (the help, the wheel question): answer it.
+                    if (person && p.CurrentDialogId() != 0) {
+                        static_cast<void>(HumanTurn::Answer(p));
+                        return false;
+                    }
+                    return person && p.CurrentDialogId() == 0 && world->Engine()->State() == kWaitingState;
                 },
                 kOthersPasses, "a person's turn"));
             played.push_back(p.GetWorld()->CurrentPlayerIndex());
