@@ -50,8 +50,11 @@ void Player_AI::GetCaught()
             villain->SetVisible(true);
             villain->SetCurrentAction(WorldVillain::kActionCatch);
         }
-        m_goal = WorldPlayer::kGoalGetCaught;
+        // Putting a person back at the chase's start clears the path and
+        // with it the goal: the goal is set after, or nothing would wait out
+        // the animation and the chase, and the turn, would never end.
         ReturnToChaseStart();
+        m_goal = WorldPlayer::kGoalGetCaught;
         SetMotionState(kMotionCaught, true);
         world->SetCameraFollowsPlayer(true);
         if (dog && dog->Mobile()) {

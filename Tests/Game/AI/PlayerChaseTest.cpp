@@ -21,6 +21,32 @@ protected:
         machine.setup.SetPlayerKind(0, GameInstance::kindHuman);
         player->CreateBrain(GameInstance::kindHuman, BrainFactory::Make);
     }
+
+    // A villain in a running chase, and the player caught by it.
+    FakeWorldVillain& StartTheCatch()
+    {
+        auto* villain = new FakeWorldVillain();
+        game.AddVillain(villain, villain);
+        game.SetChaseRunning(true);
+        player->SetGoalState(19);
+        player->GetCaught();
+        return *villain;
+    }
+
+    // Not before the caught animation's last frame (the test character's
+    // animations have two); then the chase is over and the next turn lost.
+    void ExpectTheCatchEndsAtTheLastFrame(const FakeWorldVillain& villain)
+    {
+        player->GetCaught();
+        EXPECT_EQ(player->GoalState(), 19);
+        EXPECT_TRUE(game.IsChaseRunning());
+        player->SetFrame(1);
+        player->GetCaught();
+        EXPECT_EQ(villain.calls.back(), "ReturnHome");
+        EXPECT_FALSE(game.IsChaseRunning());
+        EXPECT_EQ(player->GoalState(), 0);
+        EXPECT_TRUE(player->HasLostTurn());
+    }
 };
 
 TEST_F(PlayerChaseTest, ProximityHintByPriorityAndDistance)
@@ -117,25 +143,26 @@ TEST_F(PlayerChaseTest, NoHintsForComputersWithoutHintsOrOutsideTheWait)
 
 TEST_F(PlayerChaseTest, CaughtWaitsForTheLastFrameThenLosesTheNextTurn)
 {
-    auto* villain = new FakeWorldVillain();
-    game.AddVillain(villain, villain);
-    game.SetChaseRunning(true);
-    player->SetGoalState(19);
-    player->GetCaught();
-    EXPECT_EQ(villain->calls, (std::vector<std::string>{"SetVisible 1", "SetCurrentAction 6"}));
+    const FakeWorldVillain& villain = StartTheCatch();
+    EXPECT_EQ(villain.calls, (std::vector<std::string>{"SetVisible 1", "SetCurrentAction 6"}));
     EXPECT_EQ(player->MotionState(), 7);
     EXPECT_EQ(player->GoalState(), 19);
     EXPECT_TRUE(game.CameraFollowsPlayer());
-    // Not before the animation's last frame (the test character's animations
-    // have two).
-    player->GetCaught();
+    ExpectTheCatchEndsAtTheLastFrame(villain);
+}
+
+// A person is put back where the chase began, which clears the path: the
+// caught goal must outlive that, or the chase (and the turn) never ends.
+TEST_F(PlayerChaseTest, ACaughtPersonIsPutBackAndStillWaitsOutTheAnimation)
+{
+    MakeHuman();
+    player->SetReturnPoint(100, 60);
+    const FakeWorldVillain& villain = StartTheCatch();
+    EXPECT_EQ(player->GetX(), 100);
+    EXPECT_EQ(player->GetY(), 60);
+    EXPECT_EQ(player->MotionState(), 7);
     EXPECT_EQ(player->GoalState(), 19);
-    player->SetFrame(1);
-    player->GetCaught();
-    EXPECT_EQ(villain->calls.back(), "ReturnHome");
-    EXPECT_FALSE(game.IsChaseRunning());
-    EXPECT_EQ(player->GoalState(), 0);
-    EXPECT_TRUE(player->HasLostTurn());
+    ExpectTheCatchEndsAtTheLastFrame(villain);
 }
 
 TEST_F(PlayerChaseTest, CaughtInExploreOnlyStands)
