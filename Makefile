@@ -43,7 +43,7 @@ build/release/build.ninja: CMakeLists.txt | packages
 test: packages build/test/build.ninja
 	cmake --build build/test -j $(JOBS)
 	cd build/test && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-	  ctest --output-on-failure -j $(JOBS) -LE stalls
+	  ctest --output-on-failure -j $(JOBS)
 
 soak: packages build/soak/build.ninja
 	cmake --build build/soak -j $(JOBS) --target Test_Game_Soak

@@ -128,7 +128,8 @@ bool Answer(ProgramDriver& program)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "seat " << seat << " still plays after " << passes << " passes ("
                                          << tried.size() << " objects clicked, dialog "
-                                         << program.CurrentDialogId() << "); the log ends:\n"
+                                         << program.CurrentDialogId() << ", seed " << ProgramDriver::Seed()
+                                         << "); the log ends:\n"
                                          << program.LastLogLines();
 }
 

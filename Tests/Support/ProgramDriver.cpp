@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Base/CommandLineOptions.h"
 #include "Gui/NGuiWindow.h"
 #include "SamplePark/SampleFilms.h"
 #include "SamplePark/SampleWaves.h"
@@ -187,8 +188,8 @@ void ProgramDriver::Type(const char* text)
             Pass(1);
     }
     return ::testing::AssertionFailure() << "no " << what << " within " << passes << " passes (menu "
-                                         << CurrentMenuId() << ", dialog " << CurrentDialogId()
-                                         << "); the log ends:\n"
+                                         << CurrentMenuId() << ", dialog " << CurrentDialogId() << ", seed "
+                                         << Seed() << "); the log ends:\n"
                                          << LastLogLines();
 }
 
@@ -232,6 +233,11 @@ std::string ProgramDriver::LastLogLines(int32_t count) const
         }
     }
     return text.substr(start);
+}
+
+int32_t ProgramDriver::Seed()
+{
+    return CommandLineOptions::Get().GetSeed();
 }
 
 std::vector<std::string> ProgramDriver::TemplateProblems() const

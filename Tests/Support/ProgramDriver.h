@@ -74,6 +74,9 @@ public:
     void MarkLog();
     bool LoggedSinceMark(const std::string& text) const;
     std::string LastLogLines(int32_t count = kLogLinesShown) const;
+    // The seed of the game that runs (or of the next one), for a failure
+    // to name: "-seed<n>" on the command line plays that game again.
+    static int32_t Seed();
     // The log's lines that tell of a template that does not fit the code:
     // a class that is not registered, a control that is missing.
     std::vector<std::string> TemplateProblems() const;

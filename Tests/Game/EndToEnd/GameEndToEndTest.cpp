@@ -32,8 +32,10 @@ namespace {
 constexpr int32_t kMainMenu = 7000;
 constexpr int32_t kWaitingState = 2;
 // Passes of 16 ms: a human's turn, and the computers' turns between two of
-// the human's.
-constexpr int32_t kTurnPasses = 4000;
+// the human's. A turn's click can start the villain's chase, which the
+// turn's clicks leave to run out until the person is caught (some 2400
+// passes on top of the turn's own).
+constexpr int32_t kTurnPasses = 8000;
 constexpr int32_t kOthersPasses = 20000;
 
 void Go(ProgramDriver& program, int32_t control, int32_t menu)
