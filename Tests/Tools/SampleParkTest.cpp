@@ -130,6 +130,17 @@ TEST(SampleParkTest, ValidationNamesWhatIsMissing)
         {"the closing screen that shows itself",
          [](const TempFolder& f) { f.WriteFile("Menu.ini", "ThreeSecondScreen = { Attributes = { Style = 0x10000000 } }"); },
          "the dialog ThreeSecondScreen shows itself"},
+        {"a help page without its text",
+         [](const TempFolder& f) {
+             f.WriteFile("Menu.ini", "MopsaDlg = { Attributes = { Style = 0 }, Static = { ID = 4703, Text = \"\" } }");
+         },
+         "the section MopsaDlg has no text in control 4703"},
+        {"a biography that is only a name",
+         [](const TempFolder& f) {
+             f.WriteFile("Menu.ini", "GuardInfoWindow = { Attributes = { Style = 0 }, Static = { ID = 3301, Text = "
+                                     "\"Guard\" } }");
+         },
+         "the section GuardInfoWindow holds no biography"},
         {"the wheels' spins missing", [](const TempFolder& f) { std::filesystem::remove(f.HostPath("UI/Wheels.a")); },
          "Menu.ini names Wheels\\FunSpin1.anm, which the park lacks"},
         {"a turn clock of the wrong length",

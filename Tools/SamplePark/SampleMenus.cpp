@@ -13,6 +13,7 @@
 #include "SamplePark/SampleNetworkMenus.h"
 #include "SamplePark/SampleSetupMenus.h"
 #include "SamplePark/SampleSuspectDialogs.h"
+#include "SamplePark/SampleTexts.h"
 #include "SamplePark/SampleTrapDialogs.h"
 #include "SamplePark/SampleWheelDialogs.h"
 #include "Sys/NSysScript.h"
@@ -267,7 +268,8 @@ std::vector<std::string> SampleMenus::Check(const std::string& park)
     for (std::vector<std::string> found :
          {SampleGameDialogs::Check(root), SampleTrapDialogs::Check(root), SampleWheelDialogs::Check(root),
           SampleDialogParts::CheckSections(root, SampleHelpDialogs::kSections),
-          SampleDialogParts::CheckSections(root, kClosingSections), SampleControlIds::Check(root)}) {
+          SampleDialogParts::CheckSections(root, kClosingSections), SampleControlIds::Check(root),
+          SampleTexts::Check(root)}) {
         for (std::string& problem : found)
             problems.push_back(std::move(problem));
     }
