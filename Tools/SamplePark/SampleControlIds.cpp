@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "SamplePark/SampleScript.h"
 #include "Sys/NSysScriptValue.h"
 
 namespace SampleControlIds {
@@ -110,15 +111,10 @@ const Row kRows[] = {
 
 void CollectIds(const NSysScriptValue& table, std::set<int32_t>& ids)
 {
-    for (int32_t i = 0; i < table.GetCount(); ++i) {
-        const NSysScriptValue* child = table.ChildAt(i);
-        if (!child)
-            continue;
-        if (child->GetType() == NSysScriptValue::kTable)
-            CollectIds(*child, ids);
-        else if (child->GetType() == NSysScriptValue::kInteger && child->GetName() == "ID")
-            ids.insert(child->GetInteger());
-    }
+    SampleScript::ForEachLeaf(table, [&](const NSysScriptValue& value) {
+        if (value.GetType() == NSysScriptValue::kInteger && value.GetName() == "ID")
+            ids.insert(value.GetInteger());
+    });
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "Plat/PlatHostPath.h"
 #include "SamplePark/SampleMenus.h"
+#include "SamplePark/SampleScript.h"
 #include "Shell/AppNorvo.h"
 #include "Sys/NSysDataDrive.h"
 #include "Sys/NSysDataDriveCache.h"
@@ -25,18 +26,13 @@ bool IsArtName(const std::string& text)
 
 void CollectNames(const NSysScriptValue& table, std::set<std::string>& names)
 {
-    for (int32_t i = 0; i < table.GetCount(); ++i) {
-        const NSysScriptValue* child = table.ChildAt(i);
-        if (!child)
-            continue;
-        if (child->GetType() == NSysScriptValue::kTable)
-            CollectNames(*child, names);
-        else if (child->GetType() == NSysScriptValue::kString) {
-            const std::string text(static_cast<const char*>(child->GetString()));
-            if (IsArtName(text))
-                names.insert(text);
-        }
-    }
+    SampleScript::ForEachLeaf(table, [&](const NSysScriptValue& value) {
+        if (value.GetType() != NSysScriptValue::kString)
+            return;
+        const std::string text(static_cast<const char*>(value.GetString()));
+        if (IsArtName(text))
+            names.insert(text);
+    });
 }
 
 // The entry of the pack the game's mapping names, or else the plain file.

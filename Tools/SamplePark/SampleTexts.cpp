@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "SamplePark/SampleScript.h"
 #include "SamplePark/SampleSuspectDialogs.h"
 #include "SamplePark/SampleWheelArt.h"
 #include "Sys/NSysScriptValue.h"
@@ -67,11 +68,10 @@ std::string TextOf(const NSysScriptValue& control)
 size_t LongestText(const NSysScriptValue& table)
 {
     size_t longest = 0;
-    for (int32_t i = 0; i < table.GetCount(); ++i) {
-        const NSysScriptValue* child = table.ChildAt(i);
-        if (child && child->GetType() == NSysScriptValue::kTable)
-            longest = std::max({longest, TextOf(*child).size(), LongestText(*child)});
-    }
+    SampleScript::ForEachLeaf(table, [&](const NSysScriptValue& value) {
+        if (value.GetType() == NSysScriptValue::kString && value.GetName() == "Text")
+            longest = std::max(longest, std::string(static_cast<const char*>(value.GetString())).size());
+    });
     return longest;
 }
 
