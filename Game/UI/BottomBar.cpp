@@ -6,6 +6,7 @@
 #include "AI/TurnBudget.h"
 #include "Base/GameInstance.h"
 #include "Gfx/NGfxElementAnimation.h"
+#include "Gui/NGuiButton.h"
 #include "Gui/NGuiManager.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
@@ -48,6 +49,14 @@ World* CurrentWorld()
     return UIManager::GetInstance().GetWorld();
 }
 
+// The game buttons that open a dialog are toggles: held down while their
+// dialog is up, and pressed again they close it. A disabled button would
+// show the same but could never be pressed again.
+NGuiButton* DialogButton(const NGuiWindow* bar, int32_t id)
+{
+    return DialogOf(id) != 0 ? dynamic_cast<NGuiButton*>(FindControl(bar, id)) : nullptr;
+}
+
 // The picture of a count: a count past the pictures (a fun-wheel bonus
 // gives 8 or 9 points) shows the last, so the id never reaches the
 // neighbouring controls.
@@ -85,6 +94,10 @@ void BottomBar::HideRange(int32_t first, int32_t last) const
 void BottomBar::Setup()
 {
     m_portrait = FindControl(this, kFirstPortrait);
+    for (int32_t id : kButtons) {
+        if (NGuiButton* button = DialogButton(this, id))
+            button->SetButtonType(NGuiButton::kToggle);
+    }
     if (m_movesHidden)
         HideRange(kFirstPoints, kFirstPoints + 3);
     HideRange(kFirstHint, kLastHint);
@@ -101,8 +114,12 @@ void BottomBar::Setup()
 
 void BottomBar::EnableButtons()
 {
-    for (int32_t id : kButtons)
+    for (int32_t id : kButtons) {
         EnableControl(id, true);
+        NGuiButton* button = DialogButton(this, id);
+        if (button && button->GetToggleState())
+            button->SetToggleState(false);
+    }
 }
 
 void BottomBar::SelectPortrait(int32_t seat)
@@ -338,6 +355,9 @@ void BottomBar::OnControl(int32_t id, int32_t code, int32_t)
     World* world = ui.GetWorld();
     if (code != 0 || !world)
         return;
+    // The click has flipped the toggle; whether its dialog is up decides.
+    if (NGuiButton* button = DialogButton(this, id))
+        button->SetToggleState(ui.CurrentDialogId() == DialogOf(id));
     const GameInstance& setup = world->Services().setup;
     const int32_t seat = world->CurrentPlayerIndex();
     if (setup.GetPlayerKind(seat) != GameInstance::kindHuman)
@@ -362,8 +382,10 @@ void BottomBar::OnControl(int32_t id, int32_t code, int32_t)
         return;
     }
     EnableButtons();
-    EnableControl(id, false);
     NGuiWindow* window = ui.ShowDialog(dialog);
+    // A refused dialog leaves its button up, ready for another try.
+    if (NGuiButton* button = DialogButton(this, id))
+        button->SetToggleState(ui.CurrentDialogId() == dialog);
     if (auto* map = dynamic_cast<MapDlg*>(window))
         map->Setup();
     if (auto* suspects = dynamic_cast<SuspectMenu*>(window))

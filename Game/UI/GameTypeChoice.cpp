@@ -10,6 +10,7 @@ void GameTypeChoice::Reset(const NGuiWindow* menu)
 {
     Choose(m_timing, FindControl(menu, m_ids.untimed));
     Choose(m_difficulty, FindControl(menu, m_ids.average));
+    ShowStart(menu);
 }
 
 bool GameTypeChoice::OnClick(const NGuiWindow* menu, int32_t id)
@@ -20,8 +21,13 @@ bool GameTypeChoice::OnClick(const NGuiWindow* menu, int32_t id)
         Choose(m_timing, FindControl(menu, id));
     else
         return false;
-    MenuControls::Show(menu, m_ids.start, m_difficulty && m_timing);
+    ShowStart(menu);
     return true;
+}
+
+void GameTypeChoice::ShowStart(const NGuiWindow* menu) const
+{
+    MenuControls::Show(menu, m_ids.start, m_difficulty && m_timing);
 }
 
 void GameTypeChoice::Highlight() const

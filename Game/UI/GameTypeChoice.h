@@ -7,7 +7,8 @@ class NGuiWindow;
 
 // The difficulty and timing choice of the game-type menus. Of each group one
 // button is chosen: it is disabled, so it cannot be pressed again, and keeps
-// the highlighted look. The start button shows once a button was pressed.
+// the highlighted look. The start button shows while both groups have a
+// choice: from the defaults on.
 class GameTypeChoice {
 public:
     struct Ids {
@@ -16,7 +17,8 @@ public:
 
     explicit GameTypeChoice(const Ids& ids) noexcept : m_ids(ids) {}
 
-    // Untimed and average, the earlier choice enabled again.
+    // Untimed and average, the earlier choice enabled again; the start
+    // button shows.
     void Reset(const NGuiWindow* menu);
     // False when id is none of the group's buttons.
     bool OnClick(const NGuiWindow* menu, int32_t id);
@@ -36,6 +38,7 @@ public:
     static void Choose(NGuiWindow*& chosen, NGuiWindow* button);
 
 private:
+    void ShowStart(const NGuiWindow* menu) const;
 
     Ids m_ids;
     NGuiWindow* m_difficulty = nullptr;

@@ -80,7 +80,9 @@ TEST(SampleParkTest, TheSameGeneratorWritesTheSameBytes)
 }
 
 // The check finds what the game would refuse: a missing area, a level that
-// lacks trap component start tiles, a damaged message table or registry file.
+// lacks trap component start tiles, a damaged message table or registry file,
+// a template without the controls or art the program looks up, or a park
+// that does not start as a first run.
 TEST(SampleParkTest, ValidationNamesWhatIsMissing)
 {
     struct Case {
@@ -122,6 +124,35 @@ TEST(SampleParkTest, ValidationNamesWhatIsMissing)
         {"a menu without its controls",
          [](const TempFolder& f) { f.WriteFile("Menu.ini", "MainMenu = { Attributes = { Style = 0 } }"); },
          "the section MainMenu lacks control 7001"},
+        {"an in-game dialog without its controls",
+         [](const TempFolder& f) { f.WriteFile("Menu.ini", "ChaseTextDlg = { Attributes = { Style = 0 } }"); },
+         "the section ChaseTextDlg lacks control 3801"},
+        {"the closing screen that shows itself",
+         [](const TempFolder& f) { f.WriteFile("Menu.ini", "ThreeSecondScreen = { Attributes = { Style = 0x10000000 } }"); },
+         "the dialog ThreeSecondScreen shows itself"},
+        {"a help page without its text",
+         [](const TempFolder& f) {
+             f.WriteFile("Menu.ini", "MopsaDlg = { Attributes = { Style = 0 }, Static = { ID = 4703, Text = \"\" } }");
+         },
+         "the section MopsaDlg has no text in control 4703"},
+        {"a biography that is only a name",
+         [](const TempFolder& f) {
+             f.WriteFile("Menu.ini", "GuardInfoWindow = { Attributes = { Style = 0 }, Static = { ID = 3301, Text = "
+                                     "\"Guard\" } }");
+         },
+         "the section GuardInfoWindow holds no biography"},
+        {"the wheels' spins missing", [](const TempFolder& f) { std::filesystem::remove(f.HostPath("UI/Wheels.a")); },
+         "Menu.ini names Wheels\\FunSpin1.anm, which the park lacks"},
+        {"a turn clock of the wrong length",
+         [](const TempFolder& f) {
+             std::filesystem::copy_file(f.HostPath("UI/Gui/Progress.anm"), f.HostPath("UI/Gui/Clock.anm"),
+                                        std::filesystem::copy_options::overwrite_existing);
+         },
+         "the animation Gui\\Clock.anm has 21 frames, not 60"},
+        {"a saved game left behind", [](const TempFolder& f) { f.WriteFile("SaveGames/Save0.sav", "x"); },
+         "the folder SaveGames is not empty"},
+        {"preferences left behind", [](const TempFolder& f) { f.WriteFile("Prefs.ini", "x"); },
+         "the park holds Prefs.ini"},
         {"object types missing", [](const TempFolder& f) { std::filesystem::remove(f.HostPath("Resource/Park.o")); },
          "Park\\Booth.bobj does not load"},
         {"animations missing", [](const TempFolder& f) { std::filesystem::remove(f.HostPath("Resource/Pickup.a")); },

@@ -13,6 +13,7 @@
 #include "SamplePark/SampleNetworkMenus.h"
 #include "SamplePark/SampleSetupMenus.h"
 #include "SamplePark/SampleSuspectDialogs.h"
+#include "SamplePark/SampleTexts.h"
 #include "SamplePark/SampleTrapDialogs.h"
 #include "SamplePark/SampleWheelDialogs.h"
 #include "Sys/NSysScript.h"
@@ -24,13 +25,16 @@ using namespace SampleScript;
 using namespace SampleMenuParts;
 
 constexpr int32_t kVerticalSlider = 0x2;
+constexpr const char* kClosingSections[] = {SampleMenus::kClosingScreen};
 
 void ClosingScreen(NSysScriptValue& root)
 {
     NSysScriptValue* screen = Table(root, SampleMenus::kClosingScreen);
     NSysScriptValue* attributes = Table(*screen, "Attributes");
     Integers(*attributes, "Rect", {0, 0, 640, 480});
-    Entry(*attributes, "Style")->SetInteger(kVisible);
+    // No WS_VISIBLE: the exit dialog builds it as a hidden child, and the
+    // program shows it itself while it closes.
+    Entry(*attributes, "Style")->SetInteger(0);
     Entry(*Background(*attributes, kAllStates, "Image"), "Filename")->SetString("UIRes\\ThreeSecondScreen.img");
     NSysScriptValue* text = Control(*screen, "Static", 1, kVisible, {120, 300, 520, 340});
     Entry(*text, "Font")->SetString(kBody);
@@ -263,7 +267,9 @@ std::vector<std::string> SampleMenus::Check(const std::string& park)
     const NSysScriptValue& root = document.GetRoot();
     for (std::vector<std::string> found :
          {SampleGameDialogs::Check(root), SampleTrapDialogs::Check(root), SampleWheelDialogs::Check(root),
-          SampleDialogParts::CheckSections(root, SampleHelpDialogs::kSections), SampleControlIds::Check(root)}) {
+          SampleDialogParts::CheckSections(root, SampleHelpDialogs::kSections),
+          SampleDialogParts::CheckSections(root, kClosingSections), SampleControlIds::Check(root),
+          SampleTexts::Check(root)}) {
         for (std::string& problem : found)
             problems.push_back(std::move(problem));
     }

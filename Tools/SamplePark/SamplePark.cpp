@@ -12,6 +12,7 @@
 #include "SamplePark/SampleGuiControls.h"
 #include "SamplePark/SampleCursors.h"
 #include "SamplePark/SampleGuiSamples.h"
+#include "SamplePark/SampleMenuArt.h"
 #include "SamplePark/SampleMenus.h"
 #include "SamplePark/SampleUiArt.h"
 #include "SamplePark/SampleUiPack.h"
@@ -32,6 +33,7 @@
 #include "Sys/NSysFile.h"
 #include "Sys/NSysLog.h"
 #include "Sys/NSysMemFile.h"
+#include "UI/PrefsFile.h"
 #include "World/WorldContainer.h"
 
 namespace {
@@ -126,6 +128,22 @@ std::vector<std::string> CheckRegistry(const std::string& folder)
         else if (!std::filesystem::is_directory(Join(folder, entry.folder)))
             problems.push_back(std::string("the folder ") + entry.folder + " is missing");
     }
+    return problems;
+}
+
+// A first run: saved games go into an empty folder, and no preferences file
+// stands in for the defaults.
+std::vector<std::string> CheckFirstRun(const std::string& folder)
+{
+    std::vector<std::string> problems;
+    std::error_code error;
+    const std::string saves = Join(folder, kSaveGamesFolder);
+    if (!std::filesystem::is_directory(saves, error))
+        problems.push_back(std::string("the folder ") + kSaveGamesFolder + " is missing");
+    else if (!std::filesystem::is_empty(saves, error))
+        problems.push_back(std::string("the folder ") + kSaveGamesFolder + " is not empty");
+    if (std::filesystem::exists(Join(folder, PrefsFile::kFile), error))
+        problems.push_back(std::string("the park holds ") + PrefsFile::kFile);
     return problems;
 }
 
@@ -231,6 +249,8 @@ std::vector<std::string> SamplePark::Validate(const std::string& folder)
     std::vector<std::string> problems = CheckMessages(folder);
     for (std::string& problem : CheckRegistry(folder))
         problems.push_back(std::move(problem));
+    for (std::string& problem : CheckFirstRun(folder))
+        problems.push_back(std::move(problem));
     for (std::string& problem : SampleMusic::Check(folder))
         problems.push_back(std::move(problem));
     RegisterWorldObjectClasses();
@@ -249,6 +269,8 @@ std::vector<std::string> SamplePark::Validate(const std::string& folder)
     for (std::string& problem : SampleFonts::Check(folder))
         problems.push_back(std::move(problem));
     for (std::string& problem : SampleMenus::Check(folder))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : SampleMenuArt::Check(folder))
         problems.push_back(std::move(problem));
     for (std::string& problem : SampleUiArt::Check(folder))
         problems.push_back(std::move(problem));

@@ -60,7 +60,8 @@ public:
     // needs; false, with a log line, at the first part that cannot be written.
     static bool Write(const std::string& folder, uint32_t parts = kAll);
     // Reads every part back through the game's loaders and checks it: the
-    // problems found, one line each, none for a sound park.
+    // problems found, one line each, none for a sound park. A sound park is
+    // also a first run: an empty saved games' folder and no "Prefs.ini".
     static std::vector<std::string> Validate(const std::string& folder);
 
     // The host path of area's level pack in the park at folder.

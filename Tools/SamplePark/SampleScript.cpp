@@ -72,4 +72,17 @@ void SolidBackground(NSysScriptValue& window, std::initializer_list<int32_t> fil
     Integers(*Background(window, kAllStates, "GuiSolidRectangle"), "FillColor", fill);
 }
 
+void ForEachLeaf(const NSysScriptValue& table, const std::function<void(const NSysScriptValue&)>& visit)
+{
+    for (int32_t i = 0; i < table.GetCount(); ++i) {
+        const NSysScriptValue* child = table.ChildAt(i);
+        if (!child)
+            continue;
+        if (child->GetType() == NSysScriptValue::kTable)
+            ForEachLeaf(*child, visit);
+        else
+            visit(*child);
+    }
+}
+
 } // namespace SampleScript

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 
 class NSysScriptValue;
@@ -29,5 +30,9 @@ NSysScriptValue* Element(NSysScriptValue& table, const char* name, const char* t
 NSysScriptValue* Background(NSysScriptValue& window, int32_t state, const char* type);
 // The background of every state filled with one colour.
 void SolidBackground(NSysScriptValue& window, std::initializer_list<int32_t> fill);
+
+// Every value under table that is not a table itself, depth first: how the
+// checks read what a section holds, however deep its controls nest.
+void ForEachLeaf(const NSysScriptValue& table, const std::function<void(const NSysScriptValue&)>& visit);
 
 } // namespace SampleScript

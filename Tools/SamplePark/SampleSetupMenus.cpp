@@ -142,6 +142,10 @@ void LocalOrRemote(NSysScriptValue& root)
     Button(menu, 7603, kVisible, kMiddleX, 200, "Network");
     Button(menu, 7604, kVisible, kLeftX, kBottomRow, "Back");
     Button(menu, 7605, kVisible, kRightX, kBottomRow, "Main menu");
+    // The menu also answers the character menu's two back ids; they stay
+    // hidden behind its own back button.
+    Button(menu, 7214, 0, kLeftX, kBottomRow, "Back");
+    Button(menu, 7215, 0, kLeftX, kBottomRow, "Back");
 }
 
 void MultiHowManyPlayers(NSysScriptValue& root)

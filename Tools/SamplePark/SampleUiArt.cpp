@@ -310,12 +310,22 @@ std::vector<std::string> SampleUiArt::Check(const std::string& park)
     }
 
     SampleCanvas page(160, 120);
-    for (const char* name : {"Gui\\Panel.anm", "Gui\\Spinner.anm"}) {
+    struct Shown {
+        const char* name;
+        // The frames the code picks from; 0 where it plays them all.
+        int32_t frames;
+    };
+    const Shown animations[] = {
+        {"Gui\\Panel.anm", 0}, {"Gui\\Spinner.anm", 0}, {"Gui\\Clock.anm", 60}, {"Gui\\Progress.anm", 21}};
+    for (const auto& [name, frames] : animations) {
         NGfxAnimation* animation = factory.LoadAnimation(name, nullptr);
         if (!animation) {
             problems.push_back(std::string("the animation ") + name + " does not load");
             continue;
         }
+        if (frames != 0 && animation->GetFrameCount() != frames)
+            problems.push_back(std::string("the animation ") + name + " has " +
+                               std::to_string(animation->GetFrameCount()) + " frames, not " + std::to_string(frames));
         for (int32_t i = 0; i < animation->GetImageCount(); ++i) {
             if (!animation->GetImage(i))
                 problems.push_back(std::string("the animation ") + name + " misses an image");

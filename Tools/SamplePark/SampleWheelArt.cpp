@@ -167,8 +167,29 @@ std::vector<std::string> SampleWheelArt::Check(const std::string& park)
             const NGfxAnimFrame last = NGfxAnimFrame::Load(spin->GetFrame(0, kFrames - 1));
             if (last.image != segment)
                 problems.push_back(name + " does not stop on its segment");
+            for (int32_t frame = 0; frame < kFrames; ++frame) {
+                if (Ticks(frame) && !spin->GetIsoFrame(frame).properties.Find(IsoAnimationFrame::kSoundKey)) {
+                    problems.push_back(name + " does not tick on frame " + std::to_string(frame));
+                    break;
+                }
+            }
         }
     }
     pack.Close();
+    // The pictures the spins show, and their tick.
+    NSysDataDrive pictures;
+    if (!pictures.Open((park + "/" + kPacks + ".res").c_str(), 0))
+        return {std::string(kPacks) + ".res: does not open"};
+    std::vector<std::string> entries = {EntryOf(kTick)};
+    for (bool fun : {true, false}) {
+        for (int32_t segment = 0; segment < kSegments; ++segment)
+            entries.push_back(EntryOf(PictureName(fun, segment)));
+    }
+    for (const std::string& entry : entries) {
+        NSysDataFile file;
+        if (!pictures.OpenEntry(entry.c_str(), &file))
+            problems.push_back(std::string(kPacks) + ".res lacks " + entry);
+    }
+    pictures.Close();
     return problems;
 }

@@ -167,8 +167,8 @@ TEST(SetupMenusTest, TheSetupBlockNamesModeVariantDifficultyAndSeats)
     EXPECT_NE(log.Text().find("Game Type = .\nGame Variant = .\n"), std::string::npos) << log.Text();
 }
 
-// Pick Tavo named "Al" alone, and stand at the start button.
-void ToSingleStart(GuiDriver& gui)
+// Pick Tavo named "Al", and stand at the computer step.
+void ToSingleComputers(GuiDriver& gui)
 {
     MenuManager::GetInstance().GoToMenu(7000);
     gui.Frame();
@@ -176,6 +176,12 @@ void ToSingleStart(GuiDriver& gui)
     Press(gui, 7210);
     gui.Type("Al");
     Press(gui, 7201);
+}
+
+// Tavo alone, at the start button.
+void ToSingleStart(GuiDriver& gui)
+{
+    ToSingleComputers(gui);
     Press(gui, 7303);
     Press(gui, 7425);
 }
@@ -239,6 +245,42 @@ TEST(SetupMenusTest, FourPeoplePassTheComputerStepWithOneMenuShown)
     EXPECT_EQ(CurrentId(), 7700);
     EXPECT_EQ(ShownMenus(gui), std::vector<int32_t>{7700});
     EXPECT_EQ(gui.setup.CountPlayers(), 0);
+}
+
+// The game-type menus open with untimed and average chosen, so their start
+// button is there before anything is pressed, and starts with those.
+TEST(SetupMenusTest, TheGameTypeMenusCanStartOnTheirDefaults)
+{
+    struct Case {
+        const char* name;
+        void (*reach)(GuiDriver& gui);
+        int32_t start;
+        int32_t mode;
+    };
+    const Case cases[] = {
+        {"single player",
+         [](GuiDriver& gui) {
+             ToSingleComputers(gui);
+             Press(gui, 7305);
+             Press(gui, 7333);
+             Press(gui, 7303);
+         },
+         7403, GameInstance::modeSinglePlayer},
+        {"hot seat", [](GuiDriver& gui) { ToComputers(gui, {3, 0, 2, 1}); }, 8103, GameInstance::modeHotSeat},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GuiDriver gui;
+        ASSERT_TRUE(gui.options.Parse("-skipleadin"));
+        c.reach(gui);
+        ASSERT_EQ(CurrentId(), c.start / 100 * 100);
+        EXPECT_TRUE(gui.Visible(Current(), c.start));
+        Press(gui, c.start);
+        EXPECT_TRUE(gui.setup.GetStartOrLoad());
+        EXPECT_EQ(gui.setup.GetGameMode(), c.mode);
+        EXPECT_EQ(gui.setup.GetVariant(), GameInstance::variantStandard);
+        EXPECT_EQ(gui.setup.GetDifficulty(), GameInstance::difficultyAverage);
+    }
 }
 
 TEST(SetupMenusTest, TheGameTypeMenuShowsTheLineUpWhereTheComputerMenuHadIt)

@@ -10,6 +10,7 @@
 #include "Base/CommandLineOptions.h"
 #include "Base/Directories.h"
 #include "Base/GameInstance.h"
+#include "Gui/NGuiButton.h"
 #include "Gui/NGuiEdit.h"
 #include "Gui/NGuiTextButton.h"
 #include "Rules/TurnEngine.h"
@@ -129,7 +130,9 @@ TEST(InGameProgramTest, TheBarsMapButtonOpensAndClosesTheMap)
         // Setting up hides every marker the template has, and only those.
         EXPECT_EQ(game.harness.log.Text().find("is missing from"), std::string::npos) << game.harness.log.Text();
         auto enabled = [&](int32_t id) { return FindControl(&bar, id)->IsEnabled(); };
-        EXPECT_FALSE(enabled(BottomBar::kMapButton));
+        auto held = [&](int32_t id) { return dynamic_cast<NGuiButton&>(*FindControl(&bar, id)).GetToggleState(); };
+        EXPECT_TRUE(held(BottomBar::kMapButton));
+        EXPECT_FALSE(held(BottomBar::kSuspectsButton));
         EXPECT_TRUE(enabled(BottomBar::kSuspectsButton));
         EXPECT_TRUE(enabled(BottomBar::kMenuButton));
         // Each player's marker shows in its area; the empty seats show none.
@@ -144,10 +147,49 @@ TEST(InGameProgramTest, TheBarsMapButtonOpensAndClosesTheMap)
         game.Press(&bar, BottomBar::kMapButton);
         EXPECT_EQ(game.ui.CurrentDialogId(), 0);
         EXPECT_TRUE(enabled(BottomBar::kMapButton));
+        EXPECT_FALSE(held(BottomBar::kMapButton));
         // On the computer's turn the button does nothing.
         game.world.Engine()->SetPlayer(kComputerSeat);
         game.Press(&bar, BottomBar::kMapButton);
         EXPECT_EQ(game.ui.CurrentDialogId(), 0);
+        game.world.Engine()->SetPlayer(0);
+    });
+}
+
+// Pressed by the mouse, a game button's second press closes its dialog, and
+// a press on another button puts that one's dialog in its place.
+TEST(InGameProgramTest, ASecondClickOnAGameButtonClosesItsDialog)
+{
+    PlayWithUi([](InGame& game) {
+        BottomBar& bar = *game.ui.GetBar();
+        auto click = [&](int32_t id) {
+            const NGfxRect rect = FindControl(&bar, id)->GetScreenRect();
+            game.Click((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+            game.Frames(2);
+        };
+        auto held = [&](int32_t id) { return dynamic_cast<NGuiButton&>(*FindControl(&bar, id)).GetToggleState(); };
+        struct Step {
+            int32_t button;
+            int32_t dialogAfter;
+        };
+        const Step steps[] = {{BottomBar::kMapButton, MapDlg::kId},
+                              {BottomBar::kMapButton, 0},
+                              {BottomBar::kSuspectsButton, 3100},
+                              {BottomBar::kMapButton, MapDlg::kId},
+                              {BottomBar::kMapButton, 0}};
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::to_string(step.button) + " leads to " + std::to_string(step.dialogAfter));
+            click(step.button);
+            EXPECT_EQ(game.ui.CurrentDialogId(), step.dialogAfter);
+            for (int32_t id : {BottomBar::kSuspectsButton, BottomBar::kMapButton})
+                EXPECT_EQ(held(id), step.dialogAfter != 0 && id == step.button) << id;
+        }
+        // On the computer's turn a click neither opens the dialog nor leaves
+        // the button down.
+        game.world.Engine()->SetPlayer(kComputerSeat);
+        click(BottomBar::kMapButton);
+        EXPECT_EQ(game.ui.CurrentDialogId(), 0);
+        EXPECT_FALSE(held(BottomBar::kMapButton));
         game.world.Engine()->SetPlayer(0);
     });
 }
