@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Plat/PlatLittleEndian.h"
+#include "Rules/SavedGameExtension.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
 #include "AI/Player_AI.h"
@@ -21,6 +22,8 @@ using Names = std::vector<std::string>;
 constexpr int32_t kHuman = GameInstance::kindHuman;
 constexpr int32_t kComputer = GameInstance::kindSmartComputer;
 constexpr int32_t kNone = GameInstance::kindNone;
+// The record after the fixed layout.
+constexpr size_t kCarrierSize = SavedGameExtension::kHeaderSize + SavedGameExtension::kFieldsSize;
 
 // Machines of local games whose saves folder is "S:\Saves\".
 class SavedGames : public testing::Test {
@@ -75,7 +78,8 @@ TEST_F(SavedGames, RoundTripOfEveryLocalVariantAndSeatCount)
             NSysMemFile engine;
             ASSERT_TRUE(saved.world->Engine()->Save(engine));
             EXPECT_EQ(engine.GetFileSize(), engineSizes[variant]);
-            EXPECT_EQ(bytes.substr(bytes.size() - engine.GetFileSize()),
+            const size_t engineAt = bytes.size() - kCarrierSize - engine.GetFileSize();
+            EXPECT_EQ(bytes.substr(engineAt, engine.GetFileSize()),
                       std::string(reinterpret_cast<const char*>(engine.GetData()), engine.GetFileSize()));
 
             TestMachine loaded;
@@ -151,7 +155,8 @@ TEST_F(SavedGames, ADamagedFileIsRefusedWithItsLineAndChangesNothing)
         }
         ASSERT_TRUE(source.world->Engine()->Save(file));
         piece("Couldn't LOAD TurnEngine data!\n");
-        ASSERT_EQ(at, good.size());
+        ASSERT_EQ(at + kCarrierSize, good.size());
+        ends.push_back({good.size(), "Couldn't LOAD Player_AI data!\n"});
     }
 
     struct Damage {
@@ -162,7 +167,9 @@ TEST_F(SavedGames, ADamagedFileIsRefusedWithItsLineAndChangesNothing)
     std::vector<Damage> cases;
     size_t start = 16;
     for (const auto& [end, line] : ends) {
-        cases.push_back({"cut at the start of " + std::string(line), good.substr(0, start), line});
+        // Without the record after the fixed layout the file is whole.
+        if (end != good.size())
+            cases.push_back({"cut at the start of " + std::string(line), good.substr(0, start), line});
         cases.push_back({"cut inside " + std::string(line), good.substr(0, end - 1), line});
         start = end;
     }
@@ -170,7 +177,7 @@ TEST_F(SavedGames, ADamagedFileIsRefusedWithItsLineAndChangesNothing)
     // The engine's player: a seat without a player, and none.
     for (const uint32_t seat : {2u, 4u}) {
         std::string bytes = good;
-        PlatLittleEndian::StoreU32(reinterpret_cast<uint8_t*>(bytes.data() + good.size() - 15), seat);
+        PlatLittleEndian::StoreU32(reinterpret_cast<uint8_t*>(bytes.data() + good.size() - kCarrierSize - 15), seat);
         cases.push_back({"engine player " + std::to_string(seat), bytes, "Couldn't LOAD TurnEngine data!\n"});
     }
     // A network game, and a network variant (whose engine saves nothing).
