@@ -208,6 +208,60 @@ TEST_F(SavedGames, ADamagedFileIsRefusedWithItsLineAndChangesNothing)
     EXPECT_TRUE(running.world->LoadGame(2)) << "trailing bytes are ignored";
 }
 
+// The record after the fixed layout: each bad field refuses the load with
+// the players' line; a record of another version, bytes that are no record
+// and a file of the fixed layout alone load.
+TEST_F(SavedGames, TheRecordAfterTheFixedLayoutIsCheckedWhole)
+{
+    TestMachine source;
+    StartGame(source, GameInstance::variantStandard, 2);
+    const std::string good = SaveNow(source, 0);
+    const size_t record = good.size() - kCarrierSize;
+    const auto with = [&](size_t offset, uint32_t value) {
+        std::string bytes = good;
+        PlatLittleEndian::StoreU32(reinterpret_cast<uint8_t*>(bytes.data() + record + offset), value);
+        return bytes;
+    };
+    const auto withHeader = [&](uint16_t version, uint16_t size) {
+        std::string bytes = good.substr(0, record + 4);
+        uint8_t header[4];
+        PlatLittleEndian::StoreU16(header, version);
+        PlatLittleEndian::StoreU16(header + 2, size);
+        bytes.append(reinterpret_cast<const char*>(header), 4);
+        return bytes + std::string(size, '\0');
+    };
+    // Offsets: the header is 8 bytes, then frame, phantom area, and x, y, area per seat.
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool loads;
+    } cases[] = {
+        {"frame below 0", with(8, static_cast<uint32_t>(-1)), false},
+        {"frame too long", with(8, SavedGameExtension::kMostFrameMs + 1), false},
+        {"phantom area 9", with(12, 9), false},
+        {"place in area 15", with(24, 15), false},
+        {"place beyond a level", with(16, 0x8000), false},
+        {"fields of another size", withHeader(SavedGameExtension::kVersion, 8), false},
+        {"another version", withHeader(SavedGameExtension::kVersion + 1, 20), true},
+        {"the fixed layout alone", good.substr(0, record), true},
+        {"bytes that are no record", good.substr(0, record) + "trailing bytes", true},
+        {"every area and no place", with(24, kNoArea), true},
+    };
+    TestMachine running;
+    StartGame(running, GameInstance::variantTimedTurns, 3, GameInstance::modeHotSeat, 99);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = SaveNow(running);
+        m_folder.WriteFile("Saves/Game2.ssg", c.bytes);
+        LogCapture log;
+        EXPECT_EQ(running.world->LoadGame(2), c.loads);
+        EXPECT_EQ(log.Text(), c.loads ? "" : "Couldn't LOAD Player_AI data!\n");
+        if (!c.loads) {
+            EXPECT_EQ(SaveNow(running), before);
+        }
+    }
+}
+
 TEST_F(SavedGames, AFailedWriteKeepsTheOldSlot)
 {
     TestMachine m;
