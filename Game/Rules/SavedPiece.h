@@ -36,12 +36,9 @@ class NSysFile;
 // the turn-to-miss byte after the time left), hotspots and tail, then last x,
 // last y, x, y, z; it has no brain, memory or queue.
 //
-// The next player state that a load must keep does not fit in the spare
-// bytes. It travels in one extension record after x, y: a U32 tag that no
-// piece that can follow begins with, a U16 version and a U16 size, then the
-// fields. A reader skips the size bytes of a version it does not know, and a
-// file of the original layout (no tag where it would stand) loads as it does
-// now, with the defaults. Nothing needs it yet, so it is not built.
+// What a load needs beyond this layout (where each player returns to, the
+// last frame's length, the last phantom's area) travels
+// in one record after the turn engine's piece: SavedGameExtension.
 class SavedPiece {
 public:
     template <typename Action>

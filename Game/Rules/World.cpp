@@ -71,6 +71,7 @@ void World::ResetMembers()
     m_bAreaLoaded = false;
     m_EventQueue.Clear();
     m_HandOverSeed.reset();
+    m_LoadedExtension.reset();
     m_nFrameMs = kFirstFrameMs;
     m_uLastFrameTime = 0;
     m_bHaveFrameTime = false;

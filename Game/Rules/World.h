@@ -14,6 +14,7 @@
 #include "Rules/GameEventCheck.h"
 #include "Rules/GameEventQueue.h"
 #include "Rules/GameServices.h"
+#include "Rules/SavedGameExtension.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/WorldAreaLists.h"
 #include "Rules/WorldAreaPieces.h"
@@ -480,6 +481,8 @@ protected:
     // area drew, kept until the next frame starts. A game saved meanwhile
     // carries it: its load builds the area again, with the same draws.
     std::optional<uint32_t> m_HandOverSeed;
+    // A loaded game's record beyond the fixed layout, until its area is built.
+    std::optional<SavedGameExtension> m_LoadedExtension;
 
 private:
     friend class ChaseSequence;

@@ -5,11 +5,13 @@
 #include "AI/GameSettings.h"
 #include "AI/GameUi.h"
 #include "Rules/PieceCheckContext.h"
+#include "Rules/SavedGameExtension.h"
 #include "Rules/SavedGameFile.h"
 #include "Rules/SavedPiece.h"
 #include "AI/TurnDisplay.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
+#include "AI/Mobile_AI.h"
 #include "AI/WorldPlayer.h"
 #include "AI/WorldSuspect.h"
 #include "Base/CommandLineOptions.h"
@@ -106,7 +108,23 @@ bool World::WriteSavedGame(NSysFile& file, const char* description)
         NSysLog("%s", kSaveEngine);
         return false;
     }
-    return m_pTurnEngine->Save(file);
+    if (!m_pTurnEngine->Save(file))
+        return false;
+    // A loaded game whose area is not built yet is still the game it loaded.
+    SavedGameExtension extension = m_LoadedExtension.value_or(SavedGameExtension{});
+    if (!m_LoadedExtension) {
+        extension.frameMs = m_nFrameMs;
+        extension.lastPhantomArea = m_CharacterMemory.lastPhantomArea;
+        for (int32_t seat = 0; seat < kSeats; ++seat) {
+            WorldPlayer* player = m_cast.players[static_cast<size_t>(seat)];
+            if (player && IsSeated(setup, seat)) {
+                const Mobile_AI& mobile = *player->Mobile();
+                extension.places[static_cast<size_t>(seat)] = {mobile.GetLastX(), mobile.GetLastY(),
+                                                               mobile.GetLastArea()};
+            }
+        }
+    }
+    return SavedPiece::Run(kSavePlayer, [&] { return extension.Write(file); });
 }
 
 bool World::LoadGame(int32_t slot)
@@ -175,6 +193,9 @@ bool World::CheckSavedGame(NSysFile& file)
         const int32_t seat = engine->CurrentPlayer();
         const int32_t area = seeding.GetPlayerArea(seat);
         return seat >= 0 && seat < kSeats && IsSeated(setup, seat) && area >= 0 && area < kAreas;
+    }) && SavedPiece::Run(kLoadPlayer, [&] {
+        std::optional<SavedGameExtension> extension;
+        return SavedGameExtension::Read(file, extension);
     });
 }
 
@@ -187,6 +208,19 @@ void World::ResumeSavedTurnState(TurnEngine& engine)
     // the villain check, the fun wheel offer, the turn clock): they run now.
     if (state == TurnEngine::stateTurnStart || state == TurnEngine::stateFunWheelOffer)
         engine.SetState(state);
+    if (!m_LoadedExtension)
+        return;
+    // The build placed each player where it stands; where it returns to
+    // later is its own, as before the save. This frame's characters move
+    // as far as those of the frame that ended the turn.
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        const SavedGameExtension::Place& place = m_LoadedExtension->places[static_cast<size_t>(seat)];
+        if (WorldPlayer* player = m_cast.players[static_cast<size_t>(seat)])
+            player->Mobile()->SetLastLocation(place.x, place.y, place.area);
+    }
+    m_nFrameMs = m_LoadedExtension->frameMs;
+    m_CharacterMemory.lastPhantomArea = m_LoadedExtension->lastPhantomArea;
+    m_LoadedExtension.reset();
 }
 
 bool World::ReadSavedGame(NSysFile& file)
@@ -224,6 +258,8 @@ bool World::ReadSavedGame(NSysFile& file)
     }
     m_pTurnEngine = TurnEngine::Create(setup.GetVariant(), *this);
     if (!SavedPiece::Run(kLoadEngine, [&] { return m_pTurnEngine && m_pTurnEngine->Load(file); }))
+        return false;
+    if (!SavedPiece::Run(kLoadPlayer, [&] { return SavedGameExtension::Read(file, m_LoadedExtension); }))
         return false;
     for (WorldPlayer* player : m_cast.players) {
         if (player && player->HasBrain())

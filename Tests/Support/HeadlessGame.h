@@ -48,6 +48,8 @@ public:
     bool Load(int32_t slot);
     // One frame; false once the game has ended.
     bool Frame();
+    // Time passes without a frame, as in the program's menus.
+    void Wait(uint64_t milliseconds) { m_clock.Advance(milliseconds); }
 
     // The saved game of the turn that has just ended, written to a slot of
     // its own; empty when the game is not at an end of turn.

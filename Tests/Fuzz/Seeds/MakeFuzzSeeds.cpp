@@ -22,6 +22,7 @@
 #include "Plat/PlatByteWriter.h"
 #include "Plat/PlatDiscoveryPacket.h"
 #include "Plat/PlatTransportFrame.h"
+#include "Rules/SavedGameExtension.h"
 #include "Rules/World.h"
 #include "SamplePark/SampleFonts.h"
 #include "SamplePark/SampleKeyMap.h"
@@ -476,7 +477,12 @@ void GameSeeds(Seeds& seeds)
     HeadlessGame game;
     game.Start(GameSetup::AllSeats(GameInstance::variantStandard, GameInstance::kindSmartComputer, 1, 7));
     for (int turn = 0; turn < 3 && game.PlayTurns(1, HeadlessGame::kTurnFrames); ++turn) {
-        seeds.Put("FuzzSavedGame", "turn" + std::to_string(turn) + ".ssg", game.SaveNow(4));
+        const Bytes saved = game.SaveNow(4);
+        seeds.Put("FuzzSavedGame", "turn" + std::to_string(turn) + ".ssg", saved);
+        // The fixed layout alone, without the record after it.
+        constexpr size_t kRecord = SavedGameExtension::kHeaderSize + SavedGameExtension::kFieldsSize;
+        if (turn == 0 && saved.size() > kRecord)
+            seeds.Put("FuzzSavedGame", "fixed-layout.ssg", Bytes(saved.begin(), saved.end() - kRecord));
         World& world = game.Machine().GetWorld();
         if (world.MultiplayerSave()) {
             seeds.Put("FuzzSynchStream", "turn" + std::to_string(turn), MemBytes(world.SynchStream()));

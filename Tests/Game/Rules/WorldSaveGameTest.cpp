@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Plat/PlatLittleEndian.h"
+#include "Rules/SavedGameExtension.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
 #include "AI/Player_AI.h"
@@ -21,6 +22,8 @@ using Names = std::vector<std::string>;
 constexpr int32_t kHuman = GameInstance::kindHuman;
 constexpr int32_t kComputer = GameInstance::kindSmartComputer;
 constexpr int32_t kNone = GameInstance::kindNone;
+// The record after the fixed layout.
+constexpr size_t kCarrierSize = SavedGameExtension::kHeaderSize + SavedGameExtension::kFieldsSize;
 
 // Machines of local games whose saves folder is "S:\Saves\".
 class SavedGames : public testing::Test {
@@ -75,7 +78,8 @@ TEST_F(SavedGames, RoundTripOfEveryLocalVariantAndSeatCount)
             NSysMemFile engine;
             ASSERT_TRUE(saved.world->Engine()->Save(engine));
             EXPECT_EQ(engine.GetFileSize(), engineSizes[variant]);
-            EXPECT_EQ(bytes.substr(bytes.size() - engine.GetFileSize()),
+            const size_t engineAt = bytes.size() - kCarrierSize - engine.GetFileSize();
+            EXPECT_EQ(bytes.substr(engineAt, engine.GetFileSize()),
                       std::string(reinterpret_cast<const char*>(engine.GetData()), engine.GetFileSize()));
 
             TestMachine loaded;
@@ -151,7 +155,8 @@ TEST_F(SavedGames, ADamagedFileIsRefusedWithItsLineAndChangesNothing)
         }
         ASSERT_TRUE(source.world->Engine()->Save(file));
         piece("Couldn't LOAD TurnEngine data!\n");
-        ASSERT_EQ(at, good.size());
+        ASSERT_EQ(at + kCarrierSize, good.size());
+        ends.push_back({good.size(), "Couldn't LOAD Player_AI data!\n"});
     }
 
     struct Damage {
@@ -162,7 +167,9 @@ TEST_F(SavedGames, ADamagedFileIsRefusedWithItsLineAndChangesNothing)
     std::vector<Damage> cases;
     size_t start = 16;
     for (const auto& [end, line] : ends) {
-        cases.push_back({"cut at the start of " + std::string(line), good.substr(0, start), line});
+        // Without the record after the fixed layout the file is whole.
+        if (end != good.size())
+            cases.push_back({"cut at the start of " + std::string(line), good.substr(0, start), line});
         cases.push_back({"cut inside " + std::string(line), good.substr(0, end - 1), line});
         start = end;
     }
@@ -170,7 +177,7 @@ TEST_F(SavedGames, ADamagedFileIsRefusedWithItsLineAndChangesNothing)
     // The engine's player: a seat without a player, and none.
     for (const uint32_t seat : {2u, 4u}) {
         std::string bytes = good;
-        PlatLittleEndian::StoreU32(reinterpret_cast<uint8_t*>(bytes.data() + good.size() - 15), seat);
+        PlatLittleEndian::StoreU32(reinterpret_cast<uint8_t*>(bytes.data() + good.size() - kCarrierSize - 15), seat);
         cases.push_back({"engine player " + std::to_string(seat), bytes, "Couldn't LOAD TurnEngine data!\n"});
     }
     // A network game, and a network variant (whose engine saves nothing).
@@ -199,6 +206,60 @@ TEST_F(SavedGames, ADamagedFileIsRefusedWithItsLineAndChangesNothing)
     }
     m_folder.WriteFile("Saves/Game2.ssg", good + "trailing bytes");
     EXPECT_TRUE(running.world->LoadGame(2)) << "trailing bytes are ignored";
+}
+
+// The record after the fixed layout: each bad field refuses the load with
+// the players' line; a record of another version, bytes that are no record
+// and a file of the fixed layout alone load.
+TEST_F(SavedGames, TheRecordAfterTheFixedLayoutIsCheckedWhole)
+{
+    TestMachine source;
+    StartGame(source, GameInstance::variantStandard, 2);
+    const std::string good = SaveNow(source, 0);
+    const size_t record = good.size() - kCarrierSize;
+    const auto with = [&](size_t offset, uint32_t value) {
+        std::string bytes = good;
+        PlatLittleEndian::StoreU32(reinterpret_cast<uint8_t*>(bytes.data() + record + offset), value);
+        return bytes;
+    };
+    const auto withHeader = [&](uint16_t version, uint16_t size) {
+        std::string bytes = good.substr(0, record + 4);
+        uint8_t header[4];
+        PlatLittleEndian::StoreU16(header, version);
+        PlatLittleEndian::StoreU16(header + 2, size);
+        bytes.append(reinterpret_cast<const char*>(header), 4);
+        return bytes + std::string(size, '\0');
+    };
+    // Offsets: the header is 8 bytes, then frame, phantom area, and x, y, area per seat.
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool loads;
+    } cases[] = {
+        {"frame below 0", with(8, static_cast<uint32_t>(-1)), false},
+        {"frame too long", with(8, SavedGameExtension::kMostFrameMs + 1), false},
+        {"phantom area 9", with(12, 9), false},
+        {"place in area 15", with(24, 15), false},
+        {"place beyond a level", with(16, 0x8000), false},
+        {"fields of another size", withHeader(SavedGameExtension::kVersion, 8), false},
+        {"another version", withHeader(SavedGameExtension::kVersion + 1, 20), true},
+        {"the fixed layout alone", good.substr(0, record), true},
+        {"bytes that are no record", good.substr(0, record) + "trailing bytes", true},
+        {"every area and no place", with(24, kNoArea), true},
+    };
+    TestMachine running;
+    StartGame(running, GameInstance::variantTimedTurns, 3, GameInstance::modeHotSeat, 99);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = SaveNow(running);
+        m_folder.WriteFile("Saves/Game2.ssg", c.bytes);
+        LogCapture log;
+        EXPECT_EQ(running.world->LoadGame(2), c.loads);
+        EXPECT_EQ(log.Text(), c.loads ? "" : "Couldn't LOAD Player_AI data!\n");
+        if (!c.loads) {
+            EXPECT_EQ(SaveNow(running), before);
+        }
+    }
 }
 
 TEST_F(SavedGames, AFailedWriteKeepsTheOldSlot)

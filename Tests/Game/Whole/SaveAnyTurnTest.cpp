@@ -4,6 +4,9 @@
 #include <tuple>
 #include <vector>
 
+#include "AI/Mobile_AI.h"
+#include "AI/WorldPlayer.h"
+#include "Rules/SavedGameExtension.h"
 #include "Rules/World.h"
 #include "Support/HeadlessGame.h"
 #include "Sys/NSysRand.h"
@@ -15,8 +18,11 @@ constexpr int32_t kMostTurns = 400;
 // Ends of turn compared after each load: a generator a draw off shows in the
 // first, a character placed otherwise within a turn or two.
 constexpr int32_t kTurnsAfter = 2;
-// Save points tried per game, to keep the test quick.
-constexpr int32_t kSavePoints = 12;
+// Save points drawn per game, to keep the test quick.
+constexpr int32_t kSavePoints = 8;
+// A player spends this long in the menus before the load: the dog plans its
+// first path only once the program's clock has run that far.
+constexpr uint64_t kMenuMs = 10000;
 
 // Presentation draws start alike after the same end of turn in both runs.
 void ReseedPresentation(uint32_t seed, size_t turnEnds)
@@ -38,6 +44,7 @@ struct WholeGame {
     std::vector<GameRecord::Turn> turns;
     // Per end of turn: the hand-over built the next player's area afresh.
     std::vector<bool> freshArea;
+    int32_t winner = 4;
 };
 
 WholeGame PlayWhole(HeadlessGame& game, uint32_t seed)
@@ -54,21 +61,31 @@ WholeGame PlayWhole(HeadlessGame& game, uint32_t seed)
         }
     }
     whole.turns = game.Record().Turns();
+    whole.winner = game.Machine().ui.winner;
     return whole;
 }
 
-// Loads the game saved at end of turn `turn` (1-based) into a new machine and
-// plays on: the number of the first later end of turn whose saved game differs
-// from the whole game's, 0 when none does within kTurnsAfter.
+// A new machine that has loaded the game saved at end of turn `turn`
+// (1-based) and played the frame that builds its area.
+bool LoadAt(HeadlessGame& loaded, const std::string& bytes, size_t turn, uint32_t seed)
+{
+    loaded.Park().Folder().MakeFolder("SaveGames");
+    loaded.Park().Folder().WriteFile("SaveGames/Game" + std::to_string(kSlot) + ".ssg", bytes);
+    loaded.Wait(kMenuMs);
+    if (!loaded.Load(kSlot) || !loaded.Frame())
+        return false;
+    ReseedPresentation(seed, turn);
+    return true;
+}
+
+// Loads the game saved at end of turn `turn` into a new machine and plays on:
+// the number of the first later end of turn whose saved game differs from the
+// whole game's, 0 when none does within kTurnsAfter.
 int32_t FirstDifference(const WholeGame& whole, size_t turn, uint32_t seed)
 {
     HeadlessGame loaded;
-    loaded.Park().Folder().MakeFolder("SaveGames");
-    loaded.Park().Folder().WriteFile("SaveGames/Game" + std::to_string(kSlot) + ".ssg",
-                                     Bytes(whole.turns[turn - 1].state));
-    if (!loaded.Load(kSlot) || !loaded.Frame())
+    if (!LoadAt(loaded, Bytes(whole.turns[turn - 1].state), turn, seed))
         return -1;
-    ReseedPresentation(seed, turn);
     for (size_t after = 1; after <= kTurnsAfter && turn - 1 + after < whole.turns.size(); ++after) {
         if (!loaded.PlayTurns(1, HeadlessGame::kTurnFrames))
             return static_cast<int32_t>(after);
@@ -79,15 +96,37 @@ int32_t FirstDifference(const WholeGame& whole, size_t turn, uint32_t seed)
     return 0;
 }
 
+// kSavePoints ends of turn whose hand-over built the next player's area,
+// drawn from the seed.
+std::vector<size_t> SavePoints(const WholeGame& whole, uint32_t seed)
+{
+    std::vector<size_t> candidates;
+    for (size_t turn = 1; turn < whole.turns.size(); ++turn) {
+        if (whole.freshArea[turn - 1])
+            candidates.push_back(turn);
+    }
+    std::vector<size_t> points;
+    uint32_t draw = seed;
+    while (points.size() < kSavePoints && !candidates.empty()) {
+        draw = draw * 1664525u + 1013904223u;
+        const size_t at = (draw >> 8) % candidates.size();
+        points.push_back(candidates[at]);
+        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    return points;
+}
+
 } // namespace
 
 // A game saved at an end of turn whose hand-over built the next player's area
-// (a suspect placed and sent walking, a medium brain's first think: draws of
-// the shared generator) loads into a new machine and plays on exactly as the
-// game that was never interrupted: the same saved game at the next ends of
-// turn. The load's first frame builds the area again and must draw as the
-// hand-over did.
-class SaveAnyTurnTest : public ::testing::TestWithParam<std::tuple<int32_t, int32_t, int32_t, uint32_t>> {};
+// (a suspect placed and sent walking, a computer player's first think)
+// loads into a new machine and plays on exactly as the game that was never
+// interrupted: the same saved game at the next ends of turn. The load's first
+// frame builds the area again and must draw and move as the hand-over did.
+// A hand-over that keeps the area goes on with the suspect's and the dog's
+// walks under way, which a saved game does not hold: those ends of turn are
+// not tried.
+class SaveAnyTurnTest : public ::testing::TestWithParam<GameSetup::Case> {};
 
 TEST_P(SaveAnyTurnTest, ALoadedGamePlaysOnAsTheWholeGame)
 {
@@ -95,19 +134,36 @@ TEST_P(SaveAnyTurnTest, ALoadedGamePlaysOnAsTheWholeGame)
     HeadlessGame game;
     game.Start(GameSetup::AllSeats(variant, kind, difficulty, seed));
     const WholeGame whole = PlayWhole(game, seed);
-    int32_t tried = 0;
-    for (size_t turn = 1; turn < whole.turns.size() && tried < kSavePoints; ++turn) {
-        if (!whole.freshArea[turn - 1])
-            continue;
-        ++tried;
+    const std::vector<size_t> points = SavePoints(whole, seed);
+    EXPECT_EQ(points.size(), size_t{kSavePoints});
+    for (const size_t turn : points)
         EXPECT_EQ(FirstDifference(whole, turn, seed), 0) << "saved after turn " << turn << " of " << whole.turns.size();
-    }
-    EXPECT_EQ(tried, kSavePoints);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Games, SaveAnyTurnTest,
-    ::testing::Values(std::make_tuple(GameInstance::variantTimedTurns, GameInstance::kindSmartComputer, 1, 11u),
-                      std::make_tuple(GameInstance::variantStandard, GameInstance::kindEasyComputer, 0, 29u),
-                      std::make_tuple(GameInstance::variantTimedTurns, GameInstance::kindEasyComputer, 0, 83u)),
+    ::testing::Values(std::make_tuple(GameInstance::variantStandard, GameInstance::kindEasyComputer, 0, 106u),
+                      std::make_tuple(GameInstance::variantStandard, GameInstance::kindMediumComputer, 1, 204u),
+                      std::make_tuple(GameInstance::variantStandard, GameInstance::kindSmartComputer, 2, 102u),
+                      std::make_tuple(GameInstance::variantTimedTurns, GameInstance::kindEasyComputer, 2, 128u),
+                      std::make_tuple(GameInstance::variantTimedTurns, GameInstance::kindMediumComputer, 0, 123u),
+                      std::make_tuple(GameInstance::variantTimedTurns, GameInstance::kindSmartComputer, 1, 11u)),
     GameSetup::CaseParamName);
+
+// A saved game of the fixed layout alone (without the record after it) loads
+// and plays to the game's end, as before the record existed.
+TEST(SaveFixedLayoutTest, AGameWithoutTheRecordLoadsAndPlaysToItsEnd)
+{
+    constexpr uint32_t kSeed = 29;
+    HeadlessGame game;
+    game.Start(GameSetup::AllSeats(GameInstance::variantStandard, GameInstance::kindEasyComputer, 0, kSeed));
+    const WholeGame whole = PlayWhole(game, kSeed);
+    ASSERT_GT(whole.turns.size(), 8u);
+    const std::string saved = Bytes(whole.turns[7].state);
+    constexpr size_t kRecord = SavedGameExtension::kHeaderSize + SavedGameExtension::kFieldsSize;
+
+    HeadlessGame loaded;
+    ASSERT_TRUE(LoadAt(loaded, saved.substr(0, saved.size() - kRecord), 8, kSeed)) << loaded.Failure();
+    ASSERT_TRUE(loaded.Play(kMostTurns * HeadlessGame::kTurnFrames)) << loaded.Failure();
+    EXPECT_NE(loaded.Machine().ui.winner, 4) << loaded.Failure();
+}

@@ -1,0 +1,83 @@
+#include "Rules/SavedGameExtension.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "AI/PieceFile.h"
+#include "Plat/PlatByteReader.h"
+#include "Plat/PlatByteWriter.h"
+#include "Sys/NSysFile.h"
+#include "Sys/NSysNoThrow.h"
+#include "World/IsoObject.h"
+
+namespace {
+
+bool IsAreaOrNone(int32_t area) noexcept
+{
+    return (area >= 0 && area < kAreas) || area == kNoArea;
+}
+
+bool IsGood(const SavedGameExtension::Place& place) noexcept
+{
+    return IsAreaOrNone(place.area) && IsoObject::InLevelRange(place.x) && IsoObject::InLevelRange(place.y);
+}
+
+} // namespace
+
+bool SavedGameExtension::Write(NSysFile& file) const
+{
+    PlatByteWriter out;
+    out.U32(kTag);
+    out.U16(kVersion);
+    out.U16(static_cast<uint16_t>(kFieldsSize));
+    out.I32(std::clamp(frameMs, 0, kMostFrameMs));
+    out.I32(lastPhantomArea);
+    for (const Place& place : places) {
+        out.I32(place.x);
+        out.I32(place.y);
+        out.I32(place.area);
+    }
+    return PieceFile::Write(file, out);
+}
+
+bool SavedGameExtension::Read(NSysFile& file, std::optional<SavedGameExtension>& record)
+{
+    record.reset();
+    int32_t remaining = 0;
+    if (!NSysNoThrow([&] {
+            remaining = file.GetLength() - file.GetPosition();
+            return true;
+        }))
+        return false;
+    // Bytes after the fixed layout that are no record were always ignored.
+    std::vector<uint8_t> header;
+    if (remaining < static_cast<int32_t>(sizeof kTag) || !PieceFile::Read(file, sizeof kTag, header) ||
+        PlatByteReader(header).U32() != kTag)
+        return true;
+    if (remaining < static_cast<int32_t>(kHeaderSize) || !PieceFile::Read(file, kHeaderSize - sizeof kTag, header))
+        return false;
+    PlatByteReader in(header);
+    const uint16_t version = in.U16();
+    const uint16_t size = in.U16();
+    std::vector<uint8_t> fields;
+    if (static_cast<int32_t>(kHeaderSize + size) > remaining || !PieceFile::Read(file, size, fields))
+        return false;
+    if (version != kVersion)
+        return true;
+    if (size != kFieldsSize)
+        return false;
+    PlatByteReader body(fields);
+    SavedGameExtension read;
+    read.frameMs = body.I32();
+    read.lastPhantomArea = body.I32();
+    for (Place& place : read.places) {
+        place.x = body.I32();
+        place.y = body.I32();
+        place.area = body.I32();
+    }
+    if (body.Failed() || read.frameMs < 0 || read.frameMs > kMostFrameMs || !IsAreaOrNone(read.lastPhantomArea) ||
+        !std::all_of(read.places.begin(), read.places.end(), IsGood))
+        return false;
+    record = read;
+    return true;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "Base/GameCounts.h"
+
+class NSysFile;
+
+// What a game saved at an end of turn needs beyond the saved game's fixed
+// layout to play on exactly as it would have: one record after the turn
+// engine's piece, at the end of the file. A file without it (the fixed layout
+// alone) loads as it always did.
+//
+//   bytes   field
+//   4       tag (the bytes "RXT1")
+//   2, 2    version (U16), size of the fields that follow (U16)
+//   4       the last frame's length in ms (I32, 0-kMostFrameMs)
+//   4       the area of the last phantom (I32, 0-8 or 14)
+//   4 x 12  per seat: where its player returns to, x, y and area (I32 each;
+//           -1, -1 for no place; areas 0-8 or 14)
+//
+// A version this reader does not know is skipped by its size. Bytes after
+// the fixed layout that do not begin with the tag are ignored, as they always
+// were; bytes after the record too.
+struct SavedGameExtension {
+    static constexpr uint32_t kTag = 0x31545852;
+    static constexpr uint16_t kVersion = 1;
+    static constexpr uint32_t kHeaderSize = 8;
+    static constexpr uint32_t kFieldsSize = 8 + kSeats * 12;
+    // Far above any frame that still plays; a longer one is written as this.
+    static constexpr int32_t kMostFrameMs = 60000;
+
+    // A player's place to return to when its area is next built: its last
+    // location, which the fixed layout keeps only when the player stands
+    // elsewhere than the loaded area.
+    struct Place {
+        int32_t x = -1;
+        int32_t y = -1;
+        int32_t area = kNoArea;
+
+        bool operator==(const Place&) const = default;
+    };
+
+    // The frame that ended the turn moved the characters of an area it built
+    // by this much; the load's first frame builds the area again and moves
+    // them alike.
+    int32_t frameMs = 0;
+    // The phantom does not show twice running in one area.
+    int32_t lastPhantomArea = kNoArea;
+    std::array<Place, kSeats> places{};
+
+    bool operator==(const SavedGameExtension&) const = default;
+
+    [[nodiscard]] bool Write(NSysFile& file) const;
+    // Reads the record that follows at the file's position: true with record
+    // set, or empty when no record follows or it is of a version not known
+    // here; false for a record cut short or with a field out of range.
+    [[nodiscard]] static bool Read(NSysFile& file, std::optional<SavedGameExtension>& record);
+};
