@@ -85,7 +85,7 @@ bool World::WriteSavedGame(NSysFile& file, const char* description)
     // Saved at the end of a turn whose hand-over built the next player's area,
     // the game resumes from the generator as it was before that build: the
     // load's first frame builds the area again and draws as the hand-over did.
-    const uint32_t idum = m_HandOverSeed.value_or(m_services.random.State());
+    const uint32_t idum = m_turn.handOverSeed.value_or(m_services.random.State());
     if (!SavedPiece::Run(kSaveSeed, [&] { return SavedPiece::WriteU32(file, idum); }))
         return false;
     if (!SavedPiece::Run(kSaveSeeding, [&] { return m_AreaSeeding.Save(file, AreaSeeding::Seats::From(setup)); }))
@@ -93,7 +93,7 @@ bool World::WriteSavedGame(NSysFile& file, const char* description)
     for (int32_t seat = 0; seat < kSeats; ++seat) {
         WorldPlayer* player = m_cast.players[static_cast<size_t>(seat)];
         if (player)
-            player->MarkDogOwner(seat == m_nDogOwner);
+            player->MarkDogOwner(seat == m_turn.dogOwner);
         if (IsSeated(setup, seat) && !SavedPiece::Run(kSavePlayer, [&] { return player && player->Save(file); }))
             return false;
     }
@@ -180,8 +180,8 @@ bool World::CheckSavedGame(NSysFile& file)
 
 void World::ResumeSavedTurnState(TurnEngine& engine)
 {
-    const int32_t state = m_nResumeState;
-    m_nResumeState = TurnEngine::stateNotStarted;
+    const int32_t state = m_turn.resumeState;
+    m_turn.resumeState = TurnEngine::stateNotStarted;
     // The area change that rebuilds a loaded game's area would pass over the
     // opening phases of a turn saved before they ran (the chaos spin owed,
     // the villain check, the fun wheel offer, the turn clock): they run now.
@@ -212,7 +212,7 @@ bool World::ReadSavedGame(NSysFile& file)
             return false;
         // A game saved without the mark keeps the dog's first owner.
         if (player->IsMarkedDogOwner())
-            m_nDogOwner = seat;
+            m_turn.dogOwner = seat;
     }
     for (int32_t id = 0; id < kSuspects; ++id) {
         WorldSuspect* suspect = CreateSuspect(id);
@@ -230,9 +230,9 @@ bool World::ReadSavedGame(NSysFile& file)
             player->SetBrainEngine(m_pTurnEngine.get());
     }
 
-    m_nNextArea = m_AreaSeeding.GetPlayerArea(CurrentPlayerIndex());
+    m_turn.nextArea = m_AreaSeeding.GetPlayerArea(CurrentPlayerIndex());
     setup.SetState(GameInstance::stateGame);
-    m_nResumeState = m_pTurnEngine->State();
+    m_turn.resumeState = m_pTurnEngine->State();
     m_pTurnEngine->SetState(TurnEngine::stateAreaChange);
     m_services.ui.Bar().HideMovePoints(setup.GetVariant() == GameInstance::variantExplore);
     m_window.stale = true;
