@@ -447,8 +447,6 @@ protected:
     void SetEngine(std::unique_ptr<TurnEngine> engine) noexcept { m_pTurnEngine = std::move(engine); }
 
 private:
-    friend class ChaseSequence;
-
     struct PickClass {
         int32_t kind = kNoPick;
         int32_t index = -1;
