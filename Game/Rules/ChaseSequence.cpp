@@ -49,12 +49,12 @@ ChaseSequence::ChaseSequence(World& world) : m_world(world) {}
 
 uint32_t ChaseSequence::Now() const
 {
-    return m_world.m_services.stopwatch.Elapsed();
+    return m_world.Services().stopwatch.Elapsed();
 }
 
 bool ChaseSequence::OwnsCurrentSeat() const
 {
-    return m_world.m_services.session.OwnSlot() == m_world.CurrentPlayerIndex();
+    return m_world.Services().session.OwnSlot() == m_world.CurrentPlayerIndex();
 }
 
 void ChaseSequence::SetSlotObject(RufkinObject* object, int32_t index)
@@ -145,7 +145,7 @@ void ChaseSequence::Start(int32_t x, int32_t y)
         engine->SetState(TurnEngine::stateChase);
     // With the chase flag set the dog follows nobody.
     m_world.Dog();
-    m_world.m_camera.followsPlayer = false;
+    m_world.SetCameraFollowsPlayer(false);
 
     const bool enough = DrawTiles();
 
@@ -192,7 +192,7 @@ void ChaseSequence::Update()
     case stateRememberMore:
         if (RunText(stateRememberMore, kRememberMs, false)) {
             m_state = stateAnswer;
-            m_world.m_services.app.ShowCursor(true);
+            m_world.Services().app.ShowCursor(true);
             m_answerStart = Now();
         }
         break;
@@ -212,7 +212,7 @@ void ChaseSequence::Update()
 
 bool ChaseSequence::RunText(int32_t stage, uint32_t ms, bool closeWhenDone)
 {
-    GameUi& ui = m_world.m_services.ui;
+    GameUi& ui = m_world.Services().ui;
     if (!ui.IsChaseTextShown()) {
         ui.ShowChaseText(stage);
         m_stageStart = Now();
@@ -226,10 +226,10 @@ bool ChaseSequence::RunText(int32_t stage, uint32_t ms, bool closeWhenDone)
 
 void ChaseSequence::UpdateIntro()
 {
-    GameUi& ui = m_world.m_services.ui;
+    GameUi& ui = m_world.Services().ui;
     if (ui.IsHelpShown())
         return;
-    if (m_world.m_services.settings.HelpHints() && !ui.WasHelpTopicShown(kIntroTopic)) {
+    if (m_world.Services().settings.HelpHints() && !ui.WasHelpTopicShown(kIntroTopic)) {
         ui.ShowHelpTopic(kIntroTopic);
         return;
     }
@@ -240,7 +240,7 @@ void ChaseSequence::UpdateIntro()
         }
         return;
     }
-    m_world.m_services.app.ShowCursor(false);
+    m_world.Services().app.ShowCursor(false);
     ui.HideCurrentDialog();
     ui.ShowChaseText(stateIntro);
     m_stageStart = Now();
@@ -269,7 +269,7 @@ void ChaseSequence::UpdateShow()
         return;
     if (!m_showStarted) {
         m_showStarted = true;
-        m_world.m_services.settings.SetChaseLighting(false);
+        m_world.Services().settings.SetChaseLighting(false);
         BeginShowTile(0);
         return;
     }
@@ -305,7 +305,7 @@ void ChaseSequence::UpdateAnswer()
     // Signed and clamped: on the time-out frame the seconds left are 0, not
     // an unsigned wrap.
     const int32_t left = elapsed >= kAnswerMs ? 0 : static_cast<int32_t>(kAnswerMs - elapsed);
-    m_world.m_services.ui.Bar().SetProgress(left / 1000);
+    m_world.Services().ui.Bar().SetProgress(left / 1000);
 }
 
 void ChaseSequence::OnClick(int32_t x, int32_t y)
@@ -349,7 +349,7 @@ void ChaseSequence::ReturnStepped()
 
 void ChaseSequence::FinishOutcome(WorldPlayer* player)
 {
-    m_world.m_services.settings.SetChaseLighting(true);
+    m_world.Services().settings.SetChaseLighting(true);
     ReturnStepped();
     if (player)
         player->StartTurnClock();
@@ -357,7 +357,7 @@ void ChaseSequence::FinishOutcome(WorldPlayer* player)
 
 void ChaseSequence::UpdateCaught()
 {
-    m_world.m_services.ui.Bar().SetProgress(kNoProgress);
+    m_world.Services().ui.Bar().SetProgress(kNoProgress);
     if (!RunText(stateCaught, kOutcomeMs, true))
         return;
     m_state = stateIdle;
@@ -369,19 +369,19 @@ void ChaseSequence::UpdateCaught()
     if (m_world.IsNetworkGame() && OwnsCurrentSeat())
         m_world.PostEvent({GameEvent::typePhantomResult, 0}, false);
     FinishOutcome(player);
-    if (m_world.m_services.settings.HelpHints())
-        m_world.m_services.ui.ShowHelpTopic(kCaughtTopic);
+    if (m_world.Services().settings.HelpHints())
+        m_world.Services().ui.ShowHelpTopic(kCaughtTopic);
 }
 
 void ChaseSequence::UpdateGotAway()
 {
-    GameUi& ui = m_world.m_services.ui;
+    GameUi& ui = m_world.Services().ui;
     ui.Bar().SetProgress(kNoProgress);
     if (!m_getawayTextClosed) {
         if (!RunText(stateGotAway, kOutcomeMs, true))
             return;
         m_getawayTextClosed = true;
-        if (m_world.m_services.settings.HelpHints() && !ui.WasHelpTopicShown(kGotAwayTopic)) {
+        if (m_world.Services().settings.HelpHints() && !ui.WasHelpTopicShown(kGotAwayTopic)) {
             ui.ShowHelpTopic(kGotAwayTopic);
             return;
         }

@@ -16,13 +16,15 @@ class NSysStopwatch;
 class SharedRandom;
 class World;
 class WorldChase;
+class WorldLoader;
 class WorldOverlay;
 
 // Everything a game controller uses beyond itself, for one machine: its setup
 // record, options and shared generator (the process's own in the program,
 // separate ones for each machine in tests), the interface, the application,
 // the sound, the session and the application stopwatch, and the makers of
-// its chase and draw layer, and the brains of its computer players.
+// its chase and draw layer, and the brains of its computer players; the
+// maker of what its turn phases load and store, null for the world's own.
 // Nothing is owned.
 struct GameServices {
     GameInstance& setup;
@@ -37,4 +39,5 @@ struct GameServices {
     std::function<std::unique_ptr<WorldChase>(World& world)> makeChase;
     std::function<std::unique_ptr<WorldOverlay>(World& world)> makeOverlay;
     BrainMaker makeBrain;
+    std::function<std::unique_ptr<WorldLoader>(World& world)> makeLoader;
 };

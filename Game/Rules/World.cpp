@@ -15,6 +15,7 @@
 #include "Rules/TurnEngine.h"
 #include "AI/WorldDog.h"
 #include "Rules/WorldOverlay.h"
+#include "Rules/WorldOwnLoader.h"
 #include "AI/WorldPlayer.h"
 #include "AI/WorldSuspect.h"
 #include "AI/WorldVillain.h"
@@ -38,7 +39,7 @@ constexpr int32_t kMenuResourceGroup = 0;
 World::World(const GameServices& services, ObjectTypeSource* source)
     : WorldContainer(source), m_AreaSeeding(services.random, services.options), m_services(services)
 {
-    ResetMembers();
+    MakeParts();
     NSysLog("Synching multiplayer games is set to %d\n", Synching() ? 1 : 0);
 }
 
@@ -50,63 +51,11 @@ World::~World()
     m_services.session.SetSynchStream(nullptr);
 }
 
-void World::ResetMembers()
+void World::MakeParts()
 {
-    m_bForceBudgetSpent = false;
-    m_SynchStream.SetLength(0);
-    m_SynchStream.Seek(0, NSysFile::begin);
-    m_bEndTurnPacketIn = false;
-    m_uEndTurnWaitStart = 0;
-    m_bLocalReadyToEnd = false;
-    m_bSynchDone = false;
-    m_nFunWheelResult = 0;
-    m_nChaosWheelResult = 0;
-    m_nManholeArea = kNoArea;
-    m_nPickClue = kNoClue;
-    m_nDogOwner = 3;
-    m_CharacterMemory = {};
-    m_bMoveLock = false;
-    m_CellGrid.FreeCells();
-    m_WalkGrid.Clear();
-    m_bAreaLoaded = false;
-    m_EventQueue.Clear();
-    m_HandOverSeed.reset();
-    m_LoadedExtension.reset();
-    m_nFrameMs = kFirstFrameMs;
-    m_uLastFrameTime = 0;
-    m_bHaveFrameTime = false;
-    m_nReadyCount = 0;
-    m_ReadiesIn.fill(0);
-    m_nWaitsEnded = 0;
-    m_cast = {};
-    m_GoToPoints.clear();
-    m_chase = {};
     m_chase.sequence = m_services.makeChase(*this);
-    m_noPath = {};
-    m_pick = {};
-    m_areaLists = {};
-    m_nNextArea = kNoArea;
-    m_bSuspectReached = false;
-    m_pieces = {};
-    m_nPendingArea = kNoArea;
-    m_bGameOver = false;
-    m_bDialogOpen = false;
-    m_bMPWindowOpen = false;
-    m_camera = {};
-    m_drawList = {};
-    m_window.stale = true;
-    m_nCurrentArea = kNoArea;
     m_pOverlay = m_services.makeOverlay(*this);
-    m_pTurnEngine.reset();
-    m_AreaSeeding.Reset();
-    m_ActionQueue.clear();
-    m_bActionStarted = false;
-    m_nPlayingSound = QueuedAction::kNoSound;
-    m_pfnBeforeAreaLoad = nullptr;
-    m_pfnAfterAreaLoad = nullptr;
-    m_nLoadScreenSeat = kNoPlayer;
-    ResetTurnPhases();
-    m_pRelayPending = nullptr;
+    m_loader = m_services.makeLoader ? m_services.makeLoader(*this) : std::make_unique<WorldOwnLoader>(*this);
     m_services.session.SetEventQueue(&m_EventQueue);
     m_services.session.SetSynchStream(&m_SynchStream);
 }
@@ -161,7 +110,7 @@ void World::DeleteCharacters()
 void World::Clear()
 {
     DeleteCharacters();
-    m_GoToPoints.clear();
+    m_area.goToPoints.clear();
     DeleteAllObjects();
     // Nothing may point into the deleted objects.
     m_areaLists = {};
@@ -176,7 +125,31 @@ void World::Clear()
 void World::ResetForLoad()
 {
     Clear();
-    ResetMembers();
+    m_SynchStream.SetLength(0);
+    m_SynchStream.Seek(0, NSysFile::begin);
+    m_synch = {};
+    m_turn = {};
+    m_flags = {};
+    m_CharacterMemory = {};
+    m_CellGrid.FreeCells();
+    m_WalkGrid.Clear();
+    m_EventQueue.Clear();
+    m_clock = {};
+    m_area = {};
+    m_pick = {};
+    m_areaLists = {};
+    m_pieces = {};
+    m_cast = {};
+    m_chase = {};
+    m_camera = {};
+    m_noPath = {};
+    m_window.stale = true;
+    m_AreaSeeding.Reset();
+    m_actions = {};
+    m_phaseFlags = {};
+    m_pRelayPending = nullptr;
+    m_drawList = {};
+    MakeParts();
 }
 
 void World::SetNameAndClasses(const char* name)
@@ -223,7 +196,7 @@ void World::NewGame()
     if (m_pTurnEngine)
         m_pTurnEngine->Start();
 
-    m_nNextArea = startArea;
+    m_turn.nextArea = startArea;
     setup.SetState(GameInstance::stateGame);
 
     // The menus' group is the players' group too: it is freed before the
@@ -281,19 +254,19 @@ WorldDog* World::Dog()
     }
     WorldPlayer* player = CurrentPlayer();
     RufkinObject* object = player ? player->Object() : nullptr;
-    if (object && object->GetOwner() == this && CurrentPlayerIndex() == m_nDogOwner)
+    if (object && object->GetOwner() == this && CurrentPlayerIndex() == m_turn.dogOwner)
         m_cast.dog->SetFollowTarget(object);
     return m_cast.dog;
 }
 
 int32_t World::SpinFunWheel()
 {
-    return Random().SpinWheel(SharedRandom::Wheel::fun, CurrentPlayerIndex(), *this, m_nFunWheelResult);
+    return Random().SpinWheel(SharedRandom::Wheel::fun, CurrentPlayerIndex(), *this, m_turn.funWheelResult);
 }
 
 int32_t World::SpinChaosWheel()
 {
-    return Random().SpinWheel(SharedRandom::Wheel::chaos, CurrentPlayerIndex(), *this, m_nChaosWheelResult);
+    return Random().SpinWheel(SharedRandom::Wheel::chaos, CurrentPlayerIndex(), *this, m_turn.chaosWheelResult);
 }
 
 bool World::Synching() const

@@ -14,15 +14,21 @@
 #include "Rules/GameEventCheck.h"
 #include "Rules/GameEventQueue.h"
 #include "Rules/GameServices.h"
-#include "Rules/SavedGameExtension.h"
 #include "Rules/TurnEngine.h"
+#include "Rules/WorldActions.h"
 #include "Rules/WorldAreaLists.h"
 #include "Rules/WorldAreaPieces.h"
+#include "Rules/WorldAreaState.h"
 #include "Rules/WorldCamera.h"
 #include "Rules/WorldCast.h"
 #include "Rules/WorldChaseState.h"
 #include "Rules/WorldDrawList.h"
+#include "Rules/WorldFrameClock.h"
+#include "Rules/WorldGameFlags.h"
+#include "Rules/WorldLoader.h"
+#include "Rules/WorldSynchState.h"
 #include "Rules/WorldTurnPhaseFlags.h"
+#include "Rules/WorldTurnState.h"
 #include "AI/QueuedAction.h"
 #include "AI/TurnContext.h"
 #include "AI/WorldChase.h"
@@ -69,7 +75,7 @@ public:
     static constexpr int32_t kCursorCommonPiece = 4;
     static constexpr int32_t kMaxInteractiveObjects = 25;
     // The first frame's time, and the view of an overlay without a size.
-    static constexpr int32_t kFirstFrameMs = 5;
+    static constexpr int32_t kFirstFrameMs = WorldFrameClock::kFirstFrameMs;
     static constexpr int32_t kDefaultViewWidth = 640;
     static constexpr int32_t kDefaultViewHeight = 424;
     // Frames for which "badpathcenter" follows an unreachable object.
@@ -97,7 +103,7 @@ public:
 
     // Deletes the game's characters, the area's objects, chase, overlay and
     // turn engine, and forgets every level object.
-    virtual void Clear();
+    void Clear();
     // Before a saved game is loaded: Clear, then every member as at
     // construction but the playfield link.
     void ResetForLoad();
@@ -126,8 +132,8 @@ public:
     GamePoint NearestFreeTile(const RufkinObject& object, int32_t x, int32_t y) const override;
     // What the villain and the dog keep for this game.
     CharacterWorld::GameMemory& Memory() noexcept override { return m_CharacterMemory; }
-    void SetMoveLock(bool lock) noexcept override { m_bMoveLock = lock; }
-    bool IsMoveLocked() const noexcept override { return m_bMoveLock; }
+    void SetMoveLock(bool lock) noexcept override { m_flags.moveLock = lock; }
+    bool IsMoveLocked() const noexcept override { return m_flags.moveLock; }
     int32_t SpinFunWheel();
     int32_t SpinChaosWheel();
 
@@ -163,29 +169,29 @@ public:
     // Areas. The level file of area 0-8, "This is an invalid area name." for
     // any other.
     static const char* AreaFileName(int32_t area) noexcept;
-    // The turn phases drive areas and the synch stream through the virtual
-    // operations below; tests of the phases record them instead.
+    // The turn phases drive areas and the synch stream through the
+    // services' loader, whose own is the operations below.
     //
     // Opens the area's level pack and loads it; a pack that cannot be opened
     // or loaded is a fatal exit. True on success.
-    virtual bool ChangeArea(int32_t area);
+    bool ChangeArea(int32_t area);
     [[nodiscard]] bool LoadArea(NSysDataDrive* pack);
     // After a load: grids, lists, placing, music.
-    virtual void SetUpArea();
+    void SetUpArea();
     // Takes the characters out (they survive), deletes the area's objects and
     // frees its resource groups; every step runs, false when a group unload
     // failed.
-    virtual bool UnloadArea();
+    bool UnloadArea();
     // Run around the next area load only; null for none.
     void SetAreaLoadCallbacks(std::function<void()> before, std::function<void()> after);
     // The next load shows the loading screen with seat's picture, and hides
     // it when done; ClearLoadScreen drops a screen that no load used.
-    virtual void SetLoadScreen(int32_t seat);
-    virtual void ClearLoadScreen();
-    bool IsAreaLoaded() const noexcept { return m_bAreaLoaded; }
+    void SetLoadScreen(int32_t seat);
+    void ClearLoadScreen();
+    bool IsAreaLoaded() const noexcept { return m_area.loaded; }
     // The frame loop has reported the loaded area (ready, in a network game).
-    void ClearAreaLoaded() noexcept { m_bAreaLoaded = false; }
-    int32_t CurrentArea() const noexcept { return m_nCurrentArea; }
+    void ClearAreaLoaded() noexcept { m_area.loaded = false; }
+    int32_t CurrentArea() const noexcept { return m_area.current; }
 
     // The characters, made from their base objects once and put in the
     // container; later calls put them in again. Null for a seat or id out of
@@ -211,7 +217,7 @@ public:
     void PlaceRedHerrings();
 
     // The load screen.
-    void SetLoadScreenSeat(int32_t seat) noexcept { m_nLoadScreenSeat = seat; }
+    void SetLoadScreenSeat(int32_t seat) noexcept { m_area.loadScreenSeat = seat; }
     void ShowAreaLoadScreen();
     void HideAreaLoadScreen();
 
@@ -223,11 +229,11 @@ public:
     [[nodiscard]] bool LoadGame(int32_t slot);
     // The end-of-turn synch stream: written by the turn owner, applied all or
     // nothing elsewhere (a bad stream keeps this machine as it was).
-    [[nodiscard]] virtual bool MultiplayerSave();
-    [[nodiscard]] virtual bool MultiplayerLoad();
+    [[nodiscard]] bool MultiplayerSave();
+    [[nodiscard]] bool MultiplayerLoad();
     // A received stream reads whole for the current player, every piece in
     // range; nothing changes.
-    [[nodiscard]] virtual bool SynchStreamParses(const std::vector<uint8_t>& bytes);
+    [[nodiscard]] bool SynchStreamParses(const std::vector<uint8_t>& bytes);
 
     // Clicks and picks. A click on the playfield (left button released) at a
     // screen point.
@@ -286,7 +292,7 @@ public:
     int32_t SeedClue(int32_t area, int32_t seat, int32_t distance, bool duplicated) override;
     int32_t SeedSnack(int32_t area, int32_t seat, int32_t distance) override;
     AreaSeeding& Seeding() noexcept override { return m_AreaSeeding; }
-    const std::vector<QueuedAction>& ActionQueue() const noexcept override { return m_ActionQueue; }
+    const std::vector<QueuedAction>& ActionQueue() const noexcept override { return m_actions.queue; }
     // The current player's voice line, and the dog's when the current player
     // owns it, appended to the action queue.
     void QueuePlayerVoice(int32_t line, uint8_t skip) override;
@@ -300,32 +306,32 @@ public:
     GameApp& App() override;
     void StartTurnClock() override;
     void StopTurnClock() override;
-    void SetDialogOpen(bool open) noexcept override { m_bDialogOpen = open; }
-    bool IsDialogOpen() const noexcept { return m_bDialogOpen; }
+    void SetDialogOpen(bool open) noexcept override { m_flags.dialogOpen = open; }
+    bool IsDialogOpen() const noexcept { return m_flags.dialogOpen; }
     void SetChaseRunning(bool running) noexcept override { m_chase.running = running; }
     bool CameraFollowsPlayer() const noexcept override { return m_camera.followsPlayer; }
     // The camera's point while it follows nobody.
     void SetCameraFixedPoint(int32_t x, int32_t y) noexcept override { m_camera.fixed = {x, y}; }
     // A getaway: the area the turn goes on in.
-    void SetPendingAndNextArea(int32_t area) noexcept override { m_nPendingArea = m_nNextArea = area; }
+    void SetPendingAndNextArea(int32_t area) noexcept override { m_turn.pendingArea = m_turn.nextArea = area; }
     // A dialog is up on the machine that acts for the current player.
-    bool IsMPWindowOpen() const noexcept override { return m_bMPWindowOpen; }
-    void SetMPWindowOpen(bool open) noexcept override { m_bMPWindowOpen = open; }
+    bool IsMPWindowOpen() const noexcept override { return m_flags.mpWindowOpen; }
+    void SetMPWindowOpen(bool open) noexcept override { m_flags.mpWindowOpen = open; }
     void SetCameraFollowsPlayer(bool follows) noexcept override { m_camera.followsPlayer = follows; }
-    int32_t DogOwner() const noexcept override { return m_nDogOwner; }
-    const std::vector<GamePoint3>& GoToPoints() const noexcept override { return m_GoToPoints; }
+    int32_t DogOwner() const noexcept override { return m_turn.dogOwner; }
+    const std::vector<GamePoint3>& GoToPoints() const noexcept override { return m_area.goToPoints; }
     const std::vector<RufkinObject*>& InteractiveObjects() const noexcept override
     {
         return m_areaLists.interactiveObjects;
     }
-    int32_t PlayingSound() const noexcept override { return m_nPlayingSound; }
+    int32_t PlayingSound() const noexcept override { return m_actions.playingSound; }
     // A suspect enters itself as it joins the world; ids outside 0-5 are ignored.
     void SetSuspect(int32_t id, WorldSuspect* suspect);
 
     // What moving characters ask.
-    int32_t GetFrameMs() const override { return m_nFrameMs; }
+    int32_t GetFrameMs() const override { return m_clock.frameMs; }
     int32_t GetPickKind() const override { return m_pick.kind; }
-    int32_t GetCurrentArea() const override { return m_nCurrentArea; }
+    int32_t GetCurrentArea() const override { return m_area.current; }
     int32_t GetCurrentPlayerIndex() const override { return CurrentPlayerIndex(); }
     Mobile_AI* GetPlayer(int32_t seat) override;
     int32_t GetPlayerArea(int32_t seat) const override { return m_AreaSeeding.GetPlayerArea(seat); }
@@ -341,7 +347,7 @@ public:
     WorldDog* CurrentDog() override { return m_cast.dog; }
     void SetVillain(WorldVillain* villain) override { m_cast.villain = villain; }
     void SetDog(WorldDog* dog) override { m_cast.dog = dog; }
-    void SetDogOwner(int32_t seat) override { m_nDogOwner = seat; }
+    void SetDogOwner(int32_t seat) override { m_turn.dogOwner = seat; }
     RufkinObject* Manhole() override { return m_areaLists.manhole; }
     bool CurrentPlayerIsHuman() const override;
     GamePoint ChaseCentre() const override;
@@ -355,7 +361,7 @@ public:
     // What level objects tell the game controller.
     bool IsChaseRunning() const override { return m_chase.running; }
     WalkGrid* GetWalkGrid() override { return &m_WalkGrid; }
-    const char* GetAreaName() const override { return AreaName(m_nCurrentArea); }
+    const char* GetAreaName() const override { return AreaName(m_area.current); }
     RufkinObject* GetCurrentPlayerObject() override;
     void AddPickable(RufkinObject* object) override;
     void AddInteractiveObject(RufkinObject* object) override;
@@ -403,6 +409,12 @@ public:
     const WorldChaseState& ChaseState() const noexcept { return m_chase; }
     const WorldCast& Cast() const noexcept { return m_cast; }
     const WorldTurnPhaseFlags& PhaseFlags() const noexcept { return m_phaseFlags; }
+    const WorldTurnState& Turn() const noexcept { return m_turn; }
+    const WorldSynchState& Synch() const noexcept { return m_synch; }
+    const WorldActions& Actions() const noexcept { return m_actions; }
+    const WorldFrameClock& Clock() const noexcept { return m_clock; }
+    const WorldAreaState& AreaState() const noexcept { return m_area; }
+    const WorldGameFlags& Flags() const noexcept { return m_flags; }
     const PlatRect& VisibleRect() const noexcept { return m_camera.visible; }
     const PlatRect& ViewRect() const noexcept { return m_window.rect; }
     // The playfield window moved or changed size: the next draw asks the
@@ -410,83 +422,31 @@ public:
     void MarkViewChanged() noexcept { m_window.stale = true; }
     const WorldCamera& Camera() const noexcept { return m_camera; }
     const NoPathFollow& NoPath() const noexcept { return m_noPath; }
-    int32_t FrameMs() const noexcept { return m_nFrameMs; }
-    bool IsGameOver() const noexcept { return m_bGameOver; }
+    int32_t FrameMs() const noexcept { return m_clock.frameMs; }
+    bool IsGameOver() const noexcept { return m_flags.gameOver; }
     // The winner and exit dialogs end the game: the next update reports it.
-    void SetGameOver() noexcept { m_bGameOver = true; }
+    void SetGameOver() noexcept { m_flags.gameOver = true; }
     bool Synching() const;
     NSysMemFile& SynchStream() noexcept { return m_SynchStream; }
 
 protected:
-    // The bookkeeping of the running game. Initial values as a new game
-    // starts.
-    bool m_bForceBudgetSpent = false;
-    NSysMemFile m_SynchStream{1024};
-    bool m_bEndTurnPacketIn = false;
-    uint32_t m_uEndTurnWaitStart = 0;
-    bool m_bLocalReadyToEnd = false;
-    bool m_bSynchDone = false;
-    int32_t m_nFunWheelResult = 0;
-    int32_t m_nChaosWheelResult = 0;
-    int32_t m_nManholeArea = kNoArea;
-    int32_t m_nPickClue = kNoClue;
-    int32_t m_nDogOwner = 3;
-    CharacterWorld::GameMemory m_CharacterMemory;
-    bool m_bMoveLock = false;
-    CellGrid m_CellGrid;
-    WalkGrid m_WalkGrid;
-    bool m_bAreaLoaded = false;
-    GameEventQueue m_EventQueue;
-    int32_t m_nFrameMs = kFirstFrameMs;
-    uint32_t m_uLastFrameTime = 0;
-    bool m_bHaveFrameTime = false;
-    // The machines whose ready for the current wait is in.
-    int8_t m_nReadyCount = 0;
-    // The readies that arrived from each seat, and last the host's own, and
-    // the waits that all_ready ended: each machine reports once per wait, in
-    // order, so its k-th ready answers the k-th wait whenever it arrives; no
-    // count runs more than one wait ahead of the waits ended.
-    std::array<int32_t, kSeats + 1> m_ReadiesIn{};
-    int32_t m_nWaitsEnded = 0;
-    std::vector<GamePoint3> m_GoToPoints;
-    PendingPick m_pick;
-    WorldAreaLists m_areaLists;
-    WorldAreaPieces m_pieces;
-    WorldCast m_cast;
-    WorldChaseState m_chase;
-    int32_t m_nNextArea = kNoArea;
-    bool m_bSuspectReached = false;
-    int32_t m_nPendingArea = kNoArea;
-    bool m_bGameOver = false;
-    bool m_bDialogOpen = false;
-    bool m_bMPWindowOpen = false;
-    WorldCamera m_camera;
-    NoPathFollow m_noPath;
-    PlayfieldWindow m_window;
-    int32_t m_nCurrentArea = kNoArea;
-    std::unique_ptr<WorldOverlay> m_pOverlay;
-    std::unique_ptr<TurnEngine> m_pTurnEngine;
-    AreaSeeding m_AreaSeeding;
-    std::vector<QueuedAction> m_ActionQueue;
-    bool m_bActionStarted = false;
-    int32_t m_nPlayingSound = QueuedAction::kNoSound;
-    std::function<void()> m_pfnBeforeAreaLoad;
-    std::function<void()> m_pfnAfterAreaLoad;
-    int32_t m_nLoadScreenSeat = kNoPlayer;
-    WorldTurnPhaseFlags m_phaseFlags;
-    // The turn state a loaded game was saved in, until its area is loaded
-    // (10, the engine's "not started": none).
-    int32_t m_nResumeState = 10;
-    // The generator's state before a hand-over that built the next player's
-    // area drew, kept until the next frame starts. A game saved meanwhile
-    // carries it: its load builds the area again, with the same draws.
-    std::optional<uint32_t> m_HandOverSeed;
-    // A loaded game's record beyond the fixed layout, until its area is built.
-    std::optional<SavedGameExtension> m_LoadedExtension;
+    // The groups whole, for worlds that tests start in a given state: only
+    // the test world's builders set them.
+    WorldCast& CastToSet() noexcept { return m_cast; }
+    WorldCamera& CameraToSet() noexcept { return m_camera; }
+    PlayfieldWindow& WindowToSet() noexcept { return m_window; }
+    PendingPick& PickToSet() noexcept { return m_pick; }
+    WorldAreaLists& AreaListsToSet() noexcept { return m_areaLists; }
+    WorldAreaPieces& AreaPiecesToSet() noexcept { return m_pieces; }
+    WorldTurnPhaseFlags& PhaseFlagsToSet() noexcept { return m_phaseFlags; }
+    WorldTurnState& TurnStateToSet() noexcept { return m_turn; }
+    WorldSynchState& SynchStateToSet() noexcept { return m_synch; }
+    WorldActions& ActionsToSet() noexcept { return m_actions; }
+    WorldFrameClock& FrameClockToSet() noexcept { return m_clock; }
+    WorldAreaState& AreaStateToSet() noexcept { return m_area; }
+    void SetEngine(std::unique_ptr<TurnEngine> engine) noexcept { m_pTurnEngine = std::move(engine); }
 
 private:
-    friend class ChaseSequence;
-
     struct PickClass {
         int32_t kind = kNoPick;
         int32_t index = -1;
@@ -579,12 +539,9 @@ private:
     void ArriveByManhole(WorldPlayer& player);
     void MarkExploredArea(WorldPlayer& player, int32_t area);
     void ReportReady();
-    void ResetTurnPhases();
     // Completes the action queue's head.
     void DropHead();
 
-    // Every member to its value at construction; the playfield link stays.
-    void ResetMembers();
     // Takes the object out of the container when it is there (by identity,
     // whatever its records say).
     void TakeOut(RufkinObject* object);
@@ -623,6 +580,38 @@ private:
     // be out of step with the others, so the game stops as for a lost session.
     void StopOutOfStep();
     void ExecutePhantomResult(const GameEvent& event);
+
+    // What the members' initialisers cannot make: the chase, overlay and
+    // loader made through the services, and the session's links into this
+    // game.
+    void MakeParts();
+
+    // The state of the running game, each group with its values as a new
+    // game starts.
+    NSysMemFile m_SynchStream{1024};
+    WorldSynchState m_synch;
+    WorldTurnState m_turn;
+    WorldGameFlags m_flags;
+    CharacterWorld::GameMemory m_CharacterMemory;
+    CellGrid m_CellGrid;
+    WalkGrid m_WalkGrid;
+    GameEventQueue m_EventQueue;
+    WorldFrameClock m_clock;
+    WorldAreaState m_area;
+    PendingPick m_pick;
+    WorldAreaLists m_areaLists;
+    WorldAreaPieces m_pieces;
+    WorldCast m_cast;
+    WorldChaseState m_chase;
+    WorldCamera m_camera;
+    NoPathFollow m_noPath;
+    PlayfieldWindow m_window;
+    std::unique_ptr<WorldOverlay> m_pOverlay;
+    std::unique_ptr<TurnEngine> m_pTurnEngine;
+    std::unique_ptr<WorldLoader> m_loader;
+    AreaSeeding m_AreaSeeding;
+    WorldActions m_actions;
+    WorldTurnPhaseFlags m_phaseFlags;
 
     GameServices m_services;
     const QueuedEvent* m_pRelayPending = nullptr;

@@ -41,29 +41,29 @@ void ReleaseAnimation(const RufkinObject& object, int32_t id)
 
 bool World::IsActionQueueBusy() const
 {
-    return !m_ActionQueue.empty() || m_nPlayingSound != QueuedAction::kNoSound;
+    return !m_actions.queue.empty() || m_actions.playingSound != QueuedAction::kNoSound;
 }
 
 void World::DropHead()
 {
-    m_ActionQueue.erase(m_ActionQueue.begin());
-    m_bActionStarted = false;
+    m_actions.queue.erase(m_actions.queue.begin());
+    m_actions.started = false;
 }
 
 void World::RunActionQueue()
 {
     GameSound& sound = m_services.sound;
-    if (m_nPlayingSound != QueuedAction::kNoSound && !sound.IsTransientPlaying(m_nPlayingSound))
-        m_nPlayingSound = QueuedAction::kNoSound;
+    if (m_actions.playingSound != QueuedAction::kNoSound && !sound.IsTransientPlaying(m_actions.playingSound))
+        m_actions.playingSound = QueuedAction::kNoSound;
 
     for (;;) {
-        if (m_ActionQueue.empty()) {
+        if (m_actions.queue.empty()) {
             // The sequences are short and rare: keep no storage between them.
-            if (m_ActionQueue.capacity() != 0)
-                std::vector<QueuedAction>().swap(m_ActionQueue);
+            if (m_actions.queue.capacity() != 0)
+                std::vector<QueuedAction>().swap(m_actions.queue);
             return;
         }
-        const QueuedAction head = m_ActionQueue.front();
+        const QueuedAction head = m_actions.queue.front();
         const bool needsObject = head.type == QueuedAction::typeAnimation || head.type == QueuedAction::typeHide ||
                                  head.type == QueuedAction::typeShow;
         if (needsObject && !head.object) {
@@ -74,7 +74,7 @@ void World::RunActionQueue()
         switch (head.type) {
         case QueuedAction::typeAnimation: {
             RufkinObject& object = *head.object;
-            if (m_bActionStarted) {
+            if (m_actions.started) {
                 if (!AtLastFrame(object))
                     return;
                 DropHead();
@@ -91,7 +91,7 @@ void World::RunActionQueue()
                 DropHead();
                 continue;
             }
-            m_bActionStarted = true;
+            m_actions.started = true;
             return;
         }
         case QueuedAction::typeHide:
@@ -105,7 +105,7 @@ void World::RunActionQueue()
             DropHead();
             continue;
         case QueuedAction::typeSound: {
-            if (m_nPlayingSound != QueuedAction::kNoSound)
+            if (m_actions.playingSound != QueuedAction::kNoSound)
                 return;
             if (head.skip == 1 && m_services.ui.IsHelpShown()) {
                 DropHead();
@@ -113,7 +113,7 @@ void World::RunActionQueue()
             }
             // At full volume wherever the listener is.
             sound.PlayTransient(head.sound, false, 0, 0);
-            m_nPlayingSound = head.sound;
+            m_actions.playingSound = head.sound;
             DropHead();
             return;
         }

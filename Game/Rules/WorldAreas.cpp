@@ -37,14 +37,14 @@ const char* World::AreaFileName(int32_t area) noexcept
 
 void World::SetAreaLoadCallbacks(std::function<void()> before, std::function<void()> after)
 {
-    m_pfnBeforeAreaLoad = std::move(before);
-    m_pfnAfterAreaLoad = std::move(after);
+    m_area.beforeLoad = std::move(before);
+    m_area.afterLoad = std::move(after);
 }
 
 bool World::ChangeArea(int32_t area)
 {
     const NSysString path = m_services.app.LevelsFolder() + AreaFileName(area);
-    m_nCurrentArea = area;
+    m_area.current = area;
     bool loaded = false;
     {
         NSysDataDrive pack(kPackEntries);
@@ -56,14 +56,14 @@ bool World::ChangeArea(int32_t area)
         ErrorStringTable::Get().FatalExit(kLevelMessage, {static_cast<const char*>(path)});
         return false;
     }
-    m_pfnBeforeAreaLoad = nullptr;
-    m_pfnAfterAreaLoad = nullptr;
+    m_area.beforeLoad = nullptr;
+    m_area.afterLoad = nullptr;
     SetProgressCallback(nullptr);
     // The frame after a load starts the frame clock again, also after the
     // first load of a game, which no unload preceded.
-    m_uLastFrameTime = 0;
-    m_bHaveFrameTime = false;
-    m_bAreaLoaded = true;
+    m_clock.lastFrameTime = 0;
+    m_clock.haveFrameTime = false;
+    m_area.loaded = true;
     return true;
 }
 
@@ -71,8 +71,8 @@ bool World::LoadArea(NSysDataDrive* pack)
 {
     NSysLog("\nBeginning area load.\n\n");
     const uint32_t start = m_services.stopwatch.Elapsed();
-    if (m_pfnBeforeAreaLoad)
-        m_pfnBeforeAreaLoad();
+    if (m_area.beforeLoad)
+        m_area.beforeLoad();
     m_services.app.SetResourceGroup(AreaTables::kLevelGroup);
     if (!LoadLevel(pack))
         return false;
@@ -83,7 +83,7 @@ bool World::LoadArea(NSysDataDrive* pack)
     if (m_services.setup.GetDifficulty() != GameInstance::difficultyEasy && !LoadRedHerrings())
         return false;
 
-    const int32_t area = m_nCurrentArea;
+    const int32_t area = m_area.current;
     int32_t entering = CurrentPlayerIndex();
     if (m_pTurnEngine && m_pTurnEngine->State() == TurnEngine::stateTurnEnd)
         entering = m_pTurnEngine->NextPlayer();
@@ -101,8 +101,8 @@ bool World::LoadArea(NSysDataDrive* pack)
 
     const auto elapsed = static_cast<int32_t>(m_services.stopwatch.Elapsed() - start);
     NSysLog("Level load time: %d:%d:%d.\n\n", elapsed / 60000, (elapsed % 60000) / 1000, (elapsed % 60000) % 1000);
-    if (m_pfnAfterAreaLoad)
-        m_pfnAfterAreaLoad();
+    if (m_area.afterLoad)
+        m_area.afterLoad();
     m_services.ui.RedrawBottomBar();
     return true;
 }
@@ -119,7 +119,7 @@ bool World::LoadRedHerrings()
 
 bool World::LoadDynamicObjects(bool components)
 {
-    const int32_t area = m_nCurrentArea;
+    const int32_t area = m_area.current;
     if (!IsArea(area))
         return true;
     const std::vector<int32_t>& ids = components ? m_AreaSeeding.Components(area) : m_AreaSeeding.RedHerrings(area);
@@ -181,7 +181,7 @@ void World::SetUpArea()
     m_areaLists = {};
     m_areaLists.interactiveObjects.reserve(kMaxInteractiveObjects);
     m_areaLists.areaSigns.reserve(kAreaSignCapacity);
-    m_GoToPoints.clear();
+    m_area.goToPoints.clear();
     for (int32_t i = 0; i < GetObjectCount(); ++i) {
         auto* object = static_cast<RufkinObject*>(GetObject(i));
         object->ApplyProperties();
@@ -197,7 +197,7 @@ void World::SetUpArea()
 
     if (m_cast.villain)
         m_cast.villain->SetVisible(false);
-    m_services.sound.PlayCdTrack(AreaTables::CdTrack(m_nCurrentArea));
+    m_services.sound.PlayCdTrack(AreaTables::CdTrack(m_area.current));
 }
 
 void World::ForgetAreaObjects()
@@ -222,7 +222,7 @@ bool World::UnloadArea()
         TakeOut(object);
     }
     // Queued steps on objects about to go are dropped.
-    std::erase_if(m_ActionQueue, [&](const QueuedAction& action) {
+    std::erase_if(m_actions.queue, [&](const QueuedAction& action) {
         return action.object && std::find(survivors.begin(), survivors.end(), action.object) == survivors.end();
     });
 
@@ -230,12 +230,12 @@ bool World::UnloadArea()
     m_services.sound.StopAll();
     m_services.sound.StopAllChannels();
     unloaded = m_services.app.UnloadResourceGroup(AreaTables::kPlayerGroup) && unloaded;
-    if (IsArea(m_nCurrentArea) && Suspect(m_AreaSeeding.AreaSuspect(m_nCurrentArea))) {
+    if (IsArea(m_area.current) && Suspect(m_AreaSeeding.AreaSuspect(m_area.current))) {
         // The suspect leaves without a place, as before it was first placed:
         // else its footprint would come back with the area, at the last place
         // it walked to, and the players placed before it would avoid a tile
         // that nobody holds.
-        Suspect(m_AreaSeeding.AreaSuspect(m_nCurrentArea))->Object()->SetPosition(0, 0, 0);
+        Suspect(m_AreaSeeding.AreaSuspect(m_area.current))->Object()->SetPosition(0, 0, 0);
         m_services.sound.StopAllChannels();
         unloaded = m_services.app.UnloadResourceGroup(AreaTables::kSuspectGroup) && unloaded;
     }
@@ -247,9 +247,9 @@ bool World::UnloadArea()
 
     m_CellGrid.Clear();
     m_WalkGrid.Clear();
-    m_uLastFrameTime = 0;
-    m_bHaveFrameTime = false;
-    m_bAreaLoaded = false;
+    m_clock.lastFrameTime = 0;
+    m_clock.haveFrameTime = false;
+    m_area.loaded = false;
     return unloaded;
 }
 
@@ -261,19 +261,19 @@ void World::SetLoadScreen(int32_t seat)
 
 void World::ClearLoadScreen()
 {
-    m_pfnBeforeAreaLoad = nullptr;
-    m_pfnAfterAreaLoad = nullptr;
-    m_nLoadScreenSeat = kNoPlayer;
+    m_area.beforeLoad = nullptr;
+    m_area.afterLoad = nullptr;
+    m_area.loadScreenSeat = kNoPlayer;
 }
 
 void World::ShowAreaLoadScreen()
 {
-    m_services.ui.ShowLoadScreen(m_nLoadScreenSeat);
+    m_services.ui.ShowLoadScreen(m_area.loadScreenSeat);
     m_services.app.PresentFrame();
 }
 
 void World::HideAreaLoadScreen()
 {
-    m_nLoadScreenSeat = kNoPlayer;
+    m_area.loadScreenSeat = kNoPlayer;
     m_services.ui.HideCurrentDialog();
 }

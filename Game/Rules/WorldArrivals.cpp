@@ -97,7 +97,7 @@ void World::HandleWalkDoneEvent()
 
 void World::Queue(int32_t type, RufkinObject* object, int32_t animation, int32_t sound, uint8_t skip)
 {
-    m_ActionQueue.push_back({type, object, animation, sound, skip});
+    m_actions.queue.push_back({type, object, animation, sound, skip});
 }
 
 void World::QueuePlayerVoice(int32_t line, uint8_t skip)
@@ -108,7 +108,7 @@ void World::QueuePlayerVoice(int32_t line, uint8_t skip)
 
 WorldDog* World::OwnedDog()
 {
-    return CurrentPlayer() && CurrentPlayerIndex() == m_nDogOwner ? Dog() : nullptr;
+    return CurrentPlayer() && CurrentPlayerIndex() == m_turn.dogOwner ? Dog() : nullptr;
 }
 
 void World::QueueDogVoice(int32_t line)
@@ -158,8 +158,8 @@ int32_t World::ClueFound(const SeededSpot& spot)
         clue = spot.clue;
     else if (DecidesFor(seat))
         clue = RandomClue(seat);
-    else if (m_nPickClue >= 0 && m_nPickClue < kNoClue)
-        clue = m_nPickClue;
+    else if (m_turn.pickClue >= 0 && m_turn.pickClue < kNoClue)
+        clue = m_turn.pickClue;
     return clue == kNoClue ? spot.clue : clue;
 }
 
@@ -172,7 +172,7 @@ void World::HandleObjectPick()
     }
     const int32_t index = m_pick.index;
     RufkinObject* object = m_pick.object;
-    const SeededSpot spot = m_AreaSeeding.TakeSpot(CurrentPlayerIndex(), m_nCurrentArea, index);
+    const SeededSpot spot = m_AreaSeeding.TakeSpot(CurrentPlayerIndex(), m_area.current, index);
     const int32_t kind = m_pTurnEngine ? m_pTurnEngine->FilterSeedKind(spot.kind) : spot.kind;
     if (kind < SeededSpot::kindClue || kind > SeededSpot::kindBadEvent) {
         NSysLog("Got interactive object pick that wasn't seeded\n");
@@ -230,7 +230,7 @@ void World::StartVillainSpawn(WorldPlayer& player)
 
 void World::HandleSuspectPick(bool remote)
 {
-    if (m_bSuspectReached)
+    if (m_turn.suspectReached)
         return;
     WorldPlayer* player = CurrentPlayer();
     WorldSuspect* suspect = AreaSuspect();
@@ -259,7 +259,7 @@ void World::HandleSuspectPick(bool remote)
     QueueAnimation(suspectObject, kSuspectFacingAnimation + facing);
 
     if (!IsNetworkGame()) {
-        m_bSuspectReached = true;
+        m_turn.suspectReached = true;
         return;
     }
     const int32_t seat = CurrentPlayerIndex();
@@ -270,14 +270,14 @@ void World::HandleSuspectPick(bool remote)
         ClearPendingPick();
         player->SetGoalState(WorldPlayer::kGoalNone);
     } else {
-        m_bSuspectReached = true;
+        m_turn.suspectReached = true;
     }
 }
 
 void World::HandleTrapComponentPick()
 {
     WorldPlayer* player = CurrentPlayer();
-    const int32_t area = m_nCurrentArea;
+    const int32_t area = m_area.current;
     const int32_t index = m_pick.index;
     const bool present = IsArea(area) && index >= 0 &&
                          static_cast<size_t>(index) < m_AreaSeeding.ComponentVisible(area).size() &&
@@ -332,11 +332,11 @@ void World::HandleRedHerringPick()
 // Budget spent at once on the other machines when the deciding one said so.
 void World::ForceBudgetSpent()
 {
-    if (!m_bForceBudgetSpent)
+    if (!m_turn.forceBudgetSpent)
         return;
     if (m_pTurnEngine)
         m_pTurnEngine->SetState(TurnEngine::stateBudgetSpent);
-    m_bForceBudgetSpent = false;
+    m_turn.forceBudgetSpent = false;
 }
 
 bool World::BudgetSpent() const
@@ -382,8 +382,8 @@ void World::HandleAreaSignPick()
         return;
     }
     if (m_pTurnEngine->SetState(TurnEngine::stateAreaChange) == TurnEngine::stateAreaChange) {
-        m_nPendingArea = destination;
-        m_nNextArea = destination;
+        m_turn.pendingArea = destination;
+        m_turn.nextArea = destination;
     }
     m_pTurnEngine->CheckBudget();
     OwnerPosts({GameEvent::typeAreaSignPick, destination, BudgetSpent() ? 1 : 0});

@@ -34,7 +34,7 @@ bool IsRare(int32_t id) noexcept
 
 bool World::IsSpotSeeded(int32_t index) const
 {
-    return m_AreaSeeding.IsSpotSeeded(CurrentPlayerIndex(), m_nCurrentArea, index);
+    return m_AreaSeeding.IsSpotSeeded(CurrentPlayerIndex(), m_area.current, index);
 }
 
 RufkinObject* World::FirstOpenableObject(int32_t& index) const
@@ -194,7 +194,7 @@ int32_t World::WhereIsComponent(int32_t id) const
 void World::ReturnComponentToArea(int32_t area, int32_t index)
 {
     m_AreaSeeding.ShowComponent(area, index);
-    if (area != m_nCurrentArea || index < 0)
+    if (area != m_area.current || index < 0)
         return;
     const auto i = static_cast<size_t>(index);
     const std::vector<RufkinObject*>& tiles = m_areaLists.trapStartTiles;

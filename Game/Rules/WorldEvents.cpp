@@ -91,10 +91,10 @@ bool World::IsHeld(const GameEvent& event) const
     // to load (the first of the game, or one it changes to): the walk waits
     // for it rather than moving the suspect of the area being left.
     if ((event.type == GameEvent::typeSusGotoPoint || event.type == GameEvent::typeSusStartGotoPoint) &&
-        m_nNextArea != kNoArea && m_pTurnEngine && m_pTurnEngine->State() == TurnEngine::stateAreaChange)
+        m_turn.nextArea != kNoArea && m_pTurnEngine && m_pTurnEngine->State() == TurnEngine::stateAreaChange)
         return true;
     // Nothing runs between the owner's end of turn and the synch it starts.
-    return Synching() && m_bEndTurnPacketIn;
+    return Synching() && m_synch.endTurnPacketIn;
 }
 
 EventCheckFacts World::CheckFacts() const
@@ -108,7 +108,7 @@ EventCheckFacts World::CheckFacts() const
         facts.seatHasPlayer[static_cast<size_t>(seat)] = m_cast.players[static_cast<size_t>(seat)] != nullptr;
     }
     facts.walkGrid = &m_WalkGrid;
-    facts.goToPointCount = static_cast<int32_t>(m_GoToPoints.size());
+    facts.goToPointCount = static_cast<int32_t>(m_area.goToPoints.size());
     facts.manhole = m_areaLists.manhole != nullptr;
     facts.areaSuspect = AreaSuspect() != nullptr;
     return facts;
@@ -127,7 +127,7 @@ void World::RunQueued(QueuedEvent& queued)
         return;
     }
     if (queued.event.type == GameEvent::typeEndTurn && Synching() && !queued.origin.local &&
-        !SynchStreamParses(queued.synch)) {
+        !m_loader->SynchStreamParses(queued.synch)) {
         // The host refuses it before it runs or goes on, so the turn stays
         // with its seat everywhere. The host relays only streams it read, so
         // a client given one it cannot read no longer follows the game.
@@ -184,9 +184,9 @@ void World::CountReady(int32_t seat)
     // A machine answers at most this wait and the next: it cannot pass a
     // wait that has not ended, so further readies are a peer's fault and
     // must not answer waits ahead for it.
-    if (m_ReadiesIn[machine] > m_nWaitsEnded + 1)
+    if (m_synch.readiesIn[machine] > m_synch.waitsEnded + 1)
         return;
-    ++m_ReadiesIn[machine];
+    ++m_synch.readiesIn[machine];
     PostAllReadyWhenComplete();
 }
 
@@ -197,8 +197,8 @@ void World::CountReady(int32_t seat)
 void World::PostAllReadyWhenComplete()
 {
     const int32_t own = m_services.session.OwnSlot();
-    const int32_t wait = m_nWaitsEnded + 1;
-    const auto answered = [&](size_t machine) { return m_ReadiesIn[machine] >= wait; };
+    const int32_t wait = m_synch.waitsEnded + 1;
+    const auto answered = [&](size_t machine) { return m_synch.readiesIn[machine] >= wait; };
     bool complete = answered(kOwnReady);
     int8_t count = complete ? 1 : 0;
     for (int32_t seat = 0; seat < kSeats; ++seat) {
@@ -208,10 +208,10 @@ void World::PostAllReadyWhenComplete()
         complete = complete && in;
         count = static_cast<int8_t>(count + (in ? 1 : 0));
     }
-    m_nReadyCount = count;
+    m_synch.readyCount = count;
     if (!complete)
         return;
-    m_nWaitsEnded = wait;
+    m_synch.waitsEnded = wait;
     PostEvent({GameEvent::typeAllReady}, true);
     // Readies already in for the next wait show in its count.
     PostAllReadyWhenComplete();
@@ -244,9 +244,9 @@ bool World::DropPlayer(int32_t seat)
             engine->SetState(TurnEngine::stateTurnEnd);
             engine->SetTurnEndAnnounced(true);
         }
-        m_bEndTurnPacketIn = true;
-        m_bSynchDone = true;
-        m_bLocalReadyToEnd = true;
+        m_synch.endTurnPacketIn = true;
+        m_synch.synchDone = true;
+        m_synch.localReadyToEnd = true;
     } else if (engine && engine->State() == TurnEngine::statePaused) {
         engine->Resume();
     }
@@ -258,7 +258,7 @@ bool World::DropPlayer(int32_t seat)
     setup.SetPlayerName(seat, "");
     // A wait for the machines that lacked only this player is over.
     if (setup.GetGameMode() == GameInstance::modeNetwork && m_services.session.IsHost()) {
-        m_ReadiesIn[static_cast<size_t>(seat)] = 0;
+        m_synch.readiesIn[static_cast<size_t>(seat)] = 0;
         PostAllReadyWhenComplete();
     }
     return true;
@@ -291,7 +291,7 @@ void World::DogFollowsCurrentPlayer()
 
 WorldSuspect* World::AreaSuspect() const
 {
-    return Suspect(m_AreaSeeding.AreaSuspect(m_nCurrentArea));
+    return Suspect(m_AreaSeeding.AreaSuspect(m_area.current));
 }
 
 void World::ExecuteIndexedPick(const GameEvent& event, const std::vector<RufkinObject*>& list, const char* what)
@@ -316,7 +316,7 @@ void World::ExecuteIndexedPick(const GameEvent& event, const std::vector<RufkinO
     }
     AcceptEvent();
     if (isObjectPick)
-        m_nPickClue = event.b;
+        m_turn.pickClue = event.b;
     WalkToPick(object);
 }
 
@@ -334,7 +334,7 @@ void World::ExecuteEvent(const GameEvent& event)
         m_services.session.ResetSlots();
         m_services.setup.Reset();
         m_services.setup.SetStartOrLoad(false);
-        m_bGameOver = true;
+        m_flags.gameOver = true;
         if (engine)
             engine->Resume();
         break;
@@ -381,7 +381,7 @@ void World::ExecuteEvent(const GameEvent& event)
             target->FinishChaosSpin();
         break;
     case GameEvent::typeFunWheelResult:
-        m_nFunWheelResult = event.a;
+        m_turn.funWheelResult = event.a;
         m_services.ui.StartWheelSpin(SharedRandom::Wheel::fun);
         DogFollowsCurrentPlayer();
         break;
@@ -392,7 +392,7 @@ void World::ExecuteEvent(const GameEvent& event)
                 player->AddSnacks(-1);
             m_services.ui.Bar().ShowHint(kHintSnackSpent);
         } else {
-            m_nChaosWheelResult = event.b;
+            m_turn.chaosWheelResult = event.b;
             NSysLog("SPINNING CHAOS WHEEL\n");
             m_services.ui.StartWheelSpin(SharedRandom::Wheel::chaos);
             DogFollowsCurrentPlayer();
@@ -404,8 +404,8 @@ void World::ExecuteEvent(const GameEvent& event)
         break;
     case GameEvent::typeManholePick: {
         if (event.b == 1)
-            m_bForceBudgetSpent = true;
-        m_nManholeArea = event.a;
+            m_turn.forceBudgetSpent = true;
+        m_turn.manholeArea = event.a;
         const char* name = AreaName(event.a);
         NSysLog("Got manhole pick event -- setting manhole area to go to to %s\n", name ? name : "(none)");
         if (player)
@@ -436,7 +436,7 @@ void World::ExecuteEvent(const GameEvent& event)
     case GameEvent::typeMpWindowOpen:
         if (event.a == 0 && player)
             player->SetTimeLeft(event.b);
-        m_bMPWindowOpen = event.a != 0;
+        m_flags.mpWindowOpen = event.a != 0;
         NSysLog("Got MP packet for multiplayer window open with data %d\n", event.a);
         break;
     case GameEvent::typeEndTurn:
@@ -448,7 +448,7 @@ void World::ExecuteEvent(const GameEvent& event)
         break;
     case GameEvent::typeAreaSignPick: {
         if (event.b == 1)
-            m_bForceBudgetSpent = true;
+            m_turn.forceBudgetSpent = true;
         RufkinObject* sign = AreaSignFor(event.a);
         if (sign && AIPickCheck(sign))
             WalkToPick(sign);
@@ -497,14 +497,14 @@ void World::ExecuteEndTurn()
         engine->SetTurnEndAnnounced(true);
     if (!Synching())
         return;
-    m_bEndTurnPacketIn = true;
-    if (m_bLocalReadyToEnd) {
+    m_synch.endTurnPacketIn = true;
+    if (m_synch.localReadyToEnd) {
         NSysLog("SynchEndTurn because got packet & local was already ready\n");
         SynchEndTurn(true);
     } else {
         NSysLog("Got end turn packet, but we're not ready yet\n");
-        m_uEndTurnWaitStart = m_services.stopwatch.Elapsed();
-        m_bSynchDone = false;
+        m_synch.endTurnWaitStart = m_services.stopwatch.Elapsed();
+        m_synch.synchDone = false;
     }
 }
 

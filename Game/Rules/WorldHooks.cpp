@@ -46,7 +46,7 @@ void World::AddAreaSign(int32_t area, RufkinObject* object)
 
 void World::AddGoToPoint(int32_t x, int32_t y, int32_t z)
 {
-    m_GoToPoints.push_back({x, y, z});
+    m_area.goToPoints.push_back({x, y, z});
 }
 
 void World::AddStartTile(RufkinObject* object, int32_t list)

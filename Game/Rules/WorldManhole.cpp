@@ -53,8 +53,8 @@ void World::HandleManholePick()
     if (m_pTurnEngine->SetState(TurnEngine::stateAreaChange) == TurnEngine::stateAreaChange) {
         destination = ManholeDestination(seat);
         if (IsArea(destination)) {
-            m_nNextArea = destination;
-            m_nPendingArea = destination;
+            m_turn.nextArea = destination;
+            m_turn.pendingArea = destination;
             player->SetCameByManhole(true);
             QueueManholeDescent(*player, *manhole);
         }
@@ -63,7 +63,7 @@ void World::HandleManholePick()
     OwnerPosts({GameEvent::typeManholePick, destination, BudgetSpent() ? 1 : 0});
     ForceBudgetSpent();
     ClearPendingPick();
-    m_bMoveLock = true;
+    m_flags.moveLock = true;
 }
 
 int32_t World::ManholeDestination(int32_t seat)
@@ -71,12 +71,12 @@ int32_t World::ManholeDestination(int32_t seat)
     std::array<int32_t, kAreas - 1> others{};
     size_t next = 0;
     for (int32_t area = 0; area < kAreas; ++area) {
-        if (area != m_nCurrentArea && next < others.size())
+        if (area != m_area.current && next < others.size())
             others[next++] = area;
     }
     if (!DecidesFor(seat)) {
-        const int32_t area = m_nManholeArea;
-        if (!IsArea(area) || area == m_nCurrentArea) {
+        const int32_t area = m_turn.manholeArea;
+        if (!IsArea(area) || area == m_area.current) {
             NSysLog("NET ERROR: manhole area %d from network is not another area\n", area);
             return kNoArea;
         }

@@ -146,13 +146,13 @@ void World::OrderMove(int32_t /*button*/, const GamePoint& screen, const GamePoi
         return;
     if (!CurrentPlayerIsHuman())
         return;
-    if (m_window.rect.right == m_window.rect.left || m_bDialogOpen)
+    if (m_window.rect.right == m_window.rect.left || m_flags.dialogOpen)
         return;
-    if (m_bMoveLock) {
-        if (!m_ActionQueue.empty() || m_nPlayingSound != QueuedAction::kNoSound || !player->Object()->IsVisible())
+    if (m_flags.moveLock) {
+        if (!m_actions.queue.empty() || m_actions.playingSound != QueuedAction::kNoSound || !player->Object()->IsVisible())
             return;
         m_camera.followsPlayer = true;
-        m_bMoveLock = false;
+        m_flags.moveLock = false;
     }
     GamePoint3 target = world;
     if (m_chase.running) {
@@ -269,7 +269,7 @@ void World::SendToManhole(const GamePoint3& target)
 
 void World::SendDogToManhole()
 {
-    if (CurrentPlayerIndex() != m_nDogOwner)
+    if (CurrentPlayerIndex() != m_turn.dogOwner)
         return;
     WorldDog* dog = Dog();
     Mobile_AI* mover = dog ? dog->Mobile() : nullptr;
@@ -292,7 +292,7 @@ void World::SendDogToManhole()
 
 int32_t World::PickKindAt(const GamePoint& screen)
 {
-    if (screen.y >= kBottomBarTop || m_bDialogOpen || m_services.ui.DialogCurrent())
+    if (screen.y >= kBottomBarTop || m_flags.dialogOpen || m_services.ui.DialogCurrent())
         return kNoPick;
     const ScreenPoint p{int64_t{screen.x} + m_camera.visible.left, int64_t{screen.y} + m_camera.visible.top};
     for (RufkinObject* object : m_areaLists.pickables) {
@@ -305,7 +305,7 @@ int32_t World::PickKindAt(const GamePoint& screen)
         if (pick.kind == kNoPick)
             continue;
         if (pick.kind == kPickInteractive) {
-            const SeededSpot spot = m_AreaSeeding.Spot(CurrentPlayerIndex(), m_nCurrentArea, pick.index);
+            const SeededSpot spot = m_AreaSeeding.Spot(CurrentPlayerIndex(), m_area.current, pick.index);
             if (spot.dynamic != 1)
                 return kCursorUnopened;
             return spot.kind == SeededSpot::kindClue ? kCursorOpenedClue : kCursorOpenedOther;

@@ -63,7 +63,7 @@ GamePoint World::PointFromArea(WorldPlayer& player, int32_t fromArea) const
     GamePoint point{object.GetX(), object.GetY()};
     if (!IsArea(fromArea)) {
         NSysLog("Placing character by old method because it has started in this area\n");
-    } else if (fromArea == m_nCurrentArea) {
+    } else if (fromArea == m_area.current) {
         NSysLog("Uh, we shouldn't be here?  Our last area is our current area -- reverting to old placement method "
                 "for character\n");
     } else if (const std::vector<RufkinObject*>& entries = m_areaLists.entryTiles[static_cast<size_t>(fromArea)];
@@ -87,7 +87,7 @@ GamePoint World::PointFromArea(WorldPlayer& player, int32_t fromArea) const
 
 void World::PlacePlayers()
 {
-    const int32_t area = m_nCurrentArea;
+    const int32_t area = m_area.current;
     const int32_t current = CurrentPlayerIndex();
     for (int32_t seat = 0; seat < kSeats; ++seat) {
         WorldPlayer* player = m_cast.players[static_cast<size_t>(seat)];
@@ -121,7 +121,7 @@ void World::PlacePlayers()
 
 void World::PlaceAreaSuspect()
 {
-    const int32_t id = IsArea(m_nCurrentArea) ? m_AreaSeeding.AreaSuspect(m_nCurrentArea) : kSuspects;
+    const int32_t id = IsArea(m_area.current) ? m_AreaSeeding.AreaSuspect(m_area.current) : kSuspects;
     NSysLog("Area suspect is %d\n", id);
     WorldSuspect* suspect = Suspect(id);
     if (!suspect)
@@ -169,8 +169,8 @@ void World::PlaceDynamicObjects(bool components)
     }
     const int32_t ox = m_WalkGrid.GetOriginX();
     const int32_t oy = m_WalkGrid.GetOriginY();
-    const std::vector<uint8_t>* visible = IsArea(m_nCurrentArea) && components
-                                              ? &m_AreaSeeding.ComponentVisible(m_nCurrentArea)
+    const std::vector<uint8_t>* visible = IsArea(m_area.current) && components
+                                              ? &m_AreaSeeding.ComponentVisible(m_area.current)
                                               : nullptr;
     for (size_t i = 0; i < objects.size(); ++i) {
         RufkinObject& object = *objects[i];

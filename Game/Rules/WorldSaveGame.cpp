@@ -87,7 +87,7 @@ bool World::WriteSavedGame(NSysFile& file, const char* description)
     // Saved at the end of a turn whose hand-over built the next player's area,
     // the game resumes from the generator as it was before that build: the
     // load's first frame builds the area again and draws as the hand-over did.
-    const uint32_t idum = m_HandOverSeed.value_or(m_services.random.State());
+    const uint32_t idum = m_turn.handOverSeed.value_or(m_services.random.State());
     if (!SavedPiece::Run(kSaveSeed, [&] { return SavedPiece::WriteU32(file, idum); }))
         return false;
     if (!SavedPiece::Run(kSaveSeeding, [&] { return m_AreaSeeding.Save(file, AreaSeeding::Seats::From(setup)); }))
@@ -95,7 +95,7 @@ bool World::WriteSavedGame(NSysFile& file, const char* description)
     for (int32_t seat = 0; seat < kSeats; ++seat) {
         WorldPlayer* player = m_cast.players[static_cast<size_t>(seat)];
         if (player)
-            player->MarkDogOwner(seat == m_nDogOwner);
+            player->MarkDogOwner(seat == m_turn.dogOwner);
         if (IsSeated(setup, seat) && !SavedPiece::Run(kSavePlayer, [&] { return player && player->Save(file); }))
             return false;
     }
@@ -111,9 +111,9 @@ bool World::WriteSavedGame(NSysFile& file, const char* description)
     if (!m_pTurnEngine->Save(file))
         return false;
     // A loaded game whose area is not built yet is still the game it loaded.
-    SavedGameExtension extension = m_LoadedExtension.value_or(SavedGameExtension{});
-    if (!m_LoadedExtension) {
-        extension.frameMs = m_nFrameMs;
+    SavedGameExtension extension = m_turn.loadedExtension.value_or(SavedGameExtension{});
+    if (!m_turn.loadedExtension) {
+        extension.frameMs = m_clock.frameMs;
         extension.lastPhantomArea = m_CharacterMemory.lastPhantomArea;
         for (int32_t seat = 0; seat < kSeats; ++seat) {
             WorldPlayer* player = m_cast.players[static_cast<size_t>(seat)];
@@ -201,26 +201,26 @@ bool World::CheckSavedGame(NSysFile& file)
 
 void World::ResumeSavedTurnState(TurnEngine& engine)
 {
-    const int32_t state = m_nResumeState;
-    m_nResumeState = TurnEngine::stateNotStarted;
+    const int32_t state = m_turn.resumeState;
+    m_turn.resumeState = TurnEngine::stateNotStarted;
     // The area change that rebuilds a loaded game's area would pass over the
     // opening phases of a turn saved before they ran (the chaos spin owed,
     // the villain check, the fun wheel offer, the turn clock): they run now.
     if (state == TurnEngine::stateTurnStart || state == TurnEngine::stateFunWheelOffer)
         engine.SetState(state);
-    if (!m_LoadedExtension)
+    if (!m_turn.loadedExtension)
         return;
     // The build placed each player where it stands; where it returns to
     // later is its own, as before the save. This frame's characters move
     // as far as those of the frame that ended the turn.
     for (int32_t seat = 0; seat < kSeats; ++seat) {
-        const SavedGameExtension::Place& place = m_LoadedExtension->places[static_cast<size_t>(seat)];
+        const SavedGameExtension::Place& place = m_turn.loadedExtension->places[static_cast<size_t>(seat)];
         if (WorldPlayer* player = m_cast.players[static_cast<size_t>(seat)])
             player->Mobile()->SetLastLocation(place.x, place.y, place.area);
     }
-    m_nFrameMs = m_LoadedExtension->frameMs;
-    m_CharacterMemory.lastPhantomArea = m_LoadedExtension->lastPhantomArea;
-    m_LoadedExtension.reset();
+    m_clock.frameMs = m_turn.loadedExtension->frameMs;
+    m_CharacterMemory.lastPhantomArea = m_turn.loadedExtension->lastPhantomArea;
+    m_turn.loadedExtension.reset();
 }
 
 bool World::ReadSavedGame(NSysFile& file)
@@ -246,7 +246,7 @@ bool World::ReadSavedGame(NSysFile& file)
             return false;
         // A game saved without the mark keeps the dog's first owner.
         if (player->IsMarkedDogOwner())
-            m_nDogOwner = seat;
+            m_turn.dogOwner = seat;
     }
     for (int32_t id = 0; id < kSuspects; ++id) {
         WorldSuspect* suspect = CreateSuspect(id);
@@ -259,16 +259,16 @@ bool World::ReadSavedGame(NSysFile& file)
     m_pTurnEngine = TurnEngine::Create(setup.GetVariant(), *this);
     if (!SavedPiece::Run(kLoadEngine, [&] { return m_pTurnEngine && m_pTurnEngine->Load(file); }))
         return false;
-    if (!SavedPiece::Run(kLoadPlayer, [&] { return SavedGameExtension::Read(file, m_LoadedExtension); }))
+    if (!SavedPiece::Run(kLoadPlayer, [&] { return SavedGameExtension::Read(file, m_turn.loadedExtension); }))
         return false;
     for (WorldPlayer* player : m_cast.players) {
         if (player && player->HasBrain())
             player->SetBrainEngine(m_pTurnEngine.get());
     }
 
-    m_nNextArea = m_AreaSeeding.GetPlayerArea(CurrentPlayerIndex());
+    m_turn.nextArea = m_AreaSeeding.GetPlayerArea(CurrentPlayerIndex());
     setup.SetState(GameInstance::stateGame);
-    m_nResumeState = m_pTurnEngine->State();
+    m_turn.resumeState = m_pTurnEngine->State();
     m_pTurnEngine->SetState(TurnEngine::stateAreaChange);
     m_services.ui.Bar().HideMovePoints(setup.GetVariant() == GameInstance::variantExplore);
     m_window.stale = true;

@@ -63,7 +63,7 @@ bool World::WriteSynchPieces(NSysFile& file, int32_t seat)
             if (existing && !SavedPiece::WriteI8(file, existing->IsChaosSpinPending() ? 1 : 0))
                 return false;
         }
-        return SavedPiece::WriteU32(file, static_cast<uint32_t>(m_nPendingArea));
+        return SavedPiece::WriteU32(file, static_cast<uint32_t>(m_turn.pendingArea));
     });
 }
 
@@ -116,7 +116,7 @@ bool World::ReadSynchPieces(NSysFile& file, int32_t seat, bool apply)
         if (received == 0)
             existing->ClearChaosSpinPending();
     }
-    m_nPendingArea = static_cast<int32_t>(pendingArea);
+    m_turn.pendingArea = static_cast<int32_t>(pendingArea);
     return true;
 }
 
@@ -180,13 +180,13 @@ bool World::MultiplayerLoad()
 
 void World::Realign()
 {
-    m_ActionQueue.clear();
-    m_bMoveLock = false;
+    m_actions.queue.clear();
+    m_flags.moveLock = false;
     m_chase.running = false;
-    m_bSuspectReached = false;
+    m_turn.suspectReached = false;
     ClearPendingPick();
-    m_bActionStarted = false;
-    m_nPlayingSound = QueuedAction::kNoSound;
-    m_bDialogOpen = false;
-    m_bMPWindowOpen = false;
+    m_actions.started = false;
+    m_actions.playingSound = QueuedAction::kNoSound;
+    m_flags.dialogOpen = false;
+    m_flags.mpWindowOpen = false;
 }

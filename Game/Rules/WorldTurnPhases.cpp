@@ -36,12 +36,6 @@ constexpr uint32_t kSynchTimeoutMs = 20000;
 
 } // namespace
 
-void World::ResetTurnPhases()
-{
-    m_phaseFlags = {};
-    m_nResumeState = TurnEngine::stateNotStarted;
-}
-
 void World::RunTurnPhase()
 {
     TurnEngine* engine = m_pTurnEngine.get();
@@ -66,25 +60,25 @@ void World::RunTurnPhase()
     if (player && player->GetArrivalFlag())
         return;
 
-    if (m_bSuspectReached) {
+    if (m_turn.suspectReached) {
         if (player && !player->HasBrain()) {
             // The question waits for the dialog in front (often the
             // proximity hint) rather than being lost.
             if (ui.DialogCurrent())
                 return;
-            ui.ShowAskSuspect(CurrentPlayerIndex(), m_AreaSeeding.AreaSuspect(m_nCurrentArea));
+            ui.ShowAskSuspect(CurrentPlayerIndex(), m_AreaSeeding.AreaSuspect(m_area.current));
         }
         ClearPendingPick();
         if (player && player->HasBrain())
             engine->ChargeSuspect();
         if (player)
             player->SetGoalState(WorldPlayer::kGoalNone);
-        m_bSuspectReached = false;
+        m_turn.suspectReached = false;
         return;
     }
 
-    if (IsNetworkGame() && Synching() && m_bEndTurnPacketIn && !m_bLocalReadyToEnd &&
-        m_services.stopwatch.Elapsed() - m_uEndTurnWaitStart >= kSynchTimeoutMs) {
+    if (IsNetworkGame() && Synching() && m_synch.endTurnPacketIn && !m_synch.localReadyToEnd &&
+        m_services.stopwatch.Elapsed() - m_synch.endTurnWaitStart >= kSynchTimeoutMs) {
         NSysLog("SynchEndTurn because timeout and local wasn't ready\n");
         SynchEndTurn(false);
     }
@@ -127,16 +121,16 @@ void World::SynchEndTurn(bool runPhase)
     // No turn ends on a refused stream: this machine's own state would split
     // it from the others. Nothing is held for the stream any more, so the
     // stop runs.
-    if (!MultiplayerLoad()) {
-        m_bEndTurnPacketIn = false;
-        m_bSynchDone = true;
+    if (!m_loader->MultiplayerLoad()) {
+        m_synch.endTurnPacketIn = false;
+        m_synch.synchDone = true;
         StopOutOfStep();
         return;
     }
     if (m_pTurnEngine)
         m_pTurnEngine->SetState(TurnEngine::stateTurnEnd);
-    m_bSynchDone = true;
-    m_bEndTurnPacketIn = true;
+    m_synch.synchDone = true;
+    m_synch.endTurnPacketIn = true;
     if (runPhase)
         RunTurnPhase();
 }
@@ -196,7 +190,7 @@ void World::RunTurnStart(TurnEngine& engine, WorldPlayer& player)
     if (!m_phaseFlags.startVoicePlayed) {
         QueuePlayerVoice(kVoiceTurnStart, 1);
         m_camera.followsPlayer = true;
-        m_bMoveLock = false;
+        m_flags.moveLock = false;
         Dog();
         m_phaseFlags.startVoicePlayed = true;
     }
@@ -267,24 +261,24 @@ bool World::MovePlayerToArea(TurnEngine& engine, WorldPlayer& player, int32_t ar
     // "The brain drops its plans": the callers have set the goal to 0.
     if (player.HasBrain())
         player.ResetBrain();
-    const bool ownsDog = seat == m_nDogOwner;
+    const bool ownsDog = seat == m_turn.dogOwner;
     // The placement puts it by the way in from the area it leaves. Only the
     // owner's brain keeps a route; every machine runs this move, so each
     // must name the same area here or the players land on different tiles.
-    player.SetRouteArea(m_nCurrentArea);
-    if (m_nCurrentArea != kNoArea) {
-        player.Mobile()->SetLastLocation(-1, -1, m_nCurrentArea);
-        UnloadArea();
+    player.SetRouteArea(m_area.current);
+    if (m_area.current != kNoArea) {
+        player.Mobile()->SetLastLocation(-1, -1, m_area.current);
+        m_loader->UnloadArea();
     }
-    m_nCurrentArea = area;
+    m_area.current = area;
     MarkExploredArea(player, area);
     m_AreaSeeding.MovePlayer(seat, area);
-    if (!ChangeArea(area))
+    if (!m_loader->ChangeArea(area))
         return false;
     engine.HandOverIfEnded();
-    SetUpArea();
-    m_nNextArea = kNoArea;
-    m_nPendingArea = kNoArea;
+    m_loader->SetUpArea();
+    m_turn.nextArea = kNoArea;
+    m_turn.pendingArea = kNoArea;
     if (m_services.setup.GetVariant() == GameInstance::variantExplore || ownsDog)
         DogFollowsCurrentPlayer();
     return true;
@@ -292,11 +286,11 @@ bool World::MovePlayerToArea(TurnEngine& engine, WorldPlayer& player, int32_t ar
 
 void World::RunAreaChange(TurnEngine& engine, WorldPlayer* player)
 {
-    if (m_nNextArea != kNoArea && !IsArea(m_nNextArea)) {
-        NSysLog("ERROR: World: area %d to change to is outside 0-8; staying.\n", m_nNextArea);
-        m_nNextArea = kNoArea;
+    if (m_turn.nextArea != kNoArea && !IsArea(m_turn.nextArea)) {
+        NSysLog("ERROR: World: area %d to change to is outside 0-8; staying.\n", m_turn.nextArea);
+        m_turn.nextArea = kNoArea;
     }
-    if (m_nNextArea != kNoArea && player && !MovePlayerToArea(engine, *player, m_nNextArea))
+    if (m_turn.nextArea != kNoArea && player && !MovePlayerToArea(engine, *player, m_turn.nextArea))
         return;
     engine.Step();
     ResumeSavedTurnState(engine);
@@ -310,7 +304,7 @@ void World::RunChaosAssignment(TurnEngine& engine, WorldPlayer& player)
 {
     if (m_services.ui.DialogCurrent())
         return;
-    if (IsNetworkGame() && m_bMPWindowOpen && !player.HasBrain())
+    if (IsNetworkGame() && m_flags.mpWindowOpen && !player.HasBrain())
         return;
     if (m_phaseFlags.chaosAssignShown) {
         m_phaseFlags.chaosAssignShown = false;
@@ -343,21 +337,21 @@ bool World::SynchTurnEnd(TurnEngine& engine, int32_t seat)
     }
     if (decides) {
         NSysLog("Ending turn & sending out synch save file for player %d\n", seat);
-        MultiplayerSave();
+        m_loader->MultiplayerSave();
         PostEvent({GameEvent::typeEndTurn}, false);
     } else {
-        if (!m_bEndTurnPacketIn) {
+        if (!m_synch.endTurnPacketIn) {
             // The owner's end_turn, or the time-out after it, goes on.
-            if (!m_bLocalReadyToEnd)
+            if (!m_synch.localReadyToEnd)
                 NSysLog("Ready for character %d to end turn, but haven't gotten packet from them yet\n", seat);
-            m_bLocalReadyToEnd = true;
+            m_synch.localReadyToEnd = true;
             return false;
         }
-        if (!m_bSynchDone)
+        if (!m_synch.synchDone)
             SynchEndTurn(false);
     }
-    m_bEndTurnPacketIn = false;
-    m_bLocalReadyToEnd = false;
+    m_synch.endTurnPacketIn = false;
+    m_synch.localReadyToEnd = false;
     return true;
 }
 
@@ -383,13 +377,13 @@ void World::RunTurnEnd(TurnEngine& engine, WorldPlayer& player)
     }
     player.SetTimeLeft(kTurnTimeMs);
     player.SetMovePoints(kTurnPoints, true);
-    if (m_nPendingArea != kNoArea) {
-        const int32_t destination = m_nPendingArea;
-        m_nNextArea = destination;
+    if (m_turn.pendingArea != kNoArea) {
+        const int32_t destination = m_turn.pendingArea;
+        m_turn.nextArea = destination;
         if (!MovePlayerToArea(engine, player, destination))
             return;
         ArriveByManhole(player);
-        m_nPendingArea = kNoArea;
+        m_turn.pendingArea = kNoArea;
     }
     engine.Step();
 }
@@ -398,8 +392,8 @@ void World::HandOverTo(TurnEngine& engine, WorldPlayer& old, int32_t next)
 {
     WorldPlayer& player = *m_cast.players[static_cast<size_t>(next)];
     const int32_t oldSeat = CurrentPlayerIndex();
-    if (const int32_t area = m_AreaSeeding.GetPlayerArea(next); area != m_nCurrentArea && area != kNoArea)
-        m_HandOverSeed = m_services.random.State();
+    if (const int32_t area = m_AreaSeeding.GetPlayerArea(next); area != m_area.current && area != kNoArea)
+        m_turn.handOverSeed = m_services.random.State();
     if (player.HasBrain()) {
         ClearPendingPick();
         player.ResetBrain();
@@ -413,45 +407,45 @@ void World::HandOverTo(TurnEngine& engine, WorldPlayer& old, int32_t next)
 
     RufkinObject& oldObject = *old.Object();
     Mobile_AI& oldMover = *old.Mobile();
-    const bool pending = m_nPendingArea != kNoArea;
-    if (area == m_nCurrentArea) {
+    const bool pending = m_turn.pendingArea != kNoArea;
+    if (area == m_area.current) {
         if (IsNetworkGame())
             ReportReady();
         if (!pending) {
             // It stays in the world; its animations load again when used.
-            oldMover.SetLastLocation(oldObject.GetX(), oldObject.GetY(), m_nCurrentArea);
+            oldMover.SetLastLocation(oldObject.GetX(), oldObject.GetY(), m_area.current);
             if (ObjectType* type = oldObject.GetType()) {
                 for (int32_t i = 0; i < type->GetAnimationCount(); ++i)
                     type->UnloadAnimation(i);
             }
         } else {
-            oldMover.SetLastLocation(-1, -1, m_nCurrentArea);
-            m_AreaSeeding.MovePlayer(oldSeat, m_nPendingArea);
-            m_nPendingArea = kNoArea;
+            oldMover.SetLastLocation(-1, -1, m_area.current);
+            m_AreaSeeding.MovePlayer(oldSeat, m_turn.pendingArea);
+            m_turn.pendingArea = kNoArea;
             TakeOut(&oldObject);
         }
         engine.HandOverIfEnded();
-        m_nNextArea = kNoArea;
+        m_turn.nextArea = kNoArea;
     } else {
         if (pending)
-            oldMover.SetLastLocation(-1, -1, m_nCurrentArea);
+            oldMover.SetLastLocation(-1, -1, m_area.current);
         else
-            oldMover.SetLastLocation(oldObject.GetX(), oldObject.GetY(), m_nCurrentArea);
+            oldMover.SetLastLocation(oldObject.GetX(), oldObject.GetY(), m_area.current);
         if (area != kNoArea) {
-            UnloadArea();
-            m_nCurrentArea = area;
+            m_loader->UnloadArea();
+            m_area.current = area;
             if (pending) {
-                m_AreaSeeding.MovePlayer(oldSeat, m_nPendingArea);
-                m_nPendingArea = kNoArea;
+                m_AreaSeeding.MovePlayer(oldSeat, m_turn.pendingArea);
+                m_turn.pendingArea = kNoArea;
             }
-            SetLoadScreen(next);
-            const bool loaded = ChangeArea(area);
-            ClearLoadScreen();
+            m_loader->SetLoadScreen(next);
+            const bool loaded = m_loader->ChangeArea(area);
+            m_loader->ClearLoadScreen();
             if (!loaded)
                 return;
             engine.HandOverIfEnded();
-            SetUpArea();
-            m_nNextArea = kNoArea;
+            m_loader->SetUpArea();
+            m_turn.nextArea = kNoArea;
             player.RestartIdleTimer();
         }
     }
@@ -461,7 +455,7 @@ void World::HandOverTo(TurnEngine& engine, WorldPlayer& old, int32_t next)
         engine.Pause();
     if (WorldPlayer* current = CurrentPlayer()) {
         Mobile_AI& mover = *current->Mobile();
-        mover.SetLastLocation(mover.GetLastX(), mover.GetLastY(), m_nCurrentArea);
+        mover.SetLastLocation(mover.GetLastX(), mover.GetLastY(), m_area.current);
         ArriveByManhole(*current);
     }
 }

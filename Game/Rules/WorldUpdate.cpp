@@ -13,23 +13,23 @@
 
 bool World::Update()
 {
-    if (m_bGameOver)
+    if (m_flags.gameOver)
         return false;
     if (m_services.app.MoviePlaying())
         return true;
 
-    m_HandOverSeed.reset();
+    m_turn.handOverSeed.reset();
     const auto now = static_cast<uint32_t>(NSysGetTime());
     // Unsigned difference: right across the clock's wrap.
-    m_nFrameMs = m_bHaveFrameTime ? static_cast<int32_t>(now - m_uLastFrameTime) : kFirstFrameMs;
-    m_uLastFrameTime = now;
-    m_bHaveFrameTime = true;
+    m_clock.frameMs = m_clock.haveFrameTime ? static_cast<int32_t>(now - m_clock.lastFrameTime) : kFirstFrameMs;
+    m_clock.lastFrameTime = now;
+    m_clock.haveFrameTime = true;
 
     if (IsNetworkGame()) {
         ProcessEvents();
         // A stopped game runs nothing more on the reset setup; the next
         // update reports the end.
-        if (m_bGameOver)
+        if (m_flags.gameOver)
             return true;
     }
     UpdateCursor();

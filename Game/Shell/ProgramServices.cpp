@@ -79,7 +79,8 @@ GameServices ProgramServices::Make(AppUi& ui)
                 layer->SetWorld(&world);
                 return std::unique_ptr<WorldOverlay>(std::move(layer));
             },
-            BrainFactory::Make};
+            BrainFactory::Make,
+            nullptr};
 }
 
 void ProgramServices::ShowCursor(bool show)

@@ -26,7 +26,7 @@ CharacterBuilder::CharacterBuilder(TestMachine& machine, TypeCatalog& catalog) :
     if (!m_catalog.Find(kTypeName))
         m_catalog.Add(CharacterType());
     TestWorld& world = *m_machine.world;
-    world.m_WalkGrid.Build(&world, 0, 0, 640, 320);
+    world.GetWalkGrid()->Build(&world, 0, 0, 640, 320);
 }
 
 void CharacterBuilder::Enter(Mobile_AI& character, int32_t x, int32_t y)

@@ -72,7 +72,8 @@ GameServices GameMachine::Services()
             [](World& world) { return std::unique_ptr<WorldChase>(std::make_unique<ChaseSequence>(world)); },
             makeOverlay ? makeOverlay
                         : [](World&) { return std::unique_ptr<WorldOverlay>(std::make_unique<FakeWorldOverlay>()); },
-            BrainFactory::Make};
+            BrainFactory::Make,
+            nullptr};
 }
 
 void GameMachine::MakeWorld()

@@ -6,7 +6,7 @@
 
 GoalFixture::GoalFixture()
 {
-    game.m_WalkGrid.Build(&game, 0, 0, 640, 320);
+    game.GetWalkGrid()->Build(&game, 0, 0, 640, 320);
     catalog.Add(CharacterType());
     player = AddComputer(0, GameInstance::kindSmartComputer, 320, 160);
     machine.StartEngine(GameInstance::variantStandard);
@@ -33,7 +33,7 @@ Player_AI* GoalFixture::AddComputer(int32_t seat, int32_t kind, int32_t x, int32
 
 void GoalFixture::SetArea(int32_t area)
 {
-    game.m_nCurrentArea = area;
+    game.SetCurrentArea(area);
     for (int32_t seat = 0; seat < 4; ++seat) {
         if (game.Cast().players[static_cast<size_t>(seat)])
             game.Seeding().MovePlayer(seat, area);

@@ -9,6 +9,7 @@
 #include "Plat/PlatTcpTransport.h"
 #include "Rules/AreaSeeding.h"
 #include "Rules/World.h"
+#include "Rules/WorldOwnLoader.h"
 #include "AI/WorldPlayer.h"
 #include "AI/WorldSuspect.h"
 #include "Sys/NSysMemFile.h"
@@ -43,23 +44,20 @@ bool HeadlessNetworkGame::Await(const std::function<bool()>& done) const
     return done();
 }
 
-// A network machine's game controller, which reports each end-of-turn synch
+// A network machine's loads and stores, which report each end-of-turn synch
 // once it was written (the turn's owner) or applied (every other machine).
-class HeadlessNetworkGame::SynchTapWorld final : public World {
+class HeadlessNetworkGame::SynchTap final : public WorldOwnLoader {
 public:
-    SynchTapWorld(const GameServices& services, ObjectTypeSource* types, std::function<void()> tap)
-        : World(services, types), m_tap(std::move(tap))
-    {
-    }
+    SynchTap(World& world, std::function<void()> tap) : WorldOwnLoader(world), m_tap(std::move(tap)) {}
     bool MultiplayerSave() override
     {
-        const bool saved = World::MultiplayerSave();
+        const bool saved = WorldOwnLoader::MultiplayerSave();
         m_tap();
         return saved;
     }
     bool MultiplayerLoad() override
     {
-        const bool loaded = World::MultiplayerLoad();
+        const bool loaded = WorldOwnLoader::MultiplayerLoad();
         m_tap();
         return loaded;
     }
@@ -76,9 +74,13 @@ HeadlessNetworkGame::Seat::Seat(HeadlessNetworkGame& owner, DPlayConnection::Tra
       }))
 {
     game->makeWorld = [this, &owner](const GameServices& services, ObjectTypeSource* types) {
-        return std::make_unique<SynchTapWorld>(services, types, [this, &owner] {
-            record.TurnEnd(owner.m_frames, game->CurrentSeat(), owner.RulesState(*game));
-        });
+        GameServices tapped = services;
+        tapped.makeLoader = [this, &owner](World& world) {
+            return std::unique_ptr<WorldLoader>(std::make_unique<SynchTap>(world, [this, &owner] {
+                record.TurnEnd(owner.m_frames, game->CurrentSeat(), owner.RulesState(*game));
+            }));
+        };
+        return std::make_unique<World>(tapped, types);
     };
 }
 

@@ -75,7 +75,7 @@ public:
     std::string Failure() const;
 
 private:
-    class SynchTapWorld;
+    class SynchTap;
     struct Seat {
         Seat(HeadlessNetworkGame& owner, DPlayConnection::TransportFactory factory);
         std::unique_ptr<GameMachine> game;

@@ -80,8 +80,8 @@ PickArea::PickArea(bool withManhole)
             m_area = candidate;
     }
     seeding().MovePlayer(0, m_area);
-    world().m_nCurrentArea = m_area;
-    world().m_WalkGrid.Build(&world(), 0, 0, 1600, 480);
+    world().SetCurrentArea(m_area);
+    world().GetWalkGrid()->Build(&world(), 0, 0, 1600, 480);
     world().SetPlayfieldWindow({0, 0, 640, 424});
     world().SetVisibleRect({0, 0, 640, 424});
     player().SetPosition(16, 16, 0);

@@ -20,7 +20,7 @@ void PlayerGame::Start(std::vector<int32_t> kinds, int32_t variant)
         machine.setup.SetPlayerKind(seat, kinds[static_cast<size_t>(seat)]);
     const int32_t area = world.SeedGame();
     machine.StartEngine(variant);
-    world.m_nCurrentArea = area;
+    world.SetCurrentArea(area);
     for (int32_t seat = 0; seat < 4; ++seat) {
         if (kinds[static_cast<size_t>(seat)] != GameInstance::kindNone)
             players[static_cast<size_t>(seat)] = build.SeatPlayer(seat, 64 + 96 * seat, 160);
@@ -39,11 +39,11 @@ std::vector<std::string> PlayerGame::Sent() const
 
 Suspect_AI* PlayerGame::AreaSuspect(int32_t x, int32_t y)
 {
-    for (int32_t area = 0; area < 9 && !IsSuspect(world.Seeding().AreaSuspect(world.m_nCurrentArea)); ++area) {
-        world.m_nCurrentArea = area;
+    for (int32_t area = 0; area < 9 && !IsSuspect(world.Seeding().AreaSuspect(world.CurrentArea())); ++area) {
+        world.SetCurrentArea(area);
         world.Seeding().MovePlayer(world.CurrentPlayerIndex(), area);
     }
-    const int32_t id = world.Seeding().AreaSuspect(world.m_nCurrentArea);
+    const int32_t id = world.Seeding().AreaSuspect(world.CurrentArea());
     if (!IsSuspect(id))
         return nullptr;
     if (auto* existing = dynamic_cast<Suspect_AI*>(world.Suspect(id)))

@@ -35,7 +35,8 @@ GameServices TestMachine::Services()
                 if (kind < GameInstance::kindSmartComputer || kind > GameInstance::kindEasyComputer)
                     return nullptr;
                 return std::make_unique<FakeBrain>(kind);
-            }};
+            },
+            nullptr};
 }
 
 void TestMachine::SetSeats(int32_t kind0, int32_t kind1, int32_t kind2, int32_t kind3)

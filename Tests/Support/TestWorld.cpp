@@ -4,10 +4,29 @@
 #include "Base/GameInstance.h"
 #include "Support/FakeWorldCharacters.h"
 #include "Support/FakeWorldPlayer.h"
+#include "Support/RecordingLoader.h"
+
+namespace {
+
+GameServices Recorded(const GameServices& services, LoaderRecording& recording)
+{
+    GameServices recorded = services;
+    recorded.makeLoader = [&recording](World& world) {
+        return std::unique_ptr<WorldLoader>(std::make_unique<RecordingLoader>(world, recording));
+    };
+    return recorded;
+}
+
+} // namespace
+
+TestWorld::TestWorld(const GameServices& services, ObjectTypeSource* source)
+    : World(Recorded(services, static_cast<LoaderRecording&>(*this)), source)
+{
+}
 
 void TestWorld::SetInteractiveObject(size_t index, RufkinObject* object)
 {
-    std::vector<RufkinObject*>& objects = m_areaLists.interactiveObjects;
+    std::vector<RufkinObject*>& objects = AreaListsToSet().interactiveObjects;
     if (objects.size() <= index)
         objects.resize(index + 1, nullptr);
     objects[index] = object;
@@ -15,87 +34,23 @@ void TestWorld::SetInteractiveObject(size_t index, RufkinObject* object)
 
 FakeWorldPlayer* TestWorld::FakePlayer(int32_t seat) const
 {
-    return static_cast<FakeWorldPlayer*>(m_cast.players.at(static_cast<size_t>(seat)));
+    return static_cast<FakeWorldPlayer*>(Cast().players.at(static_cast<size_t>(seat)));
 }
 
 FakeWorldSuspect* TestWorld::FakeSuspect(int32_t id) const
 {
-    return static_cast<FakeWorldSuspect*>(m_cast.suspects.at(static_cast<size_t>(id)));
+    return static_cast<FakeWorldSuspect*>(Cast().suspects.at(static_cast<size_t>(id)));
 }
 
 void TestWorld::AddVillain(WorldVillain* villain, RufkinObject* object)
 {
-    m_cast.villain = villain;
+    CastToSet().villain = villain;
     AddObject(object);
 }
 
 void TestWorld::StartEngine()
 {
-    m_pTurnEngine = TurnEngine::Create(Setup().GetVariant(), *this);
-    if (m_pTurnEngine)
-        m_pTurnEngine->Start();
-}
-
-bool TestWorld::ChangeArea(int32_t area)
-{
-    if (!recordAreas)
-        return World::ChangeArea(area);
-    calls.push_back("ChangeArea " + std::to_string(area));
-    return changeAreaResult;
-}
-
-bool TestWorld::UnloadArea()
-{
-    if (!recordAreas)
-        return World::UnloadArea();
-    calls.push_back("UnloadArea");
-    return true;
-}
-
-void TestWorld::SetUpArea()
-{
-    if (!recordAreas)
-        return World::SetUpArea();
-    calls.push_back("SetUpArea");
-}
-
-void TestWorld::SetLoadScreen(int32_t seat)
-{
-    if (!recordAreas)
-        return World::SetLoadScreen(seat);
-    calls.push_back("SetLoadScreen " + std::to_string(seat));
-}
-
-void TestWorld::ClearLoadScreen()
-{
-    if (!recordAreas)
-        return World::ClearLoadScreen();
-    calls.push_back("ClearLoadScreen");
-}
-
-bool TestWorld::MultiplayerSave()
-{
-    if (!recordAreas)
-        return World::MultiplayerSave();
-    calls.push_back("MultiplayerSave");
-    const uint8_t bytes[] = {0x5A, static_cast<uint8_t>(CurrentPlayerIndex())};
-    m_SynchStream.Write(bytes, sizeof bytes);
-    return true;
-}
-
-bool TestWorld::SynchStreamParses(const std::vector<uint8_t>& bytes)
-{
-    if (!recordAreas)
-        return World::SynchStreamParses(bytes);
-    return synchParsesResult;
-}
-
-bool TestWorld::MultiplayerLoad()
-{
-    if (!recordAreas)
-        return World::MultiplayerLoad();
-    calls.push_back("MultiplayerLoad");
-    const uint8_t* data = m_SynchStream.GetData();
-    loadedSynch.assign(data, data + m_SynchStream.GetFileSize());
-    return multiplayerLoadResult;
+    SetEngine(TurnEngine::Create(Setup().GetVariant(), *this));
+    if (Engine())
+        Engine()->Start();
 }

@@ -2,35 +2,25 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Rules/World.h"
+#include "Support/RecordingLoader.h"
 
 class FakeWorldPlayer;
 class FakeWorldSuspect;
 
-// A World whose areas and synch stream are recorders while recordAreas is
-// set (the turn phases' tests), in calls: "ChangeArea 3", "UnloadArea",
-// "SetUpArea", "SetLoadScreen 1", "ClearLoadScreen", "MultiplayerSave",
-// "MultiplayerLoad". ChangeArea and MultiplayerLoad answer changeAreaResult
-// and multiplayerLoadResult, a received stream's check synchParsesResult;
-// the synch stream written is the byte 0x5A and
-// the seat, and the bytes that a load found are kept in loadedSynch. With
-// recordAreas clear they are the World's own. Its characters are the fakes
-// that its type source's base objects make (see CharacterTypes). The
-// bookkeeping is open to tests.
-class TestWorld : public World {
+// A World whose turn phases load and store through a RecordingLoader into
+// its own recording (see LoaderRecording): recorded while recordAreas is set,
+// the World's own operations with it clear. Its characters are the fakes
+// that its type source's base objects make (see CharacterTypes). Its
+// builders set the game's state as play would leave it.
+// The recording is the first base, so that it exists before the World makes
+// its loader.
+class TestWorld : public LoaderRecording, public World {
 public:
-    using World::World;
-
-    bool ChangeArea(int32_t area) override;
-    bool UnloadArea() override;
-    void SetUpArea() override;
-    void SetLoadScreen(int32_t seat) override;
-    void ClearLoadScreen() override;
-    bool MultiplayerSave() override;
-    bool MultiplayerLoad() override;
-    bool SynchStreamParses(const std::vector<uint8_t>& bytes) override;
+    TestWorld(const GameServices& services, ObjectTypeSource* source = nullptr);
 
     FakeWorldPlayer* FakePlayer(int32_t seat) const;
     FakeWorldSuspect* FakeSuspect(int32_t id) const;
@@ -40,55 +30,45 @@ public:
     void AddVillain(WorldVillain* villain, RufkinObject* object);
     // A player made outside the world takes seat, as its creation would
     // leave it; the object stays where the caller put it.
-    void SeatPlayer(int32_t seat, WorldPlayer* player) { m_cast.players.at(static_cast<size_t>(seat)) = player; }
+    void SeatPlayer(int32_t seat, WorldPlayer* player) { CastToSet().players.at(static_cast<size_t>(seat)) = player; }
     // The camera's view as its update would leave it, and the playfield
     // window as the interface would report it (still stale when it was).
-    void SetVisibleRect(const PlatRect& visible) { m_camera.visible = visible; }
-    void SetPlayfieldWindow(const PlatRect& rect) { m_window.rect = rect; }
+    void SetVisibleRect(const PlatRect& visible) { CameraToSet().visible = visible; }
+    void SetPlayfieldWindow(const PlatRect& rect) { WindowToSet().rect = rect; }
     // A pending pick as a click or a computer player's choice would leave it.
-    void SetPick(const PendingPick& pick) { m_pick = pick; }
-    void SetPickKind(int32_t kind) { m_pick.kind = kind; }
+    void SetPick(const PendingPick& pick) { PickToSet() = pick; }
+    void SetPickKind(int32_t kind) { PickToSet().kind = kind; }
     // The area's interactive object of seed slot index, the slots before it
     // left empty when the area had none there.
     void SetInteractiveObject(size_t index, RufkinObject* object);
     // The area as one without signs.
-    void ClearAreaSigns() { m_areaLists.areaSigns.clear(); }
+    void ClearAreaSigns() { AreaListsToSet().areaSigns.clear(); }
     // A trap component or red herring of the area, as its load would add it.
-    void AddTrapComponent(RufkinObject* object) { m_pieces.trapComponents.push_back(object); }
-    void AddRedHerring(RufkinObject* object) { m_pieces.redHerrings.push_back(object); }
-    void ClearTrapComponents() { m_pieces.trapComponents.clear(); }
+    void AddTrapComponent(RufkinObject* object) { AreaPiecesToSet().trapComponents.push_back(object); }
+    void AddRedHerring(RufkinObject* object) { AreaPiecesToSet().redHerrings.push_back(object); }
+    void ClearTrapComponents() { AreaPiecesToSet().trapComponents.clear(); }
     // The turn phases as far into a turn as flags say.
-    void SetPhaseFlags(const WorldTurnPhaseFlags& flags) { m_phaseFlags = flags; }
+    void SetPhaseFlags(const WorldTurnPhaseFlags& flags) { PhaseFlagsToSet() = flags; }
 
-    using World::m_ActionQueue;
-    using World::m_bActionStarted;
-    using World::m_AreaSeeding;
-    using World::m_bHaveFrameTime;
-    using World::m_bDialogOpen;
-    using World::m_bSuspectReached;
-    using World::m_nPendingArea;
-    using World::m_nPlayingSound;
-    using World::m_bEndTurnPacketIn;
-    using World::m_bForceBudgetSpent;
-    using World::m_bLocalReadyToEnd;
-    using World::m_bMPWindowOpen;
-    using World::m_bSynchDone;
-    using World::m_GoToPoints;
-    using World::m_nChaosWheelResult;
-    using World::m_nCurrentArea;
-    using World::m_nDogOwner;
-    using World::m_nFunWheelResult;
-    using World::m_nManholeArea;
-    using World::m_nNextArea;
-    using World::m_nPickClue;
-    using World::m_nReadyCount;
-    using World::m_uEndTurnWaitStart;
-    using World::m_WalkGrid;
-
-    bool recordAreas = true;
-    bool changeAreaResult = true;
-    bool multiplayerLoadResult = true;
-    bool synchParsesResult = true;
-    std::vector<uint8_t> loadedSynch;
-    std::vector<std::string> calls;
+    // The rules' bookkeeping as a turn would leave it.
+    void SetCurrentArea(int32_t area) { AreaStateToSet().current = area; }
+    void SetNextArea(int32_t area) { TurnStateToSet().nextArea = area; }
+    void SetPendingArea(int32_t area) { TurnStateToSet().pendingArea = area; }
+    void SetManholeArea(int32_t area) { TurnStateToSet().manholeArea = area; }
+    void SetPickClue(int32_t clue) { TurnStateToSet().pickClue = clue; }
+    void SetSuspectReached(bool reached) { TurnStateToSet().suspectReached = reached; }
+    void SetForceBudgetSpent(bool spent) { TurnStateToSet().forceBudgetSpent = spent; }
+    void SetChaosWheelResult(int32_t segment) { TurnStateToSet().chaosWheelResult = segment; }
+    // The area's suspect's points, as the level's hooks would add them.
+    void SetGoToPoints(std::vector<GamePoint3> points) { AreaStateToSet().goToPoints = std::move(points); }
+    // The end of turn's network state, as its packets would leave it.
+    void SetEndTurnPacketIn(bool in) { SynchStateToSet().endTurnPacketIn = in; }
+    void SetLocalReadyToEnd(bool ready) { SynchStateToSet().localReadyToEnd = ready; }
+    void SetSynchDone(bool done) { SynchStateToSet().synchDone = done; }
+    // The action queue as arrivals would fill it, and the sound its head plays.
+    void QueueAction(const QueuedAction& action) { ActionsToSet().queue.push_back(action); }
+    void ClearActions() { ActionsToSet().queue.clear(); }
+    void SetPlayingSound(int32_t sound) { ActionsToSet().playingSound = sound; }
+    // A frame clock that has measured a frame.
+    void SetHaveFrameTime(bool have) { FrameClockToSet().haveFrameTime = have; }
 };

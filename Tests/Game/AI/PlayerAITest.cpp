@@ -156,7 +156,7 @@ TEST_F(PlayerAITest, AComputerChaseEndsByTheBeliefAboutTheAreasSuspect)
         m.world->SeedGame();
         m.StartEngine(GameInstance::variantStandard);
         const int32_t suspect = 4;
-        m.world->m_nCurrentArea = m.world->Seeding().AreaOfSuspect(suspect);
+        m.world->SetCurrentArea(m.world->Seeding().AreaOfSuspect(suspect));
         Player_AI& player = *builder.SeatPlayer(0, 64, 160);
         player.SetAskedSuspect(suspect);
         for (int32_t i = 0; i < c.answers; ++i)
@@ -173,7 +173,7 @@ TEST_F(PlayerAITest, AComputerChaseEndsByTheBeliefAboutTheAreasSuspect)
     Start({GameInstance::kindEasyComputer});
     for (int32_t area = 0; area < 9; ++area) {
         if (world.Seeding().AreaSuspect(area) < 0 || world.Seeding().AreaSuspect(area) > 5)
-            world.m_nCurrentArea = area;
+            world.SetCurrentArea(area);
     }
     Player(0)->EndChase();
     EXPECT_FALSE(Player(0)->HasLostTurn());
@@ -227,7 +227,7 @@ TEST_F(PlayerAITest, ManholePointsByTheCurrentSeatAndAnimationsByTheDog)
         {320 + 8, 160 - 16, 320 - 29, 160 - 6},
         {320 + 15, 160 - 9, 320 - 34, 160 - 11},
     };
-    world.m_nDogOwner = 1;
+    world.SetDogOwner(1);
     for (int32_t seat = 0; seat < 4; ++seat) {
         world.Engine()->SetPlayer(seat);
         const Expected& e = expected[seat];

@@ -247,7 +247,7 @@ TEST_F(PlayerChaseTest, AGetawayRunsToTheExitAndEndsBesideIt)
     EXPECT_EQ(player->GoalState(), 0);
     EXPECT_EQ(player->MotionState(), 1);
     EXPECT_FALSE(game.CameraFollowsPlayer());
-    EXPECT_EQ(game.m_nNextArea, area);
+    EXPECT_EQ(game.Turn().nextArea, area);
     EXPECT_EQ(game.Engine()->State(), TurnEngine::stateTurnEnd);
     EXPECT_FALSE(game.IsChaseRunning());
 }

@@ -283,7 +283,7 @@ TEST_F(PlayerGoalsTest, APlayerBesideTheStandPointAsksAtOnce)
     EXPECT_EQ(player->GetAskedSuspect(), game.Seeding().AreaSuspect(game.GetCurrentArea()));
     EXPECT_NE(player->MotionState(), WorldPlayer::kWalking);
     // The suspect's voice and turn towards the player are queued already.
-    EXPECT_FALSE(game.m_ActionQueue.empty());
+    EXPECT_FALSE(game.ActionQueue().empty());
 }
 
 TEST_F(PlayerGoalsTest, AnUnknownGoalIsNone)

@@ -80,11 +80,11 @@ TEST_F(PlayerNetworkTest, AnAccusationPlaysItsSequenceAndGoesOutFromTheActingMac
             Player_AI& player = *test.Player(1);
             const int32_t culprit = test.world.Seeding().Culprit();
             const int32_t accused = right ? culprit : (culprit + 1) % 6;
-            test.world.m_nCurrentArea = test.world.Seeding().AreaOfSuspect(accused);
+            test.world.SetCurrentArea(test.world.Seeding().AreaOfSuspect(accused));
             Suspect_AI* here = test.AreaSuspect();
             ASSERT_NE(here, nullptr);
             player.AskCurrentSuspect(accused);
-            EXPECT_TRUE(test.world.m_bDialogOpen);
+            EXPECT_TRUE(test.world.IsDialogOpen());
             EXPECT_FALSE(here->MayAct());
             EXPECT_EQ(test.machine.ui.calls.back(),
                       (right ? "PlaySuccessMovies " : "PlayBungledMovie ") + std::to_string(accused));
@@ -106,7 +106,7 @@ TEST_F(PlayerNetworkTest, NoSuspectToAccuseOnlyLogs)
     LogCapture log;
     Player(1)->AskCurrentSuspect(6);
     Player(1)->AskCurrentSuspect(-1);
-    EXPECT_FALSE(world.m_bDialogOpen);
+    EXPECT_FALSE(world.IsDialogOpen());
     EXPECT_TRUE(machine.ui.calls.empty());
     EXPECT_TRUE(Sent().empty());
     EXPECT_NE(log.Text().find("AskCurrentSuspect: no suspect 6 to accuse"), std::string::npos);

@@ -75,7 +75,7 @@ protected:
     // also has beliefs and queued goals.
     void Fill(Player_AI& player)
     {
-        world.m_nCurrentArea = 2;
+        world.SetCurrentArea(2);
         player.AddClue(4);
         player.AddClue(17);
         player.SetSnacks(3);
@@ -234,8 +234,8 @@ TEST_F(PlayerPieceTest, TheSynchPiecePlacesThePlayerAndCarriesNoBrain)
     EXPECT_TRUE(target.GetActionQueue()->IsEmpty());
     EXPECT_EQ(Synched(target), bytes);
     // Its footprint moved along: the old tile is free, the new one taken.
-    EXPECT_FALSE(world.m_WalkGrid.IsBlocked(160 / 16, 160 / 16));
-    EXPECT_TRUE(world.m_WalkGrid.IsBlocked(256 / 16, 128 / 16));
+    EXPECT_FALSE(world.GetWalkGrid()->IsBlocked(160 / 16, 160 / 16));
+    EXPECT_TRUE(world.GetWalkGrid()->IsBlocked(256 / 16, 128 / 16));
 }
 
 TEST_F(PlayerPieceTest, DamagedPiecesAreRefusedAndChangeNothing)

@@ -14,7 +14,7 @@ TEST_F(PlayerTrapTest, SlotsTakeRarePiecesFirstAndRefuseTheRest)
 {
     Start({GameInstance::kindHuman});
     Player_AI& player = *Player(0);
-    world.m_nCurrentArea = 2;
+    world.SetCurrentArea(2);
     EXPECT_TRUE(player.AddTrapComponent(7, 11));
     EXPECT_EQ(player.GetTrapSlot(1).id, 7);
     EXPECT_EQ(player.GetTrapSlot(1).area, 2);
@@ -41,7 +41,7 @@ TEST_F(PlayerTrapTest, SlotsTakeRarePiecesFirstAndRefuseTheRest)
     // Set here only while the playfield shows the trap's area.
     EXPECT_TRUE(player.HasTrapSetHere());
     EXPECT_FALSE(player.HasTrapSetElsewhere());
-    world.m_nCurrentArea = 3;
+    world.SetCurrentArea(3);
     EXPECT_FALSE(player.HasTrapSetHere());
     EXPECT_TRUE(player.HasTrapSetElsewhere());
 
@@ -56,7 +56,7 @@ TEST_F(PlayerTrapTest, ACommonPieceHeldTwiceCountsTwiceForTheSetTrap)
 {
     Start({GameInstance::kindHuman});
     Player_AI& player = *Player(0);
-    world.m_nCurrentArea = 2;
+    world.SetCurrentArea(2);
     player.AddTrapComponent(6, 0);
     player.AddTrapComponent(7, 1);
     player.AddTrapComponent(7, 2);
@@ -76,7 +76,7 @@ Held TakeComponent(TestWorld& world, Player_AI& player, int32_t area, bool rare)
     const std::vector<int32_t>& components = world.Seeding().Components(area);
     for (size_t index = 0; index < components.size(); ++index) {
         if ((components[index] % 3 == 0) == rare) {
-            world.m_nCurrentArea = area;
+            world.SetCurrentArea(area);
             world.Seeding().HideComponent(area, static_cast<int32_t>(index));
             EXPECT_TRUE(player.AddTrapComponent(components[index], static_cast<int32_t>(index)));
             return {area, static_cast<int32_t>(index), components[index]};

@@ -46,13 +46,13 @@ TEST_F(PlayerUpdateTest, WhenAComputerPlayerThinks)
         {"move lock with the queue busy",
          [this] {
              game.SetMoveLock(true);
-             game.m_ActionQueue.push_back(QueuedAction{});
+             game.QueueAction(QueuedAction{});
          },
          false, TurnEngine::stateWaiting},
         {"move lock with a sound playing",
          [this] {
              game.SetMoveLock(true);
-             game.m_nPlayingSound = 12;
+             game.SetPlayingSound(12);
          },
          false, TurnEngine::stateWaiting},
         {"move lock, nothing queued", [this] { game.SetMoveLock(true); }, true,
@@ -79,8 +79,8 @@ TEST_F(PlayerUpdateTest, WhenAComputerPlayerThinks)
         machine.ui.dialogCurrent = false;
         machine.setup.SetGameMode(GameInstance::modeSinglePlayer);
         game.SetMoveLock(false);
-        game.m_ActionQueue.clear();
-        game.m_nPlayingSound = QueuedAction::kNoSound;
+        game.ClearActions();
+        game.SetPlayingSound(QueuedAction::kNoSound);
         player->SetVisible(true);
         player->SetMovePoints(3, false);
         player->SetGoalState(0);

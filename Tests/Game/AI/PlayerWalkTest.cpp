@@ -30,7 +30,7 @@ protected:
     int32_t ClueSpot() const
     {
         for (int32_t k = 0; k < 25; ++k) {
-            if (world.Seeding().SpotKind(0, world.m_nCurrentArea, k) == SeededSpot::kindClue)
+            if (world.Seeding().SpotKind(0, world.CurrentArea(), k) == SeededSpot::kindClue)
                 return k;
         }
         return -1;
@@ -89,7 +89,7 @@ TEST_F(PlayerWalkTest, AStandingPlayerFidgetsAndSpeaksUpAfterFifteenSeconds)
     machine.stopwatch.Restart();
     ScriptedRand rand({1000, 3, 0, 2, 0, 3});
     Start({GameInstance::kindHuman});
-    world.m_nDogOwner = 0;
+    world.SetDogOwner(0);
     Player_AI& player = *Player(0);
     const int32_t facing = player.GetFacing();
 
@@ -142,13 +142,13 @@ TEST_F(PlayerWalkTest, OnlyTheCurrentPlayerWithAnIdleQueueSpeaksUp)
         player.IdleFidget();
         clock.Advance(20000);
         if (seat == 0)
-            world.m_nPlayingSound = 300;
+            world.SetPlayingSound(300);
         player.IdleFidget();
         EXPECT_NE(player.GetIdleBase(), 1) << seat;
         EXPECT_TRUE(world.ActionQueue().empty()) << seat;
     }
     // A busy action queue holds the fidget too.
-    world.m_ActionQueue.push_back({});
+    world.QueueAction({});
     Player(0)->ClearPath();
     Player(0)->IdleFidget();
     EXPECT_EQ(Player(0)->GetIdleBase(), 0);

@@ -184,7 +184,7 @@ TEST_F(Suspect_AITest, OnlyTheHostChoosesAGoToPoint)
             game.machine.MakeNetworkGame(false, 0);
         }
         game.Start({GameInstance::kindHuman}, client ? GameInstance::variantMultiStandard : 0);
-        game.world.m_GoToPoints = {{480, 64, 0}, {480, 256, 0}, {560, 160, 0}};
+        game.world.SetGoToPoints({{480, 64, 0}, {480, 256, 0}, {560, 160, 0}});
         Suspect_AI& suspect = *game.AreaSuspect(320, 160);
         game.machine.random.SetState(99);
         SharedRandom probe;
@@ -245,7 +245,7 @@ TEST_F(Suspect_AITest, AWalkingSuspectWaitsForTheCurrentPlayer)
             EXPECT_TRUE(game.machine.options.Parse("-suspectmove"));
         }
         game.Start({GameInstance::kindHuman});
-        game.world.m_GoToPoints = {{560, 288, 0}};
+        game.world.SetGoToPoints({{560, 288, 0}});
         Suspect_AI& suspect = *game.AreaSuspect(160, 96);
         suspect.StartGoToPoint(0);
         game.world.SetPickKind(c.pickKind);
@@ -264,7 +264,7 @@ TEST_F(Suspect_AITest, AWaitingSuspectWalksOnAndAPausedNetworkGameHoldsIt)
 {
     machine.MakeNetworkGame(true, 0);
     Start({GameInstance::kindHuman}, GameInstance::variantMultiStandard);
-    world.m_GoToPoints = {{560, 288, 0}};
+    world.SetGoToPoints({{560, 288, 0}});
     Suspect_AI& suspect = *AreaSuspect(160, 96);
     Player(0)->SetPosition(600, 16, 0);
     suspect.StartGoToPoint(0);
@@ -292,7 +292,7 @@ TEST_F(Suspect_AITest, WithSuspectMoveAFinishedWalkPicksTheNextPoint)
 {
     EXPECT_TRUE(machine.options.Parse("-suspectmove"));
     Start({GameInstance::kindHuman});
-    world.m_GoToPoints = {{560, 288, 0}, {480, 32, 0}};
+    world.SetGoToPoints({{560, 288, 0}, {480, 32, 0}});
     Suspect_AI& suspect = *AreaSuspect(160, 96);
     const uint32_t before = machine.random.State();
     suspect.DoneMoving();

@@ -79,7 +79,7 @@ protected:
     void Queue(std::vector<QueuedAction> actions)
     {
         for (const QueuedAction& action : actions)
-            m.world->m_ActionQueue.push_back(action);
+            m.world->QueueAction(action);
     }
 
     TypeCatalog catalog;
@@ -115,7 +115,7 @@ TEST_F(ActionQueue, HideShowAndNothingRunInTheFrameThatReachesThem)
     EXPECT_FALSE(door->IsVisible());
     EXPECT_TRUE(lamp->IsVisible());
     EXPECT_EQ(door->GetCurrentAnimationId(), kOpening);
-    EXPECT_TRUE(m.world->m_bActionStarted);
+    EXPECT_TRUE(m.world->Actions().started);
 }
 
 TEST_F(ActionQueue, AnAnimationTakesTwoFramesAtLeastAndIsReleasedAfter)
@@ -123,14 +123,14 @@ TEST_F(ActionQueue, AnAnimationTakesTwoFramesAtLeastAndIsReleasedAfter)
     Queue({Step(QueuedAction::typeAnimation, door, kOneFrame), Step(QueuedAction::typeAnimation, lamp, kOpening),
            Step(QueuedAction::typeHide, lamp)});
     m.world->RunActionQueue();
-    EXPECT_EQ(m.world->m_ActionQueue.size(), 3u) << "started, even on its last frame";
+    EXPECT_EQ(m.world->ActionQueue().size(), 3u) << "started, even on its last frame";
     m.world->RunActionQueue();
-    EXPECT_EQ(m.world->m_ActionQueue.size(), 2u);
+    EXPECT_EQ(m.world->ActionQueue().size(), 2u);
     EXPECT_EQ(type->unloaded, std::vector<int32_t>{type->FindAnimation(kOneFrame)});
 
     m.world->RunActionQueue();
     m.world->RunActionQueue();
-    EXPECT_EQ(m.world->m_ActionQueue.size(), 2u) << "waits for the last frame";
+    EXPECT_EQ(m.world->ActionQueue().size(), 2u) << "waits for the last frame";
     lamp->SetFrame(2);
     m.world->RunActionQueue();
     EXPECT_TRUE(lamp->IsVisible()) << "the frame that finishes an animation ends there";
@@ -138,7 +138,7 @@ TEST_F(ActionQueue, AnAnimationTakesTwoFramesAtLeastAndIsReleasedAfter)
     EXPECT_FALSE(lamp->IsVisible());
     EXPECT_FALSE(m.world->IsActionQueueBusy());
     m.world->RunActionQueue();
-    EXPECT_EQ(m.world->m_ActionQueue.capacity(), 0u);
+    EXPECT_EQ(m.world->ActionQueue().capacity(), 0u);
 }
 
 TEST_F(ActionQueue, TheIdAlreadyPlayingIsWaitedFor)
@@ -147,10 +147,10 @@ TEST_F(ActionQueue, TheIdAlreadyPlayingIsWaitedFor)
     Queue({Step(QueuedAction::typeAnimation, door, kOpening)});
     m.world->RunActionQueue();
     m.world->RunActionQueue();
-    EXPECT_EQ(m.world->m_ActionQueue.size(), 1u);
+    EXPECT_EQ(m.world->ActionQueue().size(), 1u);
     door->SetFrame(2);
     m.world->RunActionQueue();
-    EXPECT_TRUE(m.world->m_ActionQueue.empty());
+    EXPECT_TRUE(m.world->ActionQueue().empty());
 }
 
 TEST_F(ActionQueue, ASkippedVoiceWhileHelpShowsLetsTheNextRecordRun)
@@ -167,7 +167,7 @@ TEST_F(ActionQueue, BusyUntilTheLastSoundEnds)
     Queue({Sound(200)});
     m.world->RunActionQueue();
     m.sound.playing.insert(200);
-    EXPECT_TRUE(m.world->m_ActionQueue.empty());
+    EXPECT_TRUE(m.world->ActionQueue().empty());
     EXPECT_TRUE(m.world->IsActionQueueBusy());
     m.world->RunActionQueue();
     EXPECT_TRUE(m.world->IsActionQueueBusy());
@@ -184,7 +184,7 @@ TEST_F(ActionQueue, StepsThatCannotRunCompleteAtOnce)
            Step(QueuedAction::typeShow, nullptr), Step(QueuedAction::typeHide, door)});
     m.world->RunActionQueue();
     EXPECT_FALSE(door->IsVisible());
-    EXPECT_TRUE(m.world->m_ActionQueue.empty());
+    EXPECT_TRUE(m.world->ActionQueue().empty());
     const std::string text = log.Text();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5) << text;
 }
@@ -242,7 +242,7 @@ TEST_F(ActionQueue, APauseForADialogThatHasGoneEndsWhileTheQueueWaits)
     m.ui.dialogCurrent = false;
     m.world->RunTurnPhase();
     EXPECT_EQ(engine.State(), TurnEngine::stateWaiting);
-    EXPECT_FALSE(m.world->m_ActionQueue.empty()) << "the animation goes on";
+    EXPECT_FALSE(m.world->ActionQueue().empty()) << "the animation goes on";
 }
 
 } // namespace

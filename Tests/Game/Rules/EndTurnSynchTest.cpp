@@ -42,9 +42,9 @@ struct Game {
         m.MakeNetworkGame(isHost, seat);
         m.SetSeats(kHuman, kHuman);
         m.StartEngine(GameInstance::variantMultiStandard);
-        m.world->m_nCurrentArea = 3;
-        m.world->m_AreaSeeding.MovePlayer(0, 3);
-        m.world->m_AreaSeeding.MovePlayer(1, seatOneArea);
+        m.world->SetCurrentArea(3);
+        m.world->Seeding().MovePlayer(0, 3);
+        m.world->Seeding().MovePlayer(1, seatOneArea);
         m.world->Engine()->SetState(TurnEngine::stateWaiting);
     }
 

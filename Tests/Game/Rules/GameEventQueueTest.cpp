@@ -21,8 +21,8 @@ protected:
         m.setup.SetGameMode(GameInstance::modeSinglePlayer);
         m.SetSeats(GameInstance::kindHuman, GameInstance::kindMediumComputer);
         m.StartEngine(GameInstance::variantStandard);
-        world().m_WalkGrid.Build(&world(), 0, 0, 320, 160);
-        world().m_nCurrentArea = 0;
+        world().GetWalkGrid()->Build(&world(), 0, 0, 320, 160);
+        world().SetCurrentArea(0);
         for (int32_t i = 0; i < 2; ++i) {
             auto* object = new InteractiveObject;
             object->SetPosition(32 + 16 * i, 48, 0);
@@ -64,7 +64,7 @@ TEST_P(HoldRules, HoldOrRunTheHead)
     ASSERT_NE(current, nullptr);
     static_cast<FakeWorldPlayer*>(current)->motionState = c.walking ? WorldPlayer::kWalking : WorldPlayer::kStanding;
     world().SetPickKind(c.pickPending ? 0 : World::kNoPick);
-    world().m_bEndTurnPacketIn = c.packetIn;
+    world().SetEndTurnPacketIn(c.packetIn);
     GameEvent event{c.type, 0, 0, 16, 16};
     if (c.type == GameEvent::typeObjectPick)
         event = {c.type, 0, 3};
@@ -102,7 +102,7 @@ TEST_F(QueueTest, SecondPickWaitsForTheFirstArrival)
     EXPECT_TRUE(world().ProcessEvents());
     EXPECT_EQ(world().EventQueue().GetCount(), 1);
     EXPECT_EQ(player(0).motionState, WorldPlayer::kWalking);
-    EXPECT_EQ(world().m_nPickClue, 3);
+    EXPECT_EQ(world().Turn().pickClue, 3);
     EXPECT_EQ(world().Pick().object, world().AreaLists().interactiveObjects[0]);
     EXPECT_TRUE(world().ProcessEvents()) << "still walking";
 
@@ -110,7 +110,7 @@ TEST_F(QueueTest, SecondPickWaitsForTheFirstArrival)
     world().HandleWalkDoneEvent();
     EXPECT_EQ(world().Pick().kind, World::kNoPick);
     EXPECT_FALSE(world().ProcessEvents());
-    EXPECT_EQ(world().m_nPickClue, 4);
+    EXPECT_EQ(world().Turn().pickClue, 4);
     EXPECT_EQ(world().Pick().object, world().AreaLists().interactiveObjects[1]);
     EXPECT_EQ(player(0).calls, (std::vector<std::string>{"WalkTo 32,48", "SetMotionState 2 0", "SetGoalState 0",
                                                          "WalkTo 48,48", "SetMotionState 2 0"}));

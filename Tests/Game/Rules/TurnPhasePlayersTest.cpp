@@ -19,8 +19,8 @@ TEST_F(TurnPhasesWithPlayers, TurnsPassBetweenAHumanAndAComputer)
     machine.settings.helpHints = false;
     machine.ui.answerAtOnce = true;
     Start({GameInstance::kindHuman, GameInstance::kindSmartComputer});
-    world.m_nNextArea = world.m_nCurrentArea;
-    world.m_nCurrentArea = kNoArea;
+    world.SetNextArea(world.CurrentArea());
+    world.SetCurrentArea(kNoArea);
     TurnEngine& engine = *world.Engine();
 
     LogCapture log;

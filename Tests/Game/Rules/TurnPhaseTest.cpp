@@ -40,8 +40,8 @@ protected:
         m.ui.answerAtOnce = true;
         m.SetSeats(kHuman, kComputer);
         m.StartEngine(variant);
-        m.world->m_nNextArea = 3;
-        m.world->m_AreaSeeding.MovePlayer(1, 5);
+        m.world->SetNextArea(3);
+        m.world->Seeding().MovePlayer(1, 5);
         human = m.world->FakePlayer(0);
         computer = m.world->FakePlayer(1);
     }
@@ -184,22 +184,22 @@ TEST_F(TurnPhases, ALostTurnShowsItsDialogOnce)
 TEST_F(TurnPhases, AReachedSuspectAsksWhenNoDialogIsInFront)
 {
     RunTo(TurnEngine::stateWaiting);
-    m.world->m_nCurrentArea = 3;
-    m.world->m_bSuspectReached = true;
+    m.world->SetCurrentArea(3);
+    m.world->SetSuspectReached(true);
     m.ui.dialogCurrent = true;
     Frame();
-    EXPECT_TRUE(m.world->m_bSuspectReached) << "the question waits for the hint in front";
+    EXPECT_TRUE(m.world->Turn().suspectReached) << "the question waits for the hint in front";
     m.ui.dialogCurrent = false;
     Frame();
-    EXPECT_FALSE(m.world->m_bSuspectReached);
-    EXPECT_EQ(m.ui.calls.back(), "ShowAskSuspect 0 " + std::to_string(m.world->m_AreaSeeding.AreaSuspect(3)));
+    EXPECT_FALSE(m.world->Turn().suspectReached);
+    EXPECT_EQ(m.ui.calls.back(), "ShowAskSuspect 0 " + std::to_string(m.world->Seeding().AreaSuspect(3)));
     EXPECT_EQ(human->goalState, WorldPlayer::kGoalNone);
 
     Engine().SetPlayer(1);
     const int8_t points = computer->MovePoints();
-    m.world->m_bSuspectReached = true;
+    m.world->SetSuspectReached(true);
     Frame();
-    EXPECT_FALSE(m.world->m_bSuspectReached);
+    EXPECT_FALSE(m.world->Turn().suspectReached);
     EXPECT_LT(computer->MovePoints(), points) << "a computer player pays at once";
 }
 
@@ -290,15 +290,15 @@ TEST_F(TurnPhases, AnExtraTurnLoadsThePendingDestination)
 {
     EndTurn();
     Engine().GrantExtraTurn();
-    m.world->m_nPendingArea = 6;
+    m.world->SetPendingArea(6);
     human->cameByManhole = true;
     m.world->calls.clear();
     RunTo(TurnEngine::stateTurnStart);
     EXPECT_EQ(m.world->CurrentPlayerIndex(), 0);
     EXPECT_EQ(m.world->calls, (std::vector<std::string>{"UnloadArea", "ChangeArea 6", "SetUpArea"}));
-    EXPECT_EQ(m.world->m_nPendingArea, kNoArea);
-    EXPECT_EQ(m.world->m_nCurrentArea, 6);
-    EXPECT_EQ(m.world->m_AreaSeeding.GetPlayerArea(0), 6);
+    EXPECT_EQ(m.world->Turn().pendingArea, kNoArea);
+    EXPECT_EQ(m.world->CurrentArea(), 6);
+    EXPECT_EQ(m.world->Seeding().GetPlayerArea(0), 6);
     EXPECT_TRUE(Contains(human->budget.calls, "SetMovePoints 3 shown"));
     EXPECT_FALSE(human->cameByManhole);
     EXPECT_FALSE(m.world->ActionQueue().empty()) << "the arrival is queued";
@@ -306,7 +306,7 @@ TEST_F(TurnPhases, AnExtraTurnLoadsThePendingDestination)
 
 TEST_F(TurnPhases, TheNextPlayerInTheSameAreaLoadsNothing)
 {
-    m.world->m_AreaSeeding.MovePlayer(1, 3);
+    m.world->Seeding().MovePlayer(1, 3);
     EndTurn();
     human->SetPosition(40, 50, 0);
     m.world->calls.clear();
@@ -324,16 +324,16 @@ TEST_F(TurnPhases, TheNextPlayerInTheSameAreaLoadsNothing)
 
 TEST_F(TurnPhases, AManholeTripWithTheBudgetSpentMovesThePlayerAtTheEndOfItsTurn)
 {
-    m.world->m_AreaSeeding.MovePlayer(1, 3);
+    m.world->Seeding().MovePlayer(1, 3);
     EndTurn();
-    m.world->m_nPendingArea = 5;
+    m.world->SetPendingArea(5);
     human->cameByManhole = true;
     human->SetLastLocation(40, 50, 3);
     RunTo(TurnEngine::stateTurnStart);
     EXPECT_EQ(human->GetOwner(), nullptr) << "taken out of the area it left";
     EXPECT_EQ(human->GetLastX(), -1) << "its place there is no place in the next area";
-    EXPECT_EQ(m.world->m_AreaSeeding.GetPlayerArea(0), 5);
-    EXPECT_EQ(m.world->m_nPendingArea, kNoArea);
+    EXPECT_EQ(m.world->Seeding().GetPlayerArea(0), 5);
+    EXPECT_EQ(m.world->Turn().pendingArea, kNoArea);
     EXPECT_TRUE(human->cameByManhole) << "the arrival waits for its own turn";
 
     EndTurn();

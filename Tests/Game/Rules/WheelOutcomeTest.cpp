@@ -73,11 +73,11 @@ public:
                 if ((id % 3 == 0) != rare || Player(0)->HasComponent(id) || !world.Seeding().ComponentVisible(area)[index])
                     continue;
                 // A slot keeps the area it was filled in, where a drop puts it back.
-                const int32_t here = world.m_nCurrentArea;
-                world.m_nCurrentArea = area;
+                const int32_t here = world.CurrentArea();
+                world.SetCurrentArea(area);
                 world.Seeding().HideComponent(area, static_cast<int32_t>(index));
                 ASSERT_TRUE(Player(0)->AddTrapComponent(id, static_cast<int32_t>(index)));
-                world.m_nCurrentArea = here;
+                world.SetCurrentArea(here);
                 return;
             }
         }

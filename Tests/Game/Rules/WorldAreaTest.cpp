@@ -67,7 +67,7 @@ protected:
         m.setup.SetPlayerKind(1, kHuman);
         m.random.SetState(5);
         m.world->NewGame();
-        area = m.world->m_nNextArea;
+        area = m.world->Turn().nextArea;
         fromArea = (area + 1) % 9;
         signArea = (area + 2) % 9;
         otherArea = (area + 3) % 9;
@@ -177,7 +177,7 @@ TEST_F(Areas, ChangeAreaLoadsTheLevelItsDynamicObjectsAndCharacters)
     }
     if (suspect >= 0 && suspect < 6) {
         EXPECT_EQ(m.world->FakeSuspect(suspect)->calls.back(), "ChooseGoToPoint");
-        EXPECT_EQ(m.world->m_GoToPoints.size(), 3u);
+        EXPECT_EQ(m.world->GoToPoints().size(), 3u);
         EXPECT_EQ(m.world->FakeSuspect(suspect)->GetX(), 32);
     }
     EXPECT_EQ(m.world->AreaSignFor(signArea)->GetX(), kSignPoint[0]);
@@ -325,13 +325,13 @@ TEST_F(Areas, UnloadKeepsTheCharactersAndForgetsEverythingElse)
     m.world->SetUpArea();
     m.world->Dog();
     ASSERT_NE(m.world->CurrentDog(), nullptr);
-    m.world->m_bHaveFrameTime = true;
+    m.world->SetHaveFrameTime(true);
 
     RufkinObject* levelObject = m.world->AreaSignFor(signArea);
     m.world->SetNoPathObject(levelObject);
     m.world->SetPickKind(World::kPickAreaSign);
-    m.world->m_ActionQueue.push_back({QueuedAction::typeAnimation, levelObject, 3});
-    m.world->m_ActionQueue.push_back({QueuedAction::typeAnimation, m.world->FakePlayer(0), 4});
+    m.world->QueueAction({QueuedAction::typeAnimation, levelObject, 3});
+    m.world->QueueAction({QueuedAction::typeAnimation, m.world->FakePlayer(0), 4});
     // After a synch the seeding may name another area for a player here.
     m.world->Seeding().MovePlayer(1, fromArea);
     m.app.calls.clear();
@@ -348,11 +348,11 @@ TEST_F(Areas, UnloadKeepsTheCharactersAndForgetsEverythingElse)
     EXPECT_EQ(m.world->AreaSignFor(signArea), nullptr);
     EXPECT_FALSE(m.world->PickPending());
     EXPECT_TRUE(m.world->AreaPieces().trapComponents.empty());
-    EXPECT_EQ(m.world->m_ActionQueue.size(), 1u);
+    EXPECT_EQ(m.world->ActionQueue().size(), 1u);
     EXPECT_EQ(m.chase->calls, std::vector<std::string>{"ForgetArea"});
     EXPECT_EQ(m.app.calls.back(), "UnloadResourceGroup 1") << "every step runs";
     EXPECT_EQ(m.sound.managerStops, 1);
-    EXPECT_FALSE(m.world->m_bHaveFrameTime) << "the next update counts its first 5 ms";
+    EXPECT_FALSE(m.world->Clock().haveFrameTime) << "the next update counts its first 5 ms";
 
     // The characters come back with the next area.
     ASSERT_TRUE(m.world->ChangeArea(area));
@@ -462,8 +462,8 @@ TEST_F(Areas, AMoveThroughASignPlacesByTheAreaLeftWhateverTheRoute)
     for (const int32_t route : {14, home, signArea}) {
         SCOPED_TRACE(route);
         player.routeArea = route;
-        m.world->m_nNextArea = m.world->CurrentArea() == home ? next : home;
-        const int32_t to = m.world->m_nNextArea;
+        m.world->SetNextArea(m.world->CurrentArea() == home ? next : home);
+        const int32_t to = m.world->Turn().nextArea;
         m.world->Engine()->SetState(TurnEngine::stateAreaChange);
         m.world->RunTurnPhase();
         ASSERT_EQ(m.world->CurrentArea(), to);

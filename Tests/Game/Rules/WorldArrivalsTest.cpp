@@ -51,7 +51,7 @@ public:
     void BeClient(int32_t ownSeat) { m.MakeNetworkGame(false, ownSeat); }
     FakeWorldDog* OwnDog()
     {
-        world().m_nDogOwner = 0;
+        world().SetDogOwner(0);
         return static_cast<FakeWorldDog*>(world().Dog());
     }
 };
@@ -153,7 +153,7 @@ TEST(ObjectPick, OnlyTheDecidingMachineDrawsAndPosts)
         Arrivals client;
         client.BeClient(1);
         client.Seed(0, SeededSpot::kindClue, 5);
-        client.world().m_nPickClue = received;
+        client.world().SetPickClue(received);
         const uint32_t state = client.m.random.State();
         client.Arrive(client.interactive[0]);
         EXPECT_TRUE(client.m.session.sent.empty());
@@ -246,8 +246,8 @@ TEST(AreaSignPick, PaysThenLeads)
     Arrivals t;
     t.m.MakeNetworkGame(true, 0);
     t.Arrive(t.signs[0]);
-    EXPECT_EQ(t.world().m_nPendingArea, 1);
-    EXPECT_EQ(t.world().m_nNextArea, 1);
+    EXPECT_EQ(t.world().Turn().pendingArea, 1);
+    EXPECT_EQ(t.world().Turn().nextArea, 1);
     EXPECT_EQ(t.world().ActionQueue(), Actions{Play(t.signs[0], 109)});
     EXPECT_EQ(t.player().budget.movePoints, 0);
     EXPECT_EQ(t.world().Engine()->State(), TurnEngine::stateBudgetSpent);
@@ -260,15 +260,15 @@ TEST(AreaSignPick, PaysThenLeads)
     poor.player().budget.movePoints = 2;
     poor.Arrive(poor.signs[1]);
     EXPECT_TRUE(poor.world().ActionQueue().empty());
-    EXPECT_EQ(poor.world().m_nPendingArea, kNoArea);
+    EXPECT_EQ(poor.world().Turn().pendingArea, kNoArea);
     Arrivals client;
     client.BeClient(1);
     client.player().budget.movePoints = 2;
-    client.world().m_bForceBudgetSpent = true;
+    client.world().SetForceBudgetSpent(true);
     client.Arrive(client.signs[1]);
-    EXPECT_EQ(client.world().m_nPendingArea, 3);
+    EXPECT_EQ(client.world().Turn().pendingArea, 3);
     EXPECT_EQ(client.world().Engine()->State(), TurnEngine::stateBudgetSpent);
-    EXPECT_FALSE(client.world().m_bForceBudgetSpent);
+    EXPECT_FALSE(client.world().Turn().forceBudgetSpent);
     EXPECT_TRUE(client.m.session.sent.empty());
 }
 
@@ -293,7 +293,7 @@ TEST(SuspectPick, TheSuspectTurnsToThePlayer)
 {
     Arrivals t;
     t.Arrive(t.suspect);
-    EXPECT_TRUE(t.world().m_bSuspectReached);
+    EXPECT_TRUE(t.world().Turn().suspectReached);
     EXPECT_EQ(t.world().Pick().kind, World::kPickSuspect) << "for the turn phases";
     const int32_t facing = (t.player().GetFacing() + 3) % 8 + 1;
     EXPECT_EQ(t.world().ActionQueue(), (Actions{Sound(203, 1), Play(t.suspect, 64 + facing)}));
@@ -310,7 +310,7 @@ TEST(SuspectPick, TheSuspectTurnsToThePlayer)
     client.BeClient(1);
     client.world().AIPickCheck(client.suspect);
     client.world().HandleSuspectPick(true);
-    EXPECT_FALSE(client.world().m_bSuspectReached);
+    EXPECT_FALSE(client.world().Turn().suspectReached);
     EXPECT_EQ(client.player().budget.movePoints, 2);
     EXPECT_EQ(client.player().calls.back(), "SetGoalState 0");
     EXPECT_EQ(client.world().Pick().kind, World::kNoPick);
@@ -322,7 +322,7 @@ public:
     {
         player().budget.movePoints = 3;
         world().Engine()->SetState(TurnEngine::stateWaiting);
-        world().m_ActionQueue.clear();
+        world().ClearActions();
         return Arrive(manhole);
     }
 };
@@ -333,10 +333,10 @@ TEST(ManholePicks, LeadToEachOtherAreaAndNeverHere)
     std::set<int32_t> reached;
     for (int32_t i = 0; i < 200; ++i) {
         const std::string log = t.Pick();
-        reached.insert(t.world().m_nNextArea);
-        EXPECT_EQ(t.world().m_nPendingArea, t.world().m_nNextArea);
+        reached.insert(t.world().Turn().nextArea);
+        EXPECT_EQ(t.world().Turn().pendingArea, t.world().Turn().nextArea);
         EXPECT_EQ(log, std::string("HandleManholePick called from HandleWalkDoneEvent\n") +
-                           "Local manhole area to go to set to " + World::AreaName(t.world().m_nNextArea) + "\n");
+                           "Local manhole area to go to set to " + World::AreaName(t.world().Turn().nextArea) + "\n");
     }
     EXPECT_EQ(reached.size(), 8u);
     EXPECT_EQ(reached.count(t.area()), 0u);
@@ -370,7 +370,7 @@ TEST(ManholePicks, RefusedOrMisdirected)
         poor.world().HandleWalkDoneEvent();
         EXPECT_EQ(poor.world().Pick().kind, World::kNoPick);
         EXPECT_EQ(poor.player(seat).calls, seat == 1 ? Calls{"SetGoalState 0"} : Calls{});
-        EXPECT_EQ(poor.world().m_nNextArea, kNoArea);
+        EXPECT_EQ(poor.world().Turn().nextArea, kNoArea);
         EXPECT_EQ(poor.world().Engine()->State(),
                   seat == 1 ? TurnEngine::stateBudgetSpent : TurnEngine::stateWaiting);
     }
@@ -386,13 +386,13 @@ TEST(ManholePicks, RefusedOrMisdirected)
     // Another machine takes the deciding machine's area, checked.
     ManholePick client;
     client.BeClient(1);
-    client.world().m_nManholeArea = 6;
+    client.world().SetManholeArea(6);
     EXPECT_NE(client.Pick().find("Area to go to, set from network, for manhole is RollerCoaster\n"), std::string::npos);
-    EXPECT_EQ(client.world().m_nNextArea, 6);
-    client.world().m_nManholeArea = client.area();
-    client.world().m_nNextArea = kNoArea;
+    EXPECT_EQ(client.world().Turn().nextArea, 6);
+    client.world().SetManholeArea(client.area());
+    client.world().SetNextArea(kNoArea);
     EXPECT_NE(client.Pick().find("NET ERROR: manhole area"), std::string::npos);
-    EXPECT_EQ(client.world().m_nNextArea, kNoArea);
+    EXPECT_EQ(client.world().Turn().nextArea, kNoArea);
 }
 
 TEST(ManholeArrival, ThePlayerAndItsDogComeUp)
@@ -441,7 +441,7 @@ class ManholelessArrival : public ManholelessPickArea {};
 TEST_F(ManholelessArrival, KeepsThePlayerWhereTheSetUpPutIt)
 {
     ASSERT_EQ(manhole, nullptr);
-    world().m_nDogOwner = 0;
+    world().SetDogOwner(0);
     auto* dog = static_cast<FakeWorldDog*>(world().Dog());
     world().RunManholeArrival();
     RufkinObject* self = &player();

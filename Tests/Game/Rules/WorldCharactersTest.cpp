@@ -27,7 +27,7 @@ protected:
     }
 
     TestWorld& world() { return *m.world; }
-    WalkGrid& grid() { return world().m_WalkGrid; }
+    WalkGrid& grid() { return *world().GetWalkGrid(); }
     // The grid tile of a point that the search returned.
     std::pair<int32_t, int32_t> Found(int32_t x, int32_t y)
     {

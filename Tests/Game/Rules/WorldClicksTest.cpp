@@ -55,17 +55,17 @@ TEST(ClickAcceptance, EachCheckCanRefuseTheClick)
         {"another seat's machine", [](Clicks& t) { t.m.MakeNetworkGame(true, 1); }, false},
         {"a computer's turn", [](Clicks& t) { t.world().Engine()->SetPlayer(1); }, false},
         {"an empty view", [](Clicks& t) { t.world().SetPlayfieldWindow({5, 0, 5, 424}); }, false},
-        {"a dialog", [](Clicks& t) { t.world().m_bDialogOpen = true; }, false},
+        {"a dialog", [](Clicks& t) { t.world().SetDialogOpen(true); }, false},
         {"locked while the queue is busy",
          [](Clicks& t) {
              t.world().SetMoveLock(true);
-             t.world().m_ActionQueue.push_back({});
+             t.world().QueueAction({});
          },
          false},
         {"locked while a sound plays",
          [](Clicks& t) {
              t.world().SetMoveLock(true);
-             t.world().m_nPlayingSound = 17;
+             t.world().SetPlayingSound(17);
          },
          false},
         {"locked while the player is hidden",

@@ -153,7 +153,7 @@ TEST_F(ComputerOps, TheWorldIsTheCharactersWorld)
     EXPECT_EQ(characters->Dog(), world().Dog());
     EXPECT_EQ(characters->CurrentDog(), world().Dog());
     characters->SetDogOwner(1);
-    EXPECT_EQ(world().m_nDogOwner, 1);
+    EXPECT_EQ(world().DogOwner(), 1);
     EXPECT_EQ(characters->Manhole(), manhole);
     EXPECT_TRUE(characters->CurrentPlayerIsHuman());
     world().Engine()->SetPlayer(1);

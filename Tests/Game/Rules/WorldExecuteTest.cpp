@@ -24,9 +24,9 @@ protected:
         m.setup.SetGameMode(GameInstance::modeSinglePlayer);
         m.SetSeats(GameInstance::kindHuman, GameInstance::kindEasyComputer);
         m.StartEngine(GameInstance::variantStandard);
-        world().m_WalkGrid.Build(&world(), 0, 0, 320, 160);
+        world().GetWalkGrid()->Build(&world(), 0, 0, 320, 160);
         world().Seeding().Seed(AreaSeeding::Seats::From(m.setup));
-        world().m_nCurrentArea = world().Seeding().AreaOfSuspect(2);
+        world().SetCurrentArea(world().Seeding().AreaOfSuspect(2));
         world().CreateSuspect(2);
         world().AddGoToPoint(64, 64, 0);
         dog = static_cast<FakeWorldDog*>(world().Dog());
@@ -74,7 +74,7 @@ TEST_F(Execute, SuspectWalks)
 
     for (int32_t area = 0; area < kAreas; ++area) {
         if (world().Seeding().AreaSuspect(area) == kNoSuspect)
-            world().m_nCurrentArea = area;
+            world().SetCurrentArea(area);
     }
     EXPECT_EQ(Run({GameEvent::typeSusGotoPoint, 40, 50, 16, 32}), "Got sus_goto_point without a suspect\n");
     EXPECT_EQ(Run({GameEvent::typeSusStartGotoPoint, 0}), "Got sus_start_goto_point without a suspect\n");
@@ -86,9 +86,9 @@ TEST_F(Execute, TimeSnacksAndChaosSpins)
     EXPECT_EQ(Run({GameEvent::typeAssignChaosSpin, 1}), "Got assign chaos spin packet for player 1\n");
     EXPECT_EQ(Run({GameEvent::typeSetSnacks, 4, 1}), "");
     EXPECT_EQ(Run({GameEvent::typeMpWindowOpen, 0, 777}), "Got MP packet for multiplayer window open with data 0\n");
-    EXPECT_FALSE(world().m_bMPWindowOpen);
+    EXPECT_FALSE(world().IsMPWindowOpen());
     EXPECT_EQ(Run({GameEvent::typeMpWindowOpen, 1, -1}), "Got MP packet for multiplayer window open with data 1\n");
-    EXPECT_TRUE(world().m_bMPWindowOpen);
+    EXPECT_TRUE(world().IsMPWindowOpen());
     EXPECT_EQ(player(0).budget.calls, (Calls{"SetTimeLeft 900", "SetTimeLeft 777"}));
     EXPECT_EQ(player(1).calls, (Calls{"FinishChaosSpin", "SetSnacks 4"}));
 }
@@ -96,7 +96,7 @@ TEST_F(Execute, TimeSnacksAndChaosSpins)
 TEST_F(Execute, WheelResults)
 {
     EXPECT_EQ(Run({GameEvent::typeFunWheelResult, 7}), "");
-    EXPECT_EQ(world().m_nFunWheelResult, 7);
+    EXPECT_EQ(world().Turn().funWheelResult, 7);
     EXPECT_EQ(dog->followTarget, &player(0));
     EXPECT_TRUE(m.ui.DialogCurrent());
     // The spin dialog has ended.
@@ -106,7 +106,7 @@ TEST_F(Execute, WheelResults)
     EXPECT_EQ(Run({GameEvent::typeChaosWheelResult, 1, -1}), "USING SNACK TO AVOID WHEEL\n");
     EXPECT_EQ(dog->followTarget, nullptr);
     EXPECT_EQ(Run({GameEvent::typeChaosWheelResult, 0, 9}), "SPINNING CHAOS WHEEL\n");
-    EXPECT_EQ(world().m_nChaosWheelResult, 9);
+    EXPECT_EQ(world().Turn().chaosWheelResult, 9);
     EXPECT_EQ(dog->followTarget, &player(0));
     EXPECT_EQ(player(0).calls, Calls{"AddSnacks -1"});
     EXPECT_EQ(m.ui.bar.calls.back(), "ShowHint 34");
@@ -120,8 +120,8 @@ TEST_F(Execute, ManholeAndSignPicks)
     world().SetManhole(manhole);
     EXPECT_EQ(Run({GameEvent::typeManholePick, 2, 0}),
               "Got manhole pick event -- setting manhole area to go to to LogFlume\n");
-    EXPECT_EQ(world().m_nManholeArea, 2);
-    EXPECT_FALSE(world().m_bForceBudgetSpent);
+    EXPECT_EQ(world().Turn().manholeArea, 2);
+    EXPECT_FALSE(world().Turn().forceBudgetSpent);
 
     auto* sign = new StationaryObject;
     world().AddObject(sign);
@@ -132,7 +132,7 @@ TEST_F(Execute, ManholeAndSignPicks)
     Run({GameEvent::typeAreaSignPick, 5, 0});
     EXPECT_TRUE(world().calls.empty()) << "no sign to area 5";
     Run({GameEvent::typeAreaSignPick, 4, 1});
-    EXPECT_TRUE(world().m_bForceBudgetSpent);
+    EXPECT_TRUE(world().Turn().forceBudgetSpent);
     EXPECT_EQ(world().Pick().kind, World::kPickAreaSign);
     EXPECT_EQ(player(0).calls, (Calls{"GoToManhole", "WalkTo 96,16", "SetMotionState 2 0"}));
 }
@@ -141,7 +141,7 @@ TEST_F(Execute, SuspectPickSeedsAndOrders)
 {
     EXPECT_EQ(Run({GameEvent::typeSuspectPick, 48, 64}), "Got suspect pick packet at 48,64\n");
     EXPECT_EQ(suspect().GetX(), 48);
-    EXPECT_TRUE(world().m_bSuspectReached);
+    EXPECT_TRUE(world().Turn().suspectReached);
     EXPECT_EQ(suspect().calls, Calls{"StopIdleTalk"});
     EXPECT_EQ(Run({GameEvent::typeDynamicAreaSeed, 3, 1, 7, 4, 1}),
               "Got dynamic area seed packet for area 4, player 1, seedindex 3, seedtype 1, clue 7\n");
@@ -166,7 +166,7 @@ TEST_F(Execute, PhantomResults)
 
 TEST_F(Execute, TheDogFollowsItsOwnerOutsideTheChase)
 {
-    world().m_nDogOwner = 0;
+    world().SetDogOwner(0);
     dog->followTarget = nullptr;
     EXPECT_EQ(world().Dog(), dog);
     EXPECT_EQ(dog->followTarget, &player(0));

@@ -26,7 +26,7 @@ void SetUpMachine(TestMachine& m, bool host, int32_t ownSeat, int32_t kind0, int
     m.MakeNetworkGame(host, ownSeat);
     m.SetSeats(kind0, kind1, kind2, kind3);
     m.StartEngine(GameInstance::variantMultiStandard);
-    m.world->m_WalkGrid.Build(m.world.get(), 0, 0, 320, 160);
+    m.world->GetWalkGrid()->Build(m.world.get(), 0, 0, 320, 160);
 }
 
 struct RefusedCase {
@@ -197,19 +197,19 @@ TEST_F(NetworkGame, AllReadyOnceWhenEveryHumanReported)
         }
         m.world->ProcessEvents();
         EXPECT_EQ(Count(m.session.sent, GameEvent::typeAllReady), 0) << humans;
-        EXPECT_EQ(m.world->m_nReadyCount, humans - 1);
+        EXPECT_EQ(m.world->Synch().readyCount, humans - 1);
         EXPECT_EQ(m.world->Engine()->State(), TurnEngine::statePaused);
 
         m.world->PostEvent({GameEvent::typeReady}, true);
         EXPECT_EQ(Count(m.session.sent, GameEvent::typeAllReady), 1) << humans;
         EXPECT_NE(m.world->Engine()->State(), TurnEngine::statePaused) << humans;
-        EXPECT_EQ(m.world->m_nReadyCount, humans - 1) << "the early readies count for the next wait";
+        EXPECT_EQ(m.world->Synch().readyCount, humans - 1) << "the early readies count for the next wait";
 
         // The next wait lacks only the host's own ready.
         m.world->Engine()->Pause();
         m.world->PostEvent({GameEvent::typeReady}, true);
         EXPECT_EQ(Count(m.session.sent, GameEvent::typeAllReady), 2) << humans;
-        EXPECT_EQ(m.world->m_nReadyCount, 0);
+        EXPECT_EQ(m.world->Synch().readyCount, 0);
 
         // The one after that waits for every machine again.
         m.world->Engine()->Pause();
@@ -237,7 +237,7 @@ TEST_F(NetworkGame, ReadiesFarAheadAnswerOnlyTheNextWait)
     }
     m.world->PostEvent({GameEvent::typeReady}, true);
     EXPECT_EQ(Count(m.session.sent, GameEvent::typeAllReady), 2);
-    EXPECT_EQ(m.world->m_nReadyCount, 1) << "only the host's own";
+    EXPECT_EQ(m.world->Synch().readyCount, 1) << "only the host's own";
     EXPECT_EQ(m.world->Engine()->State(), TurnEngine::statePaused);
 }
 
@@ -275,7 +275,7 @@ TEST_F(NetworkGame, TheHostsSuspectWaitsForTheAreaToLoad)
     EXPECT_TRUE(client.world->ProcessEvents());
     EXPECT_EQ(client.world->EventQueue().GetCount(), 1);
 
-    client.world->m_GoToPoints.resize(3);
+    client.world->SetGoToPoints(std::vector<GamePoint3>(3));
     client.world->SetPendingAndNextArea(kNoArea);
     client.world->Engine()->SetState(TurnEngine::stateWaiting);
     EXPECT_FALSE(client.world->ProcessEvents());
@@ -352,9 +352,9 @@ TEST_F(NetworkGame, DroppingTheCurrentPlayerEndsTheTurnOnceOnEveryMachine)
     for (TestMachine* m : {&host, &client}) {
         EXPECT_EQ(m->world->Engine()->State(), TurnEngine::stateTurnEnd);
         EXPECT_TRUE(m->world->Engine()->IsTurnEndAnnounced());
-        EXPECT_TRUE(m->world->m_bEndTurnPacketIn);
-        EXPECT_TRUE(m->world->m_bSynchDone);
-        EXPECT_TRUE(m->world->m_bLocalReadyToEnd);
+        EXPECT_TRUE(m->world->Synch().endTurnPacketIn);
+        EXPECT_TRUE(m->world->Synch().synchDone);
+        EXPECT_TRUE(m->world->Synch().localReadyToEnd);
         EXPECT_EQ(m->setup.GetPlayerKind(2), kNone);
         EXPECT_EQ(std::string(m->setup.GetPlayerName(2)), "");
         EXPECT_EQ(m->ui.chat, std::vector<std::string>{"P2 HAS BEEN DROPPED"});
@@ -371,7 +371,7 @@ TEST_F(NetworkGame, DroppingAnotherPlayerResumesAPausedEngine)
     host.world->EventQueue().Append({GameEvent::typePlayerDropped, 1}, EventOrigin::Local());
     host.world->ProcessEvents();
     EXPECT_EQ(host.world->Engine()->State(), state);
-    EXPECT_FALSE(host.world->m_bEndTurnPacketIn);
+    EXPECT_FALSE(host.world->Synch().endTurnPacketIn);
 }
 
 TEST_F(NetworkGame, HostLeftStopsTheGameAndSkipsTheRestOfTheFrame)
@@ -440,28 +440,28 @@ TEST_F(EndTurn, BeingCaughtLosesTheNextTurn)
 
 TEST_F(EndTurn, SynchingWhenLocalWasReady)
 {
-    client.world->m_bLocalReadyToEnd = true;
+    client.world->SetLocalReadyToEnd(true);
     LogCapture log;
     Receive();
     // The stream is applied and the turn ends at once, inside ProcessEvents.
     EXPECT_EQ(log.Text(), "SynchEndTurn because got packet & local was already ready\nTruly ending turn\n");
     EXPECT_EQ(client.world->calls.front(), "MultiplayerLoad");
-    EXPECT_TRUE(client.world->m_bSynchDone);
-    EXPECT_FALSE(client.world->m_bEndTurnPacketIn);
+    EXPECT_TRUE(client.world->Synch().synchDone);
+    EXPECT_FALSE(client.world->Synch().endTurnPacketIn);
 }
 
 TEST_F(EndTurn, SynchingWhenLocalWasNotReady)
 {
     client.stopwatch.SetElapsed(4321);
-    client.world->m_bSynchDone = true;
+    client.world->SetSynchDone(true);
     LogCapture log;
     Receive();
     EXPECT_EQ(log.Text(), "Got end turn packet, but we're not ready yet\n");
     EXPECT_TRUE(client.world->calls.empty());
-    EXPECT_TRUE(client.world->m_bEndTurnPacketIn);
-    EXPECT_FALSE(client.world->m_bSynchDone);
-    EXPECT_GE(client.world->m_uEndTurnWaitStart, 4321u);
-    EXPECT_LT(client.world->m_uEndTurnWaitStart, 4321u + 1000u);
+    EXPECT_TRUE(client.world->Synch().endTurnPacketIn);
+    EXPECT_FALSE(client.world->Synch().synchDone);
+    EXPECT_GE(client.world->Synch().endTurnWaitStart, 4321u);
+    EXPECT_LT(client.world->Synch().endTurnWaitStart, 4321u + 1000u);
 }
 
 TEST_F(EndTurn, WithoutSynchingOnlyTheAnnouncement)
@@ -471,7 +471,7 @@ TEST_F(EndTurn, WithoutSynchingOnlyTheAnnouncement)
     Receive({1, 2, 3});
     EXPECT_EQ(log.Text(), "");
     EXPECT_TRUE(client.world->Engine()->IsTurnEndAnnounced());
-    EXPECT_FALSE(client.world->m_bEndTurnPacketIn);
+    EXPECT_FALSE(client.world->Synch().endTurnPacketIn);
     EXPECT_EQ(client.world->SynchStream().GetFileSize(), 0u);
 }
 
@@ -513,10 +513,10 @@ TEST_F(NetworkGame, TheHostRelaysOnlyWhatItCarriedOut)
     second.world->AddObject(mirror);
     mirror->OnAddedToWorld();
     second.world->ProcessEvents();
-    EXPECT_EQ(second.world->m_nPickClue, 5);
+    EXPECT_EQ(second.world->Turn().pickClue, 5);
     EXPECT_EQ(second.world->FakePlayer(1)->motionState, WorldPlayer::kWalking);
     client.world->ProcessEvents();
-    EXPECT_EQ(client.world->m_nPickClue, kNoClue);
+    EXPECT_EQ(client.world->Turn().pickClue, kNoClue);
 }
 
 TEST_F(NetworkGame, HostAndClientAgreeAfterTheScriptedEvents)
@@ -545,8 +545,8 @@ TEST_F(NetworkGame, HostAndClientAgreeAfterTheScriptedEvents)
     host.world->ProcessEvents();
     client.world->ProcessEvents();
     for (TestMachine* m : machines) {
-        EXPECT_EQ(m->world->m_nFunWheelResult, 0);
-        EXPECT_EQ(m->world->m_nChaosWheelResult, 7);
+        EXPECT_EQ(m->world->Turn().funWheelResult, 0);
+        EXPECT_EQ(m->world->Turn().chaosWheelResult, 7);
         EXPECT_EQ(m->ui.calls, std::vector<std::string>{"StartWheelSpin chaos"});
     }
     for (TestMachine* m : {&host, &client}) {

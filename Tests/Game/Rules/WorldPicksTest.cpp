@@ -151,7 +151,7 @@ TEST_F(Picks, ASuspectIsApproachedFromThePlayersSide)
 
 TEST_F(Picks, AManholeHitSendsThePlayerAndItsDogToTheApproach)
 {
-    world().m_nDogOwner = 0;
+    world().SetDogOwner(0);
     auto* dog = static_cast<FakeWorldDog*>(world().Dog());
     dog->calls.clear();
     LogCapture log;

@@ -96,7 +96,7 @@ TEST_F(SavedGames, RoundTripOfEveryLocalVariantAndSeatCount)
             }
             EXPECT_EQ(loaded.world->GetObjectCount(), 0) << "the characters wait for their area";
             EXPECT_EQ(loaded.world->Engine()->State(), TurnEngine::stateAreaChange);
-            EXPECT_EQ(loaded.world->m_nNextArea,
+            EXPECT_EQ(loaded.world->Turn().nextArea,
                       loaded.world->Seeding().GetPlayerArea(loaded.world->CurrentPlayerIndex()));
             EXPECT_EQ(loaded.setup.GetState(), GameInstance::stateGame);
             EXPECT_EQ(loaded.ui.bar.calls.back(), variant == 1 ? "HideMovePoints 1" : "HideMovePoints 0");

@@ -68,7 +68,7 @@ TEST_F(Synch, TheReceiverEndsInTheOwnersState)
     owner.world->FakePlayer(3)->chaosSpinPending = 1;
     owner.world->FakeSuspect(2)->SetPosition(32, 48, 0);
     owner.random.SetState(4242);
-    owner.world->m_nPendingArea = 6;
+    owner.world->SetPendingArea(6);
     receiver.world->SetPickKind(0);
     receiver.world->SetMoveLock(true);
 
@@ -140,7 +140,7 @@ TEST_F(Synch, ABadStreamIsIgnoredWholeWithOneLine)
     receiver.random.SetState(31);
     receiver.world->FakePlayer(0)->budget.snacks = 9;
     receiver.world->FakeSuspect(1)->SetPosition(16, 16, 0);
-    receiver.world->m_nPendingArea = 3;
+    receiver.world->SetPendingArea(3);
     const Bytes before = Own(receiver);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

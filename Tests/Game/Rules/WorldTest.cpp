@@ -106,7 +106,7 @@ TEST(World, NewGameCreatesPlayersAndSuspectsAndSetsThemAside)
         EXPECT_TRUE(m.world->FakePlayer(3)->explored.empty());
         EXPECT_NE(m.world->FakeSuspect(5), nullptr);
         EXPECT_NE(m.world->Seeding().GetPlayerArea(3), kNoArea);
-        EXPECT_EQ(m.world->m_nNextArea, startArea);
+        EXPECT_EQ(m.world->Turn().nextArea, startArea);
         EXPECT_EQ(m.setup.GetState(), GameInstance::stateGame);
         EXPECT_FALSE(m.settings.helpHints);
         EXPECT_EQ(m.sound.stops, 1);
@@ -154,7 +154,7 @@ TEST(World, ClearDeletesEveryObjectOnce)
     EXPECT_EQ(m.world->AreaSignFor(4), nullptr);
     EXPECT_EQ(m.world->AreaLists().manhole, nullptr);
     EXPECT_EQ(m.world->NoPath().object, nullptr);
-    EXPECT_TRUE(m.world->m_GoToPoints.empty());
+    EXPECT_TRUE(m.world->GoToPoints().empty());
     EXPECT_EQ(m.world->Engine(), nullptr);
     EXPECT_EQ(m.world->Chase(), nullptr);
 }
@@ -166,12 +166,12 @@ TEST(World, ResetForLoadKeepsThePlayfieldLinkAndRenewsTheRest)
     m.StartEngine(GameInstance::variantStandard);
     m.world->Draw();
     m.ui.viewRect = {10, 20, 330, 260};
-    m.world->m_nPickClue = 3;
+    m.world->SetPickClue(3);
     m.world->EventQueue().Append({GameEvent::typePlayerTime, 1}, EventOrigin::Local());
     m.session.queue = nullptr;
 
     m.world->ResetForLoad();
-    EXPECT_EQ(m.world->m_nPickClue, kNoClue);
+    EXPECT_EQ(m.world->Turn().pickClue, kNoClue);
     EXPECT_TRUE(m.world->EventQueue().IsEmpty());
     EXPECT_EQ(m.session.queue, &m.world->EventQueue());
     ASSERT_NE(m.world->Chase(), nullptr);
@@ -356,7 +356,7 @@ TEST(World, TheDecidingMachineSendsItsWheelResult)
     m.SetSeats(kHuman, kHuman);
     m.StartEngine(GameInstance::variantMultiStandard);
     const int32_t segment = m.world->SpinFunWheel();
-    EXPECT_EQ(m.world->m_nFunWheelResult, segment);
+    EXPECT_EQ(m.world->Turn().funWheelResult, segment);
     ASSERT_EQ(m.session.sent.size(), 1u);
     EXPECT_EQ(m.session.sent[0].type, GameEvent::typeFunWheelResult);
     EXPECT_EQ(m.session.sent[0].a, segment);
@@ -367,7 +367,7 @@ TEST(World, TheDecidingMachineSendsItsWheelResult)
     c.MakeNetworkGame(false, 1);
     c.SetSeats(kHuman, kHuman);
     c.StartEngine(GameInstance::variantMultiStandard);
-    c.world->m_nChaosWheelResult = 4;
+    c.world->SetChaosWheelResult(4);
     EXPECT_EQ(c.world->SpinChaosWheel(), 4);
     EXPECT_NE(c.random.State(), 0u);
     EXPECT_TRUE(c.session.sent.empty());

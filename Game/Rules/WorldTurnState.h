@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "AI/TurnState.h"
+#include "Base/GameCounts.h"
+#include "Rules/SavedGameExtension.h"
+
+// The rules' bookkeeping of the turn in play: where it goes next, what its
+// wheels and picks decided, and what a loaded game resumes. Each game
+// starts, and each load resumes, from these values.
+struct WorldTurnState {
+    // The deciding machine said that a passage spent the budget: spent here
+    // too once the walk arrives.
+    bool forceBudgetSpent = false;
+    int32_t funWheelResult = 0;
+    int32_t chaosWheelResult = 0;
+    // The manhole's destination that the deciding machine sent.
+    int32_t manholeArea = kNoArea;
+    // The clue that the deciding machine's object pick found.
+    int32_t pickClue = kNoClue;
+    int32_t dogOwner = 3;
+    int32_t nextArea = kNoArea;
+    // The area the turn goes on in after a passage or a getaway.
+    int32_t pendingArea = kNoArea;
+    // The current player stands at the area's suspect; the question waits
+    // for the hints in front of it.
+    bool suspectReached = false;
+    // The turn state a loaded game was saved in, until its area is loaded
+    // ("not started": none).
+    int32_t resumeState = TurnState::stateNotStarted;
+    // The generator's state before a hand-over that built the next player's
+    // area drew, kept until the next frame starts. A game saved meanwhile
+    // carries it: its load builds the area again, with the same draws.
+    std::optional<uint32_t> handOverSeed;
+    // A loaded game's record beyond the fixed layout, until its area is built.
+    std::optional<SavedGameExtension> loadedExtension;
+};
