@@ -1,5 +1,5 @@
 # make test   packages, sanitizer build, ctest
-# make soak   packages, the network soak alone from an optimised build
+# make soak   packages, the network soak alone from an optimised build (make test runs it too)
 # make run    packages, optimised build, the sample park, the program on it
 # make bench  packages, optimised build, every benchmark
 # make fuzz   packages and clang, fuzz build, every fuzz target for FUZZ_SECONDS
@@ -33,9 +33,9 @@ build/test/build.ninja: CMakeLists.txt | packages
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 
-# The network soak alone, optimised: many whole games in a few minutes.
+# The network soak alone, optimised: its 200 games in about a minute of CPU.
 build/soak/build.ninja: CMakeLists.txt | packages
-	cmake -S . -B build/soak -G Ninja -DCMAKE_BUILD_TYPE=Release -DRUFKIN_BENCH=OFF -DRUFKIN_SOAK=ON
+	cmake -S . -B build/soak -G Ninja -DCMAKE_BUILD_TYPE=Release -DRUFKIN_BENCH=OFF
 
 build/release/build.ninja: CMakeLists.txt | packages
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DRUFKIN_TESTS=ON

@@ -443,13 +443,16 @@ void PlatStarSession::Tick(uint32_t now)
 {
     std::vector<PlatLinkId> silent;
     std::vector<PlatLinkId> ungreeted;
-    const std::vector<uint8_t> beat = Frame::Make(Frame::Kind::Heartbeat).Encode();
+    // Made only when a beat is due: most ticks send none.
+    std::vector<uint8_t> beat;
     for (auto& [link, peer] : m_peers) {
         if (m_role == Role::Host && !peer.id && now - peer.accepted > m_greetingMs) {
             ungreeted.push_back(link);
         } else if (now - peer.lastHeard > m_silenceMs) {
             silent.push_back(link);
         } else if (now - peer.lastBeat >= m_heartbeatMs) {
+            if (beat.empty())
+                beat = Frame::Make(Frame::Kind::Heartbeat).Encode();
             m_links.Write(link, beat);
             peer.lastBeat = now;
         }

@@ -25,10 +25,10 @@ void GameRecord::Event(int32_t machine, const GameEvent& event)
 void GameRecord::TurnEnd(int64_t frame, int32_t seat, const std::vector<uint8_t>& state)
 {
     static constexpr char kHex[] = "0123456789abcdef";
-    Turn turn{frame, seat, {}};
-    for (uint8_t byte : state) {
-        turn.state += kHex[byte >> 4];
-        turn.state += kHex[byte & 15];
+    Turn turn{frame, seat, std::string(2 * state.size(), '0')};
+    for (size_t i = 0; i < state.size(); ++i) {
+        turn.state[2 * i] = kHex[state[i] >> 4];
+        turn.state[2 * i + 1] = kHex[state[i] & 15];
     }
     m_turns.push_back(turn);
     m_lines.push_back("turn " + std::to_string(m_turns.size()) + " frame " + std::to_string(frame) + " seat " +

@@ -84,7 +84,19 @@ HeadlessNetworkGame::Seat::Seat(HeadlessNetworkGame& owner, DPlayConnection::Tra
     };
 }
 
-HeadlessNetworkGame::HeadlessNetworkGame(int32_t machines, Link link) : m_link(link)
+HeadlessNetworkGame::HeadlessNetworkGame(int32_t machines, Link link)
+    : HeadlessNetworkGame(machines, link, std::make_unique<ParkFolder>(), nullptr)
+{
+}
+
+HeadlessNetworkGame::HeadlessNetworkGame(int32_t machines, Link link, ParkFolder& park)
+    : HeadlessNetworkGame(machines, link, nullptr, &park)
+{
+}
+
+HeadlessNetworkGame::HeadlessNetworkGame(int32_t machines, Link link, std::unique_ptr<ParkFolder> ownPark,
+                                         ParkFolder* park)
+    : m_link(link), m_ownPark(std::move(ownPark)), m_park(park ? *park : *m_ownPark)
 {
     if (m_link == Link::inProcess)
         m_net = std::make_unique<InProcessNetwork>();
@@ -230,9 +242,9 @@ bool HeadlessNetworkGame::AnyPlaying() const
 
 bool HeadlessNetworkGame::Frame()
 {
-    m_clock.Advance(kFrameMs);
+    m_clock.Advance(m_frameMs);
     if (m_net)
-        m_net->Advance(kFrameMs);
+        m_net->Advance(static_cast<uint32_t>(m_frameMs));
     ++m_frames;
     for (int32_t i = 0; i < Machines(); ++i) {
         if (!Playing(i))
@@ -356,6 +368,9 @@ void HeadlessNetworkGame::TakeLog(int32_t machine)
             m.record.Log(line + "\n");
     }
     const std::vector<std::string>& lines = m.record.Lines();
+    // Most frames log nothing: the tag is made only for new lines.
+    if (m.journalled == lines.size())
+        return;
     const std::string tag = "m" + std::to_string(machine) + " ";
     for (; m.journalled < lines.size(); ++m.journalled) {
         const std::string& line = lines[m.journalled];

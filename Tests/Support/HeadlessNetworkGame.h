@@ -19,9 +19,9 @@
 // in one process: each machine its own GameMachine and session, joined as
 // the program joins them (the host hosts, the clients join and take the
 // seats it hands out, the host starts the game, the clients take the setup
-// and the seed from it), then all driven frame by frame at a fixed 16 ms from
-// one injected clock. Machine i plays seat i; the seats beyond the machines
-// are the host's computer players, or empty.
+// and the seed from it), then all driven frame by frame at a fixed 16 ms (or
+// another fixed time) from one injected clock. Machine i plays seat i; the
+// seats beyond the machines are the host's computer players, or empty.
 //
 // Each machine has its own record: the log lines of its frames (the game's,
 // its session's and, in process, its transport's), each end of
@@ -35,9 +35,16 @@ public:
     enum class Link { inProcess, tcp };
 
     explicit HeadlessNetworkGame(int32_t machines, Link link = Link::inProcess);
+    // A game on a park that outlives it: games played one after another need
+    // not write and read the park each again.
+    HeadlessNetworkGame(int32_t machines, Link link, ParkFolder& park);
     ~HeadlessNetworkGame();
     HeadlessNetworkGame(const HeadlessNetworkGame&) = delete;
     HeadlessNetworkGame& operator=(const HeadlessNetworkGame&) = delete;
+
+    // Every frame takes frameMs on every machine (kFrameMs unless set before
+    // Start): a slower machine's frames, in fewer and longer steps.
+    void SetFrameMs(int32_t frameMs) noexcept { m_frameMs = frameMs; }
 
     // Opens the session and starts the game of gameSetup on every machine; each
     // machine's own seat gets the brain that gameSetup gives it. False (with the
@@ -76,6 +83,7 @@ public:
 
 private:
     class SynchTap;
+    HeadlessNetworkGame(int32_t machines, Link link, std::unique_ptr<ParkFolder> ownPark, ParkFolder* park);
     struct Seat {
         Seat(HeadlessNetworkGame& owner, DPlayConnection::TransportFactory factory);
         std::unique_ptr<GameMachine> game;
@@ -99,13 +107,16 @@ private:
     std::vector<uint8_t> RulesState(GameMachine& machine) const;
 
     const Link m_link;
-    ParkFolder m_park;
+    // The park of this game alone, when it was given none.
+    std::unique_ptr<ParkFolder> m_ownPark;
+    ParkFolder& m_park;
     FakeClock m_clock{1000};
     LogCapture m_log;
     std::unique_ptr<InProcessNetwork> m_net;
     uint16_t m_discoveryPort = 0;
     std::vector<std::unique_ptr<Seat>> m_machines;
     GameSetup m_gameSetup;
+    int32_t m_frameMs = kFrameMs;
     int64_t m_frames = 0;
     // Every machine's lines in the order they happened, "m<i> " before each.
     std::vector<std::string> m_journal;

@@ -5,18 +5,23 @@
 #include "Support/HeadlessNetworkGame.h"
 
 // Many whole four-machine games on seeds no other test plays, so that a rare
-// loss of step shows before a player meets it. Worth running only optimised:
-// `make test` builds this program apart from the sanitizer round.
+// loss of step shows before a player meets it. Each shard is a ctest of its
+// own, so that the shards fill whatever cores the other tests leave idle.
 namespace {
 
 constexpr int32_t kGames = 200;
-constexpr int32_t kShards = 10;
-// Every fortieth game goes over TCP on the loopback.
-constexpr int32_t kTcpEvery = 40;
+constexpr int32_t kShards = 40;
+// Five games, both variants and four tables among them, go over TCP on the
+// loopback: those whose number leaves 38 over 39.
+constexpr int32_t kTcpEvery = 39;
 constexpr uint32_t kFirstSeed = 41001;
+// The machines step 48 ms a frame, as a slow machine does: a third of the
+// frames of the other whole games, so that the soak stays cheap enough for
+// the sanitizer round, and a frame time the other games do not try.
+constexpr int32_t kFrameMs = 48;
 // As the whole network games bound them: a turn's 90 s and the change of
 // area, a hundred rounds.
-constexpr int64_t kMaxFrames = 400 * ((60000 + 30000) / HeadlessNetworkGame::kFrameMs + 1000);
+constexpr int64_t kMaxFrames = 400 * ((60000 + 30000) / kFrameMs + 1000);
 
 // Game number n's set-up: both network variants, the three difficulties and
 // every brain, alone or all at one table, in turn.
@@ -47,11 +52,14 @@ class NetworkSoak : public ::testing::TestWithParam<int32_t> {};
 
 TEST_P(NetworkSoak, EveryMachineEndsEveryTurnAlike)
 {
+    // The shard's games share one park: each game reads it, none writes it.
+    ParkFolder park;
     for (int32_t n = GetParam(); n < kGames; n += kShards) {
         const GameSetup setup = SoakSetup(n);
         const auto link = n % kTcpEvery == kTcpEvery - 1 ? HeadlessNetworkGame::Link::tcp
                                                          : HeadlessNetworkGame::Link::inProcess;
-        HeadlessNetworkGame game(4, link);
+        HeadlessNetworkGame game(4, link, park);
+        game.SetFrameMs(kFrameMs);
         SCOPED_TRACE(setup.Describe() + (link == HeadlessNetworkGame::Link::tcp ? " over TCP" : ""));
         ASSERT_TRUE(game.Start(setup)) << game.Failure();
         ASSERT_TRUE(game.Play(kMaxFrames)) << game.Failure();
