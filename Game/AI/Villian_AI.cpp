@@ -4,6 +4,7 @@
 
 #include "AI/BesideTiles.h"
 #include "AI/CharacterWorld.h"
+#include "AI/ChaseCircuit.h"
 #include "AI/GameSettings.h"
 #include "AI/GameUi.h"
 #include "Sys/NSysLog.h"
@@ -212,46 +213,13 @@ void Villian_AI::RunChaseCircuit()
     CharacterWorld* world = GetCharacterWorld();
     if (!world)
         return;
+    // The same circuit as the players', on a leg of its own.
     int32_t& leg = world->Memory().villainCircuitLeg;
     if (GetMotionState() != motionRun)
         leg = 0;
+    const bool first = leg == 0;
     const GamePoint centre = world->ChaseCentre();
-    const int64_t cx = centre.x;
-    const int64_t cy = centre.y;
-    const int64_t x = GetX();
-    const int64_t y = GetY();
-    const auto walk = [&](int64_t tx, int64_t ty) { return WalkTo({GridTiles::Saturate(tx), GridTiles::Saturate(ty), 0}, nullptr, nullptr, false); };
-    switch (leg) {
-    case 0:
-        if (walk(cx + 473, cy - 96) && GetMotionState() != motionRun)
-            SetMotionState(motionRun, true);
-        leg = 3;
-        break;
-    case 3:
-        if (x + 16 >= cx + 473 && y + 16 >= cy - 96) {
-            walk(cx + 473, cy + 224);
-            leg = 5;
-        }
-        break;
-    case 5:
-        if (x + 16 >= cx + 473 && y + 16 >= cy + 224) {
-            walk(cx - 384, cy + 224);
-            leg = 7;
-        }
-        break;
-    case 7:
-        if (x - 16 <= cx - 384 && y - 16 <= cy + 224) {
-            walk(cx - 400, cy - 96);
-            leg = 1;
-        }
-        break;
-    case 1:
-        if (x - 16 <= cx - 400 && y - 16 <= cy - 96) {
-            walk(cx + 464, cy - 96);
-            leg = 3;
-        }
-        break;
-    default:
-        break;
-    }
+    const ChaseCircuit::Walk walk = ChaseCircuit::Step(leg, GetX(), GetY(), centre.x, centre.y);
+    if (walk.start && WalkTo({walk.x, walk.y, 0}, nullptr, nullptr, false) && first && GetMotionState() != motionRun)
+        SetMotionState(motionRun, true);
 }

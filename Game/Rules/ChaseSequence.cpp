@@ -1,5 +1,6 @@
 #include "Rules/ChaseSequence.h"
 
+#include "AI/ChaseCircuit.h"
 #include "AI/Mobile_AI.h"
 
 #include "AI/GameApp.h"
@@ -19,11 +20,6 @@
 
 namespace {
 
-// Where the player and the villain stand while the tiles light up, from the
-// chase's centre.
-constexpr int32_t kPlayerDx = -400;
-constexpr int32_t kVillainDx = -464;
-constexpr int32_t kStageDy = -96;
 // The goal state of a player on the chase stage, and the villain's run.
 constexpr int32_t kGoalInChase = 20;
 constexpr int32_t kVillainChaseCircuit = 7;
@@ -153,13 +149,13 @@ void ChaseSequence::Start(int32_t x, int32_t y)
     // there after a getaway, the villain home.
     RufkinObject* playerObject = player->Object();
     player->Mobile()->SetReturnPoint(playerObject->GetX(), playerObject->GetY());
-    playerObject->MoveTo(x + kPlayerDx, y + kStageDy, playerObject->GetZ());
+    playerObject->MoveTo(x + ChaseCircuit::kPlayerStart.x, y + ChaseCircuit::kPlayerStart.y, playerObject->GetZ());
     WorldVillain* villain = m_world.Villain();
     if (villain) {
         RufkinObject* villainObject = villain->Object();
         if (auto* mover = dynamic_cast<Mobile_AI*>(villainObject))
             mover->SetReturnPoint(villainObject->GetX(), villainObject->GetY());
-        villainObject->MoveTo(x + kVillainDx, y + kStageDy, villainObject->GetZ());
+        villainObject->MoveTo(x + ChaseCircuit::kVillainStart.x, y + ChaseCircuit::kVillainStart.y, villainObject->GetZ());
         villain->SetCurrentAction(kVillainChaseCircuit);
     }
     player->SetGoalState(kGoalInChase);

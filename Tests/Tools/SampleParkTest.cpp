@@ -46,6 +46,24 @@ bool Contains(const std::vector<int32_t>& list, int32_t value)
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
+// Writes the level of area 4 (BumperCars.lvl) again with its chase start,
+// the marker with property 200 at 2, on another tile.
+void MoveChaseStart(const TempFolder& folder, int32_t tileX, int32_t tileY)
+{
+    RegisterWorldObjectClasses();
+    TypeCatalog catalog;
+    SampleTypes::AddTo(catalog);
+    WorldContainer world(&catalog);
+    ASSERT_TRUE(SampleArea::Build(4, world, catalog));
+    for (int32_t i = 0; i < world.GetObjectCount(); ++i) {
+        IsoObject* object = world.GetObject(i);
+        const NSysKeyListEntry* point = object->GetProperties().Find(200);
+        if (point && point->integer == 2)
+            object->SetPosition(tileX * SampleArea::kTileSize, tileY * SampleArea::kTileSize, 0);
+    }
+    ASSERT_TRUE(SamplePark::WriteWorld(world, SamplePark::LevelPath(folder.Path(), 4)));
+}
+
 }  // namespace
 
 TEST(SampleParkTest, WritesAParkThatReadsBackWithoutAnErrorLine)
@@ -81,8 +99,9 @@ TEST(SampleParkTest, TheSameGeneratorWritesTheSameBytes)
 
 // The check finds what the game would refuse: a missing area, a level that
 // lacks trap component start tiles, a damaged message table or registry file,
-// a template without the controls or art the program looks up, or a park
-// that does not start as a first run.
+// a template without the controls or art the program looks up, a chase whose
+// runners are sent where they cannot go, or a park that does not start as a
+// first run.
 TEST(SampleParkTest, ValidationNamesWhatIsMissing)
 {
     struct Case {
@@ -99,6 +118,14 @@ TEST(SampleParkTest, ValidationNamesWhatIsMissing)
                                         std::filesystem::copy_options::overwrite_existing);
          },
          "Midway.lvl: manholes: 1"},
+        // The circuit reaches 29 tiles east of the start: from tile 36 it
+        // passes the floor's east edge, 64.
+        {"a chase that runs off the ground", [](const TempFolder& f) { MoveChaseStart(f, 36, 13); },
+         "BumperCars.lvl: the chase circuit leaves the walk grid at tile 65,7"},
+        // The player's place on the stage, 25 tiles west and 6 north of the
+        // start, on the first booth.
+        {"a chase whose stage stands on a booth", [](const TempFolder& f) { MoveChaseStart(f, 35, 11); },
+         "BumperCars.lvl: the chase circuit meets a blocked tile at 10,5"},
         {"message table cut short", [](const TempFolder& f) { f.WriteFile("ErrorStrings.ini", "Strings = {}\n"); },
          "the message table holds 0 messages"},
         {"registry without folders", [](const TempFolder& f) { f.WriteFile("registry.ini", ""); },

@@ -38,8 +38,8 @@ constexpr uint16_t kAreaSign = 700;
 constexpr uint16_t kManhole = 800;
 constexpr uint16_t kRedHerringStartTile = 900;
 
-// Signs stand on the west and east edges, each with its entry start tile
-// inward of it.
+// Signs stand on the west edge and the fair's east side, each with its entry
+// start tile inward of it.
 constexpr std::array<Tile, 4> kSigns = {{{1, 8}, {1, 30}, {38, 8}, {38, 30}}};
 constexpr std::array<Tile, 4> kEntryTiles = {{{3, 6}, {3, 28}, {33, 6}, {33, 28}}};
 constexpr std::array<Tile, SampleArea::kStartTiles> kStartTilePlaces = {{{11, 13}, {21, 13}}};
@@ -47,11 +47,13 @@ constexpr Tile kSuspectStart = {17, 32};
 constexpr std::array<Tile, SampleArea::kGoToPoints> kGoToPlaces = {{{8, 20}, {33, 20}, {18, 8}, {23, 26}}};
 constexpr Tile kManholeTile = {26, 32};
 // The chase stage: its 4 x 4 light-up tiles of 32 pixels start at its start.
+// The runners' circuit around it spans tiles 3 to 61 across and 7 to 27
+// down, clear of the booths' tiles at its corners.
 constexpr Tile kChaseStartTile = {32, 13};
 constexpr Tile kChasePointATile = {8, 34};
 constexpr Tile kChasePointBTile = {31, 34};
 // Lamps stand off the paths: by the first booth and, in even areas, in the
-// south-east corner.
+// fair's south-east corner.
 constexpr std::array<Tile, 2> kLamps = {{{7, 4}, {35, 36}}};
 
 // Makes objects of the park's types in one world.

@@ -9,13 +9,15 @@ class ObjectTypeSource;
 class WorldContainer;
 
 // The level of one of the nine areas of the sample park. Every area is a
-// square of 40 x 40 walk tiles on one floor, laid out alike:
+// floor of 64 x 40 walk tiles, laid out alike: the fair fills the west 40
+// tiles, and the ground east of it is there for the chase, whose circuit runs
+// from 29 tiles west of its start to 29 tiles east of it.
 //
 // - 25 interactive objects (the seeded spots) in five rows of five;
 // - an area sign for each neighbour reached on foot, at the middle of the west
-//   and east edges, each with the entry start tile of its neighbour beside it
-//   and a chase exit to it; a manhole in the areas whose last neighbour is
-//   reached through it (0 with 8, 2 with 6);
+//   edge and of the fair's east side, each with the entry start tile of its
+//   neighbour beside it and a chase exit to it; a manhole in the areas whose
+//   last neighbour is reached through it (0 with 8, 2 with 6);
 // - two generic start tiles, a suspect start tile and four go-to points for
 //   the suspect's walks;
 // - 12 trap component start tiles along the north edge and 4 red herring
@@ -24,7 +26,8 @@ class WorldContainer;
 // - a lamp post by the first booth, and a second one in even areas.
 class SampleArea {
 public:
-    static constexpr int32_t kTiles = 40;
+    static constexpr int32_t kWidthTiles = 64;
+    static constexpr int32_t kHeightTiles = 40;
     static constexpr int32_t kTileSize = 16;
     static constexpr int32_t kInteractiveObjects = 25;
     static constexpr int32_t kStartTiles = 2;

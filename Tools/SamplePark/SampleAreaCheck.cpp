@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "AI/ChaseCircuit.h"
+#include "AI/GridTiles.h"
 #include "SamplePark/SampleArea.h"
 #include "World/RufkinObject.h"
 
@@ -35,6 +37,13 @@ void SampleAreaCheck::AddStartTile(RufkinObject*, int32_t list)
         ++m_startTiles;
     else if (list >= 0 && list < kAreas)
         ++m_entryTiles[size_t(list)];
+}
+
+void SampleAreaCheck::SetChaseStart(int32_t x, int32_t y)
+{
+    ++m_chasePoints;
+    m_hasChaseStart = true;
+    m_chaseStart = {x, y};
 }
 
 std::vector<std::string> SampleAreaCheck::Check(int32_t area, NSysDataDrive& pack)
@@ -77,6 +86,8 @@ std::vector<std::string> SampleAreaCheck::Compare(int32_t area) const
     Expect(problems, m_manholes == (SampleArea::HasManhole(area) ? 1 : 0), "manholes", m_manholes);
     Expect(problems, m_chasePoints == kChasePoints, "chase points", m_chasePoints);
     Expect(problems, m_chaseSlots == SampleArea::kChaseTiles, "chase light-up tiles", m_chaseSlots);
+    for (std::string& problem : CheckChaseCircuit())
+        problems.push_back(std::move(problem));
 
     std::vector<int32_t> signs;
     for (const auto& sign : m_areaSigns)
@@ -92,4 +103,24 @@ std::vector<std::string> SampleAreaCheck::Compare(int32_t area) const
         Expect(problems, m_entryTiles[size_t(destination)] > 0, "entry tiles from " + std::to_string(destination),
                m_entryTiles[size_t(destination)]);
     return problems;
+}
+
+// A walk to a tile off the grid ends where it starts and the runner asks for
+// it again every frame; one to a tile that always blocks never arrives. The
+// tiles that block only outside the chase are free while it runs.
+std::vector<std::string> SampleAreaCheck::CheckChaseCircuit() const
+{
+    if (!m_hasChaseStart)
+        return {};
+    const GridTiles tiles(&m_walkGrid);
+    for (const GamePoint& point : ChaseCircuit::Points(m_chaseStart.x, m_chaseStart.y)) {
+        const int32_t x = tiles.TileX(point.x);
+        const int32_t y = tiles.TileY(point.y);
+        const std::string tile = std::to_string(x) + "," + std::to_string(y);
+        if (!m_walkGrid.Contains(x, y))
+            return {"the chase circuit leaves the walk grid at tile " + tile};
+        if (m_walkGrid.GetCell(x, y) & WalkGrid::kBlockAlways)
+            return {"the chase circuit meets a blocked tile at " + tile};
+    }
+    return {};
 }

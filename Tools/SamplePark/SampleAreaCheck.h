@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "World/GamePoint.h"
 #include "World/GameWorld.h"
 #include "World/WalkGrid.h"
 #include "World/WorldContainer.h"
@@ -40,7 +41,7 @@ public:
     void AddStartTile(RufkinObject* object, int32_t list) override;
     void AddTrapStartTile(RufkinObject*) override { ++m_trapStartTiles; }
     void AddRedHerringStartTile(RufkinObject*) override { ++m_redHerringStartTiles; }
-    void SetChaseStart(int32_t, int32_t) override { ++m_chasePoints; }
+    void SetChaseStart(int32_t x, int32_t y) override;
     void SetChasePointA(int32_t, int32_t) override { ++m_chasePoints; }
     void SetChasePointB(int32_t, int32_t) override { ++m_chasePoints; }
     void AddChaseExit(int32_t area, int32_t, int32_t) override { m_chaseExits.push_back(area); }
@@ -51,6 +52,9 @@ public:
 private:
     void SetUp();
     std::vector<std::string> Compare(int32_t area) const;
+    // The first point of the chase's circuit that no runner could walk to: a
+    // line, or none when there is no chase start to run around.
+    std::vector<std::string> CheckChaseCircuit() const;
 
     WalkGrid m_walkGrid;
     int32_t m_pickables = 0;
@@ -64,6 +68,8 @@ private:
     int32_t m_trapStartTiles = 0;
     int32_t m_redHerringStartTiles = 0;
     int32_t m_chasePoints = 0;
+    bool m_hasChaseStart = false;
+    GamePoint m_chaseStart;
     std::vector<int32_t> m_chaseExits;
     int32_t m_chaseSlots = 0;
 };

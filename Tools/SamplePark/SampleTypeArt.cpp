@@ -72,21 +72,30 @@ std::vector<uint8_t> Picture(SampleCanvas& canvas)
     return SampleImageFiles::ImgBytes(*image);
 }
 
-// A flat diamond of the footprint's size with its tile grid.
-std::vector<uint8_t> Diamond(int32_t size, uint32_t colour, int32_t grid)
+// A flat outline of the footprint's size, projected, with its tile grid: a
+// diamond for a square.
+std::vector<uint8_t> Diamond(const IsoBox& footprint, uint32_t colour, int32_t grid)
 {
-    SampleCanvas canvas(2 * size, size);
+    const int32_t w = footprint.sizeX;
+    const int32_t h = footprint.sizeY;
+    SampleCanvas canvas(w + h, (w + h) / 2);
     canvas.Fill(kKey);
-    const std::array<SamplePoint, 4> corners = {{{size, 0}, {2 * size, size / 2}, {size, size}, {0, size / 2}}};
+    const std::array<SamplePoint, 4> corners = {{{h, 0}, {h + w, w / 2}, {w, h / 2 + w / 2}, {0, h / 2}}};
     canvas.FillPolygon(corners, colour);
     // A lighter grid, apart from the shades that shadows leave.
     const uint32_t line = colour + 0x202020;
-    for (int32_t at = grid; grid > 0 && at < size; at += grid) {
-        // World lines x = at and y = at, projected.
-        canvas.Line({size + at, at / 2}, {at, size / 2 + at / 2}, line);
-        canvas.Line({size - at, at / 2}, {2 * size - at, size / 2 + at / 2}, line);
-    }
+    // World lines x = at and y = at, projected.
+    for (int32_t at = grid; grid > 0 && at < w; at += grid)
+        canvas.Line({h + at, at / 2}, {at, h / 2 + at / 2}, line);
+    for (int32_t at = grid; grid > 0 && at < h; at += grid)
+        canvas.Line({h - at, at / 2}, {h + w - at, w / 2 + at / 2}, line);
     return Picture(canvas);
+}
+
+// The footprint of a flat type's animation: its first frame's one box.
+IsoBox Footprint(const AnimationDescription& animation)
+{
+    return animation.frames.empty() || animation.frames[0].boxes.empty() ? IsoBox{} : animation.frames[0].boxes[0];
 }
 
 // A crate seen from the front with its initial; open, its lid floats above it.
@@ -247,12 +256,11 @@ std::vector<SampleTypeArt::Layer> SampleTypeArt::Layers(const AnimationDescripti
     if (IsCharacter(m_type))
         return CharacterLayers(animation.id, frame);
     if (const int32_t area = SampleTypes::FloorArea(name); area >= 0) {
-        const int32_t size = animation.height;
-        Need("ground", [&] { return SamplePackFile::Packed(Diamond(size, Ground(area), kGrid)); });
+        Need("ground", [&] { return SamplePackFile::Packed(Diamond(Footprint(animation), Ground(area), kGrid)); });
         return {{"ground", 0, 0, 0}};
     }
     if (name == SampleTypes::kChaseTile) {
-        Need("lit", [&] { return Diamond(animation.height, 0x30E0F0, 0); });
+        Need("lit", [&] { return Diamond(Footprint(animation), 0x30E0F0, 0); });
         return {{"lit", 0, 0, 0}};
     }
     if (m_type.className == "ClassTypeFloor")

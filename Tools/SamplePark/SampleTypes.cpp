@@ -1,6 +1,7 @@
 #include "SamplePark/SampleTypes.h"
 
 #include "Rules/AreaTables.h"
+#include "SamplePark/SampleArea.h"
 #include "World/IsoFrames.h"
 
 namespace {
@@ -27,7 +28,8 @@ constexpr uint16_t kSelectable = 901;
 
 // Box sizes are at least 1, as the animation files store them.
 // A flat outline of that size: it marks no walk tile. Its picture, the
-// projected square, reaches as far left of the object as right of it.
+// projected outline, reaches as far left of the object as the side along y
+// is long.
 FrameDescription Flat(int32_t sizeX, int32_t sizeY)
 {
     return {-sizeY, 0, {{kFootprintKey, 0, 0, 0, sizeX, sizeY, 1}}, false};
@@ -73,11 +75,12 @@ AnimationDescription Steps(uint16_t id, const FrameDescription& frame, uint8_t r
     return {id, IsoFrames::playLoop, rate, 32, 48, std::vector<FrameDescription>(kStepFrames, frame), false};
 }
 
-TypeDescription FlatType(const std::string& name, int32_t size, std::vector<uint16_t> ids)
+// Its picture, the projected rectangle, is as wide as both sides together.
+TypeDescription FlatType(const std::string& name, int32_t sizeX, int32_t sizeY, std::vector<uint16_t> ids)
 {
     TypeDescription type{name, "ClassTypeFloor", 0, {}, {}};
     for (uint16_t id : ids)
-        type.animations.push_back(Still(id, Flat(size, size), 2 * size, size));
+        type.animations.push_back(Still(id, Flat(sizeX, sizeY), sizeX + sizeY, (sizeX + sizeY) / 2));
     return type;
 }
 
@@ -131,10 +134,11 @@ std::vector<TypeDescription> SampleTypes::All()
 {
     std::vector<TypeDescription> types;
     for (int32_t area = 0; area < kAreas; ++area)
-        types.push_back(FlatType(Floor(area), 640, {0}));
-    types.push_back(FlatType(kStartTile, 64, {0}));
-    types.push_back(FlatType(kMarker, 16, {0}));
-    types.push_back(FlatType(kChaseTile, 32, {0, 1, 2, 3, 4}));
+        types.push_back(FlatType(Floor(area), SampleArea::kWidthTiles * SampleArea::kTileSize,
+                                 SampleArea::kHeightTiles * SampleArea::kTileSize, {0}));
+    types.push_back(FlatType(kStartTile, 64, 64, {0}));
+    types.push_back(FlatType(kMarker, 16, 16, {0}));
+    types.push_back(FlatType(kChaseTile, 32, 32, {0, 1, 2, 3, 4}));
     types.push_back(Openable(kBooth, "ClassTypeInteractiveObject", true));
     for (int32_t destination = 0; destination < kAreas; ++destination)
         types.push_back(Openable(Sign(destination), "ClassTypeStationaryObject"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "AI/ChaseCircuit.h"
@@ -34,6 +36,25 @@ TEST(ChaseCircuitTest, CornersInOrderOnceEachIsReached)
         EXPECT_TRUE(walk.start);
         EXPECT_EQ(walk.x, corner.toX);
         EXPECT_EQ(walk.y, corner.toY);
+    }
+}
+
+// A level is checked against the points: every walk of a round of the
+// circuit must be among them.
+TEST(ChaseCircuitTest, ThePointsHoldEveryWalkOfTheCircuit)
+{
+    const int32_t cx = 512;
+    const int32_t cy = 208;
+    const std::array<GamePoint, 7> points = ChaseCircuit::Points(cx, cy);
+    EXPECT_EQ(points[0], (GamePoint{cx + ChaseCircuit::kPlayerStart.x, cy + ChaseCircuit::kPlayerStart.y}));
+    EXPECT_EQ(points[1], (GamePoint{cx + ChaseCircuit::kVillainStart.x, cy + ChaseCircuit::kVillainStart.y}));
+    int32_t leg = 0;
+    GamePoint at = points[0];
+    for (int32_t walks = 0; walks < 6; ++walks) {
+        const ChaseCircuit::Walk walk = ChaseCircuit::Step(leg, at.x, at.y, cx, cy);
+        ASSERT_TRUE(walk.start) << walks;
+        at = {walk.x, walk.y};
+        EXPECT_NE(std::find(points.begin() + 2, points.end(), at), points.end()) << at.x << "," << at.y;
     }
 }
 

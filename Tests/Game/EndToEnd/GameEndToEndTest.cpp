@@ -70,9 +70,9 @@ void Press(ProgramDriver& program, int32_t control)
         passes, "the turn of seat " + std::to_string(seat));
 }
 
-// A bar button and the dialog it opens. The pressed button stays disabled
-// while its dialog shows, so a person leaves the dialog through the menu
-// button's escape menu and its resume.
+// A bar button and the dialog it opens. The button stays held down while its
+// dialog shows and a second press would close it; here a person leaves the
+// dialog the other way, through the menu button's escape menu and its resume.
 struct BarRow {
     int32_t button;
     int32_t dialog;
