@@ -430,6 +430,9 @@ public:
     NSysMemFile& SynchStream() noexcept { return m_SynchStream; }
 
 protected:
+    // The seat's pieces of the synch stream as this machine holds them.
+    [[nodiscard]] bool WriteSynchPieces(NSysFile& file, int32_t seat);
+
     // The groups whole, for worlds that tests start in a given state: only
     // the test world's builders set them.
     WorldCast& CastToSet() noexcept { return m_cast; }
@@ -516,7 +519,6 @@ private:
     [[nodiscard]] bool CheckSavedGame(NSysFile& file);
     [[nodiscard]] bool ReadSavedGame(NSysFile& file);
     void ResumeSavedTurnState(TurnEngine& engine);
-    [[nodiscard]] bool WriteSynchPieces(NSysFile& file, int32_t seat);
     // Reads and applies the pieces, or (apply false) only reads and checks them.
     [[nodiscard]] bool ReadSynchPieces(NSysFile& file, int32_t seat, bool apply);
     void Realign();

@@ -490,7 +490,7 @@ bool RufkinApp::StartGame()
     CloseMenus();
     // The level objects register their lights while the first area loads.
     m_services->InstallLights();
-    m_world = std::make_unique<World>(m_services->Make(*m_ui), ResourceManager::Get());
+    m_world = MakeWorld(m_services->Make(*m_ui));
     m_world->SetAreaLoadCallbacks([this] { m_loadBar.Begin(); }, [this] { m_loadBar.End(); });
     m_world->SetProgressCallback(&RufkinApp::LoadProgress);
     PrepareResources();
@@ -507,6 +507,11 @@ bool RufkinApp::StartGame()
         ShowMainMenu();
     }
     return true;
+}
+
+std::unique_ptr<World> RufkinApp::MakeWorld(const GameServices& services)
+{
+    return std::make_unique<World>(services, ResourceManager::Get());
 }
 
 void RufkinApp::NewGame()

@@ -16,6 +16,7 @@ class NGfxElementImage;
 class NGfxSurface;
 class NGuiWindow;
 class ProgramServices;
+struct GameServices;
 class World;
 
 // The game's application: brings up the game shell after the engine, plays
@@ -87,6 +88,9 @@ public:
     // Makes the World and starts a new game or loads the slot the menus
     // chose; false when no game could start.
     bool StartGame();
+    // The game controller of the next game; a program under test may watch it
+    // through a World of its own.
+    virtual std::unique_ptr<World> MakeWorld(const GameServices& services);
     void NewGame();
     // The World goes (the playfield forgets it first), with its sounds and
     // resource groups.

@@ -96,6 +96,13 @@ NSysApplication::NSysApplication()
 
 NSysApplication::~NSysApplication()
 {
+    // A process that ends without the exit (its display server went away
+    // and the library called exit) destroys the application while threads
+    // and exit handlers can still log: the log lets go of the file first.
+    if (m_logFile) {
+        NSysSetLogFile(nullptr);
+        PlatCrashHandler::SetLogDescriptor(-1);
+    }
     NSysSetFatalHandler(m_previousFatalHandler);
     if (State().current == this)
         State().current = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <thread>
 
 #include "Base/CommandLineOptions.h"
 #include "Gui/NGuiWindow.h"
@@ -39,7 +40,7 @@ SDL_Scancode ScancodeFor(char c)
 
 } // namespace
 
-ProgramDriver::ProgramDriver(const char* commandLine) : harness(commandLine, false)
+ProgramDriver::ProgramDriver(const char* commandLine, Clock clock) : harness(commandLine, false), m_clockKind(clock)
 {
     // The whole park as the generator's program writes it: the films and the
     // waves too.
@@ -66,7 +67,9 @@ void ProgramDriver::Run(const std::function<void(ProgramDriver&)>& body)
 {
     harness.Run([&](ProgramHarness&) {
         // The engine measures the processor on the real clock at start-up.
-        m_clock.emplace(0);
+        if (m_clockKind == Clock::stepped)
+            m_clock.emplace(0);
+        m_nextPass = std::chrono::steady_clock::now();
         MoveTo(kFarX, kFarY);
         MoveTo(0, 0);
         body(*this);
@@ -77,7 +80,12 @@ void ProgramDriver::Run(const std::function<void(ProgramDriver&)>& body)
 void ProgramDriver::Pass(int32_t count)
 {
     for (int32_t pass = 0; pass < count; ++pass) {
-        m_clock->Advance(kFrameMs);
+        if (m_clock) {
+            m_clock->Advance(kFrameMs);
+        } else {
+            std::this_thread::sleep_until(m_nextPass);
+            m_nextPass = std::max(m_nextPass + std::chrono::milliseconds(kFrameMs), std::chrono::steady_clock::now());
+        }
         harness.Step(1);
     }
 }
@@ -184,6 +192,10 @@ void ProgramDriver::Type(const char* text)
     for (int32_t pass = 0; pass <= passes; ++pass) {
         if (holds())
             return ::testing::AssertionSuccess();
+        if (m_deadline && std::chrono::steady_clock::now() > *m_deadline)
+            return ::testing::AssertionFailure() << "no " << what << " before the deadline (" << pass
+                                                 << " passes); the log ends:\n"
+                                                 << LastLogLines();
         if (pass < passes)
             Pass(1);
     }

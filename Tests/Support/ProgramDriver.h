@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,12 +26,18 @@ class World;
 // pass is one of the application's own frame passes with every clock 16 ms
 // further on; input reaches it only as SDL events through the pump, the
 // devices and the GUI's routing. One per test: the GUI is a singleton.
+//
+// On the real clock (programs that speak to other processes) nothing is
+// stepped: each pass lasts at least a frame of real time, as a display's
+// refresh would pace it, so that bounds in passes are bounds in time and two
+// programs on one machine leave each other the processor.
 class ProgramDriver {
 public:
     static constexpr int32_t kFrameMs = 16;
     static constexpr int32_t kLogLinesShown = 50;
+    enum class Clock { stepped, real };
 
-    explicit ProgramDriver(const char* commandLine = "-windowed -skipintro");
+    explicit ProgramDriver(const char* commandLine = "-windowed -skipintro", Clock clock = Clock::stepped);
     ~ProgramDriver();
     ProgramDriver(const ProgramDriver&) = delete;
     ProgramDriver& operator=(const ProgramDriver&) = delete;
@@ -67,6 +74,8 @@ public:
     // Passes until holds() is true, at most passes of them; the failure
     // names what was awaited and shows the last log lines.
     ::testing::AssertionResult WaitUntil(const std::function<bool()>& holds, int32_t passes, const std::string& what);
+    // Every later wait fails once the real time is past the deadline, too.
+    void SetDeadline(std::chrono::steady_clock::time_point deadline) { m_deadline = deadline; }
     ::testing::AssertionResult WaitForMenu(int32_t id, int32_t passes = 60);
     ::testing::AssertionResult WaitForDialog(int32_t id, int32_t passes = 60);
     // The text logged since the last MarkLog (or the start).
@@ -106,7 +115,10 @@ private:
     bool PointInside(const NGuiWindow* window, int32_t id, double fx, double fy, int32_t& x, int32_t& y) const;
 
     std::unique_ptr<ShellUiServices> m_services;
+    Clock m_clockKind;
     std::optional<FakeClock> m_clock;
+    std::chrono::steady_clock::time_point m_nextPass;
+    std::optional<std::chrono::steady_clock::time_point> m_deadline;
     size_t m_logMark = 0;
     int32_t m_heldX = 0, m_heldY = 0;
 };

@@ -7,6 +7,7 @@
 #include "Base/ImageRLE16.h"
 #include "Gui/NGuiEngineClasses.h"
 #include "Plat/PlatNullPresenter.h"
+#include "Rules/World.h"
 #include "Shell/RufkinApp.h"
 #include "Support/SdlInputEvents.h"
 #include "Sys/NSysEngineClasses.h"
@@ -29,6 +30,11 @@ public:
         if (StartUp())
             m_body(m_harness);
         return 1;
+    }
+
+    std::unique_ptr<World> MakeWorld(const GameServices& services) override
+    {
+        return m_harness.makeWorld ? m_harness.makeWorld(services) : RufkinApp::MakeWorld(services);
     }
 
     void MenuFrame() override

@@ -15,6 +15,8 @@
 #include "Support/ScopedEnvironment.h"
 
 class RufkinApp;
+class World;
+struct GameServices;
 
 // The real game application on a written park under SDL's dummy drivers,
 // with fake menus and a fake in-game interface installed, null presenters, and the process's exit and
@@ -45,6 +47,8 @@ public:
     // Called when the application is made, before its start-up: a test that
     // wants the program's own menus or interface installs them here.
     std::function<void(RufkinApp&)> install;
+    // Makes each game's World in place of the program's own, when set.
+    std::function<std::unique_ptr<World>(const GameServices&)> makeWorld;
     ParkFolder park{SamplePark::kAll};
     LogCapture log;
     FakeTerminator terminator;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <stdexcept>
@@ -25,6 +26,7 @@
 #include "Sys/NSysConsole.h"
 #include "Sys/NSysException.h"
 #include "Sys/NSysFatalExit.h"
+#include "Sys/NSysLog.h"
 #include "Sys/NSysScript.h"
 
 namespace {
@@ -411,6 +413,24 @@ TEST_F(NSysApplicationTest, AnExitTheMainThreadNeverTakesEndsTheProcess)
     };
     EXPECT_EXIT(app.Run(), testing::ExitedWithCode(1), "stuck at 99%");
     EXPECT_TRUE(LogText().ends_with("APP: *** Fatal Error ***\nAPP: stuck at 99%\n")) << LogText();
+}
+
+// A process can end in the middle of the frame loop without the
+// application's exit (the display server went away and its library called
+// exit): the application, a static, is destroyed while others can still
+// log, and nothing may write through its log file after it.
+TEST_F(NSysApplicationTest, AnApplicationDestroyedWithoutItsExitLetsGoOfItsLogFile)
+{
+    EXPECT_EXIT(
+        {
+            // Registered before the application is made: runs after it went.
+            std::atexit([] { NSysLog("after the application\n"); });
+            static TestApplication ending(kSettings, kLog);
+            ending.mainLoop = [](TestApplication&) { std::exit(3); };
+            ending.Run();
+        },
+        testing::ExitedWithCode(3), "");
+    EXPECT_FALSE(LogText().empty());
 }
 
 TEST_F(NSysApplicationTest, LoadSettingsKeepsOnlyUsableRecords)

@@ -14,6 +14,7 @@
 #include "Rules/World.h"
 #include "Shell/MoviePlayer.h"
 #include "Shell/RufkinApp.h"
+#include "Support/EscapeMenu.h"
 #include "Support/HumanTurn.h"
 #include "Support/ProgramDriver.h"
 #include "Support/QuickGame.h"
@@ -152,23 +153,6 @@ void SaveInSlotZero(ProgramDriver& p, const char* description)
     ASSERT_TRUE(p.WaitForDialog(0));
 }
 
-// The escape key's menu, then the button and its confirmation. The bar's
-// button answers only on a person's turn, and the menu opens only while a
-// turn waits for an action: the key is pressed again until it shows.
-void LeaveTheGame(ProgramDriver& p, int32_t button)
-{
-    ASSERT_TRUE(p.WaitUntil(
-        [&] {
-            if (p.CurrentDialogId() != 4300)
-                p.PressKey(SDL_SCANCODE_ESCAPE);
-            return p.CurrentDialogId() == 4300;
-        },
-        kOthersPasses, "the escape menu"));
-    ASSERT_TRUE(p.ClickDialog(button));
-    ASSERT_TRUE(p.WaitForDialog(4925));
-    ASSERT_TRUE(p.ClickDialog(4926));
-}
-
 TEST(GameEndToEndTest, ASinglePlayerGameIsSetUpPlayedSavedLoadedAndQuit)
 {
     constexpr int32_t kHuman = 0;
@@ -233,7 +217,7 @@ TEST(GameEndToEndTest, ASinglePlayerGameIsSetUpPlayedSavedLoadedAndQuit)
         SaveInSlotZero(p, kDescription);
         EXPECT_EQ(p.harness.park.Folder().ReadFile("SaveGames/Game0.ssg").substr(0, 15), kDescription);
 
-        LeaveTheGame(p, 4302);
+        ASSERT_TRUE(EscapeMenu::Leave(p, 4302, kOthersPasses));
         ASSERT_TRUE(p.WaitForMenu(kMainMenu, 120));
         EXPECT_EQ(p.GetWorld(), nullptr);
 
@@ -249,7 +233,7 @@ TEST(GameEndToEndTest, ASinglePlayerGameIsSetUpPlayedSavedLoadedAndQuit)
         ASSERT_TRUE(HumanTurn::Play(p, kTurnPasses));
         ASSERT_TRUE(WaitForTurn(p, kHuman, kOthersPasses));
 
-        LeaveTheGame(p, 4301);
+        ASSERT_TRUE(EscapeMenu::Leave(p, 4301, kOthersPasses));
         ASSERT_TRUE(p.WaitUntil([&] { return p.App().QuitRequested(); }, 60, "the program's end"));
         EXPECT_EQ(p.TemplateProblems(), std::vector<std::string>{});
     });
@@ -338,7 +322,7 @@ TEST(GameEndToEndTest, TwoPeopleAndAComputerPlayHotSeatEachPersonInTurn)
             }
             ASSERT_TRUE(HumanTurn::Play(p, kTurnPasses));
         }
-        LeaveTheGame(p, 4301);
+        ASSERT_TRUE(EscapeMenu::Leave(p, 4301, kOthersPasses));
         ASSERT_TRUE(p.WaitUntil([&] { return p.App().QuitRequested(); }, 60, "the program's end"));
         EXPECT_EQ(p.TemplateProblems(), std::vector<std::string>{});
     });
