@@ -24,6 +24,7 @@
 #include "Rules/GameServices.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
+#include "Rules/WorldOwnLoader.h"
 #include "Shell/RufkinApp.h"
 #include "Support/ChildTestCase.h"
 #include "Support/EscapeMenu.h"
@@ -77,31 +78,58 @@ public:
     // The seat whose turn ended, and the stream.
     using Tap = std::function<void(int32_t, std::vector<uint8_t>)>;
 
-    SynchTapWorld(const GameServices& services, Tap tap) : World(services, ResourceManager::Get()), m_tap(std::move(tap))
+    SynchTapWorld(const GameServices& services, Tap tap)
+        : World(Tapped(services, *this), ResourceManager::Get()), m_tap(std::move(tap))
     {
     }
 
-    bool MultiplayerSave() override
+private:
+    // The world's own loads and stores, each end of turn handed to the tap.
+    class Loader final : public WorldOwnLoader {
+    public:
+        explicit Loader(SynchTapWorld& world) noexcept : WorldOwnLoader(world), m_world(world) {}
+
+        bool MultiplayerSave() override
+        {
+            const bool saved = WorldOwnLoader::MultiplayerSave();
+            m_world.Saved();
+            return saved;
+        }
+
+        bool MultiplayerLoad() override
+        {
+            const int32_t seat = m_world.CurrentPlayerIndex();
+            const bool loaded = WorldOwnLoader::MultiplayerLoad();
+            m_world.Loaded(seat);
+            return loaded;
+        }
+
+    private:
+        SynchTapWorld& m_world;
+    };
+
+    static GameServices Tapped(const GameServices& services, SynchTapWorld& world)
     {
-        const bool saved = World::MultiplayerSave();
+        GameServices tapped = services;
+        tapped.makeLoader = [&world](World&) { return std::make_unique<Loader>(world); };
+        return tapped;
+    }
+
+    void Saved()
+    {
         NSysMemFile& stream = SynchStream();
         m_tap(CurrentPlayerIndex(), std::vector<uint8_t>(stream.GetData(), stream.GetData() + stream.GetFileSize()));
-        return saved;
     }
 
-    bool MultiplayerLoad() override
+    void Loaded(int32_t seat)
     {
-        const int32_t seat = CurrentPlayerIndex();
-        const bool loaded = World::MultiplayerLoad();
         NSysMemFile held;
         if (WriteSynchPieces(held, seat))
             m_tap(seat, std::vector<uint8_t>(held.GetData(), held.GetData() + held.GetFileSize()));
         else
             m_tap(seat, {});
-        return loaded;
     }
 
-private:
     Tap m_tap;
 };
 
