@@ -135,6 +135,12 @@ TEST(SampleParkTest, ValidationNamesWhatIsMissing)
              f.WriteFile("Menu.ini", "MopsaDlg = { Attributes = { Style = 0 }, Static = { ID = 4703, Text = \"\" } }");
          },
          "the section MopsaDlg has no text in control 4703"},
+        {"a label the GUI fills black",
+         [](const TempFolder& f) {
+             f.WriteFile("Menu.ini", "EscapeDlg = { Attributes = { Style = 0 }, Static = { ID = -1, Text = \"Game "
+                                     "menu\" } }");
+         },
+         "the section EscapeDlg has a label that paints its box black"},
         {"a biography that is only a name",
          [](const TempFolder& f) {
              f.WriteFile("Menu.ini", "GuardInfoWindow = { Attributes = { Style = 0 }, Static = { ID = 3301, Text = "
