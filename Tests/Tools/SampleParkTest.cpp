@@ -110,6 +110,11 @@ TEST(SampleParkTest, ValidationNamesWhatIsMissing)
          "KeyMap.ini: command 13 is bound to key 0"},
         {"shade map missing", [](const TempFolder& f) { std::filesystem::remove(f.HostPath("UI/shademap_boxlarge.bmp")); },
          "UI/shademap_boxlarge.bmp: the shade map does not load"},
+        {"a dialog beside the lit box",
+         [](const TempFolder& f) {
+             f.WriteFile("Menu.ini", "MopsaDlg = { Attributes = { Style = 0, Rect = { 0, 0, 640, 424 } } }");
+         },
+         "UI/shademap_boxsmall.bmp: the dialog MopsaDlg stands partly in the dark"},
         {"interface pack cut short",
          [](const TempFolder& f) { std::filesystem::resize_file(f.HostPath("UI/UIRes.res"), 2000); },
          "UI/UIRes.res: does not open"},
