@@ -285,9 +285,9 @@ void RufkinApp::FramePass()
 {
     do {
         PumpMessages();
-        if (m_inactive && !m_quit)
+        if (m_inactive && !m_quit && !InNetworkSession())
             WaitForMessage();
-    } while (m_inactive && !m_quit);
+    } while (m_inactive && !m_quit && !InNetworkSession());
 
     NGuiManager* gui = NGuiManager::Get();
     MoviePlayer* movies = MoviePlayer::GetShared();
@@ -582,9 +582,23 @@ RufkinApp::CursorHint RufkinApp::CursorHintFor(int32_t kind) noexcept
     return {kNoHint, kNoHintArea};
 }
 
+bool RufkinApp::InNetworkSession()
+{
+    const NetSession* session = NetSession::Get();
+    return session && session->GetPhase() != NetSession::Phase::idle;
+}
+
 void RufkinApp::OnActivate(bool active)
 {
     NSysApplication::OnActivate(active);
+    if (InNetworkSession()) {
+        if (!active) {
+            m_stopwatch.Resume();
+            if (m_soundInterface)
+                m_soundInterface->Resume();
+        }
+        return;
+    }
     if (!m_world || !m_world->CurrentPlayer())
         return;
     if (active)

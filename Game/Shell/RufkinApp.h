@@ -138,6 +138,10 @@ public:
     void PumpWindowMessages() override;
 
 private:
+    // A hosted or joined session: the other machines wait for this one's
+    // moves, so its frames and clocks go on while the window is in the
+    // background (only input stops).
+    static bool InNetworkSession();
     // Sets the 640 x 480 16-bit mode the options ask for; fatal exit when
     // neither form can be set.
     void SetInitialDisplayMode();

@@ -6,9 +6,12 @@
 #include <string>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include "Base/GameInstance.h"
 #include "Net/NetSession.h"
+#include "Plat/PlatMessagePump.h"
+#include "Plat/PlatWindowMessage.h"
 #include "Rules/TimedTurnsEngine.h"
 #include "Rules/World.h"
 #include "Shell/InfoSettings.h"
@@ -78,6 +81,35 @@ TEST(RufkinAppFrameTest, TheReadoutsShowWithShowInfoOrAfterF1)
         EXPECT_TRUE(InfoSettings::Get().IsInfoShown());
         EXPECT_GT(ReadoutPixels(harness), 0);
     });
+}
+
+// Two copies on one machine: the one in the background must not stall the
+// session. Its frames go on (a frame pass does not wait for a window message)
+// and so does its stopwatch.
+TEST(RufkinAppFrameTest, AHostedSessionGoesOnWhileTheWindowIsInTheBackground)
+{
+    // A discovery port of this process's own, apart from other programs' games.
+    const std::string port = std::to_string(40000 + getpid() % 20000);
+    setenv("RUFKIN_NET_PORT", port.c_str(), 1);
+    OnDesktop("-windowed -skipintro", [](ProgramHarness& harness, FakeClock& clock) {
+        NetSession* session = NetSession::Get();
+        ASSERT_NE(session, nullptr);
+        session->SetServiceProvider(0);
+        session->ProbeProviders();
+        static_cast<void>(session->InitializeConnection(0));
+        session->SetOwnSlot(0);
+        ASSERT_TRUE(session->Host("Night", "Ann", 2));
+        PlatMessagePump::PostMessage(PlatWindowMessage::kActivateApp, 0, 0);
+        harness.Step(1);
+        const uint32_t before = harness.App().Stopwatch().Elapsed();
+        for (int32_t frame = 0; frame < 3; ++frame) {
+            clock.Advance(16);
+            harness.Step(1);
+        }
+        EXPECT_EQ(harness.App().Stopwatch().Elapsed() - before, 48u);
+        session->Leave();
+    });
+    unsetenv("RUFKIN_NET_PORT");
 }
 
 TEST(RufkinAppFrameTest, AVideoFailureEndsWithoutTheClosingScreen)
