@@ -430,8 +430,10 @@ void RufkinApp::GameFrame()
             m_ui->RefreshCurrent();
             // A dialog as wide as the screen hides the whole area.
             const NGuiWindow* dialog = m_ui->DialogCurrent() ? DesktopChild(m_ui->CurrentDialogId()) : nullptr;
-            if (!dialog || !dialog->IsVisible() || dialog->GetScreenRect().Width() < kFullWidthDialog)
+            if (!dialog || !dialog->IsVisible() || dialog->GetScreenRect().Width() < kFullWidthDialog) {
+                ClearPlayfield(*playfield);
                 m_world->Draw();
+            }
         }
         if (NGuiManager* gui = NGuiManager::Get())
             gui->Draw(GetBackPage());
@@ -442,6 +444,26 @@ void RufkinApp::GameFrame()
     }
     UnlockBackBuffer();
     Present(m_lastGameFlip);
+}
+
+void RufkinApp::ClearPlayfield(const NGuiWindow& playfield)
+{
+    NGfxSurface* page = GetBackPage();
+    if (!page)
+        return;
+    // An area need not cover the whole view: beyond its floor the pages would
+    // keep what earlier frames drew there, trails of every object the camera
+    // passes.
+    NGfxSurfaceState state;
+    page->GetState(state);
+    const NGfxRect whole{0, 0, page->GetWidth(), page->GetHeight()};
+    static_cast<void>(page->SetViewRect(whole));
+    static_cast<void>(page->SetOrigin(0, 0));
+    static_cast<void>(page->SetClipRect(whole));
+    page->SetColor(0);
+    const NGfxRect screen = playfield.GetScreenRect();
+    page->FillRect(screen.left, screen.top, screen.right, screen.bottom);
+    page->SetState(state);
 }
 
 void RufkinApp::LightPlayfield(const NGuiWindow& playfield)

@@ -158,6 +158,8 @@ private:
     // The desktop's child window with the id, null when none.
     NGuiWindow* DesktopChild(int32_t id) const;
     // The software lighting pass over the locked back page.
+    // Black behind the area, before the world draws over it.
+    void ClearPlayfield(const NGuiWindow& playfield);
     void LightPlayfield(const NGuiWindow& playfield);
     static void LoadProgress(int32_t done, int32_t total);
 

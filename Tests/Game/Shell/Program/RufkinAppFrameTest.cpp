@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "Base/GameInstance.h"
+#include "Gfx/NGfxSurface.h"
 #include "Net/NetSession.h"
 #include "Plat/PlatMessagePump.h"
 #include "Plat/PlatWindowMessage.h"
@@ -185,6 +186,27 @@ TEST(RufkinAppFrameTest, LosingTheFocusStopsATimedPlayersClockAndRegainingItStar
         EXPECT_FALSE(engine->ClockRunning());
         harness.App().OnActivate(true);
         EXPECT_TRUE(engine->ClockRunning());
+    });
+}
+
+// Beyond the area's floor (the view's top-left corner at the start) the
+// playfield shows black, not what was on the page before.
+TEST(RufkinAppFrameTest, ThePlayfieldBeyondTheAreaIsClearedEveryFrame)
+{
+    PlayTimedGame("-windowed -skipintro -skipleadin", [](ProgramHarness& harness, FakeClock& clock) {
+        InfoSettings::Get().SetShading(false);
+        // Both pages of the ring, the one drawn next first.
+        for (int32_t page = 0; page < 2; ++page) {
+            NGfxSurface* back = harness.App().GetBackPage();
+            ASSERT_NE(back, nullptr);
+            back->SetColor(0xFFFF);
+            back->FillRect(0, 0, 200, 40);
+            clock.Advance(16);
+            harness.Step(1);
+            // Away from the corner, where the pointer may stand.
+            EXPECT_EQ(harness.PresentedPixel(120, 20), 0) << page;
+            EXPECT_EQ(harness.PresentedPixel(190, 30), 0) << page;
+        }
     });
 }
 
