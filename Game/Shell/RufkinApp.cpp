@@ -285,9 +285,9 @@ void RufkinApp::FramePass()
 {
     do {
         PumpMessages();
-        if (m_inactive && !m_quit)
+        if (m_inactive && !m_quit && !InNetworkSession())
             WaitForMessage();
-    } while (m_inactive && !m_quit);
+    } while (m_inactive && !m_quit && !InNetworkSession());
 
     NGuiManager* gui = NGuiManager::Get();
     MoviePlayer* movies = MoviePlayer::GetShared();
@@ -430,8 +430,10 @@ void RufkinApp::GameFrame()
             m_ui->RefreshCurrent();
             // A dialog as wide as the screen hides the whole area.
             const NGuiWindow* dialog = m_ui->DialogCurrent() ? DesktopChild(m_ui->CurrentDialogId()) : nullptr;
-            if (!dialog || !dialog->IsVisible() || dialog->GetScreenRect().Width() < kFullWidthDialog)
+            if (!dialog || !dialog->IsVisible() || dialog->GetScreenRect().Width() < kFullWidthDialog) {
+                ClearPlayfield(*playfield);
                 m_world->Draw();
+            }
         }
         if (NGuiManager* gui = NGuiManager::Get())
             gui->Draw(GetBackPage());
@@ -442,6 +444,26 @@ void RufkinApp::GameFrame()
     }
     UnlockBackBuffer();
     Present(m_lastGameFlip);
+}
+
+void RufkinApp::ClearPlayfield(const NGuiWindow& playfield)
+{
+    NGfxSurface* page = GetBackPage();
+    if (!page)
+        return;
+    // An area need not cover the whole view: beyond its floor the pages would
+    // keep what earlier frames drew there, trails of every object the camera
+    // passes.
+    NGfxSurfaceState state;
+    page->GetState(state);
+    const NGfxRect whole{0, 0, page->GetWidth(), page->GetHeight()};
+    static_cast<void>(page->SetViewRect(whole));
+    static_cast<void>(page->SetOrigin(0, 0));
+    static_cast<void>(page->SetClipRect(whole));
+    page->SetColor(0);
+    const NGfxRect screen = playfield.GetScreenRect();
+    page->FillRect(screen.left, screen.top, screen.right, screen.bottom);
+    page->SetState(state);
 }
 
 void RufkinApp::LightPlayfield(const NGuiWindow& playfield)
@@ -587,9 +609,23 @@ RufkinApp::CursorHint RufkinApp::CursorHintFor(int32_t kind) noexcept
     return {kNoHint, kNoHintArea};
 }
 
+bool RufkinApp::InNetworkSession()
+{
+    const NetSession* session = NetSession::Get();
+    return session && session->GetPhase() != NetSession::Phase::idle;
+}
+
 void RufkinApp::OnActivate(bool active)
 {
     NSysApplication::OnActivate(active);
+    if (InNetworkSession()) {
+        if (!active) {
+            m_stopwatch.Resume();
+            if (m_soundInterface)
+                m_soundInterface->Resume();
+        }
+        return;
+    }
     if (!m_world || !m_world->CurrentPlayer())
         return;
     if (active)

@@ -142,6 +142,10 @@ public:
     void PumpWindowMessages() override;
 
 private:
+    // A hosted or joined session: the other machines wait for this one's
+    // moves, so its frames and clocks go on while the window is in the
+    // background (only input stops).
+    static bool InNetworkSession();
     // Sets the 640 x 480 16-bit mode the options ask for; fatal exit when
     // neither form can be set.
     void SetInitialDisplayMode();
@@ -158,6 +162,8 @@ private:
     // The desktop's child window with the id, null when none.
     NGuiWindow* DesktopChild(int32_t id) const;
     // The software lighting pass over the locked back page.
+    // Black behind the area, before the world draws over it.
+    void ClearPlayfield(const NGuiWindow& playfield);
     void LightPlayfield(const NGuiWindow& playfield);
     static void LoadProgress(int32_t done, int32_t total);
 

@@ -137,6 +137,11 @@ TEST(SampleParkTest, ValidationNamesWhatIsMissing)
          "KeyMap.ini: command 13 is bound to key 0"},
         {"shade map missing", [](const TempFolder& f) { std::filesystem::remove(f.HostPath("UI/shademap_boxlarge.bmp")); },
          "UI/shademap_boxlarge.bmp: the shade map does not load"},
+        {"a dialog beside the lit box",
+         [](const TempFolder& f) {
+             f.WriteFile("Menu.ini", "MopsaDlg = { Attributes = { Style = 0, Rect = { 0, 0, 640, 424 } } }");
+         },
+         "UI/shademap_boxsmall.bmp: the dialog MopsaDlg stands partly in the dark"},
         {"interface pack cut short",
          [](const TempFolder& f) { std::filesystem::resize_file(f.HostPath("UI/UIRes.res"), 2000); },
          "UI/UIRes.res: does not open"},
@@ -162,6 +167,12 @@ TEST(SampleParkTest, ValidationNamesWhatIsMissing)
              f.WriteFile("Menu.ini", "MopsaDlg = { Attributes = { Style = 0 }, Static = { ID = 4703, Text = \"\" } }");
          },
          "the section MopsaDlg has no text in control 4703"},
+        {"a label the GUI fills black",
+         [](const TempFolder& f) {
+             f.WriteFile("Menu.ini", "EscapeDlg = { Attributes = { Style = 0 }, Static = { ID = -1, Text = \"Game "
+                                     "menu\" } }");
+         },
+         "the section EscapeDlg has a label that paints its box black"},
         {"a biography that is only a name",
          [](const TempFolder& f) {
              f.WriteFile("Menu.ini", "GuardInfoWindow = { Attributes = { Style = 0 }, Static = { ID = 3301, Text = "

@@ -24,10 +24,8 @@ NSysScriptValue* Dialog(NSysScriptValue& root, const char* section, std::initial
 void Text(NSysScriptValue& dialog, int32_t id, int32_t style, std::initializer_list<int32_t> rect, const char* font,
           const std::string& text, int32_t alignX)
 {
-    NSysScriptValue* label = Control(dialog, "Static", id, style, rect);
-    Entry(*label, "Font")->SetString(font);
-    Entry(*label, "Text")->SetString(text.c_str());
-    Entry(*label, "AlignmentX")->SetInteger(alignX);
+    // Over the dialog's own colour, as the menus' labels are.
+    SampleMenuParts::Label(dialog, id, style, rect, font, text.c_str(), alignX);
 }
 
 void Picture(NSysScriptValue& dialog, int32_t id, int32_t style, std::initializer_list<int32_t> rect,
@@ -53,6 +51,45 @@ void FlatButton(NSysScriptValue& dialog, int32_t id, std::initializer_list<int32
     Entry(*button, "Text")->SetString(caption);
     Entry(*button, "AlignmentX")->SetInteger(kCentre);
     Entry(*button, "AlignmentY")->SetInteger(kCentre);
+}
+
+namespace {
+
+constexpr int32_t kTransparent = 0x20;
+
+bool PaintsBlack(const NSysScriptValue& control)
+{
+    const NSysScriptValue* text = control.FindChild("Text");
+    if (!text || text->GetType() != NSysScriptValue::kString || control.FindChild("BackgroundElement"))
+        return false;
+    const NSysScriptValue* exStyle = control.FindChild("ExStyle");
+    return !exStyle || exStyle->GetType() != NSysScriptValue::kInteger || (exStyle->GetInteger() & kTransparent) == 0;
+}
+
+bool HoldsBlackLabel(const NSysScriptValue& table)
+{
+    for (int32_t i = 0; i < table.GetCount(); ++i) {
+        const NSysScriptValue* child = table.ChildAt(i);
+        if (!child || child->GetType() != NSysScriptValue::kTable)
+            continue;
+        if ((child->GetName() == "Static" && PaintsBlack(*child)) || HoldsBlackLabel(*child))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::vector<std::string> CheckLabels(const NSysScriptValue& root)
+{
+    std::vector<std::string> problems;
+    for (int32_t i = 0; i < root.GetCount(); ++i) {
+        const NSysScriptValue* section = root.ChildAt(i);
+        if (section && section->GetType() == NSysScriptValue::kTable && HoldsBlackLabel(*section))
+            problems.push_back(std::string("the section ") + static_cast<const char*>(section->GetName()) +
+                               " has a label that paints its box black");
+    }
+    return problems;
 }
 
 std::vector<std::string> CheckSections(const NSysScriptValue& root, std::span<const char* const> sections)

@@ -25,6 +25,10 @@ void Picture(NSysScriptValue& dialog, int32_t id, int32_t style, std::initialize
 // A small flat button, shown: one colour per state.
 void FlatButton(NSysScriptValue& dialog, int32_t id, std::initializer_list<int32_t> rect, const char* caption);
 
+// One line per section holding a label that the GUI would fill black: a
+// static with text, neither transparent nor with a background of its own.
+std::vector<std::string> CheckLabels(const NSysScriptValue& root);
+
 // One line per section that is missing, not a table, or shows itself.
 std::vector<std::string> CheckSections(const NSysScriptValue& root, std::span<const char* const> sections);
 

@@ -36,11 +36,7 @@ void ClosingScreen(NSysScriptValue& root)
     // program shows it itself while it closes.
     Entry(*attributes, "Style")->SetInteger(0);
     Entry(*Background(*attributes, kAllStates, "Image"), "Filename")->SetString("UIRes\\ThreeSecondScreen.img");
-    NSysScriptValue* text = Control(*screen, "Static", 1, kVisible, {120, 300, 520, 340});
-    Entry(*text, "Font")->SetString(kBody);
-    Entry(*text, "Text")->SetString("See you soon in the park");
-    Entry(*text, "AlignmentX")->SetInteger(kCentre);
-    Entry(*text, "AlignmentY")->SetInteger(kCentre);
+    Label(*screen, 1, kVisible, {120, 311, 520, 331}, kBody, "See you soon in the park", kCentre);
 }
 
 void MainMenu(NSysScriptValue& root)
@@ -269,7 +265,7 @@ std::vector<std::string> SampleMenus::Check(const std::string& park)
          {SampleGameDialogs::Check(root), SampleTrapDialogs::Check(root), SampleWheelDialogs::Check(root),
           SampleDialogParts::CheckSections(root, SampleHelpDialogs::kSections),
           SampleDialogParts::CheckSections(root, kClosingSections), SampleControlIds::Check(root),
-          SampleTexts::Check(root)}) {
+          SampleTexts::Check(root), SampleDialogParts::CheckLabels(root)}) {
         for (std::string& problem : found)
             problems.push_back(std::move(problem));
     }

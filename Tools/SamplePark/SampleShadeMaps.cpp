@@ -1,13 +1,18 @@
 #include "SamplePark/SampleShadeMaps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "Gfx/NGfxBmp.h"
 #include "Gfx/NGfxImage.h"
 #include "Gfx/NGfxPixelFormat.h"
 #include "Shell/ShadeMapManager.h"
 #include "Sys/NSysLog.h"
+#include "Sys/NSysScript.h"
+#include "Sys/NSysScriptValue.h"
 
 namespace {
 
@@ -18,9 +23,60 @@ struct CellRect {
     int32_t left, top, right, bottom;
     bool Contains(int32_t x, int32_t y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
-// Where the dialogs stand over the 640 x 424 playfield, in 8-pixel cells.
-constexpr CellRect kSmallDialog = {27, 16, 53, 37};
-constexpr CellRect kLargeDialog = {15, 8, 65, 46};
+// Where the dialogs stand over the 640 x 424 playfield, in 8-pixel cells:
+// each box holds every dialog that the game lights through it, so that no
+// part of a dialog is darkened with the playfield around it.
+constexpr CellRect kSmallDialog = {10, 5, 70, 48};
+constexpr CellRect kLargeDialog = {12, 3, 68, 50};
+
+// The sections of the dialogs lit through each box: the large box serves the
+// chaos spins and the accusation, the small one every other dialog that does
+// not leave the playfield in its full light.
+std::vector<std::string> SmallBoxSections()
+{
+    std::vector<std::string> sections = {"AskSuspectDlg", "SuspectInfo",    "MopsaChaseDlg",
+                                         "WheelQuestDlg", "AskForTrapDlg",  "SuspectResponseDlg",
+                                         "MopsaDlg",      "MiniLoadScreen", "LostTurnDlg",
+                                         "WhoWonDlg"};
+    for (int32_t result = 1; result <= 12; ++result) {
+        sections.push_back("SpinFunWheelDlg" + std::to_string(result));
+        sections.push_back("SpinChaosWheelDlg" + std::to_string(result));
+    }
+    return sections;
+}
+const std::vector<std::string> kLargeBoxSections = {"AssignAWheel", "WhoDunnitDlg"};
+
+// The section's rectangle in Menu.ini, when it has one.
+std::optional<std::array<int32_t, 4>> DialogRect(const NSysScriptValue& root, const std::string& section)
+{
+    const NSysScriptValue* dialog = root.FindChild(section.c_str());
+    const NSysScriptValue* attributes = dialog ? dialog->FindChild("Attributes") : nullptr;
+    const NSysScriptValue* rect = attributes ? attributes->FindChild("Rect") : nullptr;
+    if (!rect || rect->GetType() != NSysScriptValue::kTable || rect->GetCount() != 4)
+        return std::nullopt;
+    std::array<int32_t, 4> edges{};
+    for (int32_t i = 0; i < 4; ++i) {
+        const NSysScriptValue* edge = rect->ChildAt(i);
+        if (!edge || edge->GetType() != NSysScriptValue::kInteger)
+            return std::nullopt;
+        edges[size_t(i)] = edge->GetInteger();
+    }
+    return edges;
+}
+
+// True when every cell the rectangle (in pixels) touches keeps its light.
+bool Lit(const ShadeMapManager::ShadeMap& map, const std::array<int32_t, 4>& rect)
+{
+    const int32_t right = std::min((rect[2] + 7) / 8, map.width);
+    const int32_t bottom = std::min((rect[3] + 7) / 8, map.height);
+    for (int32_t y = std::max(rect[1] / 8, 0); y < bottom; ++y) {
+        for (int32_t x = std::max(rect[0] / 8, 0); x < right; ++x) {
+            if (map.values[size_t(y) * size_t(map.width) + size_t(x)] < kNeutral)
+                return false;
+        }
+    }
+    return true;
+}
 
 uint8_t Vignette(int32_t x, int32_t y)
 {
@@ -88,6 +144,23 @@ std::vector<std::string> SampleShadeMaps::Check(const std::string& park)
         else if (map <= ShadeMapManager::mapBoxLarge && (loaded->width != kWidth || loaded->height != kHeight))
             problems.push_back(name + ": the shade map is not " + std::to_string(kWidth) + " x " +
                                std::to_string(kHeight));
+    }
+    // A missing Menu.ini or section is the menus' check to report.
+    NSysScript menus;
+    if (!menus.Load((park + "/Menu.ini").c_str()))
+        return problems;
+    const std::pair<int32_t, std::vector<std::string>> boxes[] = {{ShadeMapManager::mapBoxSmall, SmallBoxSections()},
+                                                                  {ShadeMapManager::mapBoxLarge, kLargeBoxSections}};
+    for (const auto& [map, sections] : boxes) {
+        const auto& loaded = manager.GetMap(map);
+        if (!loaded)
+            continue;
+        for (const std::string& section : sections) {
+            const auto rect = DialogRect(menus.GetRoot(), section);
+            if (rect && !Lit(*loaded, *rect))
+                problems.push_back(std::string("UI/") + ShadeMapManager::kFiles[size_t(map)] + ": the dialog " +
+                                   section + " stands partly in the dark");
+        }
     }
     return problems;
 }

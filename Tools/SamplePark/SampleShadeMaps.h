@@ -9,8 +9,8 @@
 // (64 unchanged) covering the 84 x 60 cells of the screen and its margin:
 //   shademap_normal.bmp     a soft vignette, 64 in the middle and about 44
 //                           at the edges, with two brighter spots near 90
-//   shademap_boxsmall.bmp   about 40, with 64 where the small dialog stands
-//   shademap_boxlarge.bmp   about 40, with 64 where the large dialog stands
+//   shademap_boxsmall.bmp   about 40, with 64 where the small dialogs stand
+//   shademap_boxlarge.bmp   about 40, with 64 where the large dialogs stand
 //   4.bmp, 5.bmp            small neutral maps
 class SampleShadeMaps {
 public:

@@ -6,9 +6,13 @@
 #include <string>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include "Base/GameInstance.h"
+#include "Gfx/NGfxSurface.h"
 #include "Net/NetSession.h"
+#include "Plat/PlatMessagePump.h"
+#include "Plat/PlatWindowMessage.h"
 #include "Rules/TimedTurnsEngine.h"
 #include "Rules/World.h"
 #include "Shell/InfoSettings.h"
@@ -78,6 +82,35 @@ TEST(RufkinAppFrameTest, TheReadoutsShowWithShowInfoOrAfterF1)
         EXPECT_TRUE(InfoSettings::Get().IsInfoShown());
         EXPECT_GT(ReadoutPixels(harness), 0);
     });
+}
+
+// Two copies on one machine: the one in the background must not stall the
+// session. Its frames go on (a frame pass does not wait for a window message)
+// and so does its stopwatch.
+TEST(RufkinAppFrameTest, AHostedSessionGoesOnWhileTheWindowIsInTheBackground)
+{
+    // A discovery port of this process's own, apart from other programs' games.
+    const std::string port = std::to_string(40000 + getpid() % 20000);
+    setenv("RUFKIN_NET_PORT", port.c_str(), 1);
+    OnDesktop("-windowed -skipintro", [](ProgramHarness& harness, FakeClock& clock) {
+        NetSession* session = NetSession::Get();
+        ASSERT_NE(session, nullptr);
+        session->SetServiceProvider(0);
+        session->ProbeProviders();
+        static_cast<void>(session->InitializeConnection(0));
+        session->SetOwnSlot(0);
+        ASSERT_TRUE(session->Host("Night", "Ann", 2));
+        PlatMessagePump::PostMessage(PlatWindowMessage::kActivateApp, 0, 0);
+        harness.Step(1);
+        const uint32_t before = harness.App().Stopwatch().Elapsed();
+        for (int32_t frame = 0; frame < 3; ++frame) {
+            clock.Advance(16);
+            harness.Step(1);
+        }
+        EXPECT_EQ(harness.App().Stopwatch().Elapsed() - before, 48u);
+        session->Leave();
+    });
+    unsetenv("RUFKIN_NET_PORT");
 }
 
 TEST(RufkinAppFrameTest, AVideoFailureEndsWithoutTheClosingScreen)
@@ -153,6 +186,27 @@ TEST(RufkinAppFrameTest, LosingTheFocusStopsATimedPlayersClockAndRegainingItStar
         EXPECT_FALSE(engine->ClockRunning());
         harness.App().OnActivate(true);
         EXPECT_TRUE(engine->ClockRunning());
+    });
+}
+
+// Beyond the area's floor (the view's top-left corner at the start) the
+// playfield shows black, not what was on the page before.
+TEST(RufkinAppFrameTest, ThePlayfieldBeyondTheAreaIsClearedEveryFrame)
+{
+    PlayTimedGame("-windowed -skipintro -skipleadin", [](ProgramHarness& harness, FakeClock& clock) {
+        InfoSettings::Get().SetShading(false);
+        // Both pages of the ring, the one drawn next first.
+        for (int32_t page = 0; page < 2; ++page) {
+            NGfxSurface* back = harness.App().GetBackPage();
+            ASSERT_NE(back, nullptr);
+            back->SetColor(0xFFFF);
+            back->FillRect(0, 0, 200, 40);
+            clock.Advance(16);
+            harness.Step(1);
+            // Away from the corner, where the pointer may stand.
+            EXPECT_EQ(harness.PresentedPixel(120, 20), 0) << page;
+            EXPECT_EQ(harness.PresentedPixel(190, 30), 0) << page;
+        }
     });
 }
 
