@@ -81,33 +81,30 @@ void OptionsMenu(NSysScriptValue& root)
 
 // The six rules pages.
 constexpr SampleMenus::RulesPage kRules[] = {
-    {"Turns", "Turns and the clock",
-     "Players take turns. In a game of turns, each turn gives you a number of steps to walk and one thing "
-     "to do: search a spot, talk to a suspect or set a trap.|In a game against the clock, everyone moves at "
-     "once and the game ends when the time is up.|Points are kept for every clue found, every suspect "
-     "questioned and every trap that works. The player with the most points at the end wins a game of "
-     "points."},
+    {"Turns", "Turns",
+     "Players take turns in order; computer players play theirs on their own.|In a Standard game each turn "
+     "has a budget of points: walking, opening an object, asking a suspect or taking a sign costs points, and "
+     "the turn passes when the budget is spent.|In a Timed game the bar's clock runs instead, and the turn "
+     "passes when the time is up."},
     {"Clues", "Clues and snacks",
-     "Clues lie hidden all over the park: in bins, under benches, behind stalls. Search a spot to find "
-     "what it hides.|A clue tells you something about the culprit: what they wore, where they went, what "
-     "they carried.|Snacks give you energy. A tired detective walks slowly; eat a snack to get your pace "
-     "back. Some snacks also make the dog follow you."},
+     "The park's objects hide things: open one to find what it holds. Some hold a clue about the culprit, "
+     "some a snack, some a trap part.|Collect the culprit's three clues; the suspects' book shows the clues "
+     "you hold.|Snacks buy spins of the wheels."},
     {"Suspects", "Suspects",
-     "Several visitors of the park could be the culprit. Walk up to a suspect and ask them questions.|Each "
-     "answer either fits the clues you hold or does not. A suspect whose answers do not fit is not the one "
-     "you are looking for.|Keep your notes: the suspect list shows who is still in the running."},
-    {"Traps", "Traps",
-     "A trap is built from parts found in the park: a net, a rope, some bait.|Set a trap where the culprit "
-     "is likely to pass. When the culprit walks into it, the chase begins.|A trap set in the wrong place "
-     "wastes your parts, and other players may walk into it too."},
+     "Suspects walk the park's areas. Click one to ask a question: for a clue, a snack or a trap part.|In a "
+     "hot-seat game, answers meant for one person stay covered until that person reveals them.|The suspects' "
+     "book keeps what you have learnt about each suspect."},
+    {"Traps", "The trap",
+     "A trap has three parts, lying about the park.|Build the whole trap in the culprit's area: the trap "
+     "button shows the trap you are building and where.|Spring it on the wrong suspect and the trap is "
+     "bungled."},
     {"Wheels", "The wheels",
-     "Now and then a wheel spins to decide what happens: how far you may walk, which way the culprit runs, "
-     "or what a search turns up.|Wheels are fair to everyone: the same spin gives the same result on every "
-     "player's screen, also in a network game."},
+     "The fun wheel gives a reward: an extra turn, a free trap part, a free area change.|The chaos wheel "
+     "hands a nuisance to the other players: give them spins from the bar's wheel button, a snack each.|A "
+     "spin shows the same result on every player's screen, also in a network game."},
     {"Winning", "Winning",
-     "You win when you name the right culprit and catch them in a trap, or when you hold the most points "
-     "when the game ends.|Naming the wrong culprit costs you points, so gather enough clues before you "
-     "point a finger.|Good luck, detective!"},
+     "With the culprit's three clues and the trap complete in their area, make the accusation.|The first "
+     "player to trap and name the right suspect wins the game.|Good luck, investigator!"},
 };
 
 void RulesSelectionMenu(NSysScriptValue& root)
