@@ -72,6 +72,7 @@ void World::ResetMembers()
     m_EventQueue.Clear();
     m_HandOverSeed.reset();
     m_LoadedExtension.reset();
+    m_KeptArea.reset();
     m_nFrameMs = kFirstFrameMs;
     m_uLastFrameTime = 0;
     m_bHaveFrameTime = false;

@@ -483,6 +483,9 @@ protected:
     std::optional<uint32_t> m_HandOverSeed;
     // A loaded game's record beyond the fixed layout, until its area is built.
     std::optional<SavedGameExtension> m_LoadedExtension;
+    // The area's characters as the last hand-over that kept the area left
+    // them, kept until the next frame starts; a game saved meanwhile carries it.
+    std::optional<KeptArea> m_KeptArea;
 
 private:
     friend class ChaseSequence;
@@ -571,6 +574,9 @@ private:
     // The end of turn's network part; false while this machine waits.
     bool SynchTurnEnd(TurnEngine& engine, int32_t seat);
     void HandOverTo(TurnEngine& engine, WorldPlayer& player, int32_t next);
+    // Notes the area's characters and the generator for a save at this end
+    // of turn, whose load builds the area afresh.
+    void KeepAreaForSave();
     // Outside network games, the villain check of the turn's start.
     void CheckForVillain(WorldPlayer& player);
     // The player's move to area, unloading the current one; false when the

@@ -19,6 +19,7 @@ bool World::Update()
         return true;
 
     m_HandOverSeed.reset();
+    m_KeptArea.reset();
     const auto now = static_cast<uint32_t>(NSysGetTime());
     // Unsigned difference: right across the clock's wrap.
     m_nFrameMs = m_bHaveFrameTime ? static_cast<int32_t>(now - m_uLastFrameTime) : kFirstFrameMs;
