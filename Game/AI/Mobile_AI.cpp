@@ -357,3 +357,39 @@ void Mobile_AI::Idle()
     SetWaypoint(-1, -1);
     m_stepRemainder = 0;
 }
+
+Mobile_AI::Walk Mobile_AI::CurrentWalk() const
+{
+    Walk walk;
+    walk.position = {GetX(), GetY(), GetZ()};
+    walk.facing = GetFacing();
+    walk.motion = GetMotionState();
+    for (int32_t i = 0; i < m_path.GetCount(); ++i)
+        walk.path.push_back({m_path.X(i), m_path.Y(i)});
+    walk.pathReady = m_path.IsReady();
+    walk.waypointX = m_waypointX;
+    walk.waypointY = m_waypointY;
+    walk.pathIndex = m_pathIndex;
+    walk.stepRemainder = m_stepRemainder;
+    walk.visible = IsVisible();
+    return walk;
+}
+
+void Mobile_AI::ResumeWalk(const Walk& walk)
+{
+    MoveTo(walk.position.x, walk.position.y, walk.position.z);
+    m_path.Clear();
+    for (const GamePoint& point : walk.path)
+        m_path.Append(point.x, point.y, 0);
+    if (walk.pathReady)
+        m_path.SetReady();
+    m_waypointX = walk.waypointX;
+    m_waypointY = walk.waypointY;
+    m_pathIndex = walk.pathIndex;
+    m_stepRemainder = walk.stepRemainder;
+    SetVisible(walk.visible);
+    // The animation of the motion in the facing starts again, as an
+    // interrupted walk's does.
+    SetFacing(walk.facing, false);
+    SetMotionState(walk.motion, true);
+}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "AI/AreaRoute.h"
 #include "AI/Base_AI.h"
@@ -97,6 +98,31 @@ public:
         m_lastY = y;
         m_lastArea = area;
     }
+
+    // A walk under way: where the character stands and faces, its path and
+    // how far along it is. A saved game carries it for the characters of an
+    // area that stayed built across the save, whose load builds the area
+    // afresh and would otherwise start them standing.
+    struct Walk {
+        GamePoint3 position;
+        int32_t facing = 5;
+        int32_t motion = motionNone;
+        // Tiles, goal first, as the path list holds them.
+        std::vector<GamePoint> path;
+        bool pathReady = false;
+        int32_t waypointX = -1;
+        int32_t waypointY = -1;
+        int32_t pathIndex = -1;
+        double stepRemainder = 0;
+        // The dog, for one, is in the area but hidden while it is elsewhere.
+        bool visible = true;
+
+        bool operator==(const Walk&) const = default;
+    };
+    Walk CurrentWalk() const;
+    // Stands the character at the walk's position (its footprint with it)
+    // and goes on along the walk's path.
+    void ResumeWalk(const Walk& walk);
 
 protected:
     // The game controller as characters see it, or null outside a world.

@@ -443,3 +443,17 @@ bool Suspect_AI::ReadSynch(NSysFile& file)
     NSysLog("Couldn't LOAD Suspect_AI synch data!\n");
     return false;
 }
+
+std::optional<WorldSuspect::Errand> Suspect_AI::CurrentErrand() const
+{
+    return Errand{CurrentWalk(), m_going != 0, m_waiting != 0, m_mayAct != 0, m_goToPoint};
+}
+
+void Suspect_AI::ResumeErrand(const Errand& errand)
+{
+    ResumeWalk(errand.walk);
+    m_going = errand.going ? 1 : 0;
+    m_waiting = errand.waiting ? 1 : 0;
+    m_mayAct = errand.mayAct ? 1 : 0;
+    m_goToPoint = errand.goToPoint;
+}

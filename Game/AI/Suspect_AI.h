@@ -67,6 +67,8 @@ public:
     void SetMotionState(int32_t state, bool restart) override { Base_AI::SetMotionState(state, restart); }
     void StartGoToPoint(int32_t index) override { StartGoToPoint(index, true); }
     void StopIdleTalk() override { m_mayAct = 0; }
+    std::optional<Errand> CurrentErrand() const override;
+    void ResumeErrand(const Errand& errand) override;
     void ResumeIdleTalk() override { m_mayAct = 1; }
 
     // The saved-game piece (kind and both decks) and the synch stream's

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "AI/Mobile_AI.h"
 
 class NSysFile;
 class RufkinObject;
@@ -30,6 +33,22 @@ public:
     virtual void SetKind(int32_t kind) = 0;
     // Placed in its area: it starts walking among the area's go-to points.
     virtual void ChooseGoToPoint() = 0;
+
+    // Its walk among the go-to points, as a saved game carries it when the
+    // area stays built across the save. A suspect that walks nowhere on its
+    // own has none.
+    struct Errand {
+        Mobile_AI::Walk walk;
+        bool going = false;
+        bool waiting = false;
+        // Off while a dialog over it is open.
+        bool mayAct = true;
+        int32_t goToPoint = 0;
+
+        bool operator==(const Errand&) const = default;
+    };
+    virtual std::optional<Errand> CurrentErrand() const { return std::nullopt; }
+    virtual void ResumeErrand(const Errand& errand) { static_cast<void>(errand); }
 
     // The suspect's piece of a saved game and of the synch stream; reads as
     // the player's do (whole piece checked first, usable in no world).

@@ -26,17 +26,22 @@ bool IsGood(const SavedGameExtension::Place& place) noexcept
 
 bool SavedGameExtension::Write(NSysFile& file) const
 {
+    PlatByteWriter fields;
+    fields.I32(std::clamp(frameMs, 0, kMostFrameMs));
+    fields.I32(lastPhantomArea);
+    for (const Place& place : places) {
+        fields.I32(place.x);
+        fields.I32(place.y);
+        fields.I32(place.area);
+    }
+    fields.U8(kept ? 1 : 0);
+    if (kept)
+        kept->Write(fields);
     PlatByteWriter out;
     out.U32(kTag);
     out.U16(kVersion);
-    out.U16(static_cast<uint16_t>(kFieldsSize));
-    out.I32(std::clamp(frameMs, 0, kMostFrameMs));
-    out.I32(lastPhantomArea);
-    for (const Place& place : places) {
-        out.I32(place.x);
-        out.I32(place.y);
-        out.I32(place.area);
-    }
+    out.U16(static_cast<uint16_t>(fields.Size()));
+    out.Bytes(fields.Bytes().data(), fields.Size());
     return PieceFile::Write(file, out);
 }
 
@@ -62,9 +67,9 @@ bool SavedGameExtension::Read(NSysFile& file, std::optional<SavedGameExtension>&
     std::vector<uint8_t> fields;
     if (static_cast<int32_t>(kHeaderSize + size) > remaining || !PieceFile::Read(file, size, fields))
         return false;
-    if (version != kVersion)
+    if (version != 1 && version != kVersion)
         return true;
-    if (size != kFieldsSize)
+    if (version == 1 ? size != kFieldsSize : size <= kFieldsSize)
         return false;
     PlatByteReader body(fields);
     SavedGameExtension read;
@@ -74,6 +79,11 @@ bool SavedGameExtension::Read(NSysFile& file, std::optional<SavedGameExtension>&
         place.x = body.I32();
         place.y = body.I32();
         place.area = body.I32();
+    }
+    if (version == kVersion) {
+        const uint8_t kept = body.U8();
+        if (kept > 1 || (kept == 1 && !read.kept.emplace().Read(body)) || body.Remaining() != 0)
+            return false;
     }
     if (body.Failed() || read.frameMs < 0 || read.frameMs > kMostFrameMs || !IsAreaOrNone(read.lastPhantomArea) ||
         !std::all_of(read.places.begin(), read.places.end(), IsGood))

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Base/GameCounts.h"
+#include "Rules/KeptArea.h"
 
 class NSysFile;
 
@@ -20,14 +21,30 @@ class NSysFile;
 //   4       the area of the last phantom (I32, 0-8 or 14)
 //   4 x 12  per seat: where its player returns to, x, y and area (I32 each;
 //           -1, -1 for no place; areas 0-8 or 14)
+// version 2 goes on:
+//   1       whether the save's hand-over kept the area built (U8, 0 or 1)
+//   then, when it did, the area's characters and generator (KeptArea):
+//   4       the generator's state (U32)
+//   4       the area's suspect (I32, 0-5, 6 for none), then for one:
+//           its walk, going, waiting and may act (U8 0 or 1 each), go-to
+//           point (I32)
+//   per seat: 1 (U8) when its player stands in the area, then its walk
+//   1       (U8) when the dog is in the area, then its walk
+//   4       the current player's route area (I32, 0-8 or 14)
+// A walk: x, y, z, facing (0-8), motion (0-7) (I32 each); the path's tile
+// count (U16, 0-256) and tiles (I32 x, y each); the path's ready flag (U8);
+// waypoint x, y and path index (I32 each, -1 for none); the step's
+// remainder (the bits of a finite double, U64); shown (U8 0 or 1).
 //
-// A version this reader does not know is skipped by its size. Bytes after
+// Version 1 files load as before. A version this reader does not know is
+// skipped by its size. Bytes after
 // the fixed layout that do not begin with the tag are ignored, as they always
 // were; bytes after the record too.
 struct SavedGameExtension {
     static constexpr uint32_t kTag = 0x31545852;
-    static constexpr uint16_t kVersion = 1;
+    static constexpr uint16_t kVersion = 2;
     static constexpr uint32_t kHeaderSize = 8;
+    // Version 1's fields; version 2 adds the kept area after them.
     static constexpr uint32_t kFieldsSize = 8 + kSeats * 12;
     // Far above any frame that still plays; a longer one is written as this.
     static constexpr int32_t kMostFrameMs = 60000;
@@ -50,6 +67,8 @@ struct SavedGameExtension {
     // The phantom does not show twice running in one area.
     int32_t lastPhantomArea = kNoArea;
     std::array<Place, kSeats> places{};
+    // Saved where the hand-over kept the area built.
+    std::optional<KeptArea> kept;
 
     bool operator==(const SavedGameExtension&) const = default;
 

@@ -37,7 +37,8 @@ class NSysFile;
 // last y, x, y, z; it has no brain, memory or queue.
 //
 // What a load needs beyond this layout (where each player returns to, the
-// last frame's length, the last phantom's area) travels
+// last frame's length, the last phantom's area and, after a hand-over that
+// kept the area, its characters' walks and the generator) travels
 // in one record after the turn engine's piece: SavedGameExtension.
 class SavedPiece {
 public:

@@ -519,6 +519,9 @@ private:
     [[nodiscard]] bool CheckSavedGame(NSysFile& file);
     [[nodiscard]] bool ReadSavedGame(NSysFile& file);
     void ResumeSavedTurnState(TurnEngine& engine);
+    // Notes the area's characters and the generator for a save at this end
+    // of turn, whose load builds the area afresh.
+    void KeepAreaForSave();
     // Reads and applies the pieces, or (apply false) only reads and checks them.
     [[nodiscard]] bool ReadSynchPieces(NSysFile& file, int32_t seat, bool apply);
     void Realign();

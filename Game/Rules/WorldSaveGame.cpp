@@ -15,6 +15,7 @@
 #include "AI/WorldPlayer.h"
 #include "AI/WorldSuspect.h"
 #include "Base/CommandLineOptions.h"
+#include "Sys/NSysGetTime.h"
 #include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 #include "Sys/NSysMemFile.h"
@@ -115,6 +116,7 @@ bool World::WriteSavedGame(NSysFile& file, const char* description)
     if (!m_turn.loadedExtension) {
         extension.frameMs = m_clock.frameMs;
         extension.lastPhantomArea = m_CharacterMemory.lastPhantomArea;
+        extension.kept = m_turn.keptArea;
         for (int32_t seat = 0; seat < kSeats; ++seat) {
             WorldPlayer* player = m_cast.players[static_cast<size_t>(seat)];
             if (player && IsSeated(setup, seat)) {
@@ -199,6 +201,20 @@ bool World::CheckSavedGame(NSysFile& file)
     });
 }
 
+void World::KeepAreaForSave()
+{
+    std::array<bool, kSeats> inArea{};
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        const auto at = static_cast<size_t>(seat);
+        inArea[at] = IsSeated(m_services.setup, seat) && m_cast.players[at] &&
+                     m_AreaSeeding.GetPlayerArea(seat) == m_area.current;
+    }
+    const int32_t suspect = IsArea(m_area.current) ? m_AreaSeeding.AreaSuspect(m_area.current) : kNoSuspect;
+    m_turn.keptArea = KeptArea::Capture(m_services.random.State(), m_cast, suspect, inArea);
+    if (const WorldPlayer* player = CurrentPlayer())
+        m_turn.keptArea->routeArea = player->GetRouteArea();
+}
+
 void World::ResumeSavedTurnState(TurnEngine& engine)
 {
     const int32_t state = m_turn.resumeState;
@@ -217,6 +233,17 @@ void World::ResumeSavedTurnState(TurnEngine& engine)
         const SavedGameExtension::Place& place = m_turn.loadedExtension->places[static_cast<size_t>(seat)];
         if (WorldPlayer* player = m_cast.players[static_cast<size_t>(seat)])
             player->Mobile()->SetLastLocation(place.x, place.y, place.area);
+    }
+    // A hand-over that kept the area left its characters under way, the
+    // generator past the build's draws and the frame clock running: the next
+    // frame moves them by the time since this one, not by a first frame's.
+    if (const std::optional<KeptArea>& kept = m_turn.loadedExtension->kept) {
+        m_services.random.SetState(kept->random);
+        kept->Resume(m_cast);
+        if (WorldPlayer* player = CurrentPlayer())
+            player->SetRouteArea(kept->routeArea);
+        m_clock.lastFrameTime = static_cast<uint32_t>(NSysGetTime());
+        m_clock.haveFrameTime = true;
     }
     m_clock.frameMs = m_turn.loadedExtension->frameMs;
     m_CharacterMemory.lastPhantomArea = m_turn.loadedExtension->lastPhantomArea;

@@ -401,6 +401,7 @@ void World::HandOverTo(TurnEngine& engine, WorldPlayer& old, int32_t next)
         player.Mobile()->ClearPath();
     }
     const int32_t area = m_AreaSeeding.GetPlayerArea(next);
+    const bool keepsArea = area == m_area.current;
     MarkExploredArea(player, area);
     old.SetMovePoints(kTurnPoints, false);
     Dog();
@@ -453,6 +454,8 @@ void World::HandOverTo(TurnEngine& engine, WorldPlayer& old, int32_t next)
     engine.Step();
     if (IsNetworkGame())
         engine.Pause();
+    if (keepsArea)
+        KeepAreaForSave();
     if (WorldPlayer* current = CurrentPlayer()) {
         Mobile_AI& mover = *current->Mobile();
         mover.SetLastLocation(mover.GetLastX(), mover.GetLastY(), m_area.current);

@@ -5,6 +5,7 @@
 
 #include "AI/TurnState.h"
 #include "Base/GameCounts.h"
+#include "Rules/KeptArea.h"
 #include "Rules/SavedGameExtension.h"
 
 // The rules' bookkeeping of the turn in play: where it goes next, what its
@@ -36,4 +37,7 @@ struct WorldTurnState {
     std::optional<uint32_t> handOverSeed;
     // A loaded game's record beyond the fixed layout, until its area is built.
     std::optional<SavedGameExtension> loadedExtension;
+    // The area's characters as the last hand-over that kept the area left
+    // them, kept until the next frame starts; a game saved meanwhile carries it.
+    std::optional<KeptArea> keptArea;
 };

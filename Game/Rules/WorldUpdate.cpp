@@ -19,6 +19,7 @@ bool World::Update()
         return true;
 
     m_turn.handOverSeed.reset();
+    m_turn.keptArea.reset();
     const auto now = static_cast<uint32_t>(NSysGetTime());
     // Unsigned difference: right across the clock's wrap.
     m_clock.frameMs = m_clock.haveFrameTime ? static_cast<int32_t>(now - m_clock.lastFrameTime) : kFirstFrameMs;

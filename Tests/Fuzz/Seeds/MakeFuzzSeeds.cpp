@@ -2,12 +2,14 @@
 // named after it, every seed made by our own writers (the sample park, the
 // encoders, a saved game and a synch stream of a game played headless).
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Fuzz/FuzzPackets.h"
@@ -22,7 +24,6 @@
 #include "Plat/PlatByteWriter.h"
 #include "Plat/PlatDiscoveryPacket.h"
 #include "Plat/PlatTransportFrame.h"
-#include "Rules/SavedGameExtension.h"
 #include "Rules/World.h"
 #include "SamplePark/SampleFonts.h"
 #include "SamplePark/SampleKeyMap.h"
@@ -479,10 +480,11 @@ void GameSeeds(Seeds& seeds)
     for (int turn = 0; turn < 3 && game.PlayTurns(1, HeadlessGame::kTurnFrames); ++turn) {
         const Bytes saved = game.SaveNow(4);
         seeds.Put("FuzzSavedGame", "turn" + std::to_string(turn) + ".ssg", saved);
-        // The fixed layout alone, without the record after it.
-        constexpr size_t kRecord = SavedGameExtension::kHeaderSize + SavedGameExtension::kFieldsSize;
-        if (turn == 0 && saved.size() > kRecord)
-            seeds.Put("FuzzSavedGame", "fixed-layout.ssg", Bytes(saved.begin(), saved.end() - kRecord));
+        // The fixed layout alone, without the record after it (the file's last).
+        constexpr std::string_view kTag = "RXT1";
+        const auto record = std::find_end(saved.begin(), saved.end(), kTag.begin(), kTag.end());
+        if (turn == 0 && record != saved.end())
+            seeds.Put("FuzzSavedGame", "fixed-layout.ssg", Bytes(saved.begin(), record));
         World& world = game.Machine().GetWorld();
         if (world.MultiplayerSave()) {
             seeds.Put("FuzzSynchStream", "turn" + std::to_string(turn), MemBytes(world.SynchStream()));

@@ -22,8 +22,9 @@ using Names = std::vector<std::string>;
 constexpr int32_t kHuman = GameInstance::kindHuman;
 constexpr int32_t kComputer = GameInstance::kindSmartComputer;
 constexpr int32_t kNone = GameInstance::kindNone;
-// The record after the fixed layout.
-constexpr size_t kCarrierSize = SavedGameExtension::kHeaderSize + SavedGameExtension::kFieldsSize;
+// The record after the fixed layout, saved where no hand-over kept the area
+// (its flag only).
+constexpr size_t kCarrierSize = SavedGameExtension::kHeaderSize + SavedGameExtension::kFieldsSize + 1;
 
 // Machines of local games whose saves folder is "S:\Saves\".
 class SavedGames : public testing::Test {
@@ -209,8 +210,9 @@ TEST_F(SavedGames, ADamagedFileIsRefusedWithItsLineAndChangesNothing)
 }
 
 // The record after the fixed layout: each bad field refuses the load with
-// the players' line; a record of another version, bytes that are no record
-// and a file of the fixed layout alone load.
+// the players' line; a record of version 1 (without the kept area), one
+// of another version, bytes that are no record and a file of the fixed layout
+// alone load.
 TEST_F(SavedGames, TheRecordAfterTheFixedLayoutIsCheckedWhole)
 {
     TestMachine source;
@@ -230,7 +232,21 @@ TEST_F(SavedGames, TheRecordAfterTheFixedLayoutIsCheckedWhole)
         bytes.append(reinterpret_cast<const char*>(header), 4);
         return bytes + std::string(size, '\0');
     };
-    // Offsets: the header is 8 bytes, then frame, phantom area, and x, y, area per seat.
+    const auto withByte = [&](size_t field, uint8_t value) {
+        std::string bytes = good;
+        bytes[record + SavedGameExtension::kHeaderSize + field] = static_cast<char>(value);
+        return bytes;
+    };
+    // The good record with its header's version and size changed.
+    const auto withSize = [&](uint16_t size, uint16_t version = SavedGameExtension::kVersion) {
+        std::string bytes = good;
+        auto* header = reinterpret_cast<uint8_t*>(bytes.data() + record + 4);
+        PlatLittleEndian::StoreU16(header, version);
+        PlatLittleEndian::StoreU16(header + 2, size);
+        return bytes;
+    };
+    // Offsets: the header is 8 bytes, then frame, phantom area, and x, y, area
+    // per seat, then whether the hand-over kept the area.
     const struct {
         const char* name;
         std::string bytes;
@@ -242,6 +258,11 @@ TEST_F(SavedGames, TheRecordAfterTheFixedLayoutIsCheckedWhole)
         {"place in area 15", with(24, 15), false},
         {"place beyond a level", with(16, 0x8000), false},
         {"fields of another size", withHeader(SavedGameExtension::kVersion, 8), false},
+        {"a kept-area flag of 2", withByte(SavedGameExtension::kFieldsSize, 2), false},
+        {"a kept area cut short", withByte(SavedGameExtension::kFieldsSize, 1), false},
+        {"a byte after the fields", withSize(SavedGameExtension::kFieldsSize + 2) + "x", false},
+        {"version 1", withSize(SavedGameExtension::kFieldsSize, 1).substr(0, good.size() - 1), true},
+        {"version 1 with the kept-area flag", withSize(SavedGameExtension::kFieldsSize + 1, 1), false},
         {"another version", withHeader(SavedGameExtension::kVersion + 1, 20), true},
         {"the fixed layout alone", good.substr(0, record), true},
         {"bytes that are no record", good.substr(0, record) + "trailing bytes", true},

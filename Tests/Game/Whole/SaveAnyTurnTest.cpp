@@ -6,7 +6,6 @@
 
 #include "AI/Mobile_AI.h"
 #include "AI/WorldPlayer.h"
-#include "Rules/SavedGameExtension.h"
 #include "Rules/World.h"
 #include "Support/HeadlessGame.h"
 #include "Sys/NSysRand.h"
@@ -18,7 +17,7 @@ constexpr int32_t kMostTurns = 400;
 // Ends of turn compared after each load: a generator a draw off shows in the
 // first, a character placed otherwise within a turn or two.
 constexpr int32_t kTurnsAfter = 2;
-// Save points drawn per game, to keep the test quick.
+// Save points drawn per game of each kind of hand-over, to keep the test quick.
 constexpr int32_t kSavePoints = 8;
 // A player spends this long in the menus before the load: the dog plans its
 // first path only once the program's clock has run that far.
@@ -96,13 +95,13 @@ int32_t FirstDifference(const WholeGame& whole, size_t turn, uint32_t seed)
     return 0;
 }
 
-// kSavePoints ends of turn whose hand-over built the next player's area,
-// drawn from the seed.
-std::vector<size_t> SavePoints(const WholeGame& whole, uint32_t seed)
+// kSavePoints ends of turn whose hand-over built the next player's area
+// (fresh) or kept it, drawn from the seed.
+std::vector<size_t> SavePoints(const WholeGame& whole, uint32_t seed, bool fresh)
 {
     std::vector<size_t> candidates;
     for (size_t turn = 1; turn < whole.turns.size(); ++turn) {
-        if (whole.freshArea[turn - 1])
+        if (whole.freshArea[turn - 1] == fresh)
             candidates.push_back(turn);
     }
     std::vector<size_t> points;
@@ -118,14 +117,14 @@ std::vector<size_t> SavePoints(const WholeGame& whole, uint32_t seed)
 
 } // namespace
 
-// A game saved at an end of turn whose hand-over built the next player's area
-// (a suspect placed and sent walking, a computer player's first think)
-// loads into a new machine and plays on exactly as the game that was never
-// interrupted: the same saved game at the next ends of turn. The load's first
-// frame builds the area again and must draw and move as the hand-over did.
-// A hand-over that keeps the area goes on with the suspect's and the dog's
-// walks under way, which a saved game does not hold: those ends of turn are
-// not tried.
+// A game saved at an end of turn loads into a new machine and plays on
+// exactly as the game that was never interrupted: the same saved game at the
+// next ends of turn. The load's first frame builds the area again. After a
+// hand-over that built the next player's area (a suspect placed and sent
+// walking, a computer player's first think) it must draw and move as that
+// hand-over did; after one that kept the area it must go on with the
+// suspect's and the dog's walks under way, and the generator and the frame
+// clock where the hand-over left them.
 class SaveAnyTurnTest : public ::testing::TestWithParam<GameSetup::Case> {};
 
 TEST_P(SaveAnyTurnTest, ALoadedGamePlaysOnAsTheWholeGame)
@@ -134,10 +133,14 @@ TEST_P(SaveAnyTurnTest, ALoadedGamePlaysOnAsTheWholeGame)
     HeadlessGame game;
     game.Start(GameSetup::AllSeats(variant, kind, difficulty, seed));
     const WholeGame whole = PlayWhole(game, seed);
-    const std::vector<size_t> points = SavePoints(whole, seed);
-    EXPECT_EQ(points.size(), size_t{kSavePoints});
-    for (const size_t turn : points)
-        EXPECT_EQ(FirstDifference(whole, turn, seed), 0) << "saved after turn " << turn << " of " << whole.turns.size();
+    for (const bool fresh : {true, false}) {
+        const std::vector<size_t> points = SavePoints(whole, seed, fresh);
+        EXPECT_FALSE(points.empty());
+        for (const size_t turn : points)
+            EXPECT_EQ(FirstDifference(whole, turn, seed), 0)
+                << "saved after turn " << turn << " of " << whole.turns.size()
+                << (fresh ? ", area built" : ", area kept");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,10 +163,12 @@ TEST(SaveFixedLayoutTest, AGameWithoutTheRecordLoadsAndPlaysToItsEnd)
     const WholeGame whole = PlayWhole(game, kSeed);
     ASSERT_GT(whole.turns.size(), 8u);
     const std::string saved = Bytes(whole.turns[7].state);
-    constexpr size_t kRecord = SavedGameExtension::kHeaderSize + SavedGameExtension::kFieldsSize;
+    // The record is the file's last; its size depends on what it carries.
+    const size_t record = saved.rfind("RXT1");
+    ASSERT_NE(record, std::string::npos);
 
     HeadlessGame loaded;
-    ASSERT_TRUE(LoadAt(loaded, saved.substr(0, saved.size() - kRecord), 8, kSeed)) << loaded.Failure();
+    ASSERT_TRUE(LoadAt(loaded, saved.substr(0, record), 8, kSeed)) << loaded.Failure();
     ASSERT_TRUE(loaded.Play(kMostTurns * HeadlessGame::kTurnFrames)) << loaded.Failure();
     EXPECT_NE(loaded.Machine().ui.winner, 4) << loaded.Failure();
 }

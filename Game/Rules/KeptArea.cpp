@@ -1,0 +1,177 @@
+#include "Rules/KeptArea.h"
+
+#include <bit>
+#include <cmath>
+
+#include "AI/WorldDog.h"
+#include "AI/WorldPlayer.h"
+#include "Plat/PlatByteReader.h"
+#include "Plat/PlatByteWriter.h"
+#include "Rules/WorldCast.h"
+#include "World/IsoObject.h"
+#include "World/PathPointList.h"
+#include "World/RufkinObject.h"
+
+namespace {
+
+// Far beyond the most a walk carries from one frame to the next.
+constexpr double kMostRemainder = 1e6;
+constexpr int32_t kMostFacing = 8;
+
+void WriteWalk(PlatByteWriter& out, const Mobile_AI::Walk& walk)
+{
+    out.I32(walk.position.x);
+    out.I32(walk.position.y);
+    out.I32(walk.position.z);
+    out.I32(walk.facing);
+    out.I32(walk.motion);
+    out.U16(static_cast<uint16_t>(walk.path.size()));
+    for (const GamePoint& point : walk.path) {
+        out.I32(point.x);
+        out.I32(point.y);
+    }
+    out.U8(walk.pathReady ? 1 : 0);
+    out.I32(walk.waypointX);
+    out.I32(walk.waypointY);
+    out.I32(walk.pathIndex);
+    out.U64(std::bit_cast<uint64_t>(walk.stepRemainder));
+    out.U8(walk.visible ? 1 : 0);
+}
+
+bool IsFlag(uint8_t value) noexcept
+{
+    return value <= 1;
+}
+
+bool ReadWalk(PlatByteReader& in, Mobile_AI::Walk& walk)
+{
+    walk.position = {in.I32(), in.I32(), in.I32()};
+    walk.facing = in.I32();
+    walk.motion = in.I32();
+    const uint16_t count = in.U16();
+    if (in.Failed() || count > PathPointList::kMaxPoints)
+        return false;
+    walk.path.clear();
+    for (uint16_t i = 0; i < count && !in.Failed(); ++i) {
+        const GamePoint point{in.I32(), in.I32()};
+        if (!IsoObject::InLevelRange(point.x) || !IsoObject::InLevelRange(point.y))
+            return false;
+        walk.path.push_back(point);
+    }
+    const uint8_t ready = in.U8();
+    walk.pathReady = ready == 1;
+    walk.waypointX = in.I32();
+    walk.waypointY = in.I32();
+    walk.pathIndex = in.I32();
+    walk.stepRemainder = std::bit_cast<double>(in.U64());
+    const uint8_t visible = in.U8();
+    walk.visible = visible == 1;
+    return !in.Failed() && IsFlag(ready) && IsFlag(visible) && IsoObject::InLevelRange(walk.position.x) &&
+           IsoObject::InLevelRange(walk.position.y) && IsoObject::InLevelRange(walk.position.z) && walk.facing >= 0 &&
+           walk.facing <= kMostFacing && walk.motion >= Base_AI::motionNone && walk.motion <= Base_AI::motionLast &&
+           IsoObject::InLevelRange(walk.waypointX) && IsoObject::InLevelRange(walk.waypointY) && walk.pathIndex >= -1 &&
+           walk.pathIndex <= count && std::isfinite(walk.stepRemainder) &&
+           std::abs(walk.stepRemainder) <= kMostRemainder;
+}
+
+template <typename Value, typename WriteValue>
+void WriteOptional(PlatByteWriter& out, const std::optional<Value>& value, WriteValue write)
+{
+    out.U8(value ? 1 : 0);
+    if (value)
+        write(*value);
+}
+
+template <typename Value, typename ReadValue>
+bool ReadOptional(PlatByteReader& in, std::optional<Value>& value, ReadValue read)
+{
+    value.reset();
+    const uint8_t present = in.U8();
+    if (in.Failed() || !IsFlag(present))
+        return false;
+    if (present == 0)
+        return true;
+    value.emplace();
+    return read(*value);
+}
+
+}  // namespace
+
+KeptArea KeptArea::Capture(uint32_t random, const WorldCast& cast, int32_t areaSuspect,
+                           const std::array<bool, kSeats>& inArea)
+{
+    KeptArea kept;
+    kept.random = random;
+    if (areaSuspect >= 0 && areaSuspect < kSuspects && cast.suspects[static_cast<size_t>(areaSuspect)]) {
+        if (const auto errand = cast.suspects[static_cast<size_t>(areaSuspect)]->CurrentErrand()) {
+            kept.suspect = areaSuspect;
+            kept.errand = *errand;
+        }
+    }
+    for (size_t seat = 0; seat < kSeats; ++seat) {
+        if (inArea[seat] && cast.players[seat])
+            kept.players[seat] = cast.players[seat]->Mobile()->CurrentWalk();
+    }
+    if (cast.dog)
+        kept.dog = cast.dog->Mobile()->CurrentWalk();
+    return kept;
+}
+
+void KeptArea::Resume(const WorldCast& cast) const
+{
+    if (suspect != kNoSuspect && cast.suspects[static_cast<size_t>(suspect)])
+        cast.suspects[static_cast<size_t>(suspect)]->ResumeErrand(errand);
+    for (size_t seat = 0; seat < kSeats; ++seat) {
+        if (players[seat] && cast.players[seat])
+            cast.players[seat]->Mobile()->ResumeWalk(*players[seat]);
+    }
+    if (dog && cast.dog)
+        cast.dog->Mobile()->ResumeWalk(*dog);
+}
+
+void KeptArea::Write(PlatByteWriter& out) const
+{
+    out.U32(random);
+    out.I32(suspect);
+    if (suspect != kNoSuspect) {
+        WriteWalk(out, errand.walk);
+        out.U8(errand.going ? 1 : 0);
+        out.U8(errand.waiting ? 1 : 0);
+        out.U8(errand.mayAct ? 1 : 0);
+        out.I32(errand.goToPoint);
+    }
+    for (const std::optional<Mobile_AI::Walk>& player : players)
+        WriteOptional(out, player, [&](const Mobile_AI::Walk& walk) { WriteWalk(out, walk); });
+    WriteOptional(out, dog, [&](const Mobile_AI::Walk& walk) { WriteWalk(out, walk); });
+    out.I32(routeArea);
+}
+
+bool KeptArea::Read(PlatByteReader& in)
+{
+    random = in.U32();
+    suspect = in.I32();
+    if (in.Failed() || suspect < 0 || suspect > kNoSuspect)
+        return false;
+    if (suspect != kNoSuspect) {
+        if (!ReadWalk(in, errand.walk))
+            return false;
+        const uint8_t going = in.U8();
+        const uint8_t waiting = in.U8();
+        const uint8_t mayAct = in.U8();
+        errand.going = going == 1;
+        errand.waiting = waiting == 1;
+        errand.mayAct = mayAct == 1;
+        errand.goToPoint = in.I32();
+        // A go-to point the area does not have sends the suspect nowhere.
+        if (in.Failed() || !IsFlag(going) || !IsFlag(waiting) || !IsFlag(mayAct) || errand.goToPoint < 0)
+            return false;
+    }
+    for (std::optional<Mobile_AI::Walk>& player : players) {
+        if (!ReadOptional(in, player, [&](Mobile_AI::Walk& walk) { return ReadWalk(in, walk); }))
+            return false;
+    }
+    if (!ReadOptional(in, dog, [&](Mobile_AI::Walk& walk) { return ReadWalk(in, walk); }))
+        return false;
+    routeArea = in.I32();
+    return !in.Failed() && ((routeArea >= 0 && routeArea < kAreas) || routeArea == kNoArea);
+}
