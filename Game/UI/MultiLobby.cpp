@@ -363,6 +363,10 @@ void MultiLobby::ClickCharacter(int32_t character)
     if (!session)
         return;
     if (!m_hostView) {
+        // Until the host's seat for this player arrives, a claim would name no
+        // seat, and the host refuses it.
+        if (!IsSlot(session->OwnSlot()))
+            return;
         GameEvent claim;
         claim.type = NetPacket::typeClaim;
         claim.a = session->OwnSlot();

@@ -273,6 +273,17 @@ TEST_F(LobbyTest, ApprovalsMoveTheClientAndTakeTheButtons)
     EXPECT_EQ(Errors(), 0);
 }
 
+TEST_F(LobbyTest, AClickBeforeTheClientsSeatArrivesClaimsNothing)
+{
+    NetMachine& host = JoinThroughMenus();
+    static_cast<void>(host.TakeEvents());
+    // As between the join and the host's first seat message.
+    side.session.SetOwnSlot(NetSession::kNoSlot);
+    Press(8856);
+    EXPECT_TRUE(host.TakeEvents().empty());
+    EXPECT_EQ(Errors(), 0);
+}
+
 struct EndCase {
     const char* name;
     std::function<void(InProcessNetwork&, NetMachine&)> end;
