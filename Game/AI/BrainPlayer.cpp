@@ -23,8 +23,6 @@ constexpr std::array<std::array<int8_t, 9>, 9> kHop{{
 
 constexpr std::array<const char*, 4> kNames{"Tavo", "Lirrel", "Odrey", "Brisco"};
 
-bool IsArea(int32_t area) noexcept { return area >= 0 && area < kAreas; }
-
 }  // namespace
 
 const char* BrainPlayer::PlayerName(int32_t slot) noexcept

@@ -39,9 +39,6 @@ enum Goal : int32_t {
     goalAskForSnack = 18,
 };
 
-bool IsArea(int32_t area) noexcept { return area >= 0 && area < kAreas; }
-
-
 }  // namespace
 
 void Player_AI::RunGoal()

@@ -38,11 +38,6 @@ constexpr size_t kDroppedRareByte = 4;
 constexpr size_t kDroppedRareAreaByte = 5;
 constexpr int32_t kFacings = 8;
 
-bool IsAreaOrNone(int32_t area) noexcept
-{
-    return (area >= 0 && area < kAreas) || area == kNoArea;
-}
-
 bool IsFlag(uint8_t value) noexcept
 {
     return value <= 1;

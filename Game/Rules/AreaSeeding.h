@@ -146,7 +146,6 @@ private:
         std::vector<int32_t> withheld;
     };
 
-    static bool IsArea(int32_t area) noexcept { return area >= 0 && area < kAreas; }
     static bool IsSeat(int32_t seat) noexcept { return seat >= 0 && seat < kSeats; }
     static bool IsSpotIndex(int32_t k) noexcept { return k >= 0 && k < SeededSpotList::kSpots; }
     World* MutableWorld(int32_t seat);

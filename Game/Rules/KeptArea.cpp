@@ -95,7 +95,7 @@ bool ReadOptional(PlatByteReader& in, std::optional<Value>& value, ReadValue rea
     return read(*value);
 }
 
-}  // namespace
+} // namespace
 
 KeptArea KeptArea::Capture(uint32_t random, const WorldCast& cast, int32_t areaSuspect,
                            const std::array<bool, kSeats>& inArea)
@@ -173,5 +173,5 @@ bool KeptArea::Read(PlatByteReader& in)
     if (!ReadOptional(in, dog, [&](Mobile_AI::Walk& walk) { return ReadWalk(in, walk); }))
         return false;
     routeArea = in.I32();
-    return !in.Failed() && ((routeArea >= 0 && routeArea < kAreas) || routeArea == kNoArea);
+    return !in.Failed() && IsAreaOrNone(routeArea);
 }

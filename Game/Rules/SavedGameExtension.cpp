@@ -12,11 +12,6 @@
 
 namespace {
 
-bool IsAreaOrNone(int32_t area) noexcept
-{
-    return (area >= 0 && area < kAreas) || area == kNoArea;
-}
-
 bool IsGood(const SavedGameExtension::Place& place) noexcept
 {
     return IsAreaOrNone(place.area) && IsoObject::InLevelRange(place.x) && IsoObject::InLevelRange(place.y);

@@ -454,7 +454,6 @@ private:
         int32_t kind = kNoPick;
         int32_t index = -1;
     };
-    static bool IsArea(int32_t area) noexcept { return area >= 0 && area < kAreas; }
 
     // Picks: the kind and list index of a pickable, kNoPick when it is none.
     PickClass ClassifyPick(RufkinObject* object) const;

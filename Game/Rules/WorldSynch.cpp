@@ -100,7 +100,7 @@ bool World::ReadSynchPieces(NSysFile& file, int32_t seat, bool apply)
             if (!SavedPiece::ReadU32(file, pendingArea))
                 return false;
             const auto area = static_cast<int32_t>(pendingArea);
-            return IsArea(area) || area == kNoArea;
+            return IsAreaOrNone(area);
         }))
         return false;
     if (!apply)
