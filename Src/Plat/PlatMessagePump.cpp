@@ -112,9 +112,16 @@ bool PlatMessagePump::Peek(PlatMainWindow& window, PlatMessage& out)
     PumpState& state = State();
     if (state.ready.empty()) {
         if (SDL_WasInit(SDL_INIT_VIDEO)) {
+            // The devices are taken and let go when the activation is served,
+            // and input is fed to them as it is translated: what comes after a
+            // change of focus waits in SDL's queue until the change was served,
+            // or a click made just after the window got the focus is lost.
             SDL_Event event;
-            while (SDL_PollEvent(&event))
+            while (SDL_PollEvent(&event)) {
                 Translate(window, event, state.ready);
+                if (!state.ready.empty() && state.ready.back().message == PlatWindowMessage::kActivateApp)
+                    break;
+            }
         }
         std::lock_guard lock(state.postedLock);
         state.ready.insert(state.ready.end(), state.posted.begin(), state.posted.end());

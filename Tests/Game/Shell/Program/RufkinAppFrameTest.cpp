@@ -10,6 +10,7 @@
 
 #include "Base/GameInstance.h"
 #include "Gfx/NGfxSurface.h"
+#include "Inp/NInpMouse.h"
 #include "Net/NetSession.h"
 #include "Plat/PlatMessagePump.h"
 #include "Plat/PlatWindowMessage.h"
@@ -111,6 +112,25 @@ TEST(RufkinAppFrameTest, AHostedSessionGoesOnWhileTheWindowIsInTheBackground)
         session->Leave();
     });
     unsetenv("RUFKIN_NET_PORT");
+}
+
+// A person switches back to the window and clicks or types at once: what
+// comes behind the focus in the same pump is read, as it is a frame later.
+TEST(RufkinAppFrameTest, InputThatComesWithTheFocusIsRead)
+{
+    OnDesktop("-windowed -skipintro", [](ProgramHarness& harness, FakeClock& clock) {
+        auto* mouse = dynamic_cast<NInpMouse*>(harness.App().GetMouse());
+        ASSERT_NE(mouse, nullptr);
+        using namespace SdlInputEvents;
+        for (SDL_Event event : {Focus(false), Focus(true), Motion(123, 45), Button(SDL_BUTTON_LEFT, true, 123, 45),
+                                Button(SDL_BUTTON_LEFT, false, 123, 45), Key(SDL_SCANCODE_F1, true),
+                                Key(SDL_SCANCODE_F1, false)})
+            SDL_PushEvent(&event);
+        clock.Advance(16);
+        harness.Step(2);
+        EXPECT_EQ(mouse->UpPoint(0), (NInpPoint{123, 45}));
+        EXPECT_TRUE(InfoSettings::Get().IsInfoShown());
+    });
 }
 
 TEST(RufkinAppFrameTest, AVideoFailureEndsWithoutTheClosingScreen)
