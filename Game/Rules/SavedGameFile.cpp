@@ -62,11 +62,15 @@ bool SavedGameFile::Write(const NSysString& folder, int32_t slot, const std::fun
         }
     }
     // The create flag truncates a stale temporary file.
-    bool written = NSysNoThrow([&] { return write(file); });
-    written = written && PlatHostFile::Sync(file.GetDescriptor()) == 0;
+    const bool written = NSysNoThrow([&] { return write(file); });
+    int error = written ? PlatHostFile::Sync(file.GetDescriptor()) : 0;
     file.CloseNoThrow();
-    if (written && PlatHostFile::Rename(temporary.c_str(), path) == 0)
+    if (written && error == 0 && (error = PlatHostFile::Rename(temporary.c_str(), path)) == 0)
         return true;
+    // A piece that failed has logged itself; a refusal of the disk (the
+    // slot's name taken by a folder, say) would otherwise pass unseen.
+    if (error != 0)
+        NSysLog("Couldn't write the saved game %s (error %d)\n", static_cast<const char*>(path), error);
     NSysFile::Remove(temporary.c_str());
     return false;
 }

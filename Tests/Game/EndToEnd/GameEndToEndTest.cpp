@@ -270,21 +270,29 @@ void HoldABookOfTheClueBook(ProgramDriver& p)
     ASSERT_TRUE(p.WaitForDialog(0));
 }
 
+// From the main menu to the hot seat's computers: two people, Ann as Tavo
+// and Bo as Lirrel.
+void EnterAnnAndBo(ProgramDriver& p)
+{
+    ASSERT_TRUE(p.WaitForMenu(kMainMenu));
+    Go(p, 7006, 8200);
+    Go(p, 8204, 8650);
+    Go(p, 8654, 7700);
+    const std::pair<int32_t, const char*> people[] = {{0, "Ann"}, {1, "Bo"}};
+    for (const auto& [character, name] : people) {
+        Press(p, 7711 + character);
+        p.Type(name);
+        Press(p, 7701);
+    }
+    ASSERT_TRUE(p.WaitForMenu(7800));
+}
+
 TEST(GameEndToEndTest, TwoPeopleAndAComputerPlayHotSeatEachPersonInTurn)
 {
-    const std::pair<int32_t, const char*> people[] = {{0, "Ann"}, {1, "Bo"}};
     ProgramDriver program("-windowed -skipintro -skipleadin");
     program.Run([&](ProgramDriver& p) {
-        ASSERT_TRUE(p.WaitForMenu(kMainMenu));
-        Go(p, 7006, 8200);
-        Go(p, 8204, 8650);
-        Go(p, 8654, 7700);
-        for (const auto& [character, name] : people) {
-            Press(p, 7711 + character);
-            p.Type(name);
-            Press(p, 7701);
-        }
-        ASSERT_TRUE(p.WaitForMenu(7800));
+        EnterAnnAndBo(p);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
         Press(p, 7801 + 2);
         Press(p, 7824 + 4 * 2 + 1);
         Go(p, 7842, 8100);
@@ -366,19 +374,43 @@ namespace {
 constexpr int32_t kFilmPasses = 6000;
 constexpr int32_t kWinnerPasses = 600;
 
-// The human seat holds the culprit's three clues and the three parts of the
+// The human seat holds the suspect's three clues and the three parts of the
 // trap of the area it stands in, with snacks and points to pay for it.
-void ArrangeTheEnd(World& world, Player_AI& player)
+void ArrangeTheEnd(World& world, Player_AI& player, int32_t suspect)
 {
-    const int32_t culprit = world.Seeding().Culprit();
     for (int32_t clue = 0; clue < 3; ++clue)
-        player.AddClue(3 * culprit + clue);
+        player.AddClue(3 * suspect + clue);
     const int32_t area = world.CurrentArea();
     for (int32_t part = 0; part < 3; ++part)
         ASSERT_TRUE(player.AddTrapComponent(3 * area + part, part)) << part;
     player.SetSnacks(Player_AI::kMaxSnacks);
     player.SetMovePoints(int8_t(world.Engine()->TrapCost() + 1), false);
     ASSERT_TRUE(player.HasCompleteTrap());
+}
+
+// The set trap and the suspect accused, from the bottom bar's trap button.
+void Accuse(ProgramDriver& p, int32_t suspect)
+{
+    ASSERT_TRUE(p.ClickBar(BottomBar::kTrapButton));
+    ASSERT_TRUE(p.WaitForDialog(TrapDlg::kId));
+    ASSERT_TRUE(p.ClickDialog(TrapDlg::kSetTrap));
+    ASSERT_TRUE(p.WaitForDialog(TrapSusDlg::kId));
+    ASSERT_TRUE(p.ClickDialog(TrapSusDlg::kFirstSuspect + suspect));
+    ASSERT_TRUE(p.ClickDialog(TrapSusDlg::kAccuse));
+}
+
+Player_AI* CurrentPlayer(ProgramDriver& p)
+{
+    return dynamic_cast<Player_AI*>(p.GetWorld()->CurrentPlayer()->Object());
+}
+
+std::string WinnerName(ProgramDriver& p)
+{
+    auto* name = FindControlAs<NGuiStaticText>(p.CurrentDialog(), WhoWonDlg::kName);
+    std::string shown;
+    if (name)
+        static_cast<void>(name->GetTextBlock().GetLine(0, shown));
+    return shown;
 }
 
 TEST(GameEndToEndTest, AnAccusationOfTheCulpritPlaysTheFilmsShowsTheWinnerAndEndsOnTheMainMenu)
@@ -395,31 +427,113 @@ TEST(GameEndToEndTest, AnAccusationOfTheCulpritPlaysTheFilmsShowsTheWinnerAndEnd
         World& world = *p.GetWorld();
         auto* player = dynamic_cast<Player_AI*>(world.CurrentPlayer()->Object());
         ASSERT_NE(player, nullptr);
-        ArrangeTheEnd(world, *player);
-        ASSERT_FALSE(::testing::Test::HasFatalFailure());
         const int32_t culprit = world.Seeding().Culprit();
+        ArrangeTheEnd(world, *player, culprit);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
-        ASSERT_TRUE(p.ClickBar(BottomBar::kTrapButton));
-        ASSERT_TRUE(p.WaitForDialog(TrapDlg::kId));
-        ASSERT_TRUE(p.ClickDialog(TrapDlg::kSetTrap));
-        ASSERT_TRUE(p.WaitForDialog(TrapSusDlg::kId));
-        ASSERT_TRUE(p.ClickDialog(TrapSusDlg::kFirstSuspect + culprit));
-        ASSERT_TRUE(p.ClickDialog(TrapSusDlg::kAccuse));
+        Accuse(p, culprit);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
         ASSERT_TRUE(p.WaitForDialog(4400));
         ASSERT_TRUE(p.WaitForDialog(4950, kFilmPasses));
         p.Pass(1);
         NGuiWindow* winner = p.CurrentDialog();
-        auto* name = FindControlAs<NGuiStaticText>(winner, WhoWonDlg::kName);
-        ASSERT_NE(name, nullptr);
-        std::string shown;
-        EXPECT_EQ(name->GetTextBlock().GetLine(0, shown), 0);
-        EXPECT_EQ(shown, "Ann");
+        EXPECT_EQ(WinnerName(p), "Ann");
         for (int32_t seat = 0; seat < 4; ++seat)
             EXPECT_EQ(ProgramDriver::Visible(winner, WhoWonDlg::kFirstPicture + seat), seat == kHuman) << seat;
         ASSERT_TRUE(p.WaitForMenu(kMainMenu, kWinnerPasses));
         EXPECT_EQ(p.GetWorld(), nullptr);
         p.Pass(1);
         EXPECT_TRUE(p.Presented(*p.CurrentMenu()));
+        EXPECT_EQ(p.TemplateProblems(), std::vector<std::string>{});
+    });
+}
+
+// A timed hot-seat game to its end, then a single-player game in the same
+// run: a wrong accusation costs its snacks and parts and the game goes on,
+// the right one by the other person names that person the winner, and the
+// next game starts from nothing of the first (its people, its covers, its
+// clock, its finds).
+TEST(GameEndToEndTest, AHotSeatGameWonAfterAWrongAccusationLeavesNothingToTheNextGame)
+{
+    ProgramDriver program("-windowed -skipintro -skipleadin");
+    program.Run([&](ProgramDriver& p) {
+        EnterAnnAndBo(p);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        Go(p, 7842, 8100);
+        Press(p, 8125);
+        Press(p, 8103);
+        ASSERT_TRUE(p.WaitUntil([&] { return p.GetWorld() != nullptr; }, 120, "the game"));
+        EXPECT_EQ(GameInstance::Get().GetVariant(), GameInstance::variantTimedTurns);
+
+        ASSERT_TRUE(WaitForTurn(p, 0, kOthersPasses));
+        World& world = *p.GetWorld();
+        const int32_t culprit = world.Seeding().Culprit();
+        const int32_t innocent = (culprit + 1) % 6;
+        Player_AI* ann = CurrentPlayer(p);
+        ASSERT_NE(ann, nullptr);
+        ArrangeTheEnd(world, *ann, innocent);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        Accuse(p, innocent);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        ASSERT_TRUE(p.WaitForDialog(4400));
+        ASSERT_TRUE(p.WaitUntil([&] { return p.CurrentDialogId() != 4400; }, kFilmPasses, "the bungled film's end"));
+        ASSERT_NE(p.GetWorld(), nullptr);
+        // All three clues known: the mistake costs one snack; the parts are dropped.
+        EXPECT_EQ(ann->Snacks(), Player_AI::kMaxSnacks - 1);
+        EXPECT_FALSE(ann->HasCompleteTrap());
+
+        // Ann's turn runs out on its clock; she answers what it asks of her.
+        ASSERT_TRUE(p.WaitUntil(
+            [&] {
+                if (p.CurrentDialogId() != 0)
+                    static_cast<void>(HumanTurn::Answer(p));
+                return p.GetWorld()->CurrentPlayerIndex() == 1;
+            },
+            kOthersPasses, "Bo's turn"));
+        ASSERT_TRUE(WaitForTurn(p, 1, kOthersPasses));
+        Player_AI* bo = CurrentPlayer(p);
+        ASSERT_NE(bo, nullptr);
+        ArrangeTheEnd(*p.GetWorld(), *bo, culprit);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        Accuse(p, culprit);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        ASSERT_TRUE(p.WaitForDialog(4950, kFilmPasses));
+        p.Pass(1);
+        EXPECT_EQ(WinnerName(p), "Bo");
+        ASSERT_TRUE(p.WaitForMenu(kMainMenu, kWinnerPasses));
+        EXPECT_EQ(p.GetWorld(), nullptr);
+
+        // Odrey alone: the computers' menu shows only her, and the game is
+        // a single player's exploration.
+        Go(p, 7007, 7200);
+        Press(p, 7212);
+        p.Type("Cy");
+        Go(p, 7201, 7300);
+        for (int32_t character = 0; character < 4; ++character) {
+            EXPECT_EQ(ProgramDriver::Visible(p.CurrentMenu(), 7311 + character), character == 2) << character;
+            NGuiWindow* button = FindControl(p.CurrentMenu(), 7304 + character);
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->IsEnabled(), character != 2) << character;
+        }
+        Go(p, 7303, 7400);
+        Press(p, 7423);
+        Press(p, 7424);
+        Press(p, 7403);
+        ASSERT_TRUE(p.WaitUntil([&] { return p.GetWorld() != nullptr; }, 120, "the second game"));
+        const GameInstance& setup = GameInstance::Get();
+        EXPECT_EQ(setup.GetGameMode(), GameInstance::modeSinglePlayer);
+        EXPECT_EQ(setup.GetVariant(), GameInstance::variantExplore);
+        EXPECT_EQ(setup.CountPlayers(), 1);
+        ASSERT_TRUE(WaitForTurn(p, 2, kOthersPasses));
+        Player_AI* cy = CurrentPlayer(p);
+        ASSERT_NE(cy, nullptr);
+        EXPECT_EQ(cy->Snacks(), 0);
+        EXPECT_TRUE(cy->FoundClues().empty());
+        EXPECT_FALSE(ProgramDriver::Visible(UIManager::GetInstance().GetBar(), BottomBar::kClock));
+        ASSERT_TRUE(p.ClickBar(BottomBar::kSuspectsButton));
+        ASSERT_TRUE(p.WaitForDialog(SuspectMenu::kId));
+        p.Pass(1);
+        EXPECT_FALSE(ProgramDriver::Visible(p.CurrentDialog(), SuspectMenu::kHotSeatCaption));
         EXPECT_EQ(p.TemplateProblems(), std::vector<std::string>{});
     });
 }

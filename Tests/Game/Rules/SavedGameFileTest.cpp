@@ -102,6 +102,16 @@ TEST_F(SavedGameFileTest, AStaleTemporaryFileIsReplacedAndAnUnusableOneFailsTheS
     EXPECT_NE(log.Text().find("Couldn't create the saved game S:\\SaveGames\\Game1.ssg\n"), std::string::npos);
 }
 
+TEST_F(SavedGameFileTest, ASlotNameTakenByAFolderFailsTheSaveWithALogLineAndNoTemporaryFile)
+{
+    m_folder.MakeFolder("SaveGames/Game6.ssg/inside");
+    LogCapture log;
+    EXPECT_FALSE(WriteText(6, "lost"));
+    EXPECT_EQ(m_folder.List("SaveGames"), Names{"Game6.ssg"});
+    EXPECT_NE(log.Text().find("Couldn't write the saved game S:\\SaveGames\\Game6.ssg (error "), std::string::npos)
+        << log.Text();
+}
+
 TEST_F(SavedGameFileTest, AFileAboveTheBoundIsNotRead)
 {
     m_folder.MakeFolder("SaveGames");
