@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Base/GameCounts.h"
 #include "UI/UIBase.h"
 
 class PlayerHoldings;
@@ -23,7 +24,6 @@ public:
         // 4509 + 3 x suspect + clues missing.
         kFirstClueState = 4509,
     };
-    static constexpr int32_t kSuspects = 6;
     static constexpr int32_t kNobody = 6;
     // The clue state of a suspect without any clue: it cannot be accused.
     static constexpr int32_t kNoClueState = 4;
