@@ -155,7 +155,7 @@ private:
         std::array<std::vector<uint8_t>, kAreas> flags;
         int32_t area = kNoArea;
     };
-    bool ParseSynch(NSysFile& file, int32_t seat, SynchPiece& piece) const;
+    [[nodiscard]] bool ParseSynch(NSysFile& file, int32_t seat, SynchPiece& piece) const;
     SeededSpotList* WorldList(int32_t seat, int32_t area);
     const SeededSpotList* WorldList(int32_t seat, int32_t area) const;
     bool IsComponent(int32_t area, int32_t j, const char* what) const;

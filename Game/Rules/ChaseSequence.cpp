@@ -343,7 +343,7 @@ void ChaseSequence::ReturnStepped()
     m_tilesStepped = 0;
 }
 
-void ChaseSequence::FinishOutcome(WorldPlayer* player)
+void ChaseSequence::FinishOutcome(PlayerTurn* player)
 {
     m_world.Services().settings.SetChaseLighting(true);
     ReturnStepped();

@@ -7,9 +7,9 @@
 #include "AI/WorldChase.h"
 #include "World/GamePoint.h"
 
+class PlayerTurn;
 class RufkinObject;
 class World;
-class WorldPlayer;
 
 // The villain chase of a human player: the player and the villain are put on
 // the chase stage, five of the area's sixteen floor tiles light up one after
@@ -104,7 +104,7 @@ private:
     void UpdateCaught();
     void UpdateGotAway();
     // The outcomes' common end: shading on, stepped objects back, clock on.
-    void FinishOutcome(WorldPlayer* player);
+    void FinishOutcome(PlayerTurn* player);
     void ReturnStepped();
     RufkinObject* TileObject(int32_t index) const;
     // Whether this machine plays the current player's seat.

@@ -60,13 +60,13 @@ void WheelOutcome::EndSpin(Wheel wheel, int32_t outcome)
         ClearPendingSpin(*player);
 }
 
-void WheelOutcome::ClearPendingSpin(WorldPlayer& player)
+void WheelOutcome::ClearPendingSpin(PlayerTurn& player)
 {
     // The mark of a pending spin is the wheel goal that asked for it: a
     // computer player's goals wait while the spin dialog is up, and a goal
     // left standing would spin again. A spin that ends the turn or starts a
     // chase leaves the goal to those.
-    player.SetGoalState(WorldPlayer::kGoalNone);
+    player.SetGoalState(PlayerTurn::kGoalNone);
 }
 
 void WheelOutcome::Apply(Wheel wheel, int32_t outcome)
@@ -81,7 +81,7 @@ void WheelOutcome::Apply(Wheel wheel, int32_t outcome)
         ClearPendingSpin(*player);
 }
 
-void WheelOutcome::ApplyFun(int32_t outcome, TurnEngine& engine, WorldPlayer& player)
+void WheelOutcome::ApplyFun(int32_t outcome, TurnEngine& engine, PlayerHoldings& player)
 {
     switch (outcome) {
     case funLargeBonus:
@@ -143,7 +143,7 @@ bool WheelOutcome::ApplyChaos(int32_t outcome, TurnEngine& engine, WorldPlayer& 
     }
 }
 
-void WheelOutcome::StartChase(TurnEngine& engine, WorldPlayer& player)
+void WheelOutcome::StartChase(TurnEngine& engine, PlayerTurn& player)
 {
     if (!m_world.DecidesFor(m_world.CurrentPlayerIndex())) {
         engine.Pause();
@@ -152,7 +152,7 @@ void WheelOutcome::StartChase(TurnEngine& engine, WorldPlayer& player)
     m_world.StartVillainSpawn(player);
 }
 
-void WheelOutcome::DropCommonPiece(WorldPlayer& player)
+void WheelOutcome::DropCommonPiece(PlayerHoldings& player)
 {
     // Every machine draws, whether or not the player holds a common piece,
     // so that the generators stay alike.

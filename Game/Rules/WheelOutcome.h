@@ -4,6 +4,8 @@
 
 #include "AI/SharedRandom.h"
 
+class PlayerHoldings;
+class PlayerTurn;
 class TurnEngine;
 class World;
 class WorldPlayer;
@@ -32,15 +34,15 @@ public:
     void Apply(SharedRandom::Wheel wheel, int32_t outcome);
 
 private:
-    void ApplyFun(int32_t outcome, TurnEngine& engine, WorldPlayer& player);
+    void ApplyFun(int32_t outcome, TurnEngine& engine, PlayerHoldings& player);
     // True when the outcome clears the pending-spin mark.
     bool ApplyChaos(int32_t outcome, TurnEngine& engine, WorldPlayer& player);
     // The villain chase, run by the machine that acts for the player; any
     // other machine of a network game only pauses.
-    void StartChase(TurnEngine& engine, WorldPlayer& player);
+    void StartChase(TurnEngine& engine, PlayerTurn& player);
     // One common piece, the first filled of slots 1-3 from a drawn start.
-    void DropCommonPiece(WorldPlayer& player);
-    static void ClearPendingSpin(WorldPlayer& player);
+    void DropCommonPiece(PlayerHoldings& player);
+    static void ClearPendingSpin(PlayerTurn& player);
 
     World& m_world;
 };

@@ -43,6 +43,7 @@
 
 class NSysDataDrive;
 class NSysFile;
+class PlayerTurn;
 class RufkinObject;
 class TurnEngine;
 class WorldOverlay;
@@ -267,7 +268,7 @@ public:
     // The villain comes for the current player (an opened object, the chaos
     // wheel): a human's chase starts at the area's chase point, a computer's
     // is decided at once; nothing on a machine that does not act for it.
-    void StartVillainSpawn(WorldPlayer& player);
+    void StartVillainSpawn(PlayerTurn& player);
 
     // What computer players and characters ask.
     bool IsSpotSeeded(int32_t index) const override;

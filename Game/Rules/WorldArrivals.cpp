@@ -215,7 +215,7 @@ void World::HandleObjectPick()
     ClearPendingPick();
 }
 
-void World::StartVillainSpawn(WorldPlayer& player)
+void World::StartVillainSpawn(PlayerTurn& player)
 {
     const int32_t seat = CurrentPlayerIndex();
     if (!DecidesFor(seat))

@@ -337,7 +337,18 @@ bool World::SynchTurnEnd(TurnEngine& engine, int32_t seat)
     }
     if (decides) {
         NSysLog("Ending turn & sending out synch save file for player %d\n", seat);
-        m_loader->MultiplayerSave();
+        if (!m_loader->MultiplayerSave()) {
+            // The stream is written to memory, so only a piece that cannot
+            // be written fails it. The others cannot follow a turn ended
+            // without it: the turn ends nowhere, the part written is not
+            // sent, and the game stops as for a lost session.
+            NSysLog("NET ERROR: the end-of-turn synch stream of player %d could not be written; the game stops\n",
+                    seat);
+            m_SynchStream.SetLength(0);
+            m_SynchStream.Seek(0, NSysFile::begin);
+            StopGameLost(false);
+            return false;
+        }
         PostEvent({GameEvent::typeEndTurn}, false);
     } else {
         if (!m_synch.endTurnPacketIn) {

@@ -52,7 +52,7 @@ public:
     bool PlayFramed(const char* frameImage, const char* fileName, int32_t mode, const NGfxRect& rect);
     // Makes the film object on first use and opens path into surface with
     // the fit mode. No film class is a fatal exit.
-    bool Open(const char* path, NGfxSurface* surface, int32_t mode);
+    [[nodiscard]] bool Open(const char* path, NGfxSurface* surface, int32_t mode);
     void Start();
     void Stop();
     // Once per frame while playing: the next film when this one ended, or a

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Base/GameCounts.h"
 #include "UI/UIBase.h"
 
 class Player_AI;
@@ -27,12 +28,10 @@ public:
         kLeave = 3201,
     };
     static constexpr int32_t kAnswerDialog = 4600;
-    static constexpr int32_t kAreas = 9;
     // The template sections of the pages, by area.
     static constexpr const char* kPageSections[kAreas] = {"ATFUNDlg", "ATMIDDlg", "ATLOGDlg", "ATFERDlg", "ATBMPDlg",
                                                           "ATPIRDlg", "ATROLDlg", "ATMGRDlg", "ATMNIDlg"};
     static constexpr int32_t kPartsPerArea = 3;
-    static constexpr int32_t kSuspects = 6;
 
     // For the asker (null: nothing held) and the suspect it reached.
     void Setup(Player_AI* asker, Suspect_AI* suspect);

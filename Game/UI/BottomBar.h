@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "AI/TurnDisplay.h"
+#include "Base/GameCounts.h"
 #include "UI/UIBase.h"
 
 class NGfxElementAnimation;
@@ -47,7 +48,6 @@ public:
     static constexpr uint32_t kButtonHintMs = 300;
     // Counts the pictures show: 0-6 points, 0-6 snacks.
     static constexpr int32_t kMaxCount = 6;
-    static constexpr int32_t kAreas = 9;
     static constexpr int32_t kProgressSteps = 20;
 
     BottomBar() = default;

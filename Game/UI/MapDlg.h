@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/GameCounts.h"
 #include "UI/UIBase.h"
 
 // The park map: where each player and the dog are, and the suspects seen in
@@ -17,9 +18,6 @@ public:
         kLastMarker = 4261,
         kFirstHotSpot = 4262,
     };
-    static constexpr int32_t kAreas = 9;
-    static constexpr int32_t kSeats = 4;
-    static constexpr int32_t kNoSuspect = 6;
 
     MapDlg() : UIBase(true) {}
 

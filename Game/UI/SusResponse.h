@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Base/GameCounts.h"
+#include "Base/GameCounts.h"
 #include "UI/UIBase.h"
 
 // The suspect's answer: the area where it hid what was asked for. In a
@@ -28,7 +29,6 @@ public:
         kCover = 4620,
         kGoThere = 4621,
     };
-    static constexpr int32_t kAreas = 9;
 
     // The area named (outside 0-8: nowhere) and the suspect who answers.
     void Setup(int32_t area, int32_t suspect);

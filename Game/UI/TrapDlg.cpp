@@ -17,7 +17,7 @@ namespace {
 
 constexpr int32_t kComponents = 27;
 // The rare parts 0, 3, ... 24 by area.
-constexpr int32_t kRarePictures[TrapDlg::kAreas] = {3509, 3512, 3508, 3507, 3515, 3513, 3514, 3511, 3510};
+constexpr int32_t kRarePictures[kAreas] = {3509, 3512, 3508, 3507, 3515, 3513, 3514, 3511, 3510};
 // Where each common part lies in a slot's block; the rare parts' entries
 // are unused.
 constexpr int32_t kBlockPositions[kComponents] = {-1, 11, 16, -1, 10, 8,  -1, 3,  9, -1, 6,  4, -1, 12,

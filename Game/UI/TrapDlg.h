@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Base/GameCounts.h"
 #include "UI/UIBase.h"
 
 class Player_AI;
@@ -33,7 +34,6 @@ public:
     // Each slot 1-3 has its own block of pictures of the common parts.
     static constexpr int32_t kPicturesPerSlot = 18;
     static constexpr int32_t kSlots = 4;
-    static constexpr int32_t kAreas = 9;
     // The template sections of the diagrams, by area.
     static constexpr const char* kDiagramSections[kAreas] = {
         "FunhouseDiagram",   "MidwayDiagram",        "LogFlumeDiagram",     "FerriswheelDiagram", "BumperCarsDiagram",

@@ -52,7 +52,7 @@ int32_t CurrentArea()
 
 } // namespace
 
-int32_t TrapSusDlg::ClueState(const WorldPlayer& player, int32_t suspect)
+int32_t TrapSusDlg::ClueState(const PlayerHoldings& player, int32_t suspect)
 {
     int32_t missing = kCluesPerSuspect;
     for (int32_t clue : player.FoundClues()) {

@@ -2,9 +2,10 @@
 
 #include <cstdint>
 
+#include "Base/GameCounts.h"
 #include "UI/UIBase.h"
 
-class WorldPlayer;
+class PlayerHoldings;
 
 // The accusation: the current player picks the suspect its trap is for.
 // A suspect is dearer the fewer of its clues the player found, and one
@@ -23,14 +24,13 @@ public:
         // 4509 + 3 x suspect + clues missing.
         kFirstClueState = 4509,
     };
-    static constexpr int32_t kSuspects = 6;
     static constexpr int32_t kNobody = 6;
     // The clue state of a suspect without any clue: it cannot be accused.
     static constexpr int32_t kNoClueState = 4;
 
     // 1 + the suspect's clues the player has not found: the snacks a wrong
     // accusation costs. kNoClueState for a suspect without a clue found.
-    static int32_t ClueState(const WorldPlayer& player, int32_t suspect);
+    static int32_t ClueState(const PlayerHoldings& player, int32_t suspect);
     // The films of an area (0-8) and a suspect (0-5); "" outside.
     static const char* SuccessMovie(int32_t area) noexcept;
     static const char* BungledMovie(int32_t area) noexcept;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Base/GameCounts.h"
 #include "UI/UIBase.h"
 
 class World;
@@ -19,7 +20,6 @@ public:
     static constexpr int32_t kClose = 3405;
     static constexpr int32_t kConfirm = 3406;
     static constexpr int32_t kFirstMark = 3407;
-    static constexpr int32_t kSeats = 4;
 
     WheelOChaos() : UIBase(true) {}
 

@@ -72,7 +72,7 @@ public:
 private:
     // Parses the "ISOA" section into the frames; false (frames untouched)
     // when it is not whole.
-    bool ReadFrames(const std::vector<uint8_t>& section);
+    [[nodiscard]] bool ReadFrames(const std::vector<uint8_t>& section);
     void ResolveSounds();
     // Every frame empty, as many as the frame count.
     void ResetFrames();

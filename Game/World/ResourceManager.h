@@ -95,7 +95,7 @@ private:
     template <class H>
     void ReleaseAll(HandleMap<H>& map);
     // The entry opened through the manager's packs; false when it is missing.
-    bool OpenEntry(NSysDataFile& file, const char* name);
+    [[nodiscard]] bool OpenEntry(NSysDataFile& file, const char* name);
 
     uint32_t m_displayFormat = 0;
     int32_t m_currentGroup = -1;

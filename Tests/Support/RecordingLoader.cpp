@@ -45,8 +45,8 @@ bool RecordingLoader::MultiplayerSave()
         return m_world.MultiplayerSave();
     m_recording.calls.push_back("MultiplayerSave");
     const uint8_t bytes[] = {0x5A, static_cast<uint8_t>(m_world.CurrentPlayerIndex())};
-    m_world.SynchStream().Write(bytes, sizeof bytes);
-    return true;
+    m_world.SynchStream().Write(bytes, m_recording.multiplayerSaveResult ? sizeof bytes : 1);
+    return m_recording.multiplayerSaveResult;
 }
 
 bool RecordingLoader::SynchStreamParses(const std::vector<uint8_t>& bytes)

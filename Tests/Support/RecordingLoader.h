@@ -10,14 +10,16 @@ class World;
 
 // What a recording loader did and is to answer, in calls: "ChangeArea 3",
 // "UnloadArea", "SetUpArea", "SetLoadScreen 1", "ClearLoadScreen",
-// "MultiplayerSave", "MultiplayerLoad". ChangeArea and MultiplayerLoad answer
-// changeAreaResult and multiplayerLoadResult, a received stream's check
-// synchParsesResult; the synch stream written is the byte 0x5A and the seat,
-// and the bytes that a load found are kept in loadedSynch. With recordAreas
-// clear the world's own operations run.
+// "MultiplayerSave", "MultiplayerLoad". ChangeArea, MultiplayerSave and
+// MultiplayerLoad answer changeAreaResult, multiplayerSaveResult and
+// multiplayerLoadResult, a received stream's check synchParsesResult; the
+// synch stream written is the byte 0x5A and the seat (a failing save writes
+// the 0x5A alone), and the bytes that a load found are kept in loadedSynch.
+// With recordAreas clear the world's own operations run.
 struct LoaderRecording {
     bool recordAreas = true;
     bool changeAreaResult = true;
+    bool multiplayerSaveResult = true;
     bool multiplayerLoadResult = true;
     bool synchParsesResult = true;
     std::vector<uint8_t> loadedSynch;

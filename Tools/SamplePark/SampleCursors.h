@@ -16,7 +16,7 @@ public:
         "cursor_pt2B.img",  "cursor_pt3B.img",     "cursor_pt4B.img"};
 
     // The pack under the park's folder; false (logged) when it cannot be written.
-    static bool Write(const std::string& folder);
+    [[nodiscard]] static bool Write(const std::string& folder);
     // Reads every entry back through the image reader: one line per problem.
     static std::vector<std::string> Check(const std::string& folder);
 };

@@ -41,7 +41,7 @@ public:
 
     // Writes every font into park/UI/Fonts; false with one log line for a
     // face file that is missing or a strip that cannot be written.
-    static bool Write(const std::string& park);
+    [[nodiscard]] static bool Write(const std::string& park);
     // The strip of one font; null with a log line when the face cannot be read.
     static NGfxImage* Render(const Font& font);
     // Reads each strip back and imports it: one line per font that is not

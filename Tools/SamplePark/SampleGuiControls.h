@@ -16,7 +16,7 @@ public:
     static constexpr const char* kTextFile = "GuiSampleText.txt";
     static constexpr const char* kDialog = "SampleControls";
 
-    static bool Write(const std::string& park);
+    [[nodiscard]] static bool Write(const std::string& park);
     // Builds every control of the dialog from the written file through the
     // park's factory: one line per control that does not build.
     static std::vector<std::string> Check(const std::string& park);

@@ -11,8 +11,8 @@ class NGfxImage;
 class SampleImageFiles {
 public:
     static std::vector<uint8_t> ImgBytes(const NGfxImage& image);
-    static bool WriteImg(const NGfxImage& image, const std::string& path);
-    static bool WriteBmp(const NGfxImage& image, const std::string& path);
+    [[nodiscard]] static bool WriteImg(const NGfxImage& image, const std::string& path);
+    [[nodiscard]] static bool WriteBmp(const NGfxImage& image, const std::string& path);
     // Reads every ".img" and ".bmp" file under folder back through the
     // engine's readers: one line per file that does not load.
     static std::vector<std::string> Check(const std::string& folder);

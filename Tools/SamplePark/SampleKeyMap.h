@@ -31,7 +31,7 @@ public:
 
     static std::string Text();
     // Writes the file into the park's folder (a host path).
-    static bool Write(const std::string& folder);
+    [[nodiscard]] static bool Write(const std::string& folder);
     // Loads it through the hot keys: one line per command bound otherwise.
     static std::vector<std::string> Check(const std::string& folder);
 };

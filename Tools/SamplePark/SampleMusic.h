@@ -17,7 +17,7 @@ public:
     // The tune of a track, as 16-bit mono samples.
     static std::vector<int16_t> Tune(int32_t track);
     // Writes the tracks into the park's folder (a host path).
-    static bool Write(const std::string& folder);
+    [[nodiscard]] static bool Write(const std::string& folder);
     // Reads each track back through the mixer's header reader and decoder:
     // the problems found.
     static std::vector<std::string> Check(const std::string& folder);

@@ -20,7 +20,7 @@ public:
 
     // A new pack file at the host path holding the entries; false with a log
     // line when it cannot be written.
-    static bool Write(const std::string& path, const Entries& entries);
+    [[nodiscard]] static bool Write(const std::string& path, const Entries& entries);
     // The "PACK" wrapper of an image file's bytes.
     static std::vector<uint8_t> Packed(const std::vector<uint8_t>& image);
     // A ".bobj": class name, name, category, the animations in the order

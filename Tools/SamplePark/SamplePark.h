@@ -58,7 +58,7 @@ public:
 
     // Writes those parts of the park into folder, making the folders it
     // needs; false, with a log line, at the first part that cannot be written.
-    static bool Write(const std::string& folder, uint32_t parts = kAll);
+    [[nodiscard]] static bool Write(const std::string& folder, uint32_t parts = kAll);
     // Reads every part back through the game's loaders and checks it: the
     // problems found, one line each, none for a sound park. A sound park is
     // also a first run: an empty saved games' folder and no "Prefs.ini".
@@ -67,9 +67,9 @@ public:
     // The host path of area's level pack in the park at folder.
     static std::string LevelPath(const std::string& folder, int32_t area);
     // Writes one area's level pack at path, its types from catalog.
-    static bool WriteLevel(int32_t area, const std::string& path, TypeCatalog& catalog);
+    [[nodiscard]] static bool WriteLevel(int32_t area, const std::string& path, TypeCatalog& catalog);
     // Writes the level of a world at path with the park's time stamp.
-    static bool WriteWorld(WorldContainer& world, const std::string& path);
+    [[nodiscard]] static bool WriteWorld(WorldContainer& world, const std::string& path);
     // The registry file's text.
     static std::string RegistryText();
 };

@@ -18,10 +18,10 @@ public:
     static constexpr int32_t kHeight = 60;
 
     // An 8-bit picture of value(x, y) at path, by the engine's writer.
-    static bool WriteMap(const std::string& path, int32_t width, int32_t height,
+    [[nodiscard]] static bool WriteMap(const std::string& path, int32_t width, int32_t height,
                          const std::function<uint8_t(int32_t, int32_t)>& value);
     // Writes the maps into the park's UI folder.
-    static bool Write(const std::string& park);
+    [[nodiscard]] static bool Write(const std::string& park);
     // Loads them through the shade-map manager: one line per problem.
     static std::vector<std::string> Check(const std::string& park);
 };

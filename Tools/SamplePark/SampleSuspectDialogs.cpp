@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "Base/GameCounts.h"
 #include "SamplePark/SampleDialogParts.h"
 #include "SamplePark/SampleMenuParts.h"
 #include "SamplePark/SampleScript.h"
@@ -12,9 +13,6 @@ namespace {
 
 using namespace SampleScript;
 using namespace SampleMenuParts;
-
-constexpr int32_t kSuspects = 6;
-constexpr int32_t kAreas = 9;
 
 struct Rgb {
     int32_t r, g, b;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Base/GameCounts.h"
 #include "SamplePark/SampleDialogParts.h"
 #include "SamplePark/SampleMenuParts.h"
 #include "SamplePark/SampleScript.h"
@@ -18,8 +19,6 @@ using SampleMenuParts::kCentre;
 using SampleMenuParts::kSmall;
 using SampleMenuParts::kTitle;
 
-constexpr int32_t kAreas = 9;
-constexpr int32_t kSuspects = 6;
 constexpr int32_t kPartsPerArea = 3;
 constexpr int32_t kSlots = 4;
 

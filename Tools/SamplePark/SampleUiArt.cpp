@@ -22,7 +22,7 @@
 #include "SamplePark/SampleImageFiles.h"
 #include "SamplePark/SamplePackFile.h"
 #include "SamplePark/SampleUiFactory.h"
-#include "Sys/NSysException.h"
+#include "Sys/NSysNoThrow.h"
 #include "Sys/NSysFile.h"
 #include "Sys/NSysLog.h"
 #include "Sys/NSysRef.h"
@@ -79,12 +79,7 @@ bool WriteAnimation(NGfxAnimation& animation, const std::string& path)
     NSysFile file;
     if (!file.Open(path.c_str(), NSysFile::modeCreate | NSysFile::modeWrite | NSysFile::typeBinary, nullptr))
         return false;
-    try {
-        return animation.Write(&file, false);
-    } catch (NSysException* e) {
-        e->Delete();
-        return false;
-    }
+    return NSysNoThrow([&] { return animation.Write(&file, false); });
 }
 
 bool WritePanel(const std::string& park)

@@ -30,7 +30,7 @@ public:
     // Tavo, Lirrel, Odrey, Brisco.
     static constexpr uint32_t kCharacterColours[4] = {0x3C50C8, 0xD29646, 0x50AA5A, 0x3CAAD2};
 
-    static bool Write(const std::string& park);
+    [[nodiscard]] static bool Write(const std::string& park);
     // The file names in the folder.
     static std::string PortraitButton(int32_t character, int32_t state);
     static std::string Mark(int32_t character);

@@ -30,7 +30,7 @@ public:
     static const std::vector<Entry>& LoadBarEntries();
 
     // The packs under the park's folder; false (logged) when it cannot be written.
-    static bool Write(const std::string& folder);
+    [[nodiscard]] static bool Write(const std::string& folder);
     // Reads every entry back through the image reader: one line per problem.
     static std::vector<std::string> Check(const std::string& folder);
 };

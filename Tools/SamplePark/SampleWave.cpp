@@ -6,7 +6,7 @@
 
 #include "Plat/PlatByteWriter.h"
 #include "Plat/PlatImaAdpcm.h"
-#include "Sys/NSysException.h"
+#include "Sys/NSysNoThrow.h"
 #include "Sys/NSysFile.h"
 
 namespace {
@@ -125,12 +125,9 @@ bool SampleWave::Save(const std::string& path, const std::vector<uint8_t>& bytes
     NSysFile file;
     if (!file.Open(path.c_str(), NSysFile::modeCreate | NSysFile::modeWrite, nullptr))
         return false;
-    try {
-        bool written = file.Write(bytes.data(), static_cast<uint32_t>(bytes.size())) == bytes.size();
+    return NSysNoThrow([&] {
+        const bool written = file.Write(bytes.data(), static_cast<uint32_t>(bytes.size())) == bytes.size();
         file.Close();
         return written;
-    } catch (NSysException* exception) {
-        exception->Delete();
-        return false;
-    }
+    });
 }

@@ -26,7 +26,7 @@ public:
     // Frames on which the wheel moves on while it slows down.
     static bool Ticks(int32_t frame);
 
-    static bool Write(const std::string& park);
+    [[nodiscard]] static bool Write(const std::string& park);
     // Reads every spin back through the isometric animations' reader: one
     // line per problem.
     static std::vector<std::string> Check(const std::string& park);

@@ -10,7 +10,7 @@
 #include "AI/SharedRandom.h"
 #include "Base/CommandLineOptions.h"
 #include "Base/GameInstance.h"
-#include "Support/FakeWorldPlayer.h"
+#include "Support/FakePlayerHoldings.h"
 #include "Support/LogCapture.h"
 #include "Sys/NSysMemFile.h"
 
@@ -528,7 +528,9 @@ protected:
     }
 
     Machine m{555};
-    FakeWorldPlayer player{0};
+    FakeTurnBudget budget;
+    std::vector<std::string> calls;
+    FakePlayerHoldings player{budget, calls};
     AreaSeeding::DynamicTarget target;
 };
 
@@ -568,7 +570,7 @@ TEST_F(DynamicSeeds, BadTargetsPlaceNothing)
     EXPECT_EQ(m.seeding.SeedClue(4, 0, -1, false, target), 14);
     EXPECT_EQ(m.seeding.SeedSnack(-1, 0, 1, target), 14);
     EXPECT_EQ(m.random.State(), state);
-    EXPECT_TRUE(player.calls.empty());
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(DynamicSeeds, AClueNotYetKnownAndNotWithheld)
@@ -577,9 +579,9 @@ TEST_F(DynamicSeeds, AClueNotYetKnownAndNotWithheld)
     const int32_t area = m.seeding.SeedClue(4, 0, 0, false, target);
     ASSERT_EQ(area, 4);
     EXPECT_EQ(log.Text(), "AreaSeeding::SeedClue(area 4,distance 0,duplicated 0\n");
-    ASSERT_EQ(player.calls.size(), 1u);
-    const int32_t spot = std::stoi(player.calls[0].substr(std::string("AddClueHotspot ").size()));
-    EXPECT_EQ(player.calls[0], "AddClueHotspot " + std::to_string(spot) + " 4");
+    ASSERT_EQ(calls.size(), 1u);
+    const int32_t spot = std::stoi(calls[0].substr(std::string("AddClueHotspot ").size()));
+    EXPECT_EQ(calls[0], "AddClueHotspot " + std::to_string(spot) + " 4");
     const SeededSpot placed = m.seeding.Spot(0, 4, spot);
     EXPECT_EQ(placed.kind, 0);
     EXPECT_EQ(placed.dynamic, 1);
@@ -592,16 +594,16 @@ TEST_F(DynamicSeeds, KnownCluesArePlacedAgain)
     for (int32_t clue = 0; clue < 13; ++clue)
         player.found.insert(clue);
     for (int32_t i = 0; i < 10; ++i) {
-        player.calls.clear();
+        calls.clear();
         ASSERT_EQ(m.seeding.SeedClue(4, 0, 0, false, target), 4);
-        const int32_t spot = std::stoi(player.calls.at(0).substr(std::string("AddClueHotspot ").size()));
+        const int32_t spot = std::stoi(calls.at(0).substr(std::string("AddClueHotspot ").size()));
         EXPECT_LT(m.seeding.Spot(0, 4, spot).clue, 13);
     }
     player.found = {16};
     target.difficulty = 2;
-    player.calls.clear();
+    calls.clear();
     ASSERT_EQ(m.seeding.SeedClue(5, 0, 0, true, target), 5);
-    const int32_t spot = std::stoi(player.calls.at(0).substr(std::string("AddClueHotspot ").size()));
+    const int32_t spot = std::stoi(calls.at(0).substr(std::string("AddClueHotspot ").size()));
     EXPECT_EQ(m.seeding.Spot(0, 5, spot).clue, 16);
 }
 
@@ -624,7 +626,7 @@ TEST_F(DynamicSeeds, ANetworkGameBroadcastsTheSeed)
     EXPECT_NE(log.Text().find("Sending broadcast of dynamic area seed for player 0, index " + std::to_string(sent[1].a) +
                               ", clue " + std::to_string(sent[1].c) + ", area 2\n"),
               std::string::npos);
-    EXPECT_EQ(player.calls, (std::vector<std::string>{"AddSnackHotspot " + std::to_string(sent[0].a) + " 2",
+    EXPECT_EQ(calls, (std::vector<std::string>{"AddSnackHotspot " + std::to_string(sent[0].a) + " 2",
                                                       "AddClueHotspot " + std::to_string(sent[1].a) + " 2"}));
 }
 

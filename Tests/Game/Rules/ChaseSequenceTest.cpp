@@ -111,7 +111,7 @@ TEST_F(Chase, StartPutsPlayerAndVillainOnTheStage)
     EXPECT_EQ(player->GetX(), kCentreX - 400);
     EXPECT_EQ(player->GetY(), kCentreY - 96);
     EXPECT_EQ(villain->GetX(), kCentreX - 464);
-    EXPECT_EQ(player->goalState, 20);
+    EXPECT_EQ(player->turn.goalState, 20);
     EXPECT_EQ(villain->calls, (std::vector<std::string>{"SetCurrentAction 7", "SetVisible 1"}));
     EXPECT_EQ(player->calls.front(), "StopTurnClock");
     EXPECT_EQ(m.random.State(), shared) << "the tiles come from the presentation generator";
@@ -160,7 +160,7 @@ TEST_F(Chase, TooFewSlotObjectsGetThePlayerAway)
     EXPECT_EQ(chase.GetState(), ChaseSequence::stateGotAway);
     FinishOutcome();
     EXPECT_EQ(chase.GetState(), ChaseSequence::stateIdle);
-    EXPECT_EQ(player->goalState, WorldPlayer::kGoalGotAway);
+    EXPECT_EQ(player->turn.goalState, WorldPlayer::kGoalGotAway);
 }
 
 TEST_F(Chase, TheShowLightsEachTileAndPutsThemBack)
@@ -212,7 +212,7 @@ TEST_F(Chase, FiveRightClicksGetAway)
     EXPECT_EQ(chase.TilesStepped(), 5);
     FinishOutcome();
     EXPECT_EQ(chase.GetState(), ChaseSequence::stateIdle);
-    EXPECT_EQ(player->goalState, WorldPlayer::kGoalGotAway);
+    EXPECT_EQ(player->turn.goalState, WorldPlayer::kGoalGotAway);
     EXPECT_TRUE(Contains(player->calls, "ReturnToChaseStart"));
     EXPECT_EQ(player->GetX(), 70) << "where the chase found it";
     EXPECT_EQ(player->GetY(), 80);
@@ -248,13 +248,13 @@ TEST_F(Chase, CaughtPostsTheResultOnlyFromTheSeatsMachine)
         EXPECT_EQ(chase.TilesStepped(), 1);
         FinishOutcome();
         EXPECT_EQ(chase.GetState(), ChaseSequence::stateIdle);
-        EXPECT_EQ(player->goalState, WorldPlayer::kGoalGetCaught);
+        EXPECT_EQ(player->turn.goalState, WorldPlayer::kGoalGetCaught);
         EXPECT_EQ(villain->calls.back(), "SetCurrentAction 6");
         const bool posted = m.session.sent.size() == 1 && m.session.sent[0].type == GameEvent::typePhantomResult &&
                             m.session.sent[0].a == 0;
         EXPECT_EQ(posted, ownSeat == 0) << ownSeat;
         EXPECT_EQ(tiles[static_cast<size_t>(chase.Tiles()[0].code)]->GetY(), 0);
-        player->goalState = 0;
+        player->turn.goalState = 0;
     }
 }
 
@@ -272,11 +272,11 @@ TEST_F(Chase, TheGetawayHintDelaysTheGetaway)
     chase.Update();
     chase.Update();
     EXPECT_EQ(chase.GetState(), ChaseSequence::stateGotAway);
-    EXPECT_NE(player->goalState, WorldPlayer::kGoalGotAway);
+    EXPECT_NE(player->turn.goalState, WorldPlayer::kGoalGotAway);
     m.ui.helpShown = false;
     chase.Update();
     EXPECT_EQ(chase.GetState(), ChaseSequence::stateIdle);
-    EXPECT_EQ(player->goalState, WorldPlayer::kGoalGotAway);
+    EXPECT_EQ(player->turn.goalState, WorldPlayer::kGoalGotAway);
 }
 
 TEST_F(Chase, ASecondChaseAfterAnInterruptedOneShowsAllFiveTiles)
@@ -304,12 +304,12 @@ TEST_F(Chase, ComputerOutcomes)
     LogCapture log;
     chase.ResolveCaught();
     EXPECT_EQ(log.Text(), "Got Caught\n");
-    EXPECT_EQ(player->goalState, WorldPlayer::kGoalGetCaught);
+    EXPECT_EQ(player->turn.goalState, WorldPlayer::kGoalGetCaught);
     ASSERT_EQ(m.session.sent.size(), 1u);
     EXPECT_EQ(m.session.sent[0].type, GameEvent::typePhantomResult);
     EXPECT_EQ(m.session.sent[0].a, 0);
     chase.ResolveGetaway();
-    EXPECT_EQ(player->goalState, WorldPlayer::kGoalGotAway);
+    EXPECT_EQ(player->turn.goalState, WorldPlayer::kGoalGotAway);
     EXPECT_EQ(m.session.sent.size(), 1u);
 }
 

@@ -159,6 +159,26 @@ TEST_F(EndTurnSynch, ARefusedStreamStopsTheGameWithoutEndingTheTurn)
     }
 }
 
+// The owner's own stream cannot be written: the others could not follow, so
+// nothing is sent, the turn ends nowhere and the game stops.
+TEST_F(EndTurnSynch, AStreamTheOwnerCannotWriteStopsTheGameUnsent)
+{
+    host.world->multiplayerSaveResult = false;
+    host.world->Engine()->SetState(TurnEngine::stateTurnEnd);
+    LogCapture log;
+    host.world->RunTurnPhase();
+    host.world->ProcessEvents();
+    EXPECT_EQ(log.Text(), "Ending turn & sending out synch save file for player 0\n"
+                          "NET ERROR: the end-of-turn synch stream of player 0 could not be written; the game "
+                          "stops\n");
+    EXPECT_EQ(host.world->SynchStream().GetFileSize(), 0u) << "the part written is dropped";
+    EXPECT_TRUE(std::none_of(host.session.sent.begin(), host.session.sent.end(),
+                             [](const GameEvent& e) { return e.type == GameEvent::typeEndTurn; }));
+    EXPECT_EQ(host.world->CurrentPlayerIndex(), 0);
+    EXPECT_TRUE(host.world->IsGameOver());
+    EXPECT_EQ(host.ui.chat, std::vector<std::string>{"SESSION LOST"});
+}
+
 TEST_F(EndTurnSynch, WithoutSynchingTheOthersWaitForTheAnnouncement)
 {
     ASSERT_TRUE(host.options.Parse("-nosynchmulti"));

@@ -62,7 +62,7 @@ TEST_P(HoldRules, HoldOrRunTheHead)
     m.world->Engine()->SetPlayer(c.computer ? 1 : 0);
     WorldPlayer* current = world().CurrentPlayer();
     ASSERT_NE(current, nullptr);
-    static_cast<FakeWorldPlayer*>(current)->motionState = c.walking ? WorldPlayer::kWalking : WorldPlayer::kStanding;
+    static_cast<FakeWorldPlayer*>(current)->walk.motionState = c.walking ? WorldPlayer::kWalking : WorldPlayer::kStanding;
     world().SetPickKind(c.pickPending ? 0 : World::kNoPick);
     world().SetEndTurnPacketIn(c.packetIn);
     GameEvent event{c.type, 0, 0, 16, 16};
@@ -101,12 +101,12 @@ TEST_F(QueueTest, SecondPickWaitsForTheFirstArrival)
 
     EXPECT_TRUE(world().ProcessEvents());
     EXPECT_EQ(world().EventQueue().GetCount(), 1);
-    EXPECT_EQ(player(0).motionState, WorldPlayer::kWalking);
+    EXPECT_EQ(player(0).walk.motionState, WorldPlayer::kWalking);
     EXPECT_EQ(world().Turn().pickClue, 3);
     EXPECT_EQ(world().Pick().object, world().AreaLists().interactiveObjects[0]);
     EXPECT_TRUE(world().ProcessEvents()) << "still walking";
 
-    player(0).motionState = WorldPlayer::kStanding;
+    player(0).walk.motionState = WorldPlayer::kStanding;
     world().HandleWalkDoneEvent();
     EXPECT_EQ(world().Pick().kind, World::kNoPick);
     EXPECT_FALSE(world().ProcessEvents());
@@ -118,13 +118,13 @@ TEST_F(QueueTest, SecondPickWaitsForTheFirstArrival)
 
 TEST_F(QueueTest, APickWithoutAPathArrivesAtOnce)
 {
-    player(0).pathFound = false;
+    player(0).walk.pathFound = false;
     Queue({GameEvent::typeObjectPick, 1, 2});
     LogCapture log;
     EXPECT_FALSE(world().ProcessEvents());
     EXPECT_EQ(log.Text(), "Got interactive object pick that wasn't seeded\n");
     EXPECT_EQ(world().Pick().kind, World::kNoPick);
-    EXPECT_EQ(player(0).motionState, WorldPlayer::kStanding);
+    EXPECT_EQ(player(0).walk.motionState, WorldPlayer::kStanding);
 }
 
 TEST_F(QueueTest, PickIndexChecksKeepTheirTexts)
@@ -149,7 +149,7 @@ TEST_F(QueueTest, PickIndexChecksKeepTheirTexts)
                           "NET ERROR: got trap pick for index 0, which AIPickCheck fails for\n");
     // The red herring is charged all the same; nothing else moved.
     EXPECT_EQ(player(0).budget.movePoints, points - 1);
-    EXPECT_EQ(player(0).motionState, WorldPlayer::kStanding);
+    EXPECT_EQ(player(0).walk.motionState, WorldPlayer::kStanding);
 }
 
 TEST_F(QueueTest, EventsStayQueuedWhileADialogIsCurrent)

@@ -193,7 +193,7 @@ TEST_F(TurnPhases, AReachedSuspectAsksWhenNoDialogIsInFront)
     Frame();
     EXPECT_FALSE(m.world->Turn().suspectReached);
     EXPECT_EQ(m.ui.calls.back(), "ShowAskSuspect 0 " + std::to_string(m.world->Seeding().AreaSuspect(3)));
-    EXPECT_EQ(human->goalState, WorldPlayer::kGoalNone);
+    EXPECT_EQ(human->turn.goalState, WorldPlayer::kGoalNone);
 
     Engine().SetPlayer(1);
     const int8_t points = computer->MovePoints();
@@ -236,15 +236,15 @@ TEST_F(TurnPhases, ChaosPaths)
         t.world->Engine()->SetState(c.state);
         FakeWorldPlayer* player = t.world->FakePlayer(c.seat);
         player->budget.snacks = c.snacks;
-        player->chaosSpinPending = true;
-        player->fakeBrain.spendsSnack = c.spends;
+        player->turn.chaosSpinPending = true;
+        player->turn.fakeBrain.spendsSnack = c.spends;
 
         LogCapture log;
         t.world->RunTurnPhase();
         const std::string text = log.Text();
         SCOPED_TRACE(c.name);
         if (c.state == TurnEngine::stateTurnStart) {
-            EXPECT_FALSE(player->chaosSpinPending);
+            EXPECT_FALSE(player->turn.chaosSpinPending);
             if (c.seat == 0) {
                 EXPECT_EQ(Contains(t.ui.calls, "ShowWheelQuestion 0"), !c.network);
                 EXPECT_EQ(Count(text, "DO NOTHING\n"), c.network ? 1 : 0);
@@ -260,7 +260,7 @@ TEST_F(TurnPhases, ChaosPaths)
                 EXPECT_EQ(t.session.sent[0].type, GameEvent::typeChaosWheelResult);
                 EXPECT_EQ(t.session.sent[0].a, 1);
             } else {
-                EXPECT_EQ(player->goalState, 8);
+                EXPECT_EQ(player->turn.goalState, 8);
             }
             continue;
         }
@@ -276,7 +276,7 @@ TEST_F(TurnPhases, AHumansChaosQuestionGoesOnOnceItIsAnswered)
     m.ui.answerAtOnce = false;
     RunTo(TurnEngine::stateWaiting);
     Engine().SetState(TurnEngine::stateTurnStart);
-    human->chaosSpinPending = true;
+    human->turn.chaosSpinPending = true;
     Frame();
     Frame();
     EXPECT_EQ(State(), TurnEngine::stateTurnStart);
@@ -291,7 +291,7 @@ TEST_F(TurnPhases, AnExtraTurnLoadsThePendingDestination)
     EndTurn();
     Engine().GrantExtraTurn();
     m.world->SetPendingArea(6);
-    human->cameByManhole = true;
+    human->walk.cameByManhole = true;
     m.world->calls.clear();
     RunTo(TurnEngine::stateTurnStart);
     EXPECT_EQ(m.world->CurrentPlayerIndex(), 0);
@@ -300,7 +300,7 @@ TEST_F(TurnPhases, AnExtraTurnLoadsThePendingDestination)
     EXPECT_EQ(m.world->CurrentArea(), 6);
     EXPECT_EQ(m.world->Seeding().GetPlayerArea(0), 6);
     EXPECT_TRUE(Contains(human->budget.calls, "SetMovePoints 3 shown"));
-    EXPECT_FALSE(human->cameByManhole);
+    EXPECT_FALSE(human->walk.cameByManhole);
     EXPECT_FALSE(m.world->ActionQueue().empty()) << "the arrival is queued";
 }
 
@@ -327,14 +327,14 @@ TEST_F(TurnPhases, AManholeTripWithTheBudgetSpentMovesThePlayerAtTheEndOfItsTurn
     m.world->Seeding().MovePlayer(1, 3);
     EndTurn();
     m.world->SetPendingArea(5);
-    human->cameByManhole = true;
+    human->walk.cameByManhole = true;
     human->SetLastLocation(40, 50, 3);
     RunTo(TurnEngine::stateTurnStart);
     EXPECT_EQ(human->GetOwner(), nullptr) << "taken out of the area it left";
     EXPECT_EQ(human->GetLastX(), -1) << "its place there is no place in the next area";
     EXPECT_EQ(m.world->Seeding().GetPlayerArea(0), 5);
     EXPECT_EQ(m.world->Turn().pendingArea, kNoArea);
-    EXPECT_TRUE(human->cameByManhole) << "the arrival waits for its own turn";
+    EXPECT_TRUE(human->walk.cameByManhole) << "the arrival waits for its own turn";
 
     EndTurn();
     m.world->calls.clear();
@@ -342,7 +342,7 @@ TEST_F(TurnPhases, AManholeTripWithTheBudgetSpentMovesThePlayerAtTheEndOfItsTurn
     EXPECT_EQ(m.world->CurrentPlayerIndex(), 0);
     EXPECT_EQ(m.world->calls, (std::vector<std::string>{"UnloadArea", "SetLoadScreen 0", "ChangeArea 5",
                                                         "ClearLoadScreen", "SetUpArea"}));
-    EXPECT_FALSE(human->cameByManhole);
+    EXPECT_FALSE(human->walk.cameByManhole);
     EXPECT_FALSE(m.world->ActionQueue().empty());
 }
 

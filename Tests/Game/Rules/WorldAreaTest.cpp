@@ -274,7 +274,7 @@ TEST_F(Areas, PlayersArePlacedByWhereTheyComeFrom)
         StartGame();
         WriteLevel(area, c.extras);
         FakeWorldPlayer& player = *m.world->FakePlayer(0);
-        player.routeArea = c.routeArea == 14 ? 14 : (area + c.routeArea) % 9;
+        player.walk.routeArea = c.routeArea == 14 ? 14 : (area + c.routeArea) % 9;
         ASSERT_TRUE(m.world->ChangeArea(area));
         LogCapture log;
         m.world->SetUpArea();
@@ -283,8 +283,8 @@ TEST_F(Areas, PlayersArePlacedByWhereTheyComeFrom)
         EXPECT_TRUE(text.starts_with(expected)) << text;
         EXPECT_EQ(player.GetX(), c.x);
         EXPECT_EQ(player.GetY(), c.y);
-        EXPECT_EQ(player.routeArea, area);
-        EXPECT_EQ(player.motionState, WorldPlayer::kStanding);
+        EXPECT_EQ(player.walk.routeArea, area);
+        EXPECT_EQ(player.walk.motionState, WorldPlayer::kStanding);
     }
 }
 
@@ -293,7 +293,7 @@ TEST_F(Areas, RememberedPlacesAndManholeArrivalsAreKept)
     StartGame();
     WriteLevel(area);
     FakeWorldPlayer& player = *m.world->FakePlayer(0);
-    player.routeArea = fromArea;
+    player.walk.routeArea = fromArea;
     player.SetLastLocation(96, 112, area);
     ASSERT_TRUE(m.world->ChangeArea(area));
     LogCapture log;
@@ -306,14 +306,14 @@ TEST_F(Areas, RememberedPlacesAndManholeArrivalsAreKept)
     // is placed by the manhole.
     ASSERT_TRUE(m.world->UnloadArea());
     player.SetLastLocation(96, 112, fromArea);
-    player.cameByManhole = true;
-    player.routeArea = fromArea;
+    player.walk.cameByManhole = true;
+    player.walk.routeArea = fromArea;
     player.SetPosition(192, 208, 0);
     ASSERT_TRUE(m.world->ChangeArea(area));
     m.world->SetUpArea();
     EXPECT_EQ(player.GetX(), 192);
     EXPECT_EQ(player.GetY(), 208);
-    EXPECT_EQ(player.routeArea, area);
+    EXPECT_EQ(player.walk.routeArea, area);
 }
 
 TEST_F(Areas, UnloadKeepsTheCharactersAndForgetsEverythingElse)
@@ -424,7 +424,7 @@ TEST_F(Areas, ATripThroughASignAndAManholeAndBack)
         ASSERT_TRUE(m.world->ChangeArea(to));
         m.world->SetUpArea();
         EXPECT_TRUE(InContainer(&player));
-        EXPECT_EQ(player.routeArea, to);
+        EXPECT_EQ(player.walk.routeArea, to);
     };
 
     ASSERT_TRUE(m.world->ChangeArea(home));
@@ -434,12 +434,12 @@ TEST_F(Areas, ATripThroughASignAndAManholeAndBack)
     EXPECT_EQ(player.GetX(), kEntryTiles[0][0]) << "by the sign onto the entry tile from home";
     EXPECT_EQ(player.GetY(), kEntryTiles[0][1]);
 
-    player.cameByManhole = true;
+    player.walk.cameByManhole = true;
     player.SetPosition(192, 208, 0);
     enter(home);
     EXPECT_EQ(player.GetX(), 192) << "the manhole's arrival places it";
 
-    player.cameByManhole = false;
+    player.walk.cameByManhole = false;
     enter(next);
     EXPECT_EQ(player.GetX(), kEntryTiles[0][0]);
     EXPECT_EQ(m.sound.tracks, (std::vector<int32_t>{AreaTables::CdTrack(home), AreaTables::CdTrack(next),
@@ -461,7 +461,7 @@ TEST_F(Areas, AMoveThroughASignPlacesByTheAreaLeftWhateverTheRoute)
     FakeWorldPlayer& player = *m.world->FakePlayer(0);
     for (const int32_t route : {14, home, signArea}) {
         SCOPED_TRACE(route);
-        player.routeArea = route;
+        player.walk.routeArea = route;
         m.world->SetNextArea(m.world->CurrentArea() == home ? next : home);
         const int32_t to = m.world->Turn().nextArea;
         m.world->Engine()->SetState(TurnEngine::stateAreaChange);

@@ -87,9 +87,9 @@ TEST(ObjectPick, EachSeedKindHasItsEffect)
             EXPECT_EQ(t.m.ui.calls, c.topic ? Calls{"ShowHelpTopic " + std::to_string(c.topic)} : Calls{}) << c.kind;
             EXPECT_EQ(t.m.ui.bar.calls.at(0), "ShowHint " + std::to_string(std::vector<int32_t>{27, 30, 29, 31, 32}[size_t(c.kind)]));
             if (c.kind == 0) {
-                ASSERT_EQ(t.player().found.size(), 1u);
+                ASSERT_EQ(t.player().holdings.found.size(), 1u);
                 EXPECT_EQ(std::count(t.seeding().Withheld().begin(), t.seeding().Withheld().end(),
-                                     *t.player().found.begin()),
+                                     *t.player().holdings.found.begin()),
                           0);
             }
             if (c.kind == 2) {
@@ -109,7 +109,7 @@ TEST(ObjectPick, EachSeedKindHasItsEffect)
 TEST(ObjectPick, ASnackTooManyPlaysVoiceTenWithoutAHint)
 {
     Arrivals t;
-    t.player().maxSnacks = 0;
+    t.player().holdings.maxSnacks = 0;
     t.Seed(0, SeededSpot::kindSnack);
     t.Arrive(t.interactive[0]);
     EXPECT_EQ(t.world().ActionQueue().at(0), Sound(110, 1));
@@ -122,7 +122,7 @@ TEST(ObjectPick, CluesFallBackToTheSeededOne)
     Arrivals known;
     for (int32_t clue = 0; clue < 18; ++clue) {
         if (std::count(known.seeding().Withheld().begin(), known.seeding().Withheld().end(), clue) == 0)
-            known.player().found.insert(clue);
+            known.player().holdings.found.insert(clue);
     }
     known.Seed(0, SeededSpot::kindClue, 17);
     known.Arrive(known.interactive[0]);
@@ -194,7 +194,7 @@ TEST(ObjectPick, AComputersVillainSpawnIsDecidedAtOnce)
 TEST(TrapComponentPick, TakenOrRefused)
 {
     Arrivals t;
-    t.player().completeTrap = true;
+    t.player().holdings.completeTrap = true;
     t.Arrive(t.components[1]);
     const Actions& queue = t.world().ActionQueue();
     ASSERT_EQ(queue.size(), 4u);
@@ -209,7 +209,7 @@ TEST(TrapComponentPick, TakenOrRefused)
     EXPECT_EQ(t.player().calls.back(), "SetGoalState 0");
 
     Arrivals full;
-    full.player().components = {1, 2, 3};
+    full.player().holdings.components = {1, 2, 3};
     full.OwnDog();
     full.Arrive(full.components[1]);
     EXPECT_EQ(full.world().ActionQueue(), (Actions{Sound(105, 0), Sound(305, 1)}));
@@ -341,7 +341,7 @@ TEST(ManholePicks, LeadToEachOtherAreaAndNeverHere)
     EXPECT_EQ(reached.size(), 8u);
     EXPECT_EQ(reached.count(t.area()), 0u);
     EXPECT_TRUE(t.world().IsMoveLocked());
-    EXPECT_TRUE(t.player().cameByManhole);
+    EXPECT_TRUE(t.player().walk.cameByManhole);
     EXPECT_EQ(t.world().ActionQueue(), (Actions{Sound(111, 0), Hide(t.manhole), Play(&t.player(), 30),
                                                Hide(&t.player()), Show(t.manhole)}));
 }
@@ -399,7 +399,7 @@ TEST(ManholeArrival, ThePlayerAndItsDogComeUp)
 {
     Arrivals t;
     FakeWorldDog* dog = t.OwnDog();
-    t.player().exit.blocked = true;
+    t.player().walk.exit.blocked = true;
     t.world().SetPickKind(World::kPickManhole);
     LogCapture log;
     t.world().RunManholeArrival();
@@ -458,10 +458,10 @@ TEST(WalkDone, ObjectPickGoalStaysAfterAGetAwayOrDuringAChase)
     for (const bool chase : {false, true}) {
         Arrivals t;
         t.world().SetChaseRunning(chase);
-        t.player().goalState = chase ? 5 : WorldPlayer::kGoalGotAway;
+        t.player().turn.goalState = chase ? 5 : WorldPlayer::kGoalGotAway;
         t.Seed(0, SeededSpot::kindNeutralEvent);
         t.Arrive(t.interactive[0]);
-        EXPECT_EQ(t.player().goalState, chase ? 5 : WorldPlayer::kGoalGotAway);
+        EXPECT_EQ(t.player().turn.goalState, chase ? 5 : WorldPlayer::kGoalGotAway);
     }
 }
 

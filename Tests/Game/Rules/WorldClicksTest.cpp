@@ -110,11 +110,11 @@ TEST_F(Clicks, DuringAChaseTheClickGoesToTheChase)
 
 TEST_F(Clicks, WithoutAPathThePickStaysPending)
 {
-    player().pathFound = false;
+    player().walk.pathFound = false;
     Click(*herrings[0]);
     EXPECT_EQ(world().Pick().kind, World::kPickRedHerring);
     EXPECT_TRUE(player().calls.empty());
-    EXPECT_EQ(player().motionState, WorldPlayer::kStanding);
+    EXPECT_EQ(player().walk.motionState, WorldPlayer::kStanding);
 }
 
 // The whole way: a click walks the player to an object; the arrival opens it

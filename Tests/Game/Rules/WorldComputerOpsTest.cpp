@@ -21,7 +21,7 @@ TEST_F(ComputerOps, WhereIsAComponent)
     EXPECT_EQ(world().WhereIsComponent(id), area());
     seeding().HideComponent(area(), 0);
     EXPECT_EQ(world().WhereIsComponent(id), kNoArea);
-    player(1).components = {id};
+    player(1).holdings.components = {id};
     EXPECT_EQ(world().WhereIsComponent(id), 11);
 }
 
@@ -52,14 +52,14 @@ TEST_F(ComputerOps, NeededComponentsFollowTheHeldRarePiece)
     EXPECT_EQ(world().NeededComponentInArea(0), components[1]);
     EXPECT_TRUE(world().AreaHoldsNeededComponent(0, area()));
     // With the rare piece of this one, it is needed until held.
-    player().components = {common / 3 * 3};
+    player().holdings.components = {common / 3 * 3};
     EXPECT_EQ(world().NeededComponentInArea(0), components[1]);
-    player().components.push_back(common);
+    player().holdings.components.push_back(common);
     EXPECT_EQ(world().NeededComponentInArea(0), nullptr);
     // Nor does an area hold a needed piece in a copy of the one held.
     EXPECT_FALSE(world().AreaHoldsNeededComponent(0, area()));
     // Another rare piece's commons are not needed here.
-    player().components = {(common / 3 * 3 + 3) % 27};
+    player().holdings.components = {(common / 3 * 3 + 3) % 27};
     EXPECT_EQ(world().NeededComponentInArea(0), nullptr);
     EXPECT_FALSE(world().AreaHoldsNeededComponent(0, 9));
 
@@ -101,7 +101,7 @@ TEST_F(ComputerOps, APickWithoutAPathIsGivenUp)
     EXPECT_EQ(player(1).calls, (Calls{"WalkTo 192,0", "SetMotionState 2 1"}));
 
     player(1).calls.clear();
-    player(1).pathFound = false;
+    player(1).walk.pathFound = false;
     world().AIPickObject(interactive[1], 1);
     EXPECT_EQ(world().Pick().kind, World::kNoPick);
     EXPECT_EQ(player(1).calls, (Calls{"ResetBrain", "SetGoalState 0"}));
@@ -110,14 +110,14 @@ TEST_F(ComputerOps, APickWithoutAPathIsGivenUp)
     // Beside the object the pick was handled at once and started a chase:
     // the chase's goal stays, or the chase would never end.
     for (const int32_t chaseGoal : {19, 21}) {
-        player(1).goalState = chaseGoal;
+        player(1).turn.goalState = chaseGoal;
         player(1).calls.clear();
         world().AIPickObject(interactive[1], 1);
         EXPECT_EQ(player(1).calls, (Calls{"ResetBrain"})) << chaseGoal;
-        EXPECT_EQ(player(1).goalState, chaseGoal);
+        EXPECT_EQ(player(1).turn.goalState, chaseGoal);
     }
 
-    player(1).goalState = 0;
+    player(1).turn.goalState = 0;
     player(1).calls.clear();
     world().AIWalkToObject(herrings[0]);
     EXPECT_EQ(player(1).calls, Calls{"SetGoalState 0"});

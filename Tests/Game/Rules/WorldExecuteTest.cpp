@@ -56,7 +56,7 @@ TEST_F(Execute, PlayerWalksToTheWorldPoint)
 {
     Run({GameEvent::typePlayerGotoPoint, 1, 2, 40, 50});
     Run({GameEvent::typePlayerGotoPoint, 1, 2, 60, 50});
-    player(0).pathFound = false;
+    player(0).walk.pathFound = false;
     Run({GameEvent::typePlayerGotoPoint, 1, 2, 80, 50});
     EXPECT_EQ(player(0).calls, (Calls{"WalkTo 40,50", "SetMotionState 2 0", "WalkTo 60,50"}));
 }

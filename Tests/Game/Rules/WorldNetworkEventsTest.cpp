@@ -424,7 +424,7 @@ TEST_F(EndTurn, BeingCaughtLosesTheNextTurn)
 {
     FakeWorldVillain* villain = new FakeWorldVillain;
     client.world->AddVillain(villain, villain);
-    player->goalState = WorldPlayer::kGoalGetCaught;
+    player->turn.goalState = WorldPlayer::kGoalGetCaught;
     client.world->SetChaseRunning(true);
 
     LogCapture log;
@@ -514,7 +514,7 @@ TEST_F(NetworkGame, TheHostRelaysOnlyWhatItCarriedOut)
     mirror->OnAddedToWorld();
     second.world->ProcessEvents();
     EXPECT_EQ(second.world->Turn().pickClue, 5);
-    EXPECT_EQ(second.world->FakePlayer(1)->motionState, WorldPlayer::kWalking);
+    EXPECT_EQ(second.world->FakePlayer(1)->walk.motionState, WorldPlayer::kWalking);
     client.world->ProcessEvents();
     EXPECT_EQ(client.world->Turn().pickClue, kNoClue);
 }

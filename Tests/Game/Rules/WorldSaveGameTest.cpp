@@ -47,7 +47,7 @@ protected:
         for (int32_t seat = 0; seat < seats; ++seat) {
             FakeWorldPlayer& player = *m.world->FakePlayer(seat);
             player.budget.snacks = 2 + seat;
-            player.routeArea = seat;
+            player.walk.routeArea = seat;
             player.SetLastLocation(16 * seat, 32, seat);
         }
         m.world->FakeSuspect(4)->SetPosition(48, 64, 0);

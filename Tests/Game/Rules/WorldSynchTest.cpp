@@ -65,7 +65,7 @@ TEST_F(Synch, TheReceiverEndsInTheOwnersState)
     FakeWorldPlayer& player = *owner.world->FakePlayer(0);
     player.budget.snacks = 5;
     player.SetPosition(64, 80, 0);
-    owner.world->FakePlayer(3)->chaosSpinPending = 1;
+    owner.world->FakePlayer(3)->turn.chaosSpinPending = 1;
     owner.world->FakeSuspect(2)->SetPosition(32, 48, 0);
     owner.random.SetState(4242);
     owner.world->SetPendingArea(6);
@@ -80,24 +80,24 @@ TEST_F(Synch, TheReceiverEndsInTheOwnersState)
     EXPECT_EQ(log.Text(), "MultiplayerLoad set idum to 4242\nMultiplayerLoad for player 0\n"
                           "SYNCH: Chaos wheel spin for player 3 was out of synch -- now is 1\n");
     EXPECT_EQ(receiver.world->FakePlayer(0)->budget.snacks, 5);
-    EXPECT_EQ(receiver.world->FakePlayer(3)->chaosSpinPending, 0) << "a received 1 only logs";
+    EXPECT_EQ(receiver.world->FakePlayer(3)->turn.chaosSpinPending, 0) << "a received 1 only logs";
     EXPECT_EQ(receiver.options.GetSeed(), 4242);
     EXPECT_EQ(receiver.world->SynchStream().GetFileSize(), 0u);
     EXPECT_FALSE(receiver.world->PickPending());
     EXPECT_FALSE(receiver.world->IsMoveLocked());
 
-    receiver.world->FakePlayer(3)->chaosSpinPending = 1;
+    receiver.world->FakePlayer(3)->turn.chaosSpinPending = 1;
     EXPECT_EQ(Own(receiver), stream);
 }
 
 TEST_F(Synch, AReceivedZeroClearsAPendingSpin)
 {
-    receiver.world->FakePlayer(3)->chaosSpinPending = 1;
+    receiver.world->FakePlayer(3)->turn.chaosSpinPending = 1;
     LogCapture log;
     ASSERT_TRUE(Receive(receiver, Own(owner)));
     EXPECT_NE(log.Text().find("SYNCH: Chaos wheel spin for player 3 was out of synch -- now is 0\n"),
               std::string::npos);
-    EXPECT_EQ(receiver.world->FakePlayer(3)->chaosSpinPending, 0);
+    EXPECT_EQ(receiver.world->FakePlayer(3)->turn.chaosSpinPending, 0);
 }
 
 TEST_F(Synch, WithoutACurrentPlayerTheIndexIsFourAndNoPlayerPieceFollows)

@@ -101,9 +101,9 @@ TEST(World, NewGameCreatesPlayersAndSuspectsAndSetsThemAside)
             EXPECT_EQ(m.world->FakePlayer(seat) != nullptr, seat == 1 || seat == 3) << seat;
         EXPECT_EQ(m.world->FakePlayer(1)->brainKind, firstKind);
         EXPECT_EQ(m.world->GetObjectCount(), 0);
-        EXPECT_EQ(m.world->FakePlayer(1)->explored,
+        EXPECT_EQ(m.world->FakePlayer(1)->turn.explored,
                   computerFirst ? std::set<int32_t>{startArea} : std::set<int32_t>{});
-        EXPECT_TRUE(m.world->FakePlayer(3)->explored.empty());
+        EXPECT_TRUE(m.world->FakePlayer(3)->turn.explored.empty());
         EXPECT_NE(m.world->FakeSuspect(5), nullptr);
         EXPECT_NE(m.world->Seeding().GetPlayerArea(3), kNoArea);
         EXPECT_EQ(m.world->Turn().nextArea, startArea);
@@ -299,7 +299,7 @@ TEST_F(WorldUpdate, ChaseCameraCentresItsPoint)
     // (-45, -12): the halves truncate toward zero.
     EXPECT_EQ(m.world->VisibleRect(), (PlatRect{-365, -224, 275, 200}));
     for (const int32_t goal : {WorldPlayer::kGoalGetCaught, WorldPlayer::kGoalGotAway}) {
-        m.world->FakePlayer(0)->goalState = goal;
+        m.world->FakePlayer(0)->turn.goalState = goal;
         m.world->Update();
         EXPECT_EQ(m.world->VisibleRect(), (PlatRect{-260, -142, 380, 282})) << goal;
     }

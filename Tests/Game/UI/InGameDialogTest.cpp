@@ -50,8 +50,8 @@ TEST(InGameDialogTest, TheMapMarksEachPlayersArea)
                 EXPECT_EQ(area, 14) << seat;
                 continue;
             }
-            ASSERT_TRUE(area >= 0 && area < MapDlg::kAreas) << seat;
-            expected[size_t(MapDlg::kSeats * area + seat)] = true;
+            ASSERT_TRUE(area >= 0 && area < kAreas) << seat;
+            expected[size_t(kSeats * area + seat)] = true;
             if (world.DogOwner() == seat)
                 expected[size_t(MapDlg::kFirstDogMarker - MapDlg::kFirstPlayerMarker + area)] = true;
         }

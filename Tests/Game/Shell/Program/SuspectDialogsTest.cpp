@@ -290,7 +290,7 @@ TEST(SuspectDialogsTest, TheAnswerOffersTheWayThereOnlyHereAndIsCoveredInHotSeat
         Suspect_AI* suspect = SomeSuspect(game.world);
         ASSERT_NE(suspect, nullptr);
         const int32_t here = game.world.CurrentArea();
-        const int32_t elsewhere = (here + 1) % SusResponse::kAreas;
+        const int32_t elsewhere = (here + 1) % kAreas;
         // Asks with the button, then shows the answer area chosen.
         auto answerAfter = [&](int32_t button, int32_t area) {
             game.ui.HideCurrent();
@@ -321,7 +321,7 @@ TEST(SuspectDialogsTest, TheAnswerOffersTheWayThereOnlyHereAndIsCoveredInHotSeat
             EXPECT_TRUE(answer->ControlShown(SusResponse::kDone));
             EXPECT_EQ(answer->ControlShown(SusResponse::kCaption), named);
             EXPECT_EQ(answer->ControlShown(SusResponse::kNowhere), !named);
-            for (int32_t area = 0; area < SusResponse::kAreas; ++area)
+            for (int32_t area = 0; area < kAreas; ++area)
                 EXPECT_EQ(answer->ControlShown(SusResponse::kFirstAnswer + area), area == c.area) << area;
             EXPECT_TRUE(answer->ControlShown(SusResponse::kFirstPortrait + suspect->GetSuspectId()));
         }
