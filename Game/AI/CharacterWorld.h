@@ -35,6 +35,19 @@ public:
         int32_t playersCircuitLeg = 0;
         // Tiles on either axis that the dog lets its owner get ahead.
         uint32_t dogFollowDistance = 8;
+        // The sequence the dog draws its follow distances from. Where the dog
+        // walks is part of the game (it stands in other characters' way), so
+        // the draws follow the game's state and a saved game carries them:
+        // the presentation generator draws for whatever else shows, which no
+        // load or other machine repeats.
+        uint32_t dogRandom = 1;
+
+        // The next draw of the dog's sequence, 0-32767.
+        uint32_t DrawForDog() noexcept
+        {
+            dogRandom = dogRandom * 1664525u + 1013904223u;
+            return (dogRandom >> 16) & 0x7fffu;
+        }
     };
 
     // Milliseconds of the frame being updated.

@@ -1,5 +1,6 @@
 #include "AI/Rufkin_AI.h"
 
+#include <algorithm>
 #include <array>
 
 #include "AI/BesideTiles.h"
@@ -115,9 +116,7 @@ void Rufkin_AI::FollowOwner(CharacterWorld& world)
     const int32_t y = TileY();
     if (x == m_followTileX && y == m_followTileY)
         return;
-    uint32_t& distance = world.Memory().dogFollowDistance;
-    if (distance < kMinFollowDistance)
-        distance = kMinFollowDistance;
+    const uint32_t distance = std::max(world.Memory().dogFollowDistance, kMinFollowDistance);
     const GridTiles tiles = Tiles();
     const int64_t dx = Abs(int64_t{x} - tiles.TileX(m_pFollowTarget->GetX()));
     const int64_t dy = Abs(int64_t{y} - tiles.TileY(m_pFollowTarget->GetY()));
@@ -126,7 +125,10 @@ void Rufkin_AI::FollowOwner(CharacterWorld& world)
     if (world.Stopwatch().Elapsed() - m_lastPathTry < kPathRetryMs || !PlanPathToFollowTile())
         return;
     SetMotionState(motionWalk, false);
-    distance = static_cast<uint32_t>(NSysRand() % 10);
+    // Stored as used: what a saved game holds does not depend on whether the
+    // dog has looked at it since the draw.
+    world.Memory().dogFollowDistance =
+        std::max(world.Memory().DrawForDog() % kFollowDistanceDraws, kMinFollowDistance);
 }
 
 void Rufkin_AI::SetFollowTarget(RufkinObject* target)
@@ -188,6 +190,27 @@ void Rufkin_AI::FreeTileBeside(int32_t x, int32_t y, int32_t& outX, int32_t& out
     const GamePoint point = world->NearestFreeTile(*this, tiles.PixelX(x), tiles.PixelY(y));
     outX = tiles.TileX(point.x);
     outY = tiles.TileY(point.y);
+}
+
+WorldDog::Follow Rufkin_AI::CurrentFollow() const
+{
+    Follow follow{m_pFollowTarget, m_followTileX, m_followTileY, kPathRetryMs, m_goingToPoint != 0};
+    if (CharacterWorld* world = GetCharacterWorld())
+        follow.sinceTry = std::min(world->Stopwatch().Elapsed() - m_lastPathTry, kPathRetryMs);
+    return follow;
+}
+
+void Rufkin_AI::ResumeFollow(const Follow& follow)
+{
+    m_pFollowTarget = follow.target;
+    m_following = follow.target ? 1 : 0;
+    m_followTileX = follow.tileX;
+    m_followTileY = follow.tileY;
+    m_goingToPoint = follow.goingToPoint ? 1 : 0;
+    // The stopwatch's difference wraps, so a try "before" its start still
+    // holds the next try back.
+    if (CharacterWorld* world = GetCharacterWorld())
+        m_lastPathTry = world->Stopwatch().Elapsed() - follow.sinceTry;
 }
 
 bool Rufkin_AI::PlanPathToFollowTile()

@@ -21,6 +21,8 @@ public:
     static constexpr uint32_t kPathRetryMs = 2000;
     // The follow distance never drops below this many tiles.
     static constexpr uint32_t kMinFollowDistance = 8;
+    // A new follow distance is drawn below this.
+    static constexpr uint32_t kFollowDistanceDraws = 10;
     // The dog's animations of the manhole sequences.
     static constexpr int32_t kManholeDownAnimation = 135;
     static constexpr int32_t kManholeUpAnimation = 137;
@@ -57,6 +59,8 @@ public:
     // Plans a path to the follow tile, lifting the manhole off the grid for a
     // second search; true when one was found. The caller starts the walk.
     bool PlanPathToFollowTile() override;
+    Follow CurrentFollow() const override;
+    void ResumeFollow(const Follow& follow) override;
     // The tile beside the grid tile (x, y) for the follow target's facing, or
     // the nearest free one.
     void FreeTileBeside(int32_t x, int32_t y, int32_t& outX, int32_t& outY);

@@ -33,4 +33,21 @@ public:
     // path was found.
     virtual void SetFollowTile(int32_t tileX, int32_t tileY) = 0;
     virtual bool PlanPathToFollowTile() = 0;
+
+    // What the dog's walk does not hold of its following: whom it follows
+    // (null for nobody), the tile it heads for, how long ago (ms, at most
+    // the retry time) it last tried a path, and whether it walks to a
+    // player's final point.
+    struct Follow {
+        RufkinObject* target = nullptr;
+        int32_t tileX = -1;
+        int32_t tileY = -1;
+        uint32_t sinceTry = 0;
+        bool goingToPoint = false;
+
+        bool operator==(const Follow&) const = default;
+    };
+    virtual Follow CurrentFollow() const = 0;
+    // Takes up following where a Follow left it, the owner unchanged.
+    virtual void ResumeFollow(const Follow& follow) = 0;
 };

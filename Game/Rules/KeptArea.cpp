@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 
+#include "AI/Rufkin_AI.h"
 #include "AI/WorldDog.h"
 #include "AI/WorldPlayer.h"
 #include "Plat/PlatByteReader.h"
@@ -112,8 +113,17 @@ KeptArea KeptArea::Capture(uint32_t random, const WorldCast& cast, int32_t areaS
         if (inArea[seat] && cast.players[seat])
             kept.players[seat] = cast.players[seat]->Mobile()->CurrentWalk();
     }
-    if (cast.dog)
+    if (cast.dog) {
         kept.dog = cast.dog->Mobile()->CurrentWalk();
+        WorldDog::Follow follow = cast.dog->CurrentFollow();
+        for (size_t seat = 0; seat < kSeats; ++seat) {
+            if (follow.target && cast.players[seat] && cast.players[seat]->Object() == follow.target)
+                kept.dogTarget = static_cast<int32_t>(seat);
+        }
+        // A player the area does not hold is followed by nobody after a load.
+        follow.target = nullptr;
+        kept.dogFollow = follow;
+    }
     return kept;
 }
 
@@ -127,6 +137,12 @@ void KeptArea::Resume(const WorldCast& cast) const
     }
     if (dog && cast.dog)
         cast.dog->Mobile()->ResumeWalk(*dog);
+    if (dogFollow && cast.dog) {
+        WorldDog::Follow follow = *dogFollow;
+        if (dogTarget != kNoPlayer && cast.players[static_cast<size_t>(dogTarget)])
+            follow.target = cast.players[static_cast<size_t>(dogTarget)]->Object();
+        cast.dog->ResumeFollow(follow);
+    }
 }
 
 void KeptArea::Write(PlatByteWriter& out) const
@@ -174,4 +190,28 @@ bool KeptArea::Read(PlatByteReader& in)
         return false;
     routeArea = in.I32();
     return !in.Failed() && IsAreaOrNone(routeArea);
+}
+
+void KeptArea::WriteDogFollow(PlatByteWriter& out) const
+{
+    const WorldDog::Follow follow = dogFollow.value_or(WorldDog::Follow{});
+    out.I32(dogTarget);
+    out.I32(follow.tileX);
+    out.I32(follow.tileY);
+    out.U32(follow.sinceTry);
+    out.U8(follow.goingToPoint ? 1 : 0);
+}
+
+bool KeptArea::ReadDogFollow(PlatByteReader& in)
+{
+    WorldDog::Follow& follow = dogFollow.emplace();
+    dogTarget = in.I32();
+    follow.tileX = in.I32();
+    follow.tileY = in.I32();
+    follow.sinceTry = in.U32();
+    const uint8_t going = in.U8();
+    follow.goingToPoint = going == 1;
+    return !in.Failed() && IsFlag(going) && dogTarget >= 0 && dogTarget <= kNoPlayer &&
+           IsoObject::InLevelRange(follow.tileX) &&
+           IsoObject::InLevelRange(follow.tileY) && follow.sinceTry <= Rufkin_AI::kPathRetryMs;
 }

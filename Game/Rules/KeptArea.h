@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "AI/Mobile_AI.h"
+#include "AI/WorldDog.h"
 #include "AI/WorldSuspect.h"
 #include "Base/GameCounts.h"
 
@@ -25,6 +26,11 @@ struct KeptArea {
     // The seats whose players stand in the area.
     std::array<std::optional<Mobile_AI::Walk>, kSeats> players{};
     std::optional<Mobile_AI::Walk> dog;
+    // The dog's following beside its walk; a record of an older version
+    // has none.
+    std::optional<WorldDog::Follow> dogFollow;
+    // The seat whose player the dog follows, kNoPlayer for nobody.
+    int32_t dogTarget = kNoPlayer;
     // The area the current player came from, which the build would set to
     // the area itself (0-8 or 14).
     int32_t routeArea = kNoArea;
@@ -42,4 +48,7 @@ struct KeptArea {
     void Write(PlatByteWriter& out) const;
     // False for a field out of range or cut short.
     [[nodiscard]] bool Read(PlatByteReader& in);
+    // The dog's following, written only with the dog's walk.
+    void WriteDogFollow(PlatByteWriter& out) const;
+    [[nodiscard]] bool ReadDogFollow(PlatByteReader& in);
 };

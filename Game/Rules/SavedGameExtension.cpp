@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AI/PieceFile.h"
+#include "AI/Rufkin_AI.h"
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
 #include "Sys/NSysFile.h"
@@ -32,6 +33,11 @@ bool SavedGameExtension::Write(NSysFile& file) const
     fields.U8(kept ? 1 : 0);
     if (kept)
         kept->Write(fields);
+    const Dog ownDog = dog.value_or(Dog{Rufkin_AI::kMinFollowDistance, 1});
+    fields.U32(ownDog.followDistance);
+    fields.U32(ownDog.random);
+    if (kept && kept->dog)
+        kept->WriteDogFollow(fields);
     PlatByteWriter out;
     out.U32(kTag);
     out.U16(kVersion);
@@ -62,7 +68,7 @@ bool SavedGameExtension::Read(NSysFile& file, std::optional<SavedGameExtension>&
     std::vector<uint8_t> fields;
     if (static_cast<int32_t>(kHeaderSize + size) > remaining || !PieceFile::Read(file, size, fields))
         return false;
-    if (version != 1 && version != kVersion)
+    if (version < 1 || version > kVersion)
         return true;
     if (version == 1 ? size != kFieldsSize : size <= kFieldsSize)
         return false;
@@ -75,11 +81,21 @@ bool SavedGameExtension::Read(NSysFile& file, std::optional<SavedGameExtension>&
         place.y = body.I32();
         place.area = body.I32();
     }
-    if (version == kVersion) {
+    if (version >= 2) {
         const uint8_t kept = body.U8();
-        if (kept > 1 || (kept == 1 && !read.kept.emplace().Read(body)) || body.Remaining() != 0)
+        if (kept > 1 || (kept == 1 && !read.kept.emplace().Read(body)))
             return false;
     }
+    if (version >= 3) {
+        Dog& ownDog = read.dog.emplace();
+        ownDog.followDistance = body.U32();
+        ownDog.random = body.U32();
+        if (ownDog.followDistance >= Rufkin_AI::kFollowDistanceDraws ||
+            (read.kept && read.kept->dog && !read.kept->ReadDogFollow(body)))
+            return false;
+    }
+    if (body.Remaining() != 0)
+        return false;
     if (body.Failed() || read.frameMs < 0 || read.frameMs > kMostFrameMs || !IsAreaOrNone(read.lastPhantomArea) ||
         !std::all_of(read.places.begin(), read.places.end(), IsGood))
         return false;

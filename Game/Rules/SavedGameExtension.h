@@ -31,18 +31,26 @@ class NSysFile;
 //   per seat: 1 (U8) when its player stands in the area, then its walk
 //   1       (U8) when the dog is in the area, then its walk
 //   4       the current player's route area (I32, 0-8 or 14)
+// version 3 goes on:
+//   4       the dog's follow distance in tiles (U32, 0-9)
+//   4       the dog's generator state (U32)
+//   then, when the kept area holds the dog, its following:
+//   4       the seat it follows (I32, 0-3, 4 for nobody)
+//   4, 4    the tile it heads for, x and y (I32 each, -1 for none)
+//   4       ms since its last path try (U32, 0-2000)
+//   1       it walks to a player's final point (U8 0 or 1)
 // A walk: x, y, z, facing (0-8), motion (0-7) (I32 each); the path's tile
 // count (U16, 0-256) and tiles (I32 x, y each); the path's ready flag (U8);
 // waypoint x, y and path index (I32 each, -1 for none); the step's
 // remainder (the bits of a finite double, U64); shown (U8 0 or 1).
 //
-// Version 1 files load as before. A version this reader does not know is
-// skipped by its size. Bytes after
-// the fixed layout that do not begin with the tag are ignored, as they always
-// were; bytes after the record too.
+// Version 1 and 2 files load as before: what they lack keeps the new game's
+// value. A version this reader does not know is skipped by its size. Bytes
+// after the fixed layout that do not begin with the tag are ignored, as they
+// always were; bytes after the record too.
 struct SavedGameExtension {
     static constexpr uint32_t kTag = 0x31545852;
-    static constexpr uint16_t kVersion = 2;
+    static constexpr uint16_t kVersion = 3;
     static constexpr uint32_t kHeaderSize = 8;
     // Version 1's fields; version 2 adds the kept area after them.
     static constexpr uint32_t kFieldsSize = 8 + kSeats * 12;
@@ -69,6 +77,16 @@ struct SavedGameExtension {
     std::array<Place, kSeats> places{};
     // Saved where the hand-over kept the area built.
     std::optional<KeptArea> kept;
+    // How far the dog lets its owner get ahead before it follows, and the
+    // sequence it draws the next distance from.
+    struct Dog {
+        uint32_t followDistance = 0;
+        uint32_t random = 0;
+
+        bool operator==(const Dog&) const = default;
+    };
+    // Empty in a record of an older version.
+    std::optional<Dog> dog;
 
     bool operator==(const SavedGameExtension&) const = default;
 

@@ -187,6 +187,8 @@ void World::NewGame()
     GameInstance& setup = m_services.setup;
     if (IsNetworkGame())
         m_services.settings.SwitchOffHelpHints();
+    // Every machine of the game starts the dog's draws alike.
+    m_CharacterMemory.dogRandom = m_services.random.State();
     const int32_t startArea = SeedGame();
 
     m_pTurnEngine = TurnEngine::Create(setup.GetVariant(), *this);

@@ -97,7 +97,15 @@ bool World::WriteSavedGame(NSysFile& file, const char* description)
         WorldPlayer* player = m_cast.players[static_cast<size_t>(seat)];
         if (player)
             player->MarkDogOwner(seat == m_turn.dogOwner);
-        if (IsSeated(setup, seat) && !SavedPiece::Run(kSavePlayer, [&] { return player && player->Save(file); }))
+        // The load's first frame runs the arrival that this hand-over ran.
+        const bool arriving = player && m_turn.handOverByManhole && seat == CurrentPlayerIndex();
+        if (arriving)
+            player->SetCameByManhole(true);
+        const bool saved =
+            !IsSeated(setup, seat) || SavedPiece::Run(kSavePlayer, [&] { return player && player->Save(file); });
+        if (arriving)
+            player->SetCameByManhole(false);
+        if (!saved)
             return false;
     }
     for (WorldSuspect* suspect : m_cast.suspects) {
@@ -126,6 +134,9 @@ bool World::WriteSavedGame(NSysFile& file, const char* description)
             }
         }
     }
+    // A file without the dog's draws has started them from its seed by now.
+    if (!extension.dog)
+        extension.dog = SavedGameExtension::Dog{m_CharacterMemory.dogFollowDistance, m_CharacterMemory.dogRandom};
     return SavedPiece::Run(kSavePlayer, [&] { return extension.Write(file); });
 }
 
@@ -247,6 +258,10 @@ void World::ResumeSavedTurnState(TurnEngine& engine)
     }
     m_clock.frameMs = m_turn.loadedExtension->frameMs;
     m_CharacterMemory.lastPhantomArea = m_turn.loadedExtension->lastPhantomArea;
+    if (const std::optional<SavedGameExtension::Dog>& dog = m_turn.loadedExtension->dog) {
+        m_CharacterMemory.dogFollowDistance = dog->followDistance;
+        m_CharacterMemory.dogRandom = dog->random;
+    }
     m_turn.loadedExtension.reset();
 }
 
@@ -259,6 +274,8 @@ bool World::ReadSavedGame(NSysFile& file)
     if (!SavedPiece::Run(kLoadSeed, [&] { return SavedPiece::ReadU32(file, idum); }))
         return false;
     AdoptSeed(idum);
+    // A file without the dog's draws starts them from its own seed.
+    m_CharacterMemory.dogRandom = idum;
     if (!SavedPiece::Run(kLoadSeeding, [&] { return m_AreaSeeding.Load(file, AreaSeeding::Seats::From(setup)); }))
         return false;
     m_services.settings.RefreshSeedReadout();

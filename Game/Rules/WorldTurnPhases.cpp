@@ -470,6 +470,7 @@ void World::HandOverTo(TurnEngine& engine, WorldPlayer& old, int32_t next)
     if (WorldPlayer* current = CurrentPlayer()) {
         Mobile_AI& mover = *current->Mobile();
         mover.SetLastLocation(mover.GetLastX(), mover.GetLastY(), m_area.current);
+        m_turn.handOverByManhole = current->CameByManhole();
         ArriveByManhole(*current);
     }
 }

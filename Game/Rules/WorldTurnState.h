@@ -35,6 +35,11 @@ struct WorldTurnState {
     // area drew, kept until the next frame starts. A game saved meanwhile
     // carries it: its load builds the area again, with the same draws.
     std::optional<uint32_t> handOverSeed;
+    // The last hand-over's player came up a manhole, an arrival that the
+    // hand-over ran and cleared; kept until the next frame starts. A game
+    // saved meanwhile marks that player as arriving, so that its load runs
+    // the arrival again.
+    bool handOverByManhole = false;
     // A loaded game's record beyond the fixed layout, until its area is built.
     std::optional<SavedGameExtension> loadedExtension;
     // The area's characters as the last hand-over that kept the area left

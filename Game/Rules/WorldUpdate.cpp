@@ -19,6 +19,7 @@ bool World::Update()
         return true;
 
     m_turn.handOverSeed.reset();
+    m_turn.handOverByManhole = false;
     m_turn.keptArea.reset();
     const auto now = static_cast<uint32_t>(NSysGetTime());
     // Unsigned difference: right across the clock's wrap.

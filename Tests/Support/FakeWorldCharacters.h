@@ -94,8 +94,11 @@ public:
     void OnWalkPlanned(int32_t, int32_t, Mobile_AI*) override { calls.push_back("OnWalkPlanned"); }
     bool IsGoingToPoint() const override { return goingToPoint; }
     void ClearGoingToPoint() override { goingToPoint = false; }
+    Follow CurrentFollow() const override { return follow; }
+    void ResumeFollow(const Follow& resumed) override { follow = resumed; }
 
     RufkinObject* followTarget = nullptr;
+    Follow follow;
     GamePoint3 approach{140, 240, 0};
     GamePoint3 exit{150, 250, 0};
     bool goingToPoint = false;

@@ -153,7 +153,8 @@ class DogFollowRule : public DogTest, public testing::WithParamInterface<FollowC
 TEST_P(DogFollowRule, TheDogWalksOnlyWhenItsOwnerIsFarEnoughAhead)
 {
     const FollowCase& c = GetParam();
-    rand.Push(9);
+    // The dog's own sequence draws 9 next from this state.
+    world.memory.dogRandom = 9;
     world.memory.dogFollowDistance = c.distance;
     FollowThenOwnerAt(c.dx, c.dy);
     Frame(5000);
@@ -164,7 +165,7 @@ TEST_P(DogFollowRule, TheDogWalksOnlyWhenItsOwnerIsFarEnoughAhead)
 
 INSTANTIATE_TEST_SUITE_P(Distances, DogFollowRule,
                          testing::Values(FollowCase{8, 8, 8, false, 8}, FollowCase{9, 0, 8, true, 9},
-                                         FollowCase{0, -9, 8, true, 9}, FollowCase{-8, 8, 3, false, 8},
+                                         FollowCase{0, -9, 8, true, 9}, FollowCase{-8, 8, 3, false, 3},
                                          FollowCase{9, 9, 9, false, 9}, FollowCase{-10, 0, 9, true, 9}));
 
 TEST_F(DogTest, PathTriesAreTwoSecondsApartAlsoAfterAFailure)

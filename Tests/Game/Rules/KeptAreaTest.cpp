@@ -123,3 +123,49 @@ TEST(KeptAreaTest, RefusesEachBadField)
         EXPECT_FALSE(Reads({good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size)}, read)) << size;
     }
 }
+
+// The dog's following reads back; each field out of range, and the part cut
+// anywhere, is refused.
+TEST(KeptAreaTest, TheDogsFollowingReadsBackAndRefusesEachBadField)
+{
+    KeptArea kept = Sample();
+    kept.dogTarget = 2;
+    kept.dogFollow = WorldDog::Follow{nullptr, 11, 23, 1500, true};
+    PlatByteWriter out;
+    kept.WriteDogFollow(out);
+    const std::vector<uint8_t> good = out.Take();
+    KeptArea read;
+    PlatByteReader in(good);
+    ASSERT_TRUE(read.ReadDogFollow(in));
+    EXPECT_EQ(in.Remaining(), 0u);
+    EXPECT_EQ(read.dogTarget, 2);
+    EXPECT_EQ(read.dogFollow, kept.dogFollow);
+
+    // Offsets: seat, tile x, tile y, ms since the last try, going.
+    const auto with32 = [&](size_t offset, uint32_t value) {
+        std::vector<uint8_t> bytes = good;
+        PlatLittleEndian::StoreU32(bytes.data() + offset, value);
+        return bytes;
+    };
+    std::vector<uint8_t> going2 = good;
+    going2[16] = 2;
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"seat 5", with32(0, 5)},
+        {"seat -1", with32(0, static_cast<uint32_t>(-1))},
+        {"tile beyond a level", with32(4, 0x8000)},
+        {"a try further back than the retry time", with32(12, 2001)},
+        {"going 2", going2},
+    };
+    for (const auto& c : cases) {
+        PlatByteReader bad(c.bytes);
+        EXPECT_FALSE(KeptArea{}.ReadDogFollow(bad)) << c.name;
+    }
+    for (size_t size = 0; size < good.size(); ++size) {
+        const std::vector<uint8_t> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size));
+        PlatByteReader bad(cut);
+        EXPECT_FALSE(KeptArea{}.ReadDogFollow(bad)) << size;
+    }
+}

@@ -23,8 +23,9 @@ constexpr int32_t kHuman = GameInstance::kindHuman;
 constexpr int32_t kComputer = GameInstance::kindSmartComputer;
 constexpr int32_t kNone = GameInstance::kindNone;
 // The record after the fixed layout, saved where no hand-over kept the area
-// (its flag only).
-constexpr size_t kCarrierSize = SavedGameExtension::kHeaderSize + SavedGameExtension::kFieldsSize + 1;
+// (its flag only), then the dog's follow distance and draws.
+constexpr size_t kDogSize = 8;
+constexpr size_t kCarrierSize = SavedGameExtension::kHeaderSize + SavedGameExtension::kFieldsSize + 1 + kDogSize;
 
 // Machines of local games whose saves folder is "S:\Saves\".
 class SavedGames : public testing::Test {
@@ -210,9 +211,9 @@ TEST_F(SavedGames, ADamagedFileIsRefusedWithItsLineAndChangesNothing)
 }
 
 // The record after the fixed layout: each bad field refuses the load with
-// the players' line; a record of version 1 (without the kept area), one
-// of another version, bytes that are no record and a file of the fixed layout
-// alone load.
+// the players' line; a record of version 1 (without the kept area) or 2
+// (without the dog's draws), one of another version, bytes that are no
+// record and a file of the fixed layout alone load.
 TEST_F(SavedGames, TheRecordAfterTheFixedLayoutIsCheckedWhole)
 {
     TestMachine source;
@@ -263,6 +264,9 @@ TEST_F(SavedGames, TheRecordAfterTheFixedLayoutIsCheckedWhole)
         {"a byte after the fields", withSize(SavedGameExtension::kFieldsSize + 2) + "x", false},
         {"version 1", withSize(SavedGameExtension::kFieldsSize, 1).substr(0, good.size() - 1), true},
         {"version 1 with the kept-area flag", withSize(SavedGameExtension::kFieldsSize + 1, 1), false},
+        {"a follow distance of 10", with(SavedGameExtension::kHeaderSize + SavedGameExtension::kFieldsSize + 1, 10), false},
+        {"version 2", withSize(SavedGameExtension::kFieldsSize + 1, 2).substr(0, good.size() - kDogSize), true},
+        {"version 2 with the dog", withSize(SavedGameExtension::kFieldsSize + 1 + kDogSize, 2), false},
         {"another version", withHeader(SavedGameExtension::kVersion + 1, 20), true},
         {"the fixed layout alone", good.substr(0, record), true},
         {"bytes that are no record", good.substr(0, record) + "trailing bytes", true},

@@ -17,8 +17,8 @@ constexpr int32_t kMostTurns = 400;
 // Ends of turn compared after each load: a generator a draw off shows in the
 // first, a character placed otherwise within a turn or two.
 constexpr int32_t kTurnsAfter = 2;
-// Save points drawn per game of each kind of hand-over, to keep the test quick.
-constexpr int32_t kSavePoints = 8;
+// Save points drawn per game, to keep the test quick.
+constexpr int32_t kSavePoints = 16;
 // A player spends this long in the menus before the load: the dog plans its
 // first path only once the program's clock has run that far.
 constexpr uint64_t kMenuMs = 10000;
@@ -41,8 +41,6 @@ std::string Bytes(const std::string& hex)
 struct WholeGame {
     // Each end of turn with the game saved at that point.
     std::vector<GameRecord::Turn> turns;
-    // Per end of turn: the hand-over built the next player's area afresh.
-    std::vector<bool> freshArea;
     int32_t winner = 4;
 };
 
@@ -51,13 +49,10 @@ WholeGame PlayWhole(HeadlessGame& game, uint32_t seed)
     WholeGame whole;
     for (int64_t frame = 0; frame < kMostTurns * HeadlessGame::kTurnFrames; ++frame) {
         const int32_t ends = game.Record().TurnEnds();
-        const int32_t area = game.Machine().GetWorld().GetCurrentArea();
         if (!game.Frame())
             break;
-        if (game.Record().TurnEnds() != ends) {
-            whole.freshArea.push_back(game.Machine().GetWorld().GetCurrentArea() != area);
-            ReseedPresentation(seed, whole.freshArea.size());
-        }
+        if (game.Record().TurnEnds() != ends)
+            ReseedPresentation(seed, static_cast<size_t>(game.Record().TurnEnds()));
     }
     whole.turns = game.Record().Turns();
     whole.winner = game.Machine().ui.winner;
@@ -95,15 +90,12 @@ int32_t FirstDifference(const WholeGame& whole, size_t turn, uint32_t seed)
     return 0;
 }
 
-// kSavePoints ends of turn whose hand-over built the next player's area
-// (fresh) or kept it, drawn from the seed.
-std::vector<size_t> SavePoints(const WholeGame& whole, uint32_t seed, bool fresh)
+// kSavePoints ends of turn drawn from the seed among all but the last.
+std::vector<size_t> SavePoints(const WholeGame& whole, uint32_t seed)
 {
     std::vector<size_t> candidates;
-    for (size_t turn = 1; turn < whole.turns.size(); ++turn) {
-        if (whole.freshArea[turn - 1] == fresh)
-            candidates.push_back(turn);
-    }
+    for (size_t turn = 1; turn < whole.turns.size(); ++turn)
+        candidates.push_back(turn);
     std::vector<size_t> points;
     uint32_t draw = seed;
     while (points.size() < kSavePoints && !candidates.empty()) {
@@ -117,14 +109,29 @@ std::vector<size_t> SavePoints(const WholeGame& whole, uint32_t seed, bool fresh
 
 } // namespace
 
+// Ends of turn where loads once went astray, per game: besides the drawn
+// points, each is tried in its game.
+struct KnownPoint {
+    uint32_t seed;
+    size_t turn;
+};
+constexpr KnownPoint kKnownPoints[] = {
+    // A fresh area after the dog drew its follow distance from the
+    // presentation's generator.
+    {204, 42},
+    // A kept area where the dog follows a player whose turn it is not.
+    {20, 45},
+};
+
 // A game saved at an end of turn loads into a new machine and plays on
 // exactly as the game that was never interrupted: the same saved game at the
 // next ends of turn. The load's first frame builds the area again. After a
 // hand-over that built the next player's area (a suspect placed and sent
-// walking, a computer player's first think) it must draw and move as that
-// hand-over did; after one that kept the area it must go on with the
-// suspect's and the dog's walks under way, and the generator and the frame
-// clock where the hand-over left them.
+// walking, a computer player's first think, a player's way up a manhole) it
+// must draw and move as that hand-over did; after one that kept the area it
+// must go on with the suspect's and the dog's walks under way, the dog
+// heading where it headed, and the generators and the frame clock where the
+// hand-over left them.
 class SaveAnyTurnTest : public ::testing::TestWithParam<GameSetup::Case> {};
 
 TEST_P(SaveAnyTurnTest, ALoadedGamePlaysOnAsTheWholeGame)
@@ -133,14 +140,14 @@ TEST_P(SaveAnyTurnTest, ALoadedGamePlaysOnAsTheWholeGame)
     HeadlessGame game;
     game.Start(GameSetup::AllSeats(variant, kind, difficulty, seed));
     const WholeGame whole = PlayWhole(game, seed);
-    for (const bool fresh : {true, false}) {
-        const std::vector<size_t> points = SavePoints(whole, seed, fresh);
-        EXPECT_FALSE(points.empty());
-        for (const size_t turn : points)
-            EXPECT_EQ(FirstDifference(whole, turn, seed), 0)
-                << "saved after turn " << turn << " of " << whole.turns.size()
-                << (fresh ? ", area built" : ", area kept");
+    std::vector<size_t> points = SavePoints(whole, seed);
+    ASSERT_FALSE(points.empty());
+    for (const KnownPoint& known : kKnownPoints) {
+        if (known.seed == seed && known.turn < whole.turns.size())
+            points.push_back(known.turn);
     }
+    for (const size_t turn : points)
+        EXPECT_EQ(FirstDifference(whole, turn, seed), 0) << "saved after turn " << turn << " of " << whole.turns.size();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(std::make_tuple(GameInstance::variantStandard, GameInstance::kindEasyComputer, 0, 106u),
                       std::make_tuple(GameInstance::variantStandard, GameInstance::kindMediumComputer, 1, 204u),
                       std::make_tuple(GameInstance::variantStandard, GameInstance::kindSmartComputer, 2, 102u),
+                      std::make_tuple(GameInstance::variantStandard, GameInstance::kindEasyComputer, 2, 20u),
                       std::make_tuple(GameInstance::variantTimedTurns, GameInstance::kindEasyComputer, 2, 128u),
                       std::make_tuple(GameInstance::variantTimedTurns, GameInstance::kindMediumComputer, 0, 123u),
                       std::make_tuple(GameInstance::variantTimedTurns, GameInstance::kindSmartComputer, 1, 11u)),
