@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "Plat/PlatMovieAudio.h"
 #include "Snd/NSndMilesSystem.h"
 #include "SoundFixture.h"
 
@@ -42,6 +43,51 @@ TEST(SdlOutput, OpensOnTheDummyDriverAndEndsSoundsOnItsOwn)
     }
     sound->ReleaseSample(sample);
     delete system; // closes the interface, then stops audio
+}
+
+// A film's sound takes the device while the game's output is paused (as
+// around every film): the dummy driver, like any with a single device,
+// refuses a second one. The game's sound plays again after the film.
+TEST(SdlOutput, PauseGivesTheDeviceToAFilmAndResumeTakesItBack)
+{
+    TempFolder folder;
+    folder.WriteFile("tone.wav", [] {
+        std::vector<uint8_t> bytes = SampleWave::Pcm(SampleWave::Tone(440, 50, 22050), 1, 22050);
+        return std::string(bytes.begin(), bytes.end());
+    }());
+    auto* system = static_cast<NSndMilesSystem*>(NSndMilesSystem::s_classRecord.CreateObject(2));
+    ASSERT_TRUE(system->Init());
+    auto* sound = static_cast<NSndMilesInterface*>(system->CreateInterface(nullptr));
+    ASSERT_TRUE(sound->Open(44100, 16, true, 16));
+
+    sound->Pause();
+    sound->Pause();
+    {
+        PlatMovieAudio film;
+        EXPECT_EQ(film.Open(), 0);
+    }
+    sound->Resume();
+    EXPECT_STREQ(sound->GetDriverName(), "dummy");
+
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;
+    NSndChannel* channel = sound->GetChannel(-1);
+    channel->SetEndCallback([&](NSndChannel*) {
+        std::lock_guard guard(lock);
+        done = true;
+        ended.notify_one();
+    });
+    NSndSample* sample = sound->LoadSample(folder.HostPath("tone.wav").c_str(), nullptr);
+    ASSERT_NE(sample, nullptr);
+    channel->PlayMemory(sample);
+    {
+        std::unique_lock guard(lock);
+        ended.wait_for(guard, std::chrono::seconds(5), [&] { return done; });
+        EXPECT_TRUE(done);
+    }
+    sound->ReleaseSample(sample);
+    delete system;
 }
 
 } // namespace
