@@ -10,13 +10,34 @@
 
 namespace {
 
+std::string ToneFile()
+{
+    std::vector<uint8_t> bytes = SampleWave::Pcm(SampleWave::Tone(440, 50, 22050), 1, 22050);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// Plays the sample on a free channel; true when its end is reported.
+bool PlaysToTheEnd(NSndMilesInterface& sound, NSndSample* sample)
+{
+    std::mutex lock;
+    std::condition_variable ended;
+    bool done = false;
+    NSndChannel* channel = sound.GetChannel(-1);
+    channel->SetEndCallback([&](NSndChannel*) {
+        std::lock_guard guard(lock);
+        done = true;
+        ended.notify_one();
+    });
+    channel->PlayMemory(sample);
+    std::unique_lock guard(lock);
+    ended.wait_for(guard, std::chrono::seconds(5), [&] { return done; });
+    return done;
+}
+
 TEST(SdlOutput, OpensOnTheDummyDriverAndEndsSoundsOnItsOwn)
 {
     TempFolder folder;
-    folder.WriteFile("tone.wav", [] {
-        std::vector<uint8_t> bytes = SampleWave::Pcm(SampleWave::Tone(440, 50, 22050), 1, 22050);
-        return std::string(bytes.begin(), bytes.end());
-    }());
+    folder.WriteFile("tone.wav", ToneFile());
     auto* system = static_cast<NSndMilesSystem*>(NSndMilesSystem::s_classRecord.CreateObject(2));
     ASSERT_TRUE(system->Init());
     EXPECT_STREQ(system->GetName(), "Miles Sound System Driver");
@@ -24,23 +45,9 @@ TEST(SdlOutput, OpensOnTheDummyDriverAndEndsSoundsOnItsOwn)
     ASSERT_TRUE(sound->Open(44100, 16, true, 16));
     EXPECT_STREQ(sound->GetDriverName(), "dummy");
 
-    std::mutex lock;
-    std::condition_variable ended;
-    bool done = false;
-    NSndChannel* channel = sound->GetChannel(-1);
-    channel->SetEndCallback([&](NSndChannel*) {
-        std::lock_guard guard(lock);
-        done = true;
-        ended.notify_one();
-    });
     NSndSample* sample = sound->LoadSample(folder.HostPath("tone.wav").c_str(), nullptr);
     ASSERT_NE(sample, nullptr);
-    channel->PlayMemory(sample);
-    {
-        std::unique_lock guard(lock);
-        ended.wait_for(guard, std::chrono::seconds(5), [&] { return done; });
-        EXPECT_TRUE(done);
-    }
+    EXPECT_TRUE(PlaysToTheEnd(*sound, sample));
     sound->ReleaseSample(sample);
     delete system; // closes the interface, then stops audio
 }
@@ -51,10 +58,7 @@ TEST(SdlOutput, OpensOnTheDummyDriverAndEndsSoundsOnItsOwn)
 TEST(SdlOutput, PauseGivesTheDeviceToAFilmAndResumeTakesItBack)
 {
     TempFolder folder;
-    folder.WriteFile("tone.wav", [] {
-        std::vector<uint8_t> bytes = SampleWave::Pcm(SampleWave::Tone(440, 50, 22050), 1, 22050);
-        return std::string(bytes.begin(), bytes.end());
-    }());
+    folder.WriteFile("tone.wav", ToneFile());
     auto* system = static_cast<NSndMilesSystem*>(NSndMilesSystem::s_classRecord.CreateObject(2));
     ASSERT_TRUE(system->Init());
     auto* sound = static_cast<NSndMilesInterface*>(system->CreateInterface(nullptr));
@@ -69,23 +73,9 @@ TEST(SdlOutput, PauseGivesTheDeviceToAFilmAndResumeTakesItBack)
     sound->Resume();
     EXPECT_STREQ(sound->GetDriverName(), "dummy");
 
-    std::mutex lock;
-    std::condition_variable ended;
-    bool done = false;
-    NSndChannel* channel = sound->GetChannel(-1);
-    channel->SetEndCallback([&](NSndChannel*) {
-        std::lock_guard guard(lock);
-        done = true;
-        ended.notify_one();
-    });
     NSndSample* sample = sound->LoadSample(folder.HostPath("tone.wav").c_str(), nullptr);
     ASSERT_NE(sample, nullptr);
-    channel->PlayMemory(sample);
-    {
-        std::unique_lock guard(lock);
-        ended.wait_for(guard, std::chrono::seconds(5), [&] { return done; });
-        EXPECT_TRUE(done);
-    }
+    EXPECT_TRUE(PlaysToTheEnd(*sound, sample));
     sound->ReleaseSample(sample);
     delete system;
 }
