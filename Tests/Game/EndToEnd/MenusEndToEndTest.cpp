@@ -66,6 +66,10 @@ void ReadPages(ProgramDriver& program, int32_t from)
             EXPECT_GT(text->GetTextBlock().GetFirstLine(), 0);
         }
         if (page.button == 8803) {
+            // The page opens on its first tab, the leftmost.
+            const auto left = [&](int32_t tab) { return FindControl(view, tab)->GetWindowRect().left; };
+            EXPECT_LT(left(8770), left(8768));
+            EXPECT_LT(left(8770), left(8769));
             // The tabs swap the tabbed text.
             for (const auto& [tab, shown] : {std::pair{8768, 8773}, {8769, 8775}, {8770, 8774}}) {
                 ASSERT_TRUE(program.ClickMenu(tab));
