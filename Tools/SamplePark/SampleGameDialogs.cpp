@@ -46,7 +46,7 @@ NSysScriptValue* Edit(NSysScriptValue& dialog, const char* type, int32_t id, int
     Entry(*edit, "Font")->SetString(kSmall);
     Entry(*edit, "MaxChars")->SetInteger(maxChars);
     Integers(*Element(*edit, "CaretElement", "CaretSolidRectangle"), "FillColor", {255, 255, 255});
-    SolidBackground(*edit, {32, 32, 96});
+    EditBackground(*edit);
     return edit;
 }
 
@@ -87,9 +87,10 @@ void BottomBar(NSysScriptValue& root)
 void ChatArea(NSysScriptValue& root)
 {
     NSysScriptValue& chat = *Dialog(root, "ChatArea", {8, 8, 408, 96}, {20, 24, 32});
-    // The lines are drawn by the chat box itself, so the edits stay hidden.
+    // The lines are drawn by the chat box itself, so the edits stay hidden;
+    // their text lines up with the entry's, inside its margin.
     for (int32_t line = 0; line < 3; ++line)
-        Edit(chat, "Edit", 4942 + line, 0, {4, 4 + 20 * line, 396, 22 + 20 * line}, 160);
+        Edit(chat, "Edit", 4942 + line, 0, {8, 4 + 20 * line, 396, 22 + 20 * line}, 160);
     Edit(chat, "Edit", 4941, kVisible, {4, 66, 396, 84}, 80);
 }
 
