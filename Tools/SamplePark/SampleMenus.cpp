@@ -83,9 +83,9 @@ void OptionsMenu(NSysScriptValue& root)
 constexpr SampleMenus::RulesPage kRules[] = {
     {"Turns", "Turns",
      "Players take turns in order; computer players play theirs on their own.|In a Standard game each turn "
-     "has a budget of points: walking is free, but opening an object, asking a suspect or taking a sign or a "
-     "manhole costs points, and the turn passes when the budget is spent.|In a Timed game the bar's clock runs instead, and the turn "
-     "passes when the time is up."},
+     "has a budget of steps: walking is free, but opening an object, asking a suspect or taking a sign or a "
+     "manhole uses steps, and the turn passes when they are spent.|In a Timed game the bar's clock runs "
+     "instead, and the turn passes when the time is up."},
     {"Clues", "Clues and snacks",
      "The park's objects hide things: open one to find what it holds. Some hold a clue about the culprit, "
      "some a snack, some a trap part.|Collect the culprit's three clues; the suspects' book shows the clues "
