@@ -77,10 +77,11 @@ void PlatSdlAudioOutput::Resume()
 {
     if (!m_released)
         return;
-    m_released = false;
-    if (OpenDevice())
+    if (OpenDevice()) {
+        m_released = false;
         return;
-    // The game goes on silent until the output is opened anew.
+    }
+    // Still given back (a film may hold the only device): the game goes on
+    // silent, and the next Resume tries again.
     PlatDebugOutput::Write("Sound: the audio device does not open again.\n");
-    m_source = nullptr;
 }

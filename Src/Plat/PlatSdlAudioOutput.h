@@ -15,7 +15,8 @@ public:
     std::string Name() const override;
     // Pause gives the device back to the host, so that a film can open its
     // own (a driver with a single device refuses a second one); Resume opens
-    // it again with the same format and source.
+    // it again with the same format and source, or stays paused when it
+    // cannot.
     void Pause() override;
     void Resume() override;
     bool PullsByItself() const override { return true; }

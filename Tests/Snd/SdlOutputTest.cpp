@@ -54,7 +54,9 @@ TEST(SdlOutput, OpensOnTheDummyDriverAndEndsSoundsOnItsOwn)
 
 // A film's sound takes the device while the game's output is paused (as
 // around every film): the dummy driver, like any with a single device,
-// refuses a second one. The game's sound plays again after the film.
+// refuses a second one. A resume while the film holds it (the window
+// activated again, say) cannot take it; the one after the film does, and
+// the game's sound plays again.
 TEST(SdlOutput, PauseGivesTheDeviceToAFilmAndResumeTakesItBack)
 {
     TempFolder folder;
@@ -69,6 +71,7 @@ TEST(SdlOutput, PauseGivesTheDeviceToAFilmAndResumeTakesItBack)
     {
         PlatMovieAudio film;
         EXPECT_EQ(film.Open(), 0);
+        sound->Resume();
     }
     sound->Resume();
     EXPECT_STREQ(sound->GetDriverName(), "dummy");
