@@ -226,13 +226,14 @@ void MapDlg(NSysScriptValue& root)
                     std::string(1, kCharacters[seat][0]));
         }
         Picture(dialog, 4253 + area, 0, {x + 100, y + 8, x + 124, y + 26}, {150, 110, 70}, "Dog");
-        Control(dialog, "Window", 4237 + area, 0, {x + 8, y + 96, x + 80, y + 118});
+        // Wide enough for the longest suspect's name.
+        Control(dialog, "Window", 4237 + area, 0, {x + 8, y + 96, x + 112, y + 118});
     }
     // Named as in the clue book, so that the map tells who stands where.
     for (int32_t suspect = 0; suspect < 6; ++suspect)
-        Picture(dialog, 4246 + suspect, 0, {0, 0, 72, 22}, {170, 170, 170}, SampleSuspectDialogs::kNames[suspect]);
+        Picture(dialog, 4246 + suspect, 0, {0, 0, 104, 22}, {170, 170, 170}, SampleSuspectDialogs::kNames[suspect]);
     // The marker of an area without a suspect, never shown.
-    Picture(dialog, 4252, 0, {0, 0, 72, 22}, {170, 170, 170}, "?");
+    Picture(dialog, 4252, 0, {0, 0, 104, 22}, {170, 170, 170}, "?");
 }
 
 } // namespace
