@@ -96,14 +96,15 @@ bool CommandLineOptions::Parse(const char* text)
         } else if (match->field != nullptr) {
             this->*match->field = match->value;
         } else {
-            // Every digit is consumed; a seed past the int32 range is clamped.
+            // The seed is a tick count, logged unsigned: every digit is
+            // consumed, and a value past the 32-bit range is clamped.
             size_t end = at;
             while (end < line.size() && IsDigit(line[end]))
                 ++end;
-            int32_t seed = 0;
+            uint32_t seed = 0;
             if (std::from_chars(line.data() + at, line.data() + end, seed).ec == std::errc::result_out_of_range)
-                seed = INT32_MAX;
-            m_seed = seed;
+                seed = UINT32_MAX;
+            m_seed = static_cast<int32_t>(seed);
             at = end;
         }
         // The separator after an option, whatever it is.

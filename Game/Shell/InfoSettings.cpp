@@ -87,7 +87,7 @@ void InfoSettings::SetInfoShown(bool on)
 void InfoSettings::ShowSeed(bool on)
 {
     if (on && m_seedItem < 0)
-        m_seedItem = AddReadout(Numbered("SEED ", CommandLineOptions::Get().GetSeed()), 282, 10, false);
+        m_seedItem = AddReadout(Numbered("SEED ", static_cast<uint32_t>(CommandLineOptions::Get().GetSeed())), 282, 10, false);
     else if (!on && m_seedItem >= 0)
         RemoveReadout(m_seedItem);
 }

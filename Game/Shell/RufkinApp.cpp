@@ -495,7 +495,8 @@ void RufkinApp::SeedNextGame(uint32_t seed)
         info.ShowSeed(false);
         info.ShowSeed(true);
     }
-    NSysLog("\n*** Random Seed = %d ***\n\n", static_cast<int>(seed));
+    // Unsigned, as the command line's seed option reads it back.
+    NSysLog("\n*** Random Seed = %u ***\n\n", static_cast<unsigned>(seed));
 }
 
 bool RufkinApp::StartGame()

@@ -8,6 +8,7 @@
 #include "SamplePark/SampleMenuParts.h"
 #include "SamplePark/SampleMenus.h"
 #include "SamplePark/SampleScript.h"
+#include "SamplePark/SampleSuspectDialogs.h"
 #include "Sys/NSysScript.h"
 
 namespace {
@@ -46,7 +47,7 @@ NSysScriptValue* Edit(NSysScriptValue& dialog, const char* type, int32_t id, int
     Entry(*edit, "Font")->SetString(kSmall);
     Entry(*edit, "MaxChars")->SetInteger(maxChars);
     Integers(*Element(*edit, "CaretElement", "CaretSolidRectangle"), "FillColor", {255, 255, 255});
-    SolidBackground(*edit, {32, 32, 96});
+    EditBackground(*edit);
     return edit;
 }
 
@@ -87,9 +88,10 @@ void BottomBar(NSysScriptValue& root)
 void ChatArea(NSysScriptValue& root)
 {
     NSysScriptValue& chat = *Dialog(root, "ChatArea", {8, 8, 408, 96}, {20, 24, 32});
-    // The lines are drawn by the chat box itself, so the edits stay hidden.
+    // The lines are drawn by the chat box itself, so the edits stay hidden;
+    // their text lines up with the entry's, inside its margin.
     for (int32_t line = 0; line < 3; ++line)
-        Edit(chat, "Edit", 4942 + line, 0, {4, 4 + 20 * line, 396, 22 + 20 * line}, 160);
+        Edit(chat, "Edit", 4942 + line, 0, {8, 4 + 20 * line, 396, 22 + 20 * line}, 160);
     Edit(chat, "Edit", 4941, kVisible, {4, 66, 396, 84}, 80);
 }
 
@@ -224,12 +226,14 @@ void MapDlg(NSysScriptValue& root)
                     std::string(1, kCharacters[seat][0]));
         }
         Picture(dialog, 4253 + area, 0, {x + 100, y + 8, x + 124, y + 26}, {150, 110, 70}, "Dog");
-        Control(dialog, "Window", 4237 + area, 0, {x + 8, y + 96, x + 80, y + 118});
+        // Wide enough for the longest suspect's name.
+        Control(dialog, "Window", 4237 + area, 0, {x + 8, y + 96, x + 112, y + 118});
     }
+    // Named as in the clue book, so that the map tells who stands where.
     for (int32_t suspect = 0; suspect < 6; ++suspect)
-        Picture(dialog, 4246 + suspect, 0, {0, 0, 72, 22}, {170, 170, 170}, "Suspect " + std::to_string(suspect + 1));
+        Picture(dialog, 4246 + suspect, 0, {0, 0, 104, 22}, {170, 170, 170}, SampleSuspectDialogs::kNames[suspect]);
     // The marker of an area without a suspect, never shown.
-    Picture(dialog, 4252, 0, {0, 0, 72, 22}, {170, 170, 170}, "?");
+    Picture(dialog, 4252, 0, {0, 0, 104, 22}, {170, 170, 170}, "?");
 }
 
 } // namespace

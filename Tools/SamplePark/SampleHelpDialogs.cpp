@@ -35,8 +35,9 @@ constexpr const char* kPages[] = {
     "The bottom bar shows your steps, your snacks and who is playing.",
     // How a turn goes: four pages.
     "Your turn! Walk around the park by clicking where you want to go.",
-    "Each step you take uses one of your steps. The bar shows how many are left.",
-    "Searching a spot, talking to a suspect or setting a trap ends your turn.",
+    "Walking is free. Searching a spot, asking a suspect or taking a sign uses steps: the bar shows how many "
+    "are left.",
+    "A nasty surprise in a search ends your turn at once, however many steps are left.",
     "When your steps are used up the next player takes over. Good luck!",
     // Around the park.
     "A sign! Click on it to go to another part of the park.",

@@ -83,9 +83,9 @@ void OptionsMenu(NSysScriptValue& root)
 constexpr SampleMenus::RulesPage kRules[] = {
     {"Turns", "Turns",
      "Players take turns in order; computer players play theirs on their own.|In a Standard game each turn "
-     "has a budget of points: walking, opening an object, asking a suspect or taking a sign costs points, and "
-     "the turn passes when the budget is spent.|In a Timed game the bar's clock runs instead, and the turn "
-     "passes when the time is up."},
+     "has a budget of steps: walking is free, but opening an object, asking a suspect or taking a sign or a "
+     "manhole uses steps, and the turn passes when they are spent.|In a Timed game the bar's clock runs "
+     "instead, and the turn passes when the time is up."},
     {"Clues", "Clues and snacks",
      "The park's objects hide things: open one to find what it holds. Some hold a clue about the culprit, "
      "some a snack, some a trap part.|Collect the culprit's three clues; the suspects' book shows the clues "
@@ -158,9 +158,10 @@ void TextViewMenu(NSysScriptValue& root)
         Label(menu, 8754 + page, 0, {60, 56, 530, 84}, kTitle, kRules[page].heading, kCentre);
     for (int32_t page = 0; page < 6; ++page)
         Label(menu, 8760 + page, 0, {60, 96, 530, 392}, kBody, kRules[page].text);
-    Button(menu, 8768, 0, 80, 56, "Art", true);
-    Button(menu, 8769, 0, 240, 56, "Sound", true);
-    Button(menu, 8770, 0, 400, 56, "Code", true);
+    // The tabbed page opens on the text of tab 8770, so that tab comes first.
+    Button(menu, 8770, 0, 80, 56, "Code", true);
+    Button(menu, 8768, 0, 240, 56, "Art", true);
+    Button(menu, 8769, 0, 400, 56, "Sound", true);
     Label(menu, 8771, 0, {60, 56, 530, 392}, kBody, kDevelopersText);
     Label(menu, 8772, 0, {60, 56, 530, 392}, kBody, kLibrariesText);
     Label(menu, 8773, 0, {60, 96, 530, 392}, kBody, kArtText);

@@ -67,9 +67,23 @@ NSysScriptValue* Background(NSysScriptValue& window, int32_t state, const char* 
     return parameters;
 }
 
-void SolidBackground(NSysScriptValue& window, std::initializer_list<int32_t> fill)
+NSysScriptValue* SolidBackground(NSysScriptValue& window, std::initializer_list<int32_t> fill)
 {
-    Integers(*Background(window, kAllStates, "GuiSolidRectangle"), "FillColor", fill);
+    NSysScriptValue* parameters = Background(window, kAllStates, "GuiSolidRectangle");
+    Integers(*parameters, "FillColor", fill);
+    return parameters;
+}
+
+void EditBackground(NSysScriptValue& edit)
+{
+    // The edit draws its text from its client origin, and the margin insets
+    // the client area (one row up and down leaves the body font room in a
+    // box 20 pixels high). The rectangle is drawn again over the client
+    // area, border and all, so a border of its own would run under the
+    // text: the border takes the fill's colour.
+    NSysScriptValue* fill = SolidBackground(edit, {32, 32, 96});
+    Integers(*fill, "FillBorderColor", {32, 32, 96});
+    Integers(*fill, "InteriorMargin", {4, 1});
 }
 
 void ForEachLeaf(const NSysScriptValue& table, const std::function<void(const NSysScriptValue&)>& visit)

@@ -28,8 +28,10 @@ NSysScriptValue* Element(NSysScriptValue& table, const char* name, const char* t
 // One state's element {state, {type, {parameters}}} of the window's
 // "BackgroundElement": the parameters table.
 NSysScriptValue* Background(NSysScriptValue& window, int32_t state, const char* type);
-// The background of every state filled with one colour.
-void SolidBackground(NSysScriptValue& window, std::initializer_list<int32_t> fill);
+// The background of every state filled with one colour: its parameters.
+NSysScriptValue* SolidBackground(NSysScriptValue& window, std::initializer_list<int32_t> fill);
+// An edit box's background: the text and the caret keep off its edges.
+void EditBackground(NSysScriptValue& edit);
 
 // Every value under table that is not a table itself, depth first: how the
 // checks read what a section holds, however deep its controls nest.

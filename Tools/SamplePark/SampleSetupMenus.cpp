@@ -255,7 +255,7 @@ void TextBox(NSysScriptValue& menu, int32_t id, int32_t style, std::initializer_
     Entry(*edit, "Font")->SetString(kBody);
     Entry(*edit, "MaxChars")->SetInteger(maxChars);
     Integers(*Element(*edit, "CaretElement", "CaretSolidRectangle"), "FillColor", {255, 255, 255});
-    SolidBackground(*edit, {32, 32, 96});
+    EditBackground(*edit);
 }
 
 void NameBox(NSysScriptValue& menu, int32_t id, int32_t x, int32_t y)

@@ -15,6 +15,9 @@ constexpr const char* kSections[] = {
     "SuspectMenu",     "GuardInfoWindow",  "MagicianInfoWindow", "FarmerInfoWindow", "GroundskeeperInfoWindow",
     "ClownInfoWindow", "BankerInfoWindow", "AskSuspectDlg",      "SuspectInfo",      "SuspectResponseDlg"};
 
+// The suspects' names on their buttons and markers, in their numbering.
+constexpr const char* kNames[] = {"Guard", "Magician", "Farmer", "Groundskeeper", "Clown", "Banker"};
+
 // Adds every section to the document's root table.
 void Add(NSysScriptValue& root);
 

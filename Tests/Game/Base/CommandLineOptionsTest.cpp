@@ -39,8 +39,11 @@ TEST(CommandLineOptions, ParseTable)
         {"-registry -registry", true, kDefaults, kTicks},
         {"-windowed -fullscreenx", true, kDefaults, kTicks},
         {"-windowed-seed5", true, "00001010001", kTicks},  // the '-' after an option is skipped too
-        {"-seed99999999999", true, kDefaults, INT32_MAX},
+        // The log prints the seed unsigned; the option reads it back.
         {"-seed2147483647", true, kDefaults, INT32_MAX},
+        {"-seed3000000000", true, kDefaults, static_cast<int32_t>(3000000000u)},
+        {"-seed4294967295", true, kDefaults, -1},
+        {"-seed99999999999", true, kDefaults, -1},  // clamped to the 32-bit range
         {"-showinfo", true, "11001010001", kTicks},
         {"-skipleadin", true, "10101010001", kTicks},
         {"-skipintro", true, "10011010001", kTicks},

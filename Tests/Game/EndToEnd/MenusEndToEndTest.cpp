@@ -66,6 +66,10 @@ void ReadPages(ProgramDriver& program, int32_t from)
             EXPECT_GT(text->GetTextBlock().GetFirstLine(), 0);
         }
         if (page.button == 8803) {
+            // The page opens on its first tab, the leftmost.
+            const auto left = [&](int32_t tab) { return FindControl(view, tab)->GetWindowRect().left; };
+            EXPECT_LT(left(8770), left(8768));
+            EXPECT_LT(left(8770), left(8769));
             // The tabs swap the tabbed text.
             for (const auto& [tab, shown] : {std::pair{8768, 8773}, {8769, 8775}, {8770, 8774}}) {
                 ASSERT_TRUE(program.ClickMenu(tab));
@@ -141,6 +145,35 @@ TEST(MenusEndToEndTest, OptionsTakeEverySwitchAndBothSlidersAndDoneWritesThemAll
     const std::string written = program.harness.park.Folder().ReadFile(PrefsFile::kFile);
     ASSERT_EQ(written.size(), 12u);
     EXPECT_EQ(written.substr(0, 4), std::string("\x00\x01\x00\x00", 4));
+}
+
+// A typed name starts inside its box, off its edge: no ink in the box's
+// first columns.
+TEST(MenusEndToEndTest, ATypedNameKeepsOffTheEdgeOfItsBox)
+{
+    ProgramDriver program;
+    program.Run([](ProgramDriver& p) {
+        ASSERT_TRUE(p.WaitForMenu(kMainMenu));
+        Go(p, 7007, 7200);
+        ASSERT_TRUE(p.ClickMenu(7210));
+        p.Type("Wilma");
+        p.Pass(1);
+        const NGuiWindow* box = FindControl(p.CurrentMenu(), 7202);
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(ProgramDriver::Visible(p.CurrentMenu(), 7202));
+        const NGfxRect rect = box->GetScreenRect();
+        const uint16_t fill = p.Pixel(rect.right - 1, rect.bottom - 1);
+        // Pixels of the box from its left to column right that are not its fill.
+        const auto ink = [&](int32_t right) {
+            int32_t count = 0;
+            for (int32_t y = rect.top; y < rect.bottom; ++y)
+                for (int32_t x = rect.left; x < right; ++x)
+                    count += p.Pixel(x, y) != fill ? 1 : 0;
+            return count;
+        };
+        EXPECT_EQ(ink(rect.left + 3), 0);
+        EXPECT_GT(ink(rect.right), 0) << "the name shows";
+    });
 }
 
 } // namespace

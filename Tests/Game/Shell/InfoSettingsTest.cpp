@@ -210,6 +210,11 @@ TEST_F(InfoSettingsTest, RefreshingTheSeedShowsTheNewSeed)
     ASSERT_NE(CommandLineOptions::Get().SetSeed(99), 0);
     info.RefreshSeedReadout();
     EXPECT_EQ(At(info.GetSeedItem()).text, "SEED 99");
+    // A tick count past the signed range, shown as the log and the command
+    // line give it.
+    ASSERT_NE(CommandLineOptions::Get().SetSeed(static_cast<int32_t>(3000000000u)), 0);
+    info.RefreshSeedReadout();
+    EXPECT_EQ(At(info.GetSeedItem()).text, "SEED 3000000000");
 }
 
 TEST_F(InfoSettingsTest, CdVolumeStepsByTen)

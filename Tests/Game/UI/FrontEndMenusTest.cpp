@@ -117,7 +117,7 @@ const PageCase kPages[] = {
     {"rules 6", 8700, 8707, {8759, 8765, 8766}, 8765},
     {"credits 1", 8800, 8801, {8767, 8771}, 8771},
     {"credits 2", 8800, 8802, {8767, 8772}, 8772},
-    {"credits 3 opens on its middle tab", 8800, 8803, {8767, 8768, 8769, 8770, 8774}, 8774},
+    {"credits 3 opens on the text of tab 8770", 8800, 8803, {8767, 8768, 8769, 8770, 8774}, 8774},
 };
 
 TEST(FrontEndMenusTest, PageButtonsShowTheirPageAndNothingElse)

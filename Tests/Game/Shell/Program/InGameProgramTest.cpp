@@ -12,6 +12,7 @@
 #include "Base/GameInstance.h"
 #include "Gui/NGuiButton.h"
 #include "Gui/NGuiEdit.h"
+#include "Gui/NGuiStaticText.h"
 #include "Gui/NGuiTextButton.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
@@ -31,6 +32,7 @@
 #include "UI/OptionsDlg.h"
 #include "UI/PrefsFile.h"
 #include "UI/SaveGameDlg.h"
+#include "UI/SuspectMenu.h"
 #include "UI/UIManager.h"
 #include "World/RufkinObject.h"
 
@@ -143,6 +145,18 @@ TEST(InGameProgramTest, TheBarsMapButtonOpensAndClosesTheMap)
             const bool expected = id == MapDlg::kFirstPlayerMarker + 4 * human ||
                                   id == MapDlg::kFirstPlayerMarker + 4 * computer + kComputerSeat;
             EXPECT_EQ(game.Shown(MapDlg::kId, id), expected) << id;
+        }
+        // A suspect's marker names the suspect as the clue book's button does.
+        NGuiWindow* map = game.ui.GetDialog(MapDlg::kId);
+        NGuiWindow* book = game.ui.GetDialog(SuspectMenu::kId);
+        ASSERT_TRUE(map && book);
+        for (int32_t suspect = 0; suspect < MapDlg::kNoSuspect; ++suspect) {
+            auto* marker = FindControlAs<NGuiStaticText>(map, MapDlg::kFirstSuspectMarker + suspect);
+            auto* button = FindControlAs<NGuiTextButton>(book, SuspectMenu::kFirstSuspectButton + suspect);
+            ASSERT_TRUE(marker && button) << suspect;
+            std::string name;
+            marker->GetTextBlock().GetLine(0, name);
+            EXPECT_EQ(name, button->GetText()) << suspect;
         }
         game.Press(&bar, BottomBar::kMapButton);
         EXPECT_EQ(game.ui.CurrentDialogId(), 0);
@@ -283,6 +297,7 @@ TEST(InGameProgramTest, SavingKeepsSixteenCharactersAndAFailedSaveKeepsTheOldTex
         auto* edit = FindControlAs<NGuiEdit>(save, SaveGameDlg::kFirstEdit);
         ASSERT_NE(edit, nullptr);
         EXPECT_TRUE(edit->IsVisible());
+        EXPECT_GT(edit->GetClientRect().left, edit->GetWindowRect().left) << "the text keeps off the box's edge";
         edit->SetText("Seventeen letters");
         game.Press(save, SaveGameDlg::kFirstEdit, SaveGameDlg::kEnterCode);
         EXPECT_EQ(game.ui.CurrentDialogId(), 0);

@@ -76,6 +76,15 @@ TEST(RufkinAppTest, StartUpLogsTheSeedAndShowsTheMainMenuWithTheCursorOn)
     EXPECT_EQ(program.terminator.Exits(), (std::vector<FakeTerminator::Exit>{{0, false}}));
 }
 
+// A player copies the seed from the log onto the command line to play the
+// same game again; a tick count past the signed range must survive that.
+TEST(RufkinAppTest, TheLoggedSeedIsTheOneTheCommandLineGave)
+{
+    ProgramHarness program("-windowed -skipintro -seed3000000000");
+    program.Run([&](ProgramHarness&) { EXPECT_EQ(SharedRandom::Get().State(), 3000000000u); });
+    EXPECT_TRUE(Logged(program.log.Text(), "\n*** Random Seed = 3000000000 ***\n\n")) << program.log.Text();
+}
+
 TEST(RufkinAppTest, WithoutSkipIntroTheLogosAndTheIntroAreQueuedWithTheCursorOff)
 {
     FakeMovieFactory films;
