@@ -9,6 +9,7 @@
 #include "AI/WorldPlayer.h"
 #include "Base/CommandLineOptions.h"
 #include "Base/Directories.h"
+#include "Base/GameCounts.h"
 #include "Base/GameInstance.h"
 #include "Gui/NGuiButton.h"
 #include "Gui/NGuiEdit.h"
@@ -150,7 +151,7 @@ TEST(InGameProgramTest, TheBarsMapButtonOpensAndClosesTheMap)
         NGuiWindow* map = game.ui.GetDialog(MapDlg::kId);
         NGuiWindow* book = game.ui.GetDialog(SuspectMenu::kId);
         ASSERT_TRUE(map && book);
-        for (int32_t suspect = 0; suspect < MapDlg::kNoSuspect; ++suspect) {
+        for (int32_t suspect = 0; suspect < kSuspects; ++suspect) {
             auto* marker = FindControlAs<NGuiStaticText>(map, MapDlg::kFirstSuspectMarker + suspect);
             auto* button = FindControlAs<NGuiTextButton>(book, SuspectMenu::kFirstSuspectButton + suspect);
             ASSERT_TRUE(marker && button) << suspect;
