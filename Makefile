@@ -3,6 +3,7 @@
 # make run    packages, optimised build, the sample park, the program on it
 # make bench  packages, optimised build, every benchmark
 # make fuzz   packages and clang, fuzz build, every fuzz target for FUZZ_SECONDS
+# make format clang-format 19 over every tracked C++ source (format-check: only report)
 
 PACKAGES := cmake ninja-build g++ libgtest-dev libsdl2-dev zlib1g-dev \
             libavformat-dev libavcodec-dev libswscale-dev libswresample-dev \
@@ -13,11 +14,18 @@ PACKAGES := cmake ninja-build g++ libgtest-dev libsdl2-dev zlib1g-dev \
 FUZZ_PACKAGES := clang-16 libclang-rt-16-dev
 FUZZ_SECONDS := 20
 
+# Only make format and format-check install this: one version, so every
+# machine lays the code out alike. Neither is part of make test.
+FORMAT_PACKAGES := clang-format-19
+CLANG_FORMAT := clang-format-19
+FORMAT_SOURCES := 'Src/*.cpp' 'Src/*.h' 'Game/*.cpp' 'Game/*.h' 'Tests/*.cpp' 'Tests/*.h' \
+                  'Tools/*.cpp' 'Tools/*.h' 'Modules/*.cpp' 'Modules/*.h'
+
 SANITIZE := -O1 -g -fsanitize=address,undefined -fno-sanitize-recover=all \
             -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
 JOBS := $(shell nproc)
 
-.PHONY: test soak run bench packages fuzz
+.PHONY: test soak run bench packages fuzz format format-check
 
 packages:
 	@missing=""; for p in $(PACKAGES); do \
@@ -82,3 +90,11 @@ fuzz: build/fuzz/build.ninja
 	    || { tail -n 60 $$run/log; exit 1; }; \
 	  grep -E "^#[0-9]+[[:space:]]+DONE" $$run/log || tail -n 2 $$run/log; \
 	done
+
+format:
+	$(MAKE) packages PACKAGES="$(FORMAT_PACKAGES)"
+	git ls-files -z -- $(FORMAT_SOURCES) | xargs -0 $(CLANG_FORMAT) -i
+
+format-check:
+	$(MAKE) packages PACKAGES="$(FORMAT_PACKAGES)"
+	git ls-files -z -- $(FORMAT_SOURCES) | xargs -0 $(CLANG_FORMAT) --dry-run -Werror

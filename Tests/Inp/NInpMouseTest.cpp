@@ -69,6 +69,7 @@ TEST_F(MouseTest, ReadBufferedTurnsRecordBatchesIntoEvents)
         std::vector<Record> records;
         std::vector<EventSeen> events;
     };
+    // clang-format off: one case a row
     const Case cases[] = {
         {"press and release without motion", false, false, 0, 0,
          {{kLeft, kDown}, {kLeft, 0}},
@@ -94,6 +95,7 @@ TEST_F(MouseTest, ReadBufferedTurnsRecordBatchesIntoEvents)
           {0x200, 0, Point(639, 50), 0, 0},
           {0x200, 0, Point(639, 0), 0, 0}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ScriptedInput local;
         local.config.buttonsSwapped = c.swapped;

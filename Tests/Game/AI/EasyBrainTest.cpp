@@ -31,6 +31,7 @@ TEST_F(EasyBrainTest, ThinkPointsTable)
         f.player.completeTrap = true;
         f.player.snacks = 4;
     };
+    // clang-format off: one case a row
     RunThinkTable<EasyBrain>(0, {
         {"snack hotspot", [](BrainFixture& f, EasyBrain&) { f.player.snackHotspot = true; }, 12,
          "Tavo clicked Suspect seeded snack.", true, kWaiting},
@@ -158,10 +159,12 @@ TEST_F(EasyBrainTest, ThinkPointsTable)
          },
          0, "Tavo is applying snacks.", false, kSpent},
     });
+    // clang-format on
 }
 
 TEST_F(EasyBrainTest, ThinkTimeTable)
 {
+    // clang-format off: one case a row
     RunThinkTable<EasyBrain>(2, {
         {"snack hotspot, silent", [](BrainFixture& f, EasyBrain&) { f.player.snackHotspot = true; }, 12,
          "Tavo is clicking seeded snack.", false, kWaiting},
@@ -199,6 +202,7 @@ TEST_F(EasyBrainTest, ThinkTimeTable)
          },
          15, "Tavo is clicking common trap component.", true, kWaiting},
     });
+    // clang-format on
 }
 
 TEST_F(EasyBrainTest, AccusationChoiceByQuestions)

@@ -29,6 +29,7 @@ TEST_F(SmartBrainTest, ThinkPointsTable)
 {
     RufkinObject* object = &m_object;
     RufkinObject* rare = &m_rare;
+    // clang-format off: one case a row
     RunThinkTable<SmartBrain>(0, {
         {"snack hotspot", [](BrainFixture& f, SmartBrain&) { f.player.snackHotspot = true; }, 12,
          "Tavo is clicking suspect spawned snack.(SMART)", true, kWaiting},
@@ -186,11 +187,13 @@ TEST_F(SmartBrainTest, ThinkPointsTable)
          },
          0, "", false, TurnEngine::stateTurnEnd},
     });
+    // clang-format on
 }
 
 TEST_F(SmartBrainTest, ThinkTimeTable)
 {
     RufkinObject* piece = &m_rare;
+    // clang-format off: one case a row
     RunThinkTable<SmartBrain>(2, {
         {"snack hotspot", [](BrainFixture& f, SmartBrain&) { f.player.snackHotspot = true; }, 12,
          "Tavo is picking suspect spawned snack (SMART).", true, kWaiting},
@@ -225,6 +228,7 @@ TEST_F(SmartBrainTest, ThinkTimeTable)
         {"no area sign, nothing here", [](BrainFixture& f, SmartBrain&) { f.SetTime(20000); }, 0,
          "Tavo is applying snacks (SMART).", false, kSpent},
     });
+    // clang-format on
 }
 
 TEST_F(SmartBrainTest, ADroppedRarePieceIsRoutedToAndForgotten)

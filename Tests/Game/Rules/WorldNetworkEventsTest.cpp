@@ -74,6 +74,7 @@ TEST_P(RefusedEvents, OneLineAndNoChange)
 const EventOrigin kFromClient = EventOrigin::Remote(1, false);
 const EventOrigin kFromHost = EventOrigin::Remote(0, true);
 
+// clang-format off: one case a row
 INSTANTIATE_TEST_SUITE_P(
     World, RefusedEvents,
     ::testing::Values(
@@ -154,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"RuleEventWithoutACurrentPlayer", true, 3, {28, 5000}, kFromClient,
                     "NET ERROR: got player_time from seat 1, which may not send it\n"}),
     [](const ::testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 // The host and the client at seat 1; seat 2 is a second client when
 // threeHumans, else a computer.
