@@ -26,7 +26,7 @@ const std::array<MapEntry, kAreas> kMap = {{
     {{5, 7, 0}, true},
 }};
 
-} // namespace
+}  // namespace
 
 AreaNeighbours::AreaNeighbours(int32_t area) : m_area(area)
 {

@@ -12,7 +12,7 @@ int64_t Abs(int64_t value) noexcept
     return value < 0 ? -value : value;
 }
 
-} // namespace
+}  // namespace
 
 void Base_AI::SetMotionState(int32_t state, bool replay)
 {

@@ -49,7 +49,10 @@ int32_t BrainPlayer::FirstSuspectWithThreeClues() const
     return kNoSuspect;
 }
 
-bool BrainPlayer::HasTwoClues(int32_t suspect) const { return ClueCount(suspect) == 2; }
+bool BrainPlayer::HasTwoClues(int32_t suspect) const
+{
+    return ClueCount(suspect) == 2;
+}
 
 int32_t BrainPlayer::PolicyClueCount() const
 {

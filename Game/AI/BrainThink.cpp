@@ -43,16 +43,31 @@ bool BrainThink::Begin()
     return true;
 }
 
-int32_t BrainThink::EngineState() const { return m_engine.State(); }
+int32_t BrainThink::EngineState() const
+{
+    return m_engine.State();
+}
 
-int32_t BrainThink::AreaSignCost() const { return m_timed ? m_engine.AreaSignTime() : m_engine.AreaSignCost(); }
-int32_t BrainThink::SuspectCost() const { return m_timed ? m_engine.SuspectTime() : m_engine.SuspectCost(); }
+int32_t BrainThink::AreaSignCost() const
+{
+    return m_timed ? m_engine.AreaSignTime() : m_engine.AreaSignCost();
+}
+int32_t BrainThink::SuspectCost() const
+{
+    return m_timed ? m_engine.SuspectTime() : m_engine.SuspectCost();
+}
 int32_t BrainThink::TrapComponentCost() const
 {
     return m_timed ? m_engine.TrapComponentTime() : m_engine.TrapComponentCost();
 }
-int32_t BrainThink::ActionCost() const { return m_timed ? m_engine.ActionTime() : m_engine.ActionCost(); }
-int32_t BrainThink::TrapCost() const { return m_timed ? m_engine.TrapTime() : m_engine.TrapCost(); }
+int32_t BrainThink::ActionCost() const
+{
+    return m_timed ? m_engine.ActionTime() : m_engine.ActionCost();
+}
+int32_t BrainThink::TrapCost() const
+{
+    return m_timed ? m_engine.TrapTime() : m_engine.TrapCost();
+}
 int32_t BrainThink::RedHerringCost() const
 {
     return m_timed ? m_engine.RedHerringTime() : m_engine.RedHerringCost();
@@ -109,7 +124,10 @@ bool BrainThink::DroppedRarePieceStep(bool anyArea, const char* pickLine)
     return ended;
 }
 
-void BrainThink::EndTurn() { m_engine.SetState(TurnState::stateBudgetSpent); }
+void BrainThink::EndTurn()
+{
+    m_engine.SetState(TurnState::stateBudgetSpent);
+}
 
 bool BrainThink::ApplySnacks(const char* line)
 {

@@ -8,14 +8,15 @@
 namespace {
 
 constexpr std::array<const char*, kAreas> kAreaNames = {
-    "FunHouse", "MidWay", "LogFlume", "FerrisWheel", "BumperCars", "PirateShip", "RollerCoaster", "MerryGoRound", "MiniWorld",
+    "FunHouse",   "MidWay",        "LogFlume",     "FerrisWheel", "BumperCars",
+    "PirateShip", "RollerCoaster", "MerryGoRound", "MiniWorld",
 };
 
 // The ratio of the direction sectors' edges.
 constexpr int64_t kSectorSmall = 541;
 constexpr int64_t kSectorLarge = 1306;
 
-} // namespace
+}  // namespace
 
 const char* CharacterGame::AreaName(int32_t area) noexcept
 {

@@ -5,10 +5,10 @@
 #include "AI/BrainPlayer.h"
 #include "AI/PieceFile.h"
 #include "AI/Player_AI.h"
-#include "Plat/PlatByteReader.h"
-#include "Plat/PlatByteWriter.h"
 #include "AI/SharedRandom.h"
 #include "AI/TurnState.h"
+#include "Plat/PlatByteReader.h"
+#include "Plat/PlatByteWriter.h"
 #include "World/RufkinObject.h"
 
 namespace {
@@ -16,15 +16,27 @@ namespace {
 constexpr auto kSound = BrainThink::withSound;
 constexpr auto kSilent = BrainThink::silent;
 
-bool IsSeat(int32_t seat) noexcept { return seat >= 0 && seat < kSeats; }
+bool IsSeat(int32_t seat) noexcept
+{
+    return seat >= 0 && seat < kSeats;
+}
 
 }  // namespace
 
-void EasyBrain::SetPlayer(Player_AI* player) { m_player = player; }
+void EasyBrain::SetPlayer(Player_AI* player)
+{
+    m_player = player;
+}
 
-bool EasyBrain::SnackPolicy() { return m_player && BrainThink::SnackPolicy(*m_player); }
+bool EasyBrain::SnackPolicy()
+{
+    return m_player && BrainThink::SnackPolicy(*m_player);
+}
 
-bool EasyBrain::WantsFunWheel() { return m_player && m_player->Snacks() > 2; }
+bool EasyBrain::WantsFunWheel()
+{
+    return m_player && m_player->Snacks() > 2;
+}
 
 bool EasyBrain::SpendsSnackOnChaos()
 {
@@ -111,9 +123,15 @@ void EasyBrain::MarkRedHerringTaken(int32_t id)
         m_counters.taken[static_cast<size_t>(id)] = 1;
 }
 
-void EasyBrain::ThinkPoints() { Think(false); }
+void EasyBrain::ThinkPoints()
+{
+    Think(false);
+}
 
-void EasyBrain::ThinkTime() { Think(true); }
+void EasyBrain::ThinkTime()
+{
+    Think(true);
+}
 
 void EasyBrain::Think(bool timed)
 {
@@ -325,8 +343,8 @@ bool EasyBrain::SuspectStep(BrainThink& think)
     if (think.Budget() < think.SuspectCost())
         return false;
     if (second < 80 && SnackPolicy())
-        return think.Push(17, sound,
-                          timed ? "***** %s is asking suspect for clue.\n" : "***** %s is asking suspect for a clue.\n");
+        return think.Push(
+            17, sound, timed ? "***** %s is asking suspect for clue.\n" : "***** %s is asking suspect for a clue.\n");
     return think.Push(18, sound,
                       timed ? "***** %s is asking suspect for snack.\n" : "***** %s is asking suspect for a snack.\n");
 }

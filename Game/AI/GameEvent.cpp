@@ -39,7 +39,7 @@ constexpr std::array<const char*, kNamedTypes> kNames = [] {
     return names;
 }();
 
-} // namespace
+}  // namespace
 
 const char* GameEvent::Name(int32_t type) noexcept
 {

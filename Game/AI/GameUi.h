@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "Plat/PlatRect.h"
 #include "AI/SharedRandom.h"
+#include "Plat/PlatRect.h"
 
 class TurnDisplay;
 

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "Base/GameCounts.h"
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
-#include "Base/GameCounts.h"
 
 // An interactive object of an area where a suspect's answer seeded something
 // for a player: the object's index and the area.

@@ -21,7 +21,7 @@ const IsoFrames* ShownAnimation(const RufkinObject& object)
     return animation;
 }
 
-} // namespace
+}  // namespace
 
 void LastFrameWatch::OnFrameChanged(const RufkinObject& object) noexcept
 {

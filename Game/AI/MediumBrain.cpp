@@ -5,12 +5,15 @@
 #include "AI/BrainPlayer.h"
 #include "AI/PieceFile.h"
 #include "AI/Player_AI.h"
+#include "AI/SharedRandom.h"
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
-#include "AI/SharedRandom.h"
 #include "Sys/NSysLog.h"
 
-bool MediumBrain::ChoosesEasy() { return m_player->Random().DrawTen() < 5; }
+bool MediumBrain::ChoosesEasy()
+{
+    return m_player->Random().DrawTen() < 5;
+}
 
 bool MediumBrain::WantsFunWheel()
 {
@@ -40,9 +43,15 @@ int32_t MediumBrain::ChaosTarget()
     return ChoosesEasy() ? m_easy.ChaosTarget() : m_smart.ChaosTarget();
 }
 
-void MediumBrain::ThinkPoints() { Think(false); }
+void MediumBrain::ThinkPoints()
+{
+    Think(false);
+}
 
-void MediumBrain::ThinkTime() { Think(true); }
+void MediumBrain::ThinkTime()
+{
+    Think(true);
+}
 
 void MediumBrain::Think(bool timed)
 {
@@ -58,7 +67,10 @@ void MediumBrain::Think(bool timed)
     }
 }
 
-void MediumBrain::SetPlayer(Player_AI* player) { SetBrainPlayer(player); }
+void MediumBrain::SetPlayer(Player_AI* player)
+{
+    SetBrainPlayer(player);
+}
 
 void MediumBrain::SetBrainPlayer(BrainPlayer* player)
 {

@@ -25,7 +25,15 @@ struct Direction {
 };
 // The walking directions 1-8 by their signs; 0 moves nowhere.
 constexpr std::array<Direction, 9> kDirections{{
-    {0, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0},
+    {0, 0},
+    {-1, -1},
+    {0, -1},
+    {1, -1},
+    {1, 0},
+    {1, 1},
+    {0, 1},
+    {-1, 1},
+    {-1, 0},
 }};
 
 int32_t Sign(int64_t value) noexcept
@@ -60,7 +68,7 @@ bool HasReached(int32_t facing, int64_t nx, int64_t ny, int64_t px, int64_t py) 
     return xReached && yReached;
 }
 
-} // namespace
+}  // namespace
 
 Mobile_AI::Mobile_AI() : m_areaRoute(std::make_unique<AreaRoute>())
 {
@@ -127,7 +135,7 @@ void Mobile_AI::StepVelocity(int32_t facing, float speed, int32_t elapsedMs, int
     const double whole = std::floor(total);
     m_stepRemainder = total - whole;
     int64_t s = whole < double(std::numeric_limits<int32_t>::max()) ? static_cast<int64_t>(whole)
-                                                                      : std::numeric_limits<int32_t>::max();
+                                                                    : std::numeric_limits<int32_t>::max();
     if (GameInstance::Get().GetGameMode() != GameInstance::modeNetwork)
         s = std::min<int64_t>(s, kMaxStep);
     dx = static_cast<int32_t>(kDirections[size_t(facing)].x * s);

@@ -14,8 +14,8 @@ public:
     [[nodiscard]] static bool Read(NSysFile& file, uint32_t size, std::vector<uint8_t>& bytes);
     // A 32-bit count, then count records of recordSize bytes; false when the
     // count lies outside 0..most or the records are short.
-    [[nodiscard]] static bool ReadCounted(NSysFile& file, int32_t most, uint32_t recordSize, std::vector<uint8_t>& records,
-                            int32_t& count);
+    [[nodiscard]] static bool ReadCounted(NSysFile& file, int32_t most, uint32_t recordSize,
+                                          std::vector<uint8_t>& records, int32_t& count);
     // Everything written so far; false when the file fails or writes short.
     [[nodiscard]] static bool Write(NSysFile& file, const PlatByteWriter& out);
 };

@@ -6,11 +6,11 @@
 #include "AI/GameApp.h"
 #include "AI/GameEvent.h"
 #include "AI/GameUi.h"
+#include "AI/PlayerGameView.h"
+#include "AI/SeededSpot.h"
+#include "AI/SeedingView.h"
 #include "AI/TurnDisplay.h"
 #include "AI/TurnState.h"
-#include "AI/PlayerGameView.h"
-#include "AI/SeedingView.h"
-#include "AI/SeededSpot.h"
 #include "AI/WorldChase.h"
 #include "AI/WorldSuspect.h"
 #include "AI/WorldVillain.h"
@@ -42,7 +42,7 @@ bool IsSeat(int32_t seat) noexcept
     return seat >= 0 && seat < kSeats;
 }
 
-} // namespace
+}  // namespace
 
 const char* Player_AI::SlotName(int32_t slot) noexcept
 {
@@ -254,7 +254,7 @@ int32_t TrapPiecesHeld(const std::array<Player_AI::TrapSlot, Player_AI::kTrapSlo
     }));
 }
 
-} // namespace
+}  // namespace
 
 bool Player_AI::HasTrapSetHere() const
 {
@@ -330,8 +330,7 @@ void Player_AI::RecordSuspectAnswer(int32_t distance)
 
 int32_t Player_AI::Belief(int32_t suspect) const
 {
-    return m_memory && IsSuspectId(suspect) ? m_memory->belief[static_cast<size_t>(suspect)]
-                                            : SuspectMemory::unknown;
+    return m_memory && IsSuspectId(suspect) ? m_memory->belief[static_cast<size_t>(suspect)] : SuspectMemory::unknown;
 }
 
 bool Player_AI::BelievesCulprit() const

@@ -1,9 +1,9 @@
 #include "AI/AIActionQueue.h"
-#include "AI/Player_AI.h"
 #include "AI/GameSound.h"
-#include "AI/SharedRandom.h"
 #include "AI/PlayerGameView.h"
+#include "AI/Player_AI.h"
 #include "AI/SeedingView.h"
+#include "AI/SharedRandom.h"
 #include "Base/GameInstance.h"
 #include "World/ApproxDistance.h"
 
@@ -11,7 +11,10 @@
 
 namespace {
 
-bool IsSuspectId(int32_t suspect) noexcept { return suspect >= 0 && suspect < kSuspects; }
+bool IsSuspectId(int32_t suspect) noexcept
+{
+    return suspect >= 0 && suspect < kSuspects;
+}
 
 bool HasEntryIn(const NSysArray<HotspotPair>& list, int32_t area)
 {
@@ -38,11 +41,20 @@ int32_t Player_AI::ClueCount(int32_t suspect) const
     return IsSuspectId(suspect) ? m_clues[static_cast<size_t>(suspect)].count : 0;
 }
 
-int32_t Player_AI::DroppedRarePieceArea() const { return m_droppedRare.id >= 0 ? m_droppedRare.area : kNoArea; }
+int32_t Player_AI::DroppedRarePieceArea() const
+{
+    return m_droppedRare.id >= 0 ? m_droppedRare.area : kNoArea;
+}
 
-bool Player_AI::HasSnackHotspotHere() const { return HasEntryIn(m_ss_hotspot_list, PlayerArea()); }
+bool Player_AI::HasSnackHotspotHere() const
+{
+    return HasEntryIn(m_ss_hotspot_list, PlayerArea());
+}
 
-bool Player_AI::HasClueHotspotHere() const { return HasEntryIn(m_clue_hotspot_list, PlayerArea()); }
+bool Player_AI::HasClueHotspotHere() const
+{
+    return HasEntryIn(m_clue_hotspot_list, PlayerArea());
+}
 
 bool Player_AI::AnySeededObjectHere() const
 {
@@ -135,7 +147,10 @@ SharedRandom& Player_AI::Random()
     return world ? world->Random() : SharedRandom::Get();
 }
 
-bool Player_AI::PushGoal(int32_t code) { return m_queue && m_queue->Push(code); }
+bool Player_AI::PushGoal(int32_t code)
+{
+    return m_queue && m_queue->Push(code);
+}
 
 void Player_AI::PlayGoalSample()
 {

@@ -1,14 +1,14 @@
 #include <cstdlib>
 
-#include "AI/ChaseCircuit.h"
 #include "AI/CharacterWorld.h"
-#include "AI/Player_AI.h"
+#include "AI/ChaseCircuit.h"
 #include "AI/GameEvent.h"
 #include "AI/GameSettings.h"
 #include "AI/GameUi.h"
-#include "AI/TurnState.h"
 #include "AI/PlayerGameView.h"
+#include "AI/Player_AI.h"
 #include "AI/SeedingView.h"
+#include "AI/TurnState.h"
 #include "AI/WorldChase.h"
 #include "AI/WorldDog.h"
 #include "AI/WorldVillain.h"
@@ -102,8 +102,7 @@ bool Player_AI::ShowProximityHint()
 {
     PlayerGameView* world = Controller();
     const TurnState* engine = world ? world->Engine() : nullptr;
-    if (!world || m_brain || !engine || engine->State() != TurnState::stateWaiting ||
-        !world->Settings().HelpHints())
+    if (!world || m_brain || !engine || engine->State() != TurnState::stateWaiting || !world->Settings().HelpHints())
         return false;
     const auto near = [this](const RufkinObject* object, int64_t limit) {
         return object && ApproxDistance(GetX(), GetY(), object->GetX(), object->GetY()) < limit;
@@ -199,8 +198,8 @@ void Player_AI::StartGetaway(PlayerGameView& world)
     if (outX != exitX || outY != exitY)
         NSysLog("Couldn't find path all the way to exit tile in chase sequence -- adjusting\n");
     SetMotionState(motionRun, false);
-    m_getawayPoint = {(outX + grid->GetOriginX()) * WalkGrid::kTileSize, (outY + grid->GetOriginY()) * WalkGrid::kTileSize,
-                      0};
+    m_getawayPoint = {(outX + grid->GetOriginX()) * WalkGrid::kTileSize,
+                      (outY + grid->GetOriginY()) * WalkGrid::kTileSize, 0};
     if (world.DogOwner() != world.GetCurrentPlayerIndex())
         return;
     WorldDog* dog = world.Dog();

@@ -2,13 +2,13 @@
 #include <array>
 #include <cstddef>
 
-#include "AI/EasyBrain.h"
-#include "AI/MediumBrain.h"
-#include "AI/Player_AI.h"
 #include "AI/AreaNeighbours.h"
+#include "AI/EasyBrain.h"
 #include "AI/GameSound.h"
 #include "AI/GameUi.h"
+#include "AI/MediumBrain.h"
 #include "AI/PlayerGameView.h"
+#include "AI/Player_AI.h"
 #include "AI/SeedingView.h"
 #include "Sys/NSysLog.h"
 #include "World/ApproxDistance.h"

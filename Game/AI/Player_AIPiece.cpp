@@ -51,7 +51,7 @@ bool Refuse(const char* line)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 struct Player_AI::State {
     std::array<ClueRecord, kSuspects> clues{};

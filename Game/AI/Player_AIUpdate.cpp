@@ -1,11 +1,11 @@
 #include "AI/AIActionQueue.h"
-#include "AI/Player_AI.h"
 #include "AI/GameEvent.h"
 #include "AI/GameUi.h"
-#include "AI/QueuedAction.h"
-#include "AI/TurnState.h"
 #include "AI/PlayerGameView.h"
+#include "AI/Player_AI.h"
+#include "AI/QueuedAction.h"
 #include "AI/SeedingView.h"
+#include "AI/TurnState.h"
 #include "Base/GameInstance.h"
 
 // The frame's update of a player: the chase goals of every player, the
@@ -160,8 +160,8 @@ bool Player_AI::DialogStep(PlayerGameView& world, TurnState& engine)
 void Player_AI::BudgetStep(PlayerGameView& world, TurnState& engine, bool current)
 {
     // The host carries out every seat's goals; a client only its own brain's.
-    const bool here = !world.IsNetworkGame() || world.IsHost() ||
-                      (m_brain && world.DecidesFor(world.GetCurrentPlayerIndex()));
+    const bool here =
+        !world.IsNetworkGame() || world.IsHost() || (m_brain && world.DecidesFor(world.GetCurrentPlayerIndex()));
     if (IsTimedVariant(world.Setup().GetVariant())) {
         // The clock runs once a frame, in the current player's update only.
         if (current)

@@ -1,12 +1,12 @@
 #include <array>
 
-#include "AI/Player_AI.h"
-#include "AI/Suspect_AI.h"
 #include "AI/GameEvent.h"
-#include "AI/QueuedAction.h"
 #include "AI/PlayerGameView.h"
-#include "AI/SeedingView.h"
+#include "AI/Player_AI.h"
+#include "AI/QueuedAction.h"
 #include "AI/SeededSpot.h"
+#include "AI/SeedingView.h"
+#include "AI/Suspect_AI.h"
 #include "Base/GameInstance.h"
 #include "Sys/NSysGetTime.h"
 #include "Sys/NSysLog.h"
@@ -39,8 +39,19 @@ struct VoiceKind {
     bool masked;
 };
 constexpr std::array<VoiceKind, 13> kVoices{{
-    {0, 3, false}, {3, 3, false}, {6, 3, false}, {9, 3, false}, {12, 3, false}, {15, 0, false}, {16, 5, false},
-    {21, 3, true}, {25, 3, false}, {28, 3, false}, {31, 0, false}, {32, 1, true}, {34, 1, true},
+    {0, 3, false},
+    {3, 3, false},
+    {6, 3, false},
+    {9, 3, false},
+    {12, 3, false},
+    {15, 0, false},
+    {16, 5, false},
+    {21, 3, true},
+    {25, 3, false},
+    {28, 3, false},
+    {31, 0, false},
+    {32, 1, true},
+    {34, 1, true},
 }};
 constexpr int32_t kVoicesPerSlot = 36;
 constexpr int32_t kFirstVoice = 3;
@@ -57,7 +68,7 @@ GamePoint3 ScreenOffsetPoint(const RufkinObject& manhole, const Offset& offset)
             manhole.GetZ()};
 }
 
-} // namespace
+}  // namespace
 
 bool Player_AI::IsWalking() const noexcept
 {
@@ -215,10 +226,10 @@ int32_t Player_AI::CollectHotspot(NSysArray<HotspotPair>& list)
         const HotspotPair entry = list[i];
         if (entry.area != area)
             continue;
-        RufkinObject* object = entry.index >= 0 && entry.index < HotspotPair::kSpots &&
-                                       static_cast<size_t>(entry.index) < objects.size()
-                                   ? objects[static_cast<size_t>(entry.index)]
-                                   : nullptr;
+        RufkinObject* object =
+            entry.index >= 0 && entry.index < HotspotPair::kSpots && static_cast<size_t>(entry.index) < objects.size()
+                ? objects[static_cast<size_t>(entry.index)]
+                : nullptr;
         if (!object)
             continue;
         // The flag holds the turn phases until the walk ends: it is set only
@@ -275,8 +286,7 @@ void Player_AI::AskSuspectStep(int32_t /*step*/)
     const int32_t kind = world->Setup().GetPlayerKind(seat);
     if (kind == GameInstance::kindHuman || kind == GameInstance::kindNone)
         return;
-    auto* suspect =
-        dynamic_cast<Suspect_AI*>(world->Suspect(world->Seeding().AreaSuspect(world->GetCurrentArea())));
+    auto* suspect = dynamic_cast<Suspect_AI*>(world->Suspect(world->Seeding().AreaSuspect(world->GetCurrentArea())));
     if (!suspect || (m_goal != kGoalAskForClue && m_goal != kGoalAskForSnack))
         return;
     const TurnBudget* current = world->PlayerAt(seat);

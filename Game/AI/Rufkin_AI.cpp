@@ -19,8 +19,14 @@ namespace {
 constexpr int32_t kStopBase = 138;
 constexpr int32_t kStartBase = 146;
 
-bool IsWalkOrRunAnimation(int32_t id) noexcept { return id >= 49 && id <= 64; }
-bool IsIdleAnimation(int32_t id) noexcept { return (id >= 1 && id <= 8) || id == RufkinObject::kNoAnimationId; }
+bool IsWalkOrRunAnimation(int32_t id) noexcept
+{
+    return id >= 49 && id <= 64;
+}
+bool IsIdleAnimation(int32_t id) noexcept
+{
+    return (id >= 1 && id <= 8) || id == RufkinObject::kNoAnimationId;
+}
 
 struct Voice {
     int32_t base;
@@ -30,8 +36,19 @@ struct Voice {
 // traps, idle, start of turn, trap, not a trap piece, no more snacks, into
 // and out of the manhole.
 constexpr std::array<Voice, 13> kVoices{{
-    {147, 3}, {150, 3}, {153, 3}, {156, 3}, {159, 3}, {162, 1}, {163, 5},
-    {168, 1}, {168, 3}, {171, 3}, {174, 1}, {175, 2}, {177, 2},
+    {147, 3},
+    {150, 3},
+    {153, 3},
+    {156, 3},
+    {159, 3},
+    {162, 1},
+    {163, 5},
+    {168, 1},
+    {168, 3},
+    {171, 3},
+    {174, 1},
+    {175, 2},
+    {177, 2},
 }};
 constexpr Voice kOtherVoice{147, 1};
 
@@ -40,7 +57,7 @@ int64_t Abs(int64_t value) noexcept
     return value < 0 ? -value : value;
 }
 
-} // namespace
+}  // namespace
 
 Rufkin_AI::Rufkin_AI()
 {
@@ -127,8 +144,7 @@ void Rufkin_AI::FollowOwner(CharacterWorld& world)
     SetMotionState(motionWalk, false);
     // Stored as used: what a saved game holds does not depend on whether the
     // dog has looked at it since the draw.
-    world.Memory().dogFollowDistance =
-        std::max(world.Memory().DrawForDog() % kFollowDistanceDraws, kMinFollowDistance);
+    world.Memory().dogFollowDistance = std::max(world.Memory().DrawForDog() % kFollowDistanceDraws, kMinFollowDistance);
 }
 
 void Rufkin_AI::SetFollowTarget(RufkinObject* target)
@@ -269,8 +285,8 @@ void Rufkin_AI::ManholeExitPoint(GamePoint3& point)
 
 int32_t Rufkin_AI::VoiceSample(int32_t kind)
 {
-    const Voice voice = kind >= 0 && kind < static_cast<int32_t>(kVoices.size()) ? kVoices[static_cast<size_t>(kind)]
-                                                                                  : kOtherVoice;
+    const Voice voice =
+        kind >= 0 && kind < static_cast<int32_t>(kVoices.size()) ? kVoices[static_cast<size_t>(kind)] : kOtherVoice;
     // Every call draws, a single line too, so the sequence does not depend
     // on the kinds asked for.
     return voice.base + NSysRand() % voice.lines;

@@ -6,10 +6,10 @@
 #include "AI/BrainThink.h"
 #include "AI/PieceFile.h"
 #include "AI/Player_AI.h"
-#include "Plat/PlatByteReader.h"
-#include "Plat/PlatByteWriter.h"
 #include "AI/SharedRandom.h"
 #include "AI/TurnState.h"
+#include "Plat/PlatByteReader.h"
+#include "Plat/PlatByteWriter.h"
 #include "Sys/NSysLog.h"
 
 namespace {
@@ -27,11 +27,20 @@ int32_t FirstBelievedCulprit(const BrainPlayer& player, int32_t leastClues)
 
 }  // namespace
 
-void SmartBrain::SetPlayer(Player_AI* player) { m_player = player; }
+void SmartBrain::SetPlayer(Player_AI* player)
+{
+    m_player = player;
+}
 
-bool SmartBrain::SnackPolicy() { return m_player && BrainThink::SnackPolicy(*m_player); }
+bool SmartBrain::SnackPolicy()
+{
+    return m_player && BrainThink::SnackPolicy(*m_player);
+}
 
-bool SmartBrain::WantsFunWheel() { return SnackPolicy(); }
+bool SmartBrain::WantsFunWheel()
+{
+    return SnackPolicy();
+}
 
 bool SmartBrain::SpendsSnackOnChaos()
 {
@@ -54,9 +63,15 @@ int32_t SmartBrain::ChaosTarget()
     return seat != m_player->Slot() && m_player->SeatHoldsPlayer(seat) ? seat : kNoTarget;
 }
 
-void SmartBrain::ThinkPoints() { Think(false); }
+void SmartBrain::ThinkPoints()
+{
+    Think(false);
+}
 
-void SmartBrain::ThinkTime() { Think(true); }
+void SmartBrain::ThinkTime()
+{
+    Think(true);
+}
 
 void SmartBrain::Think(bool timed)
 {
@@ -71,8 +86,9 @@ void SmartBrain::Think(bool timed)
         think.EndTurn();
     HotspotSteps(think) ||
         think.DroppedRarePieceStep(false, timed ? "***** %s clicked closest hotspot.\n"
-                                                : "***** %s clicked closest hostspot.\n") || TrapPieceSteps(think) || ThreeCluesStep(think) ||
-        KnownCulpritStep(think) || SuspectStep(think) || LastSteps(think);
+                                                : "***** %s clicked closest hostspot.\n") ||
+        TrapPieceSteps(think) || ThreeCluesStep(think) || KnownCulpritStep(think) || SuspectStep(think) ||
+        LastSteps(think);
 }
 
 bool SmartBrain::HotspotSteps(BrainThink& think)
@@ -96,10 +112,9 @@ bool SmartBrain::TrapPieceSteps(BrainThink& think)
     const bool timed = think.Timed();
     if (think.Budget() < think.TrapComponentCost())
         return false;
-    if (!m_player->HasRarePiece() &&
-        think.PickAndPush(m_player->RarePieceInArea(), 14,
-                          timed ? "***** %s is picking rare trap component (SMART).\n"
-                                : "***** %s picking up rare trap component (SMART).\n"))
+    if (!m_player->HasRarePiece() && think.PickAndPush(m_player->RarePieceInArea(), 14,
+                                                       timed ? "***** %s is picking rare trap component (SMART).\n"
+                                                             : "***** %s picking up rare trap component (SMART).\n"))
         return true;
     // Timed turns look for common pieces only once the rare one is held.
     const bool commons = !m_player->HasCommonPieces() && (!timed || m_player->HasRarePiece());
@@ -201,19 +216,17 @@ bool SmartBrain::SuspectStep(BrainThink& think)
     if (SnackPolicy()) {
         if (budget >= think.SuspectCost())
             return think.Push(17, kSound, "***** %s is asking suspect for clue (SMART).\n");
-        return budget >= think.ActionCost() &&
-               think.Push(13, kSound,
-                          timed ? "***** %s is picking suspect spawned clue (SMART).\n"
-                                : "***** %s is picking suspect seeded clue (SMART).\n");
+        return budget >= think.ActionCost() && think.Push(13, kSound,
+                                                          timed ? "***** %s is picking suspect spawned clue (SMART).\n"
+                                                                : "***** %s is picking suspect seeded clue (SMART).\n");
     }
     if (budget >= think.SuspectCost())
         return think.Push(18, kSound,
                           timed ? "***** %s is asking suspect for snack (SMART).\n"
                                 : "***** %s is asking suspect for a snack (SMART).\n");
-    return budget >= think.ActionCost() &&
-           think.Push(12, kSound,
-                      timed ? "***** %s is picking suspect spawned snack (SMART).\n"
-                            : "***** %s is picking hotspot with snack (SMART).\n");
+    return budget >= think.ActionCost() && think.Push(12, kSound,
+                                                      timed ? "***** %s is picking suspect spawned snack (SMART).\n"
+                                                            : "***** %s is picking hotspot with snack (SMART).\n");
 }
 
 bool SmartBrain::LastSteps(BrainThink& think)
@@ -250,7 +263,10 @@ bool SmartBrain::Load(NSysFile& file)
     return true;
 }
 
-void SmartBrain::WritePiece(PlatByteWriter& out) const { out.U8(m_accused); }
+void SmartBrain::WritePiece(PlatByteWriter& out) const
+{
+    out.U8(m_accused);
+}
 
 bool SmartBrain::ReadPiece(PlatByteReader& in, uint8_t& accused)
 {

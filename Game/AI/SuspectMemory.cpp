@@ -8,7 +8,7 @@ namespace {
 // Answers of one suspect after which the counting starts again.
 constexpr int32_t kMostAnswers = 10;
 
-} // namespace
+}  // namespace
 
 void SuspectMemory::Restart(int32_t suspect)
 {

@@ -4,17 +4,17 @@
 #include <utility>
 #include <vector>
 
-#include "AI/PieceFile.h"
-#include "AI/Player_AI.h"
-#include "Plat/PlatByteReader.h"
-#include "Plat/PlatByteWriter.h"
 #include "AI/GameEvent.h"
 #include "AI/GameSound.h"
+#include "AI/PieceFile.h"
+#include "AI/PlayerGameView.h"
+#include "AI/Player_AI.h"
 #include "AI/QueuedAction.h"
 #include "AI/SharedRandom.h"
 #include "AI/TurnState.h"
-#include "AI/PlayerGameView.h"
 #include "Base/CommandLineOptions.h"
+#include "Plat/PlatByteReader.h"
+#include "Plat/PlatByteWriter.h"
 #include "Sys/NSysGetTime.h"
 #include "Sys/NSysLog.h"
 #include "Sys/NSysRand.h"
@@ -40,7 +40,7 @@ constexpr Distance kTwo{2, "Two Areas Away\n"};
 // The snack answers and one clue answer say it so.
 constexpr Distance kTwoArea{2, "Two Area Away\n"};
 
-} // namespace
+}  // namespace
 
 CharacterGame* Suspect_AI::Controller() const
 {
@@ -250,10 +250,10 @@ void Suspect_AI::Update()
                 SetMotionState(motionIdle, true);
                 m_waiting = 1;
             } else if (m_waiting) {
-                const GamePoint3 point = m_goToPoint >= 0 && static_cast<size_t>(m_goToPoint) <
-                                                                     world->GoToPoints().size()
-                                                ? world->GoToPoints()[static_cast<size_t>(m_goToPoint)]
-                                                : GamePoint3{GetX(), GetY(), GetZ()};
+                const GamePoint3 point =
+                    m_goToPoint >= 0 && static_cast<size_t>(m_goToPoint) < world->GoToPoints().size()
+                        ? world->GoToPoints()[static_cast<size_t>(m_goToPoint)]
+                        : GamePoint3{GetX(), GetY(), GetZ()};
                 const bool network = world->IsNetworkGame();
                 if (Mobile_AI::WalkTo({point.x, point.y, point.z}, nullptr, nullptr, false)) {
                     if (network && world->IsHost())

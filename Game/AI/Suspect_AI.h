@@ -103,7 +103,8 @@ private:
     // The piece, with the kind first for the saved game.
     [[nodiscard]] bool WritePiece(NSysFile& file, bool withKind) const;
     // Reads and checks a piece into kind and decks without applying it.
-    [[nodiscard]] bool ParsePiece(NSysFile& file, bool withKind, int32_t& kind, std::array<std::vector<int32_t>, 2>& decks) const;
+    [[nodiscard]] bool ParsePiece(NSysFile& file, bool withKind, int32_t& kind,
+                                  std::array<std::vector<int32_t>, 2>& decks) const;
     [[nodiscard]] bool ReadPiece(NSysFile& file, bool withKind);
 
     int32_t m_kind = noKind;

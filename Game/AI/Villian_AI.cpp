@@ -15,17 +15,24 @@ namespace {
 using Offset = BesideTiles::Offset;
 // Where the phantom shows up around an object's tile, in order of preference.
 constexpr std::array<Offset, 8> kAroundObject{{
-    {1, 1}, {-1, 1}, {1, -1}, {0, -1}, {-1, 0}, {1, 0}, {0, 1}, {-1, -1},
+    {1, 1},
+    {-1, 1},
+    {1, -1},
+    {0, -1},
+    {-1, 0},
+    {1, 0},
+    {0, 1},
+    {-1, -1},
 }};
 // The phantom's performance once it stands beside the object.
-constexpr std::array<int32_t, 4> kPhantomActions{
-    Villian_AI::actionAppear, Villian_AI::actionStand, Villian_AI::actionStand, Villian_AI::actionVanish};
+constexpr std::array<int32_t, 4> kPhantomActions{Villian_AI::actionAppear, Villian_AI::actionStand,
+                                                 Villian_AI::actionStand, Villian_AI::actionVanish};
 
 constexpr int32_t kMotionAppear = 4;
 constexpr int32_t kMotionVanish = 5;
 constexpr int32_t kMotionCatch = 6;
 
-} // namespace
+}  // namespace
 
 int32_t Villian_AI::ActionMotion(int32_t action) noexcept
 {

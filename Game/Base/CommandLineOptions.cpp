@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "Base/Singleton.h"
 #include "Plat/PlatCaseFold.h"
 #include "Plat/PlatClock.h"
-#include "Base/Singleton.h"
 #include "Sys/NSysLog.h"
 
 namespace {
@@ -53,7 +53,7 @@ bool CommandLineOptions::Parse(const char* text)
     // The order decides between names that share a prefix.
     struct Option {
         std::string_view name;
-        uint8_t CommandLineOptions::*field;
+        uint8_t CommandLineOptions::* field;
         uint8_t value;
     };
     const Option options[] = {

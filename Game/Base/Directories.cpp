@@ -1,9 +1,9 @@
 #include "Base/Directories.h"
 
-#include "Plat/PlatDriveTable.h"
 #include "Base/CommandLineOptions.h"
 #include "Base/RegistryReader.h"
 #include "Base/Singleton.h"
+#include "Plat/PlatDriveTable.h"
 #include "Sys/NSysFatalExit.h"
 #include "Sys/NSysLog.h"
 

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
+#include "Base/Singleton.h"
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
-#include "Base/Singleton.h"
 #include "Sys/NSysFile.h"
 #include "Sys/NSysNoThrow.h"
 

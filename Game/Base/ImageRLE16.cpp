@@ -36,9 +36,15 @@ bool Take(Function& out, const char* name, const std::string& path)
 
 }  // namespace
 
-const ImageRLE16Blitters& ImageRLE16::Blitters() noexcept { return g_blitters; }
+const ImageRLE16Blitters& ImageRLE16::Blitters() noexcept
+{
+    return g_blitters;
+}
 
-void ImageRLE16::SetBlitters(const ImageRLE16Blitters& blitters) noexcept { g_blitters = blitters; }
+void ImageRLE16::SetBlitters(const ImageRLE16Blitters& blitters) noexcept
+{
+    g_blitters = blitters;
+}
 
 std::string ImageRLE16::DefaultModulePath()
 {

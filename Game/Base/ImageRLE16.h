@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Gfx/NGfxImageTE.h"
 #include "Base/ImageRLE16Blitters.h"
+#include "Gfx/NGfxImageTE.h"
 
 // The game's sprite: a 16-bit run-length image that draws through the
 // blitter module, plain, mirrored, at half size, as a sheared shadow and with

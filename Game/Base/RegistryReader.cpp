@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Plat/PlatRegistry.h"
 #include "Base/Singleton.h"
+#include "Plat/PlatRegistry.h"
 
 RegistryReader& RegistryReader::Get()
 {

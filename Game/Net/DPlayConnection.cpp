@@ -17,18 +17,29 @@ namespace {
 NetResult FromTransport(PlatTransportResult result)
 {
     switch (result) {
-    case PlatTransportResult::Ok: return NetResult::Ok;
-    case PlatTransportResult::BufferTooSmall: return NetResult::BufferTooSmall;
-    case PlatTransportResult::NoMessage: return NetResult::NoMessage;
-    case PlatTransportResult::NotConnected: return NetResult::NotConnected;
-    case PlatTransportResult::InvalidParams: return NetResult::InvalidParams;
-    case PlatTransportResult::Unavailable: return NetResult::Unavailable;
-    case PlatTransportResult::UnknownSession: return NetResult::UnknownSession;
-    case PlatTransportResult::Closed: return NetResult::Closed;
-    case PlatTransportResult::Full: return NetResult::Full;
+    case PlatTransportResult::Ok:
+        return NetResult::Ok;
+    case PlatTransportResult::BufferTooSmall:
+        return NetResult::BufferTooSmall;
+    case PlatTransportResult::NoMessage:
+        return NetResult::NoMessage;
+    case PlatTransportResult::NotConnected:
+        return NetResult::NotConnected;
+    case PlatTransportResult::InvalidParams:
+        return NetResult::InvalidParams;
+    case PlatTransportResult::Unavailable:
+        return NetResult::Unavailable;
+    case PlatTransportResult::UnknownSession:
+        return NetResult::UnknownSession;
+    case PlatTransportResult::Closed:
+        return NetResult::Closed;
+    case PlatTransportResult::Full:
+        return NetResult::Full;
     case PlatTransportResult::VersionMismatch:
-    case PlatTransportResult::Refused: return NetResult::Refused;
-    case PlatTransportResult::TimedOut: return NetResult::TimedOut;
+    case PlatTransportResult::Refused:
+        return NetResult::Refused;
+    case PlatTransportResult::TimedOut:
+        return NetResult::TimedOut;
     }
     return NetResult::Unavailable;
 }
@@ -49,7 +60,10 @@ DPlayConnection::DPlayConnection(TransportFactory factory, PlatShellOpen shell)
 {
 }
 
-DPlayConnection::~DPlayConnection() { Disconnect(); }
+DPlayConnection::~DPlayConnection()
+{
+    Disconnect();
+}
 
 int32_t DPlayConnection::FlagsFor(bool protocolChoice, bool latencyChoice) noexcept
 {
@@ -166,9 +180,9 @@ NetResult DPlayConnection::CloseToNewPlayers()
 {
     if (!m_transport)
         return NetResult::NotInitialised;
-    return FromTransport(m_transport->SetSessionDesc(
-        {m_sessionName, static_cast<uint32_t>(m_playerLimit),
-         static_cast<uint32_t>(m_sessionFlags) | PlatTransport::kSessionClosed}));
+    return FromTransport(
+        m_transport->SetSessionDesc({m_sessionName, static_cast<uint32_t>(m_playerLimit),
+                                     static_cast<uint32_t>(m_sessionFlags) | PlatTransport::kSessionClosed}));
 }
 
 NetResult DPlayConnection::EnumSessions(std::span<SessionListEntry> list, uint32_t extraFlags)
@@ -267,7 +281,10 @@ void DPlayConnection::ReportToLobby(int32_t)
     // Only a lobby-launched program reports, and no lobby launches this one.
 }
 
-bool DPlayConnection::OpenWithShell(const std::string& document) const { return m_shell.Open(document); }
+bool DPlayConnection::OpenWithShell(const std::string& document) const
+{
+    return m_shell.Open(document);
+}
 
 void DPlayConnection::OnSystemMessage(const PlatSystemMessage& message)
 {

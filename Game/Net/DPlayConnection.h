@@ -28,9 +28,9 @@ public:
     static const PlatGuid kApplication;
 
     static constexpr int32_t kMaxPlayers = 6;
-    static constexpr int32_t kBaseFlags = 0x44;         // keep-alive 0x40, host migration 0x4
-    static constexpr int32_t kProtocolFlag = 0x2000;     // the first choice
-    static constexpr int32_t kLatencyFlag = 0x8000;      // the second choice
+    static constexpr int32_t kBaseFlags = 0x44;       // keep-alive 0x40, host migration 0x4
+    static constexpr int32_t kProtocolFlag = 0x2000;  // the first choice
+    static constexpr int32_t kLatencyFlag = 0x8000;   // the second choice
     static constexpr uint32_t kMinEnumTimeoutMs = 4000;
 
     // The TCP transport, its settings read from the environment.

@@ -13,7 +13,7 @@ namespace {
 // An argument at its offset; a byte field holds 0 or 1.
 struct Field {
     uint8_t offset;
-    int32_t GameEvent::*argument;
+    int32_t GameEvent::* argument;
     bool byte = false;
 };
 
@@ -66,17 +66,25 @@ std::vector<uint8_t> Blank(uint8_t type, size_t size)
 size_t NetPacket::SizeOf(int32_t type) noexcept
 {
     switch (type) {
-    case typeSlotInfo: return 28;
-    case typeGameSetup: return 15;
-    case typeOption: return 3;
-    case typeChat: return kChatSizes[0];
-    default: break;
+    case typeSlotInfo:
+        return 28;
+    case typeGameSetup:
+        return 15;
+    case typeOption:
+        return 3;
+    case typeChat:
+        return kChatSizes[0];
+    default:
+        break;
     }
     const Layout* layout = LayoutOf(type);
     return layout ? layout->size : 0;
 }
 
-bool NetPacket::EncodesEvent(int32_t type) noexcept { return LayoutOf(type) != nullptr; }
+bool NetPacket::EncodesEvent(int32_t type) noexcept
+{
+    return LayoutOf(type) != nullptr;
+}
 
 std::vector<uint8_t> NetPacket::EncodeEvent(const GameEvent& event, std::span<const uint8_t> synch)
 {

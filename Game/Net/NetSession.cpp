@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "Net/NetLog.h"
-#include "Net/NetPacket.h"
-#include "Rules/GameEventQueue.h"
 #include "AI/GameSettings.h"
 #include "AI/SharedRandom.h"
 #include "Base/CommandLineOptions.h"
 #include "Base/GameInstance.h"
+#include "Net/NetLog.h"
+#include "Net/NetPacket.h"
+#include "Rules/GameEventQueue.h"
 #include "Sys/NSysMemFile.h"
 
 namespace {
@@ -32,22 +32,24 @@ bool IsPlayerEvent(int32_t type) noexcept
 
 NetSession& NetSession::Create(GameSettings& settings)
 {
-    Instance() = std::make_unique<NetSession>(Parts{GameInstance::Get(), CommandLineOptions::Get(),
-                                                    SharedRandom::Get(), settings, NetLog::Process()});
+    Instance() = std::make_unique<NetSession>(
+        Parts{GameInstance::Get(), CommandLineOptions::Get(), SharedRandom::Get(), settings, NetLog::Process()});
     return *Instance();
 }
 
-NetSession* NetSession::Get() noexcept { return Instance().get(); }
+NetSession* NetSession::Get() noexcept
+{
+    return Instance().get();
+}
 
-void NetSession::Destroy() { Instance().reset(); }
+void NetSession::Destroy()
+{
+    Instance().reset();
+}
 
 NetSession::NetSession(const Parts& parts, TransportFactory factory, PlatShellOpen shell)
-    : DPlayConnection(std::move(factory), std::move(shell)),
-      m_setup(parts.setup),
-      m_options(parts.options),
-      m_random(parts.random),
-      m_settings(parts.settings),
-      m_log(parts.log)
+    : DPlayConnection(std::move(factory), std::move(shell)), m_setup(parts.setup), m_options(parts.options),
+      m_random(parts.random), m_settings(parts.settings), m_log(parts.log)
 {
 }
 
@@ -150,18 +152,22 @@ bool NetSession::SenderMaySend(int32_t type, int32_t from, int32_t to) const
             return false;
         switch (type) {
         case GameEvent::typeReady:
-        case GameEvent::typePlayerTime: return holder;
+        case GameEvent::typePlayerTime:
+            return holder;
         case GameEvent::typePlayerDropped:  // the seat is checked once decoded
         case NetPacket::typeClaim:
-        case NetPacket::typeHello: return true;
-        default: return holder && IsPlayerEvent(type);
+        case NetPacket::typeHello:
+            return true;
+        default:
+            return holder && IsPlayerEvent(type);
         }
     }
     switch (type) {
     case GameEvent::typeReady:
     case GameEvent::typePlayerDropped:
     case NetPacket::typeClaim:
-    case NetPacket::typeHello: return false;
+    case NetPacket::typeHello:
+        return false;
     case NetPacket::typeSlotInfo:
     case NetPacket::typeGameSetup:
     case GameEvent::typeAllReady:
@@ -171,7 +177,8 @@ bool NetSession::SenderMaySend(int32_t type, int32_t from, int32_t to) const
     case NetPacket::typeClaimApproved:
     case GameEvent::typeSusGotoPoint:
     case GameEvent::typeSusStartGotoPoint:
-    case GameEvent::typePlayerTime: return fromHost;
+    case GameEvent::typePlayerTime:
+        return fromHost;
     default:
         // Another client's event only as the host's relay to this machine.
         return holder && IsPlayerEvent(type) && (fromHost || to == m_ownId);
@@ -192,8 +199,10 @@ void NetSession::DecodePacket(int32_t from, int32_t to, std::span<const uint8_t>
         return Refuse(from, bytes, "wrong sender");
 
     switch (type) {
-    case NetPacket::typeSlotInfo: return TakeSlotInfo(bytes, from);
-    case NetPacket::typeGameSetup: return TakeGameSetup(bytes, from);
+    case NetPacket::typeSlotInfo:
+        return TakeSlotInfo(bytes, from);
+    case NetPacket::typeGameSetup:
+        return TakeGameSetup(bytes, from);
     case NetPacket::typeOption: {
         const auto walking = NetPacket::DecodeOption(bytes);
         if (!walking)
@@ -213,7 +222,8 @@ void NetSession::DecodePacket(int32_t from, int32_t to, std::span<const uint8_t>
         m_chatQueue.AddTail(std::move(text));
         return;
     }
-    default: break;
+    default:
+        break;
     }
     const auto event = NetPacket::DecodeEvent(bytes);
     if (!event)
@@ -245,16 +255,18 @@ void NetSession::TakeEvent(const GameEvent& event, int32_t from, std::span<const
         if (m_phase != Phase::game)
             return Notify(LobbyNotice::typePlayerDropped, event.a);
         break;
-    case GameEvent::typeAllReady: NoteHost(from); break;
-    default: break;
+    case GameEvent::typeAllReady:
+        NoteHost(from);
+        break;
+    default:
+        break;
     }
     std::vector<uint8_t> synch;
     if (event.type == GameEvent::typeEndTurn && m_options.GetSynchMulti()) {
         const auto stream = NetPacket::SynchOf(bytes);
         synch.assign(stream.begin(), stream.end());
     }
-    Queue(event, EventOrigin::Remote(seat, m_hostId != NetPlayerSlot::kFree && from == m_hostId),
-          std::move(synch));
+    Queue(event, EventOrigin::Remote(seat, m_hostId != NetPlayerSlot::kFree && from == m_hostId), std::move(synch));
 }
 
 void NetSession::TakeSlotInfo(std::span<const uint8_t> bytes, int32_t from)
@@ -266,8 +278,8 @@ void NetSession::TakeSlotInfo(std::span<const uint8_t> bytes, int32_t from)
     NetPlayerSlot& slot = m_slots[info->slot];
     slot.id = info->playerId;
     slot.name = info->name.c_str();
-    m_hostDriven[info->slot] = info->kind >= GameInstance::kindSmartComputer &&
-                               info->kind <= GameInstance::kindEasyComputer;
+    m_hostDriven[info->slot] =
+        info->kind >= GameInstance::kindSmartComputer && info->kind <= GameInstance::kindEasyComputer;
     if (info->playerId != NetPlayerSlot::kFree && info->playerId == m_ownId) {
         m_ownSlot = info->slot;
         GameEvent claim;
@@ -324,8 +336,12 @@ void NetSession::OnSystemMessage(const PlatSystemMessage& message)
 {
     DPlayConnection::OnSystemMessage(message);
     switch (message.type) {
-    case PlatSystemMessage::Type::PlayerCreated: OnPlayerCreated(message.player, message.name); break;
-    case PlatSystemMessage::Type::PlayerDestroyed: OnPlayerDestroyed(message.player); break;
+    case PlatSystemMessage::Type::PlayerCreated:
+        OnPlayerCreated(message.player, message.name);
+        break;
+    case PlatSystemMessage::Type::PlayerDestroyed:
+        OnPlayerDestroyed(message.player);
+        break;
     case PlatSystemMessage::Type::SessionLost:
         m_log.Printf("Session Lost\n");
         if (m_phase == Phase::game)
@@ -435,8 +451,7 @@ std::vector<uint8_t> NetSession::EncodeOwn(const GameEvent& event)
         return NetPacket::EncodeEvent(event);
     const uint32_t size = m_synchStream->GetFileSize();
     if (size > NetPacket::kSynchSize)
-        m_log.Printf("Synch stream of %u bytes is over %zu: the peers will refuse it\n", size,
-                     NetPacket::kSynchSize);
+        m_log.Printf("Synch stream of %u bytes is over %zu: the peers will refuse it\n", size, NetPacket::kSynchSize);
     const std::vector<uint8_t> bytes =
         NetPacket::EncodeEvent(event, std::span<const uint8_t>(m_synchStream->GetData(), size));
     m_synchStream->SetLength(0);
@@ -559,10 +574,17 @@ void NetSession::StartGame()
     setup.difficulty = m_setup.GetDifficulty();
     for (int32_t slot = 0; slot < kSlots; ++slot) {
         switch (m_setup.GetPlayerKind(slot)) {
-        case GameInstance::kindEasyComputer: setup.computerBits |= static_cast<uint16_t>(0x1 << slot); break;
-        case GameInstance::kindMediumComputer: setup.computerBits |= static_cast<uint16_t>(0x10 << slot); break;
-        case GameInstance::kindSmartComputer: setup.computerBits |= static_cast<uint16_t>(0x100 << slot); break;
-        default: break;
+        case GameInstance::kindEasyComputer:
+            setup.computerBits |= static_cast<uint16_t>(0x1 << slot);
+            break;
+        case GameInstance::kindMediumComputer:
+            setup.computerBits |= static_cast<uint16_t>(0x10 << slot);
+            break;
+        case GameInstance::kindSmartComputer:
+            setup.computerBits |= static_cast<uint16_t>(0x100 << slot);
+            break;
+        default:
+            break;
         }
     }
     const std::vector<uint8_t> bytes = NetPacket::EncodeGameSetup(setup);
@@ -601,7 +623,10 @@ NSysString NetSession::GetPlayerName(int32_t playerId)
     return NSysString(buffer.data());
 }
 
-NSysString NetSession::OwnName() const { return m_setup.GetPlayerName(m_ownSlot); }
+NSysString NetSession::OwnName() const
+{
+    return m_setup.GetPlayerName(m_ownSlot);
+}
 
 const NetPlayerSlot& NetSession::GetSlot(int32_t slot) const
 {

@@ -28,8 +28,7 @@ int32_t AreaSeeding::Seats::Count() const
     return count;
 }
 
-AreaSeeding::AreaSeeding(SharedRandom& random, const CommandLineOptions& options)
-    : m_random(random), m_options(options)
+AreaSeeding::AreaSeeding(SharedRandom& random, const CommandLineOptions& options) : m_random(random), m_options(options)
 {
     Reset();
 }

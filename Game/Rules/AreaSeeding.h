@@ -10,8 +10,8 @@
 #include "AI/AreaNeighbours.h"
 #include "AI/GameEvent.h"
 #include "AI/SeedingView.h"
-#include "Rules/SeededSpotList.h"
 #include "Base/GameCounts.h"
+#include "Rules/SeededSpotList.h"
 
 class CommandLineOptions;
 class GameInstance;
@@ -103,7 +103,10 @@ public:
     }
     const std::vector<int32_t>& RedHerrings(int32_t area) const { return m_redHerrings.at(static_cast<size_t>(area)); }
     const std::vector<int32_t>& Withheld() const noexcept { return m_withheld; }
-    const AreaNeighbours& Neighbours(int32_t area) const override { return *m_neighbours.at(static_cast<size_t>(area)); }
+    const AreaNeighbours& Neighbours(int32_t area) const override
+    {
+        return *m_neighbours.at(static_cast<size_t>(area));
+    }
 
     // Changes.
     SeededSpot TakeSpot(int32_t seat, int32_t area, int32_t k);

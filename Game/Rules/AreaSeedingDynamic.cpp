@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "Rules/AreaSeeding.h"
-#include "AI/SharedRandom.h"
 #include "AI/PlayerHoldings.h"
+#include "AI/SharedRandom.h"
+#include "Rules/AreaSeeding.h"
 #include "Sys/NSysLog.h"
 
 // Seeds placed during the game after a suspect's answer. On a network game
@@ -14,7 +14,7 @@ namespace {
 constexpr int32_t kManyKnownClues = 12;
 constexpr int32_t kHardDifficulty = 2;
 
-} // namespace
+}  // namespace
 
 int32_t AreaSeeding::DynamicArea(int32_t seat, int32_t area, int32_t distance)
 {

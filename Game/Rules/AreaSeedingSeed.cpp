@@ -2,9 +2,9 @@
 #include <array>
 #include <numeric>
 
-#include "Rules/AreaSeeding.h"
 #include "AI/SharedRandom.h"
 #include "Base/CommandLineOptions.h"
+#include "Rules/AreaSeeding.h"
 #include "Sys/NSysLog.h"
 
 // Seeding a new game. Every draw below is part of the game's shared
@@ -42,7 +42,7 @@ int32_t TakeFront(std::vector<int32_t>& list)
     return front;
 }
 
-} // namespace
+}  // namespace
 
 template <typename List>
 void AreaSeeding::Shuffle(List& list)

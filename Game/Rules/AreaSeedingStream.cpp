@@ -47,7 +47,7 @@ bool IsId(int32_t id, int32_t count) noexcept
     return id >= 0 && id < count;
 }
 
-} // namespace
+}  // namespace
 
 void AreaSeeding::WriteWorld(PlatByteWriter& out, const World* world) const
 {
@@ -131,9 +131,8 @@ bool AreaSeeding::ParsePiece(NSysFile& file, const Seats& seats, State& state) c
     for (int32_t& count : state.counts)
         count = head.I32();
     state.culprit = head.I32();
-    const bool countsGood = std::all_of(state.counts.begin(), state.counts.end(), [](int32_t count) {
-        return count >= -1 && count <= kAreas * kSeededPerArea;
-    });
+    const bool countsGood = std::all_of(state.counts.begin(), state.counts.end(),
+                                        [](int32_t count) { return count >= -1 && count <= kAreas * kSeededPerArea; });
     if (!countsGood || !IsId(state.culprit, kSuspects + 1))
         return masterFails();
 

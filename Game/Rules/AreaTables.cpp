@@ -30,31 +30,26 @@ constexpr std::array<const char*, kSeats> kPlayerFiles = {
 };
 
 constexpr std::array<const char*, kSuspects> kSuspectFiles = {
-    "sus_SecurityGuard\\SecurityGuard.bobj",
-    "sus_Magician\\Magician.bobj",
-    "sus_Farmer\\Farmer.bobj",
-    "sus_Groundskeeper\\Groundskeeper.bobj",
-    "sus_Clown\\Clown.bobj",
-    "sus_Banker\\Banker.bobj",
+    "sus_SecurityGuard\\SecurityGuard.bobj", "sus_Magician\\Magician.bobj", "sus_Farmer\\Farmer.bobj",
+    "sus_Groundskeeper\\Groundskeeper.bobj", "sus_Clown\\Clown.bobj",       "sus_Banker\\Banker.bobj",
 };
 
 // Ids that are multiples of 3 are the rare pieces.
 constexpr std::array<const char*, AreaTables::kDynamicIds> kTrapComponentFiles = {
-    "fishingpole.bobj", "waterhose.bobj", "cement.bobj",     "hotsauce.bobj",      "creampie.bobj",
-    "bucket.bobj",      "remotecontrol.bobj", "axe.bobj",    "batteries.bobj",     "skateboard.bobj",
-    "hook.bobj",        "lever.bobj",     "scissors.bobj",   "tentstake.bobj",     "rope.bobj",
-    "springs.bobj",     "picnicblanket.bobj", "soap.bobj",   "slingshot.bobj",     "rock.bobj",
-    "parachute.bobj",   "wirecutters.bobj", "grease.bobj",   "net.bobj",           "marbles.bobj",
-    "molasses.bobj",    "pillow.bobj",
+    "fishingpole.bobj",   "waterhose.bobj", "cement.bobj",    "hotsauce.bobj",    "creampie.bobj",      "bucket.bobj",
+    "remotecontrol.bobj", "axe.bobj",       "batteries.bobj", "skateboard.bobj",  "hook.bobj",          "lever.bobj",
+    "scissors.bobj",      "tentstake.bobj", "rope.bobj",      "springs.bobj",     "picnicblanket.bobj", "soap.bobj",
+    "slingshot.bobj",     "rock.bobj",      "parachute.bobj", "wirecutters.bobj", "grease.bobj",        "net.bobj",
+    "marbles.bobj",       "molasses.bobj",  "pillow.bobj",
 };
 
 constexpr std::array<const char*, AreaTables::kDynamicIds> kRedHerringFiles = {
-    "BaseballCap.bobj", "Camera.bobj",      "CandyApple.bobj",   "CottonCandy.bobj", "Extinguisher.bobj",
-    "HandSaw.bobj",     "HotDog.bobj",      "Ladder.bobj",       "Lollipop.bobj",    "MustardBottle.bobj",
-    "PeanutBag.bobj",   "PopcornBag.bobj",  "Rake.bobj",         "RollerSkate.bobj", "Shoe.bobj",
-    "SkeetballTix.bobj", "SodaCup.bobj",    "StoreBag.bobj",     "TeddyBearA.bobj",  "TeddyBearB.bobj",
-    "Tire.bobj",        "ToyDrum.bobj",     "ToyPlane.bobj",     "ToyTruck.bobj",    "ToyTrumpet.bobj",
-    "Wagon.bobj",       "WateringCan.bobj",
+    "BaseballCap.bobj",  "Camera.bobj",      "CandyApple.bobj", "CottonCandy.bobj", "Extinguisher.bobj",
+    "HandSaw.bobj",      "HotDog.bobj",      "Ladder.bobj",     "Lollipop.bobj",    "MustardBottle.bobj",
+    "PeanutBag.bobj",    "PopcornBag.bobj",  "Rake.bobj",       "RollerSkate.bobj", "Shoe.bobj",
+    "SkeetballTix.bobj", "SodaCup.bobj",     "StoreBag.bobj",   "TeddyBearA.bobj",  "TeddyBearB.bobj",
+    "Tire.bobj",         "ToyDrum.bobj",     "ToyPlane.bobj",   "ToyTruck.bobj",    "ToyTrumpet.bobj",
+    "Wagon.bobj",        "WateringCan.bobj",
 };
 
 const Area& AreaAt(int32_t area) noexcept
@@ -73,7 +68,7 @@ std::string InFolder(const char* folder, const char* file)
     return file ? std::string(folder) + file : std::string();
 }
 
-} // namespace
+}  // namespace
 
 const char* AreaTables::LevelFile(int32_t area) noexcept
 {

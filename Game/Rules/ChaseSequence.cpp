@@ -4,14 +4,14 @@
 #include "AI/Mobile_AI.h"
 
 #include "AI/GameApp.h"
-#include "Rules/GameSession.h"
 #include "AI/GameSettings.h"
 #include "AI/GameUi.h"
 #include "AI/TurnDisplay.h"
-#include "Rules/TurnEngine.h"
-#include "Rules/World.h"
 #include "AI/WorldPlayer.h"
 #include "AI/WorldVillain.h"
+#include "Rules/GameSession.h"
+#include "Rules/TurnEngine.h"
+#include "Rules/World.h"
 #include "Sys/NSysLog.h"
 #include "Sys/NSysRand.h"
 #include "Sys/NSysStopwatch.h"
@@ -39,7 +39,7 @@ bool AtLastFrame(const RufkinObject& object)
     return !frames || object.GetFrame() + 1 >= frames->GetFrameCount();
 }
 
-} // namespace
+}  // namespace
 
 ChaseSequence::ChaseSequence(World& world) : m_world(world) {}
 
@@ -155,7 +155,8 @@ void ChaseSequence::Start(int32_t x, int32_t y)
         RufkinObject* villainObject = villain->Object();
         if (auto* mover = dynamic_cast<Mobile_AI*>(villainObject))
             mover->SetReturnPoint(villainObject->GetX(), villainObject->GetY());
-        villainObject->MoveTo(x + ChaseCircuit::kVillainStart.x, y + ChaseCircuit::kVillainStart.y, villainObject->GetZ());
+        villainObject->MoveTo(x + ChaseCircuit::kVillainStart.x, y + ChaseCircuit::kVillainStart.y,
+                              villainObject->GetZ());
         villain->SetCurrentAction(kVillainChaseCircuit);
     }
     player->SetGoalState(kGoalInChase);

@@ -64,7 +64,10 @@ constexpr TypeRules kRules[] = {
     {GameEvent::typePhantomResult, {Range(0, 1), Range(0, 8, 1)}},
 };
 
-bool IsSeat(int32_t seat) noexcept { return seat >= 0 && seat < 4; }
+bool IsSeat(int32_t seat) noexcept
+{
+    return seat >= 0 && seat < 4;
+}
 
 bool HasPlayer(const EventCheckFacts& facts, int32_t seat) noexcept
 {
@@ -102,7 +105,7 @@ EventVerdict CheckPoint(const WalkGrid* grid, int32_t index, int32_t x, int32_t 
     return {};
 }
 
-} // namespace
+}  // namespace
 
 EventVerdict GameEventCheck::Check(const GameEvent& event, const EventOrigin& origin, const EventCheckFacts& facts)
 {

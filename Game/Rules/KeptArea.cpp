@@ -96,7 +96,7 @@ bool ReadOptional(PlatByteReader& in, std::optional<Value>& value, ReadValue rea
     return read(*value);
 }
 
-} // namespace
+}  // namespace
 
 KeptArea KeptArea::Capture(uint32_t random, const WorldCast& cast, int32_t areaSuspect,
                            const std::array<bool, kSeats>& inArea)
@@ -212,6 +212,6 @@ bool KeptArea::ReadDogFollow(PlatByteReader& in)
     const uint8_t going = in.U8();
     follow.goingToPoint = going == 1;
     return !in.Failed() && IsFlag(going) && dogTarget >= 0 && dogTarget <= kNoPlayer &&
-           IsoObject::InLevelRange(follow.tileX) &&
-           IsoObject::InLevelRange(follow.tileY) && follow.sinceTry <= Rufkin_AI::kPathRetryMs;
+           IsoObject::InLevelRange(follow.tileX) && IsoObject::InLevelRange(follow.tileY) &&
+           follow.sinceTry <= Rufkin_AI::kPathRetryMs;
 }

@@ -1,7 +1,7 @@
 #include "Rules/ObjectDrawLayer.h"
 
-#include "Rules/DrawTarget.h"
 #include "AI/GameSettings.h"
+#include "Rules/DrawTarget.h"
 #include "Rules/World.h"
 #include "World/IsoFrames.h"
 #include "World/RufkinObject.h"
@@ -13,7 +13,7 @@ bool IsShown(IsoObject& object)
     return !object.IsDerivedFrom(&RufkinObject::s_classRecord) || static_cast<RufkinObject&>(object).IsVisible();
 }
 
-} // namespace
+}  // namespace
 
 void ObjectDrawLayer::Draw(DrawTarget& target, const PlatRect& clip)
 {

@@ -32,7 +32,6 @@ public:
     SharedRandom& Random() override { return m_random; }
 
 private:
-
     void SelectPortrait(int32_t) override {}
     void SetMovePoints(int32_t) override {}
     void HideMovePoints(bool) override {}

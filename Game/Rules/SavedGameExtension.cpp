@@ -18,7 +18,7 @@ bool IsGood(const SavedGameExtension::Place& place) noexcept
     return IsAreaOrNone(place.area) && IsoObject::InLevelRange(place.x) && IsoObject::InLevelRange(place.y);
 }
 
-} // namespace
+}  // namespace
 
 bool SavedGameExtension::Write(NSysFile& file) const
 {

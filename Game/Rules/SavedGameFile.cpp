@@ -15,7 +15,7 @@ namespace {
 
 constexpr uint32_t kWriteFlags = NSysFile::modeCreate | NSysFile::modeWrite | NSysFile::typeBinary;
 
-} // namespace
+}  // namespace
 
 NSysString SavedGameFile::SlotName(int32_t slot)
 {

@@ -35,7 +35,8 @@ public:
     // fill it and, when write returns true, renames it over the slot. On any
     // failure, an exception from write included, the temporary file is
     // removed and the answer is false.
-    [[nodiscard]] static bool Write(const NSysString& folder, int32_t slot, const std::function<bool(NSysFile&)>& write);
+    [[nodiscard]] static bool Write(const NSysString& folder, int32_t slot,
+                                    const std::function<bool(NSysFile&)>& write);
 
     // The whole slot file in contents, positioned at its start; false, with
     // a log line, when it is missing, unreadable or larger than kMaxFileSize.

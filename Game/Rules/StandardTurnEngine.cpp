@@ -1,11 +1,11 @@
 #include "Rules/StandardTurnEngine.h"
 
-#include "Plat/PlatByteReader.h"
-#include "Plat/PlatByteWriter.h"
 #include "AI/TurnBudget.h"
 #include "AI/TurnContext.h"
 #include "AI/TurnDisplay.h"
 #include "Base/GameInstance.h"
+#include "Plat/PlatByteReader.h"
+#include "Plat/PlatByteWriter.h"
 
 void StandardTurnEngine::Start()
 {
@@ -138,7 +138,15 @@ int32_t StandardTurnEngine::CursorForPick(int32_t kind)
     case 4:
         return m_freeTrapComponent ? 2 : TrapComponentCost() + 2;
     case 5:
-    case 9: case 10: case 11: case 12: case 13: case 14: case 15: case 16: case 17:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
         return AreaSignCost() + 2;
     case 6:
         return ManholeCost() + 2;

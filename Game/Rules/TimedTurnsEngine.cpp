@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "Plat/PlatByteReader.h"
-#include "Plat/PlatByteWriter.h"
 #include "AI/TurnBudget.h"
 #include "AI/TurnContext.h"
 #include "AI/TurnDisplay.h"
 #include "Base/GameInstance.h"
+#include "Plat/PlatByteReader.h"
+#include "Plat/PlatByteWriter.h"
 
 void TimedTurnsEngine::Start()
 {
@@ -189,7 +189,15 @@ int32_t TimedTurnsEngine::CursorForPick(int32_t kind)
     case 4:
         return m_freeTrapComponent ? 2 : (TrapComponentTime() - 10000) / 10000 + 9;
     case 5:
-    case 9: case 10: case 11: case 12: case 13: case 14: case 15: case 16: case 17:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
         return FreeAreaChange() ? 2 : (AreaSignTime() - 30000) / 10000 + 11;
     case 6:
         return (ManholeTime() - 20000) / 10000 + 10;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "AI/TurnBudget.h"
+#include "AI/TurnContext.h"
+#include "AI/TurnDisplay.h"
+#include "Base/GameInstance.h"
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
 #include "Rules/ExploreTurnEngine.h"
@@ -9,10 +13,6 @@
 #include "Rules/MultiTimedTurnEngine.h"
 #include "Rules/StandardTurnEngine.h"
 #include "Rules/TimedTurnsEngine.h"
-#include "AI/TurnBudget.h"
-#include "AI/TurnContext.h"
-#include "AI/TurnDisplay.h"
-#include "Base/GameInstance.h"
 #include "Sys/NSysException.h"
 #include "Sys/NSysFile.h"
 #include "Sys/NSysLog.h"

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "AI/WorldPlayer.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
-#include "AI/WorldPlayer.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ constexpr int32_t kWheelSnacks = 2;
 constexpr int32_t kRareSlot = 0;
 constexpr int32_t kCommonSlots = 3;
 
-} // namespace
+}  // namespace
 
 int32_t WheelOutcome::ForSegment(Wheel wheel, int32_t segment) noexcept
 {

@@ -3,24 +3,24 @@
 #include <algorithm>
 #include <array>
 
+#include "AI/GameApp.h"
+#include "AI/GameSettings.h"
+#include "AI/GameSound.h"
+#include "AI/GameUi.h"
 #include "AI/Player_AI.h"
 #include "AI/Rufkin_AI.h"
 #include "AI/Suspect_AI.h"
 #include "AI/Villian_AI.h"
-#include "AI/GameApp.h"
-#include "Rules/GameSession.h"
-#include "AI/GameSettings.h"
-#include "AI/GameSound.h"
-#include "AI/GameUi.h"
-#include "Rules/TurnEngine.h"
 #include "AI/WorldDog.h"
-#include "Rules/WorldOverlay.h"
-#include "Rules/WorldOwnLoader.h"
 #include "AI/WorldPlayer.h"
 #include "AI/WorldSuspect.h"
 #include "AI/WorldVillain.h"
 #include "Base/CommandLineOptions.h"
 #include "Base/GameInstance.h"
+#include "Rules/GameSession.h"
+#include "Rules/TurnEngine.h"
+#include "Rules/WorldOverlay.h"
+#include "Rules/WorldOwnLoader.h"
 #include "Sys/NSysLog.h"
 #include "World/FloorObject.h"
 #include "World/InteractiveObject.h"
@@ -34,7 +34,7 @@ namespace {
 // The resource group of the menus, unloaded once a game is set up.
 constexpr int32_t kMenuResourceGroup = 0;
 
-} // namespace
+}  // namespace
 
 World::World(const GameServices& services, ObjectTypeSource* source)
     : WorldContainer(source), m_AreaSeeding(services.random, services.options), m_services(services)

@@ -7,10 +7,15 @@
 #include <optional>
 #include <vector>
 
+#include "AI/GameEvent.h"
 #include "AI/PlayerGameView.h"
+#include "AI/QueuedAction.h"
+#include "AI/TurnContext.h"
+#include "AI/WorldChase.h"
+#include "AI/WorldDog.h"
+#include "Base/GameCounts.h"
 #include "Plat/PlatRect.h"
 #include "Rules/AreaSeeding.h"
-#include "AI/GameEvent.h"
 #include "Rules/GameEventCheck.h"
 #include "Rules/GameEventQueue.h"
 #include "Rules/GameServices.h"
@@ -29,11 +34,6 @@
 #include "Rules/WorldSynchState.h"
 #include "Rules/WorldTurnPhaseFlags.h"
 #include "Rules/WorldTurnState.h"
-#include "AI/QueuedAction.h"
-#include "AI/TurnContext.h"
-#include "AI/WorldChase.h"
-#include "AI/WorldDog.h"
-#include "Base/GameCounts.h"
 #include "Sys/NSysMemFile.h"
 #include "World/CellGrid.h"
 #include "World/GamePoint.h"
@@ -211,8 +211,7 @@ public:
     void PlacePlayers();
     // The first tile of the start tile's 4 x 4 on which object fits, column by
     // column; false when none.
-    bool FreeTileOnStartTile(const RufkinObject& object, const RufkinObject& tile,
-                             GamePoint& point) const;
+    bool FreeTileOnStartTile(const RufkinObject& object, const RufkinObject& tile, GamePoint& point) const;
     void PlaceAreaSuspect();
     void PlaceTrapComponents();
     void PlaceRedHerrings();
@@ -339,10 +338,7 @@ public:
     RufkinObject* GetAreaSuspect(int32_t area) override;
     int32_t GetRedHerringCount() const override { return static_cast<int32_t>(m_pieces.redHerrings.size()); }
     RufkinObject* GetRedHerring(int32_t index) override;
-    int32_t GetTrapComponentCount() const override
-    {
-        return static_cast<int32_t>(m_pieces.trapComponents.size());
-    }
+    int32_t GetTrapComponentCount() const override { return static_cast<int32_t>(m_pieces.trapComponents.size()); }
     RufkinObject* GetTrapComponent(int32_t index) override;
     bool IsWalkingOn() const override;
     WorldDog* CurrentDog() override { return m_cast.dog; }
@@ -373,10 +369,7 @@ public:
     void SetSuspectStartTile(RufkinObject* object) override { m_areaLists.suspectStartTile = object; }
     void AddStartTile(RufkinObject* object, int32_t list) override;
     void AddTrapStartTile(RufkinObject* object) override { m_areaLists.trapStartTiles.push_back(object); }
-    void AddRedHerringStartTile(RufkinObject* object) override
-    {
-        m_areaLists.redHerringStartTiles.push_back(object);
-    }
+    void AddRedHerringStartTile(RufkinObject* object) override { m_areaLists.redHerringStartTiles.push_back(object); }
     void SetChaseStart(int32_t x, int32_t y) override { m_chase.start = {x, y}; }
     void SetChasePointA(int32_t x, int32_t y) override;
     void SetChasePointB(int32_t x, int32_t y) override;

@@ -37,7 +37,7 @@ void ReleaseAnimation(const RufkinObject& object, int32_t id)
         type->UnloadAnimation(index);
 }
 
-} // namespace
+}  // namespace
 
 bool World::IsActionQueueBusy() const
 {

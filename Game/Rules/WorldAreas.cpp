@@ -1,18 +1,18 @@
 #include <algorithm>
 #include <climits>
 
-#include "AI/Mobile_AI.h"
-#include "Rules/AreaTables.h"
 #include "AI/GameApp.h"
 #include "AI/GameSound.h"
 #include "AI/GameUi.h"
-#include "Rules/TurnEngine.h"
-#include "Rules/World.h"
+#include "AI/Mobile_AI.h"
 #include "AI/WorldPlayer.h"
 #include "AI/WorldSuspect.h"
 #include "AI/WorldVillain.h"
 #include "Base/ErrorStringTable.h"
 #include "Base/GameInstance.h"
+#include "Rules/AreaTables.h"
+#include "Rules/TurnEngine.h"
+#include "Rules/World.h"
 #include "Sys/NSysDataDrive.h"
 #include "Sys/NSysLog.h"
 #include "Sys/NSysStopwatch.h"
@@ -28,7 +28,7 @@ constexpr int32_t kIndexMessage = 7;
 constexpr int32_t kPackEntries = 20;
 constexpr int32_t kAreaSignCapacity = 4;
 
-} // namespace
+}  // namespace
 
 const char* World::AreaFileName(int32_t area) noexcept
 {

@@ -1,14 +1,14 @@
-#include "AI/Mobile_AI.h"
 #include "AI/GameSettings.h"
 #include "AI/GameSound.h"
 #include "AI/GameUi.h"
-#include "Rules/TurnEngine.h"
-#include "Rules/World.h"
+#include "AI/Mobile_AI.h"
 #include "AI/WorldChase.h"
 #include "AI/WorldDog.h"
 #include "AI/WorldPlayer.h"
 #include "AI/WorldSuspect.h"
 #include "Base/GameInstance.h"
+#include "Rules/TurnEngine.h"
+#include "Rules/World.h"
 #include "Sys/NSysLog.h"
 #include "World/RedHerring.h"
 #include "World/TrapComponent.h"
@@ -54,7 +54,7 @@ constexpr SeedEffect kSeedEffects[] = {
     {"This object had a BadEvent.\n", "A BAD EVENT.\n", kTopicBadEvent},
 };
 
-} // namespace
+}  // namespace
 
 void World::HandleWalkDoneEvent()
 {

@@ -1,11 +1,11 @@
-#include "AI/Mobile_AI.h"
 #include "AI/GameSettings.h"
-#include "Rules/TimedTurnsEngine.h"
-#include "Rules/World.h"
+#include "AI/Mobile_AI.h"
 #include "AI/WorldChase.h"
 #include "AI/WorldPlayer.h"
 #include "AI/WorldSuspect.h"
 #include "Base/GameInstance.h"
+#include "Rules/TimedTurnsEngine.h"
+#include "Rules/World.h"
 #include "Sys/NSysLog.h"
 
 // What the moving characters ask of the game controller.
@@ -91,7 +91,7 @@ TimedTurnsEngine* TurnClock(const World& world)
     return dynamic_cast<TimedTurnsEngine*>(world.Engine());
 }
 
-} // namespace
+}  // namespace
 
 void World::StartTurnClock()
 {

@@ -2,9 +2,9 @@
 #include <cstdlib>
 
 #include "AI/Mobile_AI.h"
-#include "Rules/World.h"
 #include "AI/WorldPlayer.h"
 #include "Base/GameInstance.h"
+#include "Rules/World.h"
 #include "Sys/NSysLog.h"
 #include "World/TrapComponent.h"
 
@@ -30,7 +30,7 @@ bool IsRare(int32_t id) noexcept
     return id % 3 == 0;
 }
 
-} // namespace
+}  // namespace
 
 bool World::IsSpotSeeded(int32_t index) const
 {
@@ -168,9 +168,8 @@ bool World::AreaHoldsNeededComponent(int32_t seat, int32_t area) const
     // A piece the player holds already is not needed, as in the area at
     // hand: a copy of it elsewhere would send the player there, find nothing
     // to take and send it on, for ever.
-    return player && AreaHoldsPresent(area, [&](int32_t id) {
-               return IsNeededComponent(*player, id) && !player->HasComponent(id);
-           });
+    return player && AreaHoldsPresent(
+                         area, [&](int32_t id) { return IsNeededComponent(*player, id) && !player->HasComponent(id); });
 }
 
 bool World::AreaHoldsRarePiece(int32_t area) const

@@ -1,12 +1,12 @@
 #include <algorithm>
 
-#include "Rules/AreaTables.h"
 #include "AI/GameApp.h"
-#include "Rules/World.h"
 #include "AI/WorldPlayer.h"
 #include "AI/WorldSuspect.h"
 #include "AI/WorldVillain.h"
 #include "Base/GameInstance.h"
+#include "Rules/AreaTables.h"
+#include "Rules/World.h"
 #include "Sys/NSysLog.h"
 #include "World/ObjectTypeHandle.h"
 #include "World/ObjectTypeSource.h"
@@ -28,7 +28,7 @@ Character* AsCharacter(RufkinObject* object, const char* file)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 RufkinObject* World::NewObject(const char* file, int32_t group)
 {

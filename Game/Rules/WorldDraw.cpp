@@ -55,7 +55,7 @@ bool LiesBehind(const Extent& q, const Extent& p) noexcept
     return q.z0 < p.z1 ? p.x1 < q.x1 : p.x0 < q.x1;
 }
 
-} // namespace
+}  // namespace
 
 void World::Draw()
 {
@@ -161,8 +161,7 @@ GamePoint World::ScreenOriginFor(const IsoObject* object, int32_t width, int32_t
     return {cx - cy - width / 2, (cx + cy) / 2 - height / 2};
 }
 
-void World::WorldToScreen(const IsoObject* object, int32_t width, int32_t height, int32_t& screenX,
-                          int32_t& screenY)
+void World::WorldToScreen(const IsoObject* object, int32_t width, int32_t height, int32_t& screenX, int32_t& screenY)
 {
     const GamePoint origin = ScreenOriginFor(object, width, height);
     screenX = origin.x;

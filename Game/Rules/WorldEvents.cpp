@@ -1,13 +1,13 @@
-#include "Rules/GameSession.h"
 #include "AI/GameUi.h"
 #include "AI/TurnDisplay.h"
-#include "Rules/TurnEngine.h"
-#include "Rules/World.h"
 #include "AI/WorldDog.h"
 #include "AI/WorldPlayer.h"
 #include "AI/WorldSuspect.h"
 #include "AI/WorldVillain.h"
 #include "Base/GameInstance.h"
+#include "Rules/GameSession.h"
+#include "Rules/TurnEngine.h"
+#include "Rules/World.h"
 #include "Sys/NSysLog.h"
 #include "Sys/NSysStopwatch.h"
 #include "World/RufkinObject.h"
@@ -45,7 +45,7 @@ bool AcceptsWhereItRuns(int32_t type) noexcept
            type == GameEvent::typeRedHerringPick;
 }
 
-} // namespace
+}  // namespace
 
 void World::PostEvent(const GameEvent& event, bool runLocally)
 {

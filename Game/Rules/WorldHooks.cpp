@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "Rules/GameSession.h"
 #include "AI/GameUi.h"
-#include "Rules/World.h"
 #include "AI/WorldPlayer.h"
+#include "Rules/GameSession.h"
+#include "Rules/World.h"
 #include "Sys/NSysLog.h"
 
 // What level objects tell the game controller while an area is set up, and

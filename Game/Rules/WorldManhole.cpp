@@ -1,11 +1,11 @@
 #include <array>
 
 #include "AI/Mobile_AI.h"
-#include "Rules/TurnEngine.h"
-#include "Rules/World.h"
 #include "AI/WorldDog.h"
 #include "AI/WorldPlayer.h"
 #include "Base/GameInstance.h"
+#include "Rules/TurnEngine.h"
+#include "Rules/World.h"
 #include "Sys/NSysLog.h"
 
 // The trip down a manhole to a random other area, and the way up in the
@@ -28,7 +28,7 @@ constexpr int32_t kStandingFirst = 1;
 // The facing in which each character stands on arrival.
 constexpr std::array<int32_t, 4> kArrivalFacing = {8, 6, 4, 8};
 
-} // namespace
+}  // namespace
 
 void World::HandleManholePick()
 {

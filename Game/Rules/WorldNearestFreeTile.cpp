@@ -19,9 +19,8 @@ GamePoint World::NearestFreeTile(const RufkinObject& object, int32_t x, int32_t 
     const int64_t width = grid.GetWidth();
     const int64_t height = grid.GetHeight();
     const auto pixel = [&](int64_t tileX, int64_t tileY) {
-        return GamePoint{
-            GridTiles::Saturate((tileX + grid.GetOriginX()) * WalkGrid::kTileSize),
-            GridTiles::Saturate((tileY + grid.GetOriginY()) * WalkGrid::kTileSize)};
+        return GamePoint{GridTiles::Saturate((tileX + grid.GetOriginX()) * WalkGrid::kTileSize),
+                         GridTiles::Saturate((tileY + grid.GetOriginY()) * WalkGrid::kTileSize)};
     };
     const auto isFree = [&](int64_t i, int64_t j) {
         return !object.IsFootprintBlocked(static_cast<int32_t>(i), static_cast<int32_t>(j));

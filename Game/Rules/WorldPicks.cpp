@@ -1,14 +1,14 @@
 #include <cstdlib>
 
-#include "AI/Mobile_AI.h"
 #include "AI/GameSound.h"
 #include "AI/GameUi.h"
-#include "Rules/TurnEngine.h"
-#include "Rules/World.h"
+#include "AI/Mobile_AI.h"
 #include "AI/WorldChase.h"
 #include "AI/WorldDog.h"
 #include "AI/WorldPlayer.h"
 #include "Base/GameInstance.h"
+#include "Rules/TurnEngine.h"
+#include "Rules/World.h"
 #include "Sys/NSysLog.h"
 #include "World/InteractiveObject.h"
 #include "World/IsoFrames.h"
@@ -108,7 +108,7 @@ int32_t IndexIn(const std::vector<RufkinObject*>& list, const RufkinObject* obje
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 World::PickClass World::ClassifyPick(RufkinObject* object) const
 {
@@ -149,7 +149,8 @@ void World::OrderMove(int32_t /*button*/, const GamePoint& screen, const GamePoi
     if (m_window.rect.right == m_window.rect.left || m_flags.dialogOpen)
         return;
     if (m_flags.moveLock) {
-        if (!m_actions.queue.empty() || m_actions.playingSound != QueuedAction::kNoSound || !player->Object()->IsVisible())
+        if (!m_actions.queue.empty() || m_actions.playingSound != QueuedAction::kNoSound ||
+            !player->Object()->IsVisible())
             return;
         m_camera.followsPlayer = true;
         m_flags.moveLock = false;

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "AI/Mobile_AI.h"
-#include "Rules/World.h"
 #include "AI/WorldPlayer.h"
 #include "AI/WorldSuspect.h"
+#include "Rules/World.h"
 #include "Sys/NSysFatalExit.h"
 #include "Sys/NSysLog.h"
 #include "World/FloorObject.h"
@@ -20,10 +20,9 @@ int32_t Centred(int32_t size)
     return size < kRedHerringSquare ? (kRedHerringSquare - size) / 2 : 0;
 }
 
-} // namespace
+}  // namespace
 
-bool World::FreeTileOnStartTile(const RufkinObject& object, const RufkinObject& tile,
-                                GamePoint& point) const
+bool World::FreeTileOnStartTile(const RufkinObject& object, const RufkinObject& tile, GamePoint& point) const
 {
     const int32_t tx = tile.TileX();
     const int32_t ty = tile.TileY();
@@ -169,9 +168,8 @@ void World::PlaceDynamicObjects(bool components)
     }
     const int32_t ox = m_WalkGrid.GetOriginX();
     const int32_t oy = m_WalkGrid.GetOriginY();
-    const std::vector<uint8_t>* visible = IsArea(m_area.current) && components
-                                              ? &m_AreaSeeding.ComponentVisible(m_area.current)
-                                              : nullptr;
+    const std::vector<uint8_t>* visible =
+        IsArea(m_area.current) && components ? &m_AreaSeeding.ComponentVisible(m_area.current) : nullptr;
     for (size_t i = 0; i < objects.size(); ++i) {
         RufkinObject& object = *objects[i];
         const RufkinObject& tile = *tiles[i];

@@ -1,22 +1,22 @@
 #include <memory>
 
-#include "Rules/AreaTables.h"
 #include "AI/GameApp.h"
 #include "AI/GameSettings.h"
 #include "AI/GameUi.h"
+#include "AI/Mobile_AI.h"
+#include "AI/TurnDisplay.h"
+#include "AI/WorldPlayer.h"
+#include "AI/WorldSuspect.h"
+#include "Base/CommandLineOptions.h"
+#include "Base/GameInstance.h"
+#include "Rules/AreaTables.h"
 #include "Rules/PieceCheckContext.h"
 #include "Rules/SavedGameExtension.h"
 #include "Rules/SavedGameFile.h"
 #include "Rules/SavedPiece.h"
-#include "AI/TurnDisplay.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
-#include "AI/Mobile_AI.h"
-#include "AI/WorldPlayer.h"
-#include "AI/WorldSuspect.h"
-#include "Base/CommandLineOptions.h"
 #include "Sys/NSysGetTime.h"
-#include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 #include "Sys/NSysMemFile.h"
 #include "World/RufkinObject.h"
@@ -59,7 +59,7 @@ struct Scratch {
     Character* character = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 void World::AdoptSeed(uint32_t idum)
 {
@@ -81,9 +81,8 @@ bool World::SaveGame(int32_t slot, const char* description)
 bool World::WriteSavedGame(NSysFile& file, const char* description)
 {
     const GameInstance& setup = m_services.setup;
-    if (!SavedPiece::Run(kSaveSetup, [&] {
-            return SavedGameFile::WriteDescription(file, description) && setup.Save(file);
-        }))
+    if (!SavedPiece::Run(kSaveSetup,
+                         [&] { return SavedGameFile::WriteDescription(file, description) && setup.Save(file); }))
         return false;
     // Saved at the end of a turn whose hand-over built the next player's area,
     // the game resumes from the generator as it was before that build: the
@@ -197,19 +196,22 @@ bool World::CheckSavedGame(NSysFile& file)
             }))
             return false;
     }
-    return SavedPiece::Run(kLoadEngine, [&] {
-        PieceCheckContext context(setup, m_services.options, m_services.random);
-        const std::unique_ptr<TurnEngine> engine = TurnEngine::Create(setup.GetVariant(), context);
-        if (!engine || !engine->Load(file))
-            return false;
-        // The game goes on with the engine's player, in its seeded area.
-        const int32_t seat = engine->CurrentPlayer();
-        const int32_t area = seeding.GetPlayerArea(seat);
-        return seat >= 0 && seat < kSeats && IsSeated(setup, seat) && area >= 0 && area < kAreas;
-    }) && SavedPiece::Run(kLoadPlayer, [&] {
-        std::optional<SavedGameExtension> extension;
-        return SavedGameExtension::Read(file, extension);
-    });
+    return SavedPiece::Run(kLoadEngine,
+                           [&] {
+                               PieceCheckContext context(setup, m_services.options, m_services.random);
+                               const std::unique_ptr<TurnEngine> engine =
+                                   TurnEngine::Create(setup.GetVariant(), context);
+                               if (!engine || !engine->Load(file))
+                                   return false;
+                               // The game goes on with the engine's player, in its seeded area.
+                               const int32_t seat = engine->CurrentPlayer();
+                               const int32_t area = seeding.GetPlayerArea(seat);
+                               return seat >= 0 && seat < kSeats && IsSeated(setup, seat) && area >= 0 && area < kAreas;
+                           }) &&
+           SavedPiece::Run(kLoadPlayer, [&] {
+               std::optional<SavedGameExtension> extension;
+               return SavedGameExtension::Read(file, extension);
+           });
 }
 
 void World::KeepAreaForSave()

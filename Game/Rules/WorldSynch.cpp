@@ -1,9 +1,9 @@
 #include <array>
 
-#include "Rules/SavedPiece.h"
-#include "Rules/World.h"
 #include "AI/WorldPlayer.h"
 #include "AI/WorldSuspect.h"
+#include "Rules/SavedPiece.h"
+#include "Rules/World.h"
 #include "Sys/NSysLog.h"
 #include "Sys/NSysMemFile.h"
 
@@ -21,7 +21,7 @@ constexpr const char* kLoadSeeding = "Couldn't LOAD AreaSeeding data!\n";
 constexpr const char* kLoadSuspect = "Couldn't LOAD Suspect_AI data!\n";
 constexpr const char* kLoadTail = "Couldn't LOAD the synch stream!\n";
 
-} // namespace
+}  // namespace
 
 bool World::MultiplayerSave()
 {
@@ -78,8 +78,8 @@ bool World::ReadSynchPieces(NSysFile& file, int32_t seat, bool apply)
         }))
         return false;
     WorldPlayer* player = seat >= 0 && seat < kSeats ? m_cast.players[static_cast<size_t>(seat)] : nullptr;
-    if (player && !SavedPiece::Run(kLoadPlayer,
-                                   [&] { return apply ? player->ReadSynch(file) : player->CheckSynch(file); }))
+    if (player &&
+        !SavedPiece::Run(kLoadPlayer, [&] { return apply ? player->ReadSynch(file) : player->CheckSynch(file); }))
         return false;
     if (!SavedPiece::Run(kLoadSeeding, [&] {
             return apply ? m_AreaSeeding.ReadSynch(file, seat) : m_AreaSeeding.CheckSynch(file, seat);

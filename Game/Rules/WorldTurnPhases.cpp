@@ -1,13 +1,13 @@
 #include "AI/Brain.h"
-#include "AI/Mobile_AI.h"
-#include "Rules/GameSession.h"
 #include "AI/GameSettings.h"
 #include "AI/GameUi.h"
+#include "AI/Mobile_AI.h"
 #include "AI/TurnDisplay.h"
-#include "Rules/TurnEngine.h"
-#include "Rules/World.h"
 #include "AI/WorldPlayer.h"
 #include "Base/GameInstance.h"
+#include "Rules/GameSession.h"
+#include "Rules/TurnEngine.h"
+#include "Rules/World.h"
 #include "Sys/NSysLog.h"
 #include "Sys/NSysStopwatch.h"
 #include "World/ObjectType.h"
@@ -34,7 +34,7 @@ constexpr int32_t kTurnTimeMs = 60000;
 // whether or not this machine came to the end of the turn itself.
 constexpr uint32_t kSynchTimeoutMs = 20000;
 
-} // namespace
+}  // namespace
 
 void World::RunTurnPhase()
 {

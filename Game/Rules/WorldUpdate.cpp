@@ -1,10 +1,10 @@
 #include "AI/GameApp.h"
-#include "Rules/GameSession.h"
 #include "AI/GameUi.h"
-#include "Rules/World.h"
-#include "Rules/WorldOverlay.h"
 #include "AI/WorldPlayer.h"
 #include "Base/CommandLineOptions.h"
+#include "Rules/GameSession.h"
+#include "Rules/World.h"
+#include "Rules/WorldOverlay.h"
 #include "Sys/NSysGetTime.h"
 #include "World/RufkinObject.h"
 

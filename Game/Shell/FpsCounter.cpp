@@ -8,7 +8,10 @@
 
 namespace {
 
-uint32_t Now() { return static_cast<uint32_t>(NSysGetTime()); }
+uint32_t Now()
+{
+    return static_cast<uint32_t>(NSysGetTime());
+}
 
 // "FPS %3.1f" without the C locale.
 std::string FormatRate(double rate)

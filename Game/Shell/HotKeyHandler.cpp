@@ -39,17 +39,32 @@ struct KeyName {
     const char* text;
 };
 constexpr std::array<KeyName, 18> kKeyNames = {{
-    {1, "ESC\n"},     {19, "r\n"},      {20, "T\n"},      {26, "[\n"},      {27, "]\n"},       {31, "S\n"},
-    {38, "L\n"},      {51, ", or <\n"}, {52, ". or >\n"}, {59, "F1\n"},     {60, "VK_F2\n"},   {62, "VK_F4\n"},
-    {63, "VK_F5\n"},  {64, "VK_F6\n"},  {65, "VK_F7\n"},  {66, "VK_F8\n"},  {87, "VK_F11\n"},  {88, "VK_F12\n"},
+    {1, "ESC\n"},
+    {19, "r\n"},
+    {20, "T\n"},
+    {26, "[\n"},
+    {27, "]\n"},
+    {31, "S\n"},
+    {38, "L\n"},
+    {51, ", or <\n"},
+    {52, ". or >\n"},
+    {59, "F1\n"},
+    {60, "VK_F2\n"},
+    {62, "VK_F4\n"},
+    {63, "VK_F5\n"},
+    {64, "VK_F6\n"},
+    {65, "VK_F7\n"},
+    {66, "VK_F8\n"},
+    {87, "VK_F11\n"},
+    {88, "VK_F12\n"},
 }};
 
 // The commands acted on, in the order their keys are compared.
 constexpr std::array<HotKeyHandler::Command, 12> kOrder = {
-    HotKeyHandler::commandConsole,      HotKeyHandler::commandInfo,         HotKeyHandler::commandShading,
-    HotKeyHandler::commandShadows,      HotKeyHandler::command3DHardware,   HotKeyHandler::commandEscapeMenu,
-    HotKeyHandler::commandCdVolumeUp,   HotKeyHandler::commandCdVolumeDown, HotKeyHandler::commandScreenGrab,
-    HotKeyHandler::commandChat,         HotKeyHandler::commandQuickSave,    HotKeyHandler::commandQuickLoad,
+    HotKeyHandler::commandConsole,    HotKeyHandler::commandInfo,         HotKeyHandler::commandShading,
+    HotKeyHandler::commandShadows,    HotKeyHandler::command3DHardware,   HotKeyHandler::commandEscapeMenu,
+    HotKeyHandler::commandCdVolumeUp, HotKeyHandler::commandCdVolumeDown, HotKeyHandler::commandScreenGrab,
+    HotKeyHandler::commandChat,       HotKeyHandler::commandQuickSave,    HotKeyHandler::commandQuickLoad,
 };
 
 const char* KeyText(int32_t key)
@@ -85,7 +100,10 @@ HotKeyHandler& HotKeyHandler::Get()
     return Singleton<HotKeyHandler>::Get();
 }
 
-void HotKeyHandler::Destroy() { Singleton<HotKeyHandler>::Destroy(); }
+void HotKeyHandler::Destroy()
+{
+    Singleton<HotKeyHandler>::Destroy();
+}
 
 void HotKeyHandler::LoadKeyMap(const char* fileName)
 {

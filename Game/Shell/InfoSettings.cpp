@@ -45,7 +45,10 @@ void RemoveReadout(int32_t& item)
 }
 
 // Right-aligned texts end at x 630.
-int32_t RightAligned(const NSysString& text) { return 630 - LEDText::kCellWidth * text.GetLength(); }
+int32_t RightAligned(const NSysString& text)
+{
+    return 630 - LEDText::kCellWidth * text.GetLength();
+}
 
 NSysString Numbered(const char* prefix, int64_t number)
 {
@@ -67,7 +70,10 @@ InfoSettings& InfoSettings::Get()
     return *instance;
 }
 
-void InfoSettings::Destroy() { Instance().reset(); }
+void InfoSettings::Destroy()
+{
+    Instance().reset();
+}
 
 void InfoSettings::SetInfoShown(bool on)
 {
@@ -87,7 +93,8 @@ void InfoSettings::SetInfoShown(bool on)
 void InfoSettings::ShowSeed(bool on)
 {
     if (on && m_seedItem < 0)
-        m_seedItem = AddReadout(Numbered("SEED ", static_cast<uint32_t>(CommandLineOptions::Get().GetSeed())), 282, 10, false);
+        m_seedItem =
+            AddReadout(Numbered("SEED ", static_cast<uint32_t>(CommandLineOptions::Get().GetSeed())), 282, 10, false);
     else if (!on && m_seedItem >= 0)
         RemoveReadout(m_seedItem);
 }
@@ -189,7 +196,10 @@ void InfoSettings::LowerCdVolume()
         host->SetCdVolume(host->GetCdVolume() - kCdVolumeStep);
 }
 
-void InfoSettings::SetChaseLighting(bool on) { ShadeMapManager::Get().SetChaseLighting(on); }
+void InfoSettings::SetChaseLighting(bool on)
+{
+    ShadeMapManager::Get().SetChaseLighting(on);
+}
 
 void InfoSettings::RefreshSeedReadout()
 {

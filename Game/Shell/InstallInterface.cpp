@@ -9,8 +9,8 @@
 
 void InstallInterface(RufkinApp& app, ShellUiServices& shell)
 {
-    const MenuServices services{GameInstance::Get(), CommandLineOptions::Get(), shell, shell, shell, shell, shell,
-                                shell, shell};
+    const MenuServices services{
+        GameInstance::Get(), CommandLineOptions::Get(), shell, shell, shell, shell, shell, shell, shell};
     MenuManager& menus = MenuManager::GetInstance();
     menus.SetServices(services);
     app.SetMenus(&menus);

@@ -30,10 +30,24 @@ struct Pixel {
     int8_t row;
 };
 constexpr std::array<Pixel, 18> kSegmentPixels = {{
-    {kTop, 1, 0},        {kTop, 2, 0},        {kTop, 3, 0},        {kMiddle, 1, 3},     {kMiddle, 2, 3},
-    {kMiddle, 3, 3},     {kBottom, 1, 6},     {kBottom, 2, 6},     {kBottom, 3, 6},     {kUpperLeft, 0, 1},
-    {kUpperLeft, 0, 2},  {kUpperRight, 4, 1}, {kUpperRight, 4, 2}, {kLowerLeft, 0, 4},  {kLowerLeft, 0, 5},
-    {kLowerRight, 4, 4}, {kLowerRight, 4, 5}, {kPoint, 2, 6},
+    {kTop, 1, 0},
+    {kTop, 2, 0},
+    {kTop, 3, 0},
+    {kMiddle, 1, 3},
+    {kMiddle, 2, 3},
+    {kMiddle, 3, 3},
+    {kBottom, 1, 6},
+    {kBottom, 2, 6},
+    {kBottom, 3, 6},
+    {kUpperLeft, 0, 1},
+    {kUpperLeft, 0, 2},
+    {kUpperRight, 4, 1},
+    {kUpperRight, 4, 2},
+    {kLowerLeft, 0, 4},
+    {kLowerLeft, 0, 5},
+    {kLowerRight, 4, 4},
+    {kLowerRight, 4, 5},
+    {kPoint, 2, 6},
 }};
 
 // Every character not listed draws nothing but still takes its cell.
@@ -98,7 +112,10 @@ LEDText* LEDText::Get()
     return instance.get();
 }
 
-void LEDText::Destroy() { Instance().reset(); }
+void LEDText::Destroy()
+{
+    Instance().reset();
+}
 
 int32_t LEDText::Add(const LEDTextItem& item)
 {
@@ -143,14 +160,13 @@ void LEDText::AddDirty(const LEDTextItem& item)
     if (!manager)
         return;
     const int64_t right = int64_t{item.x} + int64_t{kCellWidth} * item.text.GetLength();
-    manager->AddDirty(PlatRect{item.x, item.y, static_cast<int32_t>(std::min<int64_t>(right, INT32_MAX)),
-                               item.y + kCellHeight});
+    manager->AddDirty(
+        PlatRect{item.x, item.y, static_cast<int32_t>(std::min<int64_t>(right, INT32_MAX)), item.y + kCellHeight});
 }
 
 void LEDText::Draw(NGfxSurface* surface)
 {
-    if (!surface || surface->GetLockCount() <= 0 || surface->GetBitsPerPixel() != 16 ||
-        !surface->GetDesc().GetMemory())
+    if (!surface || surface->GetLockCount() <= 0 || surface->GetBitsPerPixel() != 16 || !surface->GetDesc().GetMemory())
         return;
     const NGfxSurfaceDesc& desc = surface->GetDesc();
     m_pitch = desc.Has(NGfxSurfaceDesc::kPitch) ? static_cast<int32_t>(desc.pitch) : 0;

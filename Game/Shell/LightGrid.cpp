@@ -10,9 +10,15 @@ LightComponentTable g_table;
 
 }  // namespace
 
-uint8_t* GetLightGrid() noexcept { return g_grid; }
+uint8_t* GetLightGrid() noexcept
+{
+    return g_grid;
+}
 
-const LightComponentTable& GetLightComponentTable() noexcept { return g_table; }
+const LightComponentTable& GetLightComponentTable() noexcept
+{
+    return g_table;
+}
 
 void InitLightTables()
 {

@@ -18,10 +18,19 @@ inline constexpr int32_t kLightDisplayHeight = 480;
 using LightComponentTable = std::array<std::array<int32_t, 32>, 64>;
 
 uint8_t* GetLightGrid() noexcept;
-inline constexpr int32_t GetLightGridPitch() noexcept { return kLightGridSize; }
+inline constexpr int32_t GetLightGridPitch() noexcept
+{
+    return kLightGridSize;
+}
 // The cells the display covers, with a margin of 4.
-inline constexpr int32_t GetLightGridWidth() noexcept { return kLightDisplayWidth / kLightCell + 4; }
-inline constexpr int32_t GetLightGridHeight() noexcept { return kLightDisplayHeight / kLightCell + 4; }
+inline constexpr int32_t GetLightGridWidth() noexcept
+{
+    return kLightDisplayWidth / kLightCell + 4;
+}
+inline constexpr int32_t GetLightGridHeight() noexcept
+{
+    return kLightDisplayHeight / kLightCell + 4;
+}
 
 // At start-up: the whole grid neutral and the component table built.
 void InitLightTables();

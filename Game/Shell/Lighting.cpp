@@ -31,8 +31,14 @@ struct Target {
 };
 Target g_target;
 
-Lanes Least(Lanes a, Lanes b) noexcept { return a < b ? a : b; }
-Lanes Most(Lanes a, Lanes b) noexcept { return a > b ? a : b; }
+Lanes Least(Lanes a, Lanes b) noexcept
+{
+    return a < b ? a : b;
+}
+Lanes Most(Lanes a, Lanes b) noexcept
+{
+    return a > b ? a : b;
+}
 
 // The table's entry for each lane, computed: min(added + row * c, 1023) / 32
 // with added = (row - 31)^2 above row 31 (row 32 adds 1, which the shift
@@ -100,7 +106,10 @@ void BeginLighting(NGfxSurface* surface)
     g_target.scratch = (desc.caps & NGfxSurfaceDesc::kCapsVideoMemory) != 0;
 }
 
-void EndLighting() { g_target = {}; }
+void EndLighting()
+{
+    g_target = {};
+}
 
 void ApplyLighting(bool dialogCurrent)
 {

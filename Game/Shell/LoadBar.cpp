@@ -42,8 +42,8 @@ NGfxSurface* LoadBar::LoadPicture(const char* name)
     if (!image)
         return nullptr;
     const NGfxImageDesc& size = image->GetDesc();
-    NGfxSurface* surface = video->CreateSurface(
-        NGfxSurfaceDesc(static_cast<uint32_t>(size.width), static_cast<uint32_t>(size.height), video->GetPixelFormatId()));
+    NGfxSurface* surface = video->CreateSurface(NGfxSurfaceDesc(
+        static_cast<uint32_t>(size.width), static_cast<uint32_t>(size.height), video->GetPixelFormatId()));
     if (surface && surface->Lock()) {
         image->Draw(surface, 0, 0, -1, -1, 0, 0, 0, 0);
         surface->Unlock();

@@ -8,11 +8,11 @@
 #include "Gfx/NGfxMovie.h"
 #include "Inp/NInpDevice.h"
 #include "Inp/NInpEvent.h"
-#include "UI/AppMenus.h"
 #include "Shell/MovieHost.h"
 #include "Shell/SoundManager.h"
 #include "Sys/NSysClassInfo.h"
 #include "Sys/NSysMemPools.h"
+#include "UI/AppMenus.h"
 
 namespace {
 
@@ -54,8 +54,7 @@ void MoviePlayer::Destroy()
     g_shared = nullptr;
 }
 
-MoviePlayer::MoviePlayer(MovieHost& host, AppMenus& menus) : m_host(host), m_menus(menus)
-{}
+MoviePlayer::MoviePlayer(MovieHost& host, AppMenus& menus) : m_host(host), m_menus(menus) {}
 
 MoviePlayer::~MoviePlayer() = default;
 

@@ -18,10 +18,7 @@
 #include "World/ResourceManager.h"
 #include "World/WorldServices.h"
 
-ProgramServices::ProgramServices(RufkinApp& app)
-    : m_app(app), m_target([&app] { return app.GetBackPage(); })
-{
-}
+ProgramServices::ProgramServices(RufkinApp& app) : m_app(app), m_target([&app] { return app.GetBackPage(); }) {}
 
 ProgramServices::~ProgramServices()
 {

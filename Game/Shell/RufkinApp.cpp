@@ -58,10 +58,9 @@
 namespace {
 
 constexpr const char* kCursorImages[RufkinApp::kCursorCount] = {
-    "cursor\\cursor_normA.img", "cursor\\cursor_hilighta.img", "cursor\\cursor_pt0a.img",
-    "cursor\\cursor_pt1a.img",  "cursor\\cursor_pt2a.img",     "cursor\\cursor_pt3a.img",
-    "cursor\\cursor_pt4a.img",  "cursor\\cursor_clueA.img",    "cursor\\cursor_snackA.img",
-    "cursor\\cursor_pt1B.img",  "cursor\\cursor_pt2B.img",     "cursor\\cursor_pt3B.img",
+    "cursor\\cursor_normA.img",  "cursor\\cursor_hilighta.img", "cursor\\cursor_pt0a.img", "cursor\\cursor_pt1a.img",
+    "cursor\\cursor_pt2a.img",   "cursor\\cursor_pt3a.img",     "cursor\\cursor_pt4a.img", "cursor\\cursor_clueA.img",
+    "cursor\\cursor_snackA.img", "cursor\\cursor_pt1B.img",     "cursor\\cursor_pt2B.img", "cursor\\cursor_pt3B.img",
     "cursor\\cursor_pt4B.img",
 };
 
@@ -103,7 +102,7 @@ void AddFolder(NSysDataDriveCache& cache, const NSysString& folder)
         cache.AddPath(folder);
 }
 
-} // namespace
+}  // namespace
 
 RufkinApp::RufkinApp()
 {

@@ -14,7 +14,7 @@ namespace {
 
 // Dialogs under which the playfield keeps its full light.
 constexpr std::array<int32_t, 12> kNeutralDialogs = {3100, 3500, 3800, 4200, 4300, 4400,
-                                                      4650, 4750, 4800, 4850, 4925, 4928};
+                                                     4650, 4750, 4800, 4850, 4925, 4928};
 constexpr std::array<int32_t, 2> kLargeDialogs = {3400, 4500};
 
 std::unique_ptr<ShadeMapManager>& Instance()
@@ -23,7 +23,10 @@ std::unique_ptr<ShadeMapManager>& Instance()
     return instance;
 }
 
-bool Contains(const auto& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+bool Contains(const auto& ids, int32_t id)
+{
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
 
 }  // namespace
 
@@ -35,7 +38,10 @@ ShadeMapManager& ShadeMapManager::Get()
     return *instance;
 }
 
-void ShadeMapManager::Destroy() { Instance().reset(); }
+void ShadeMapManager::Destroy()
+{
+    Instance().reset();
+}
 
 ShadeMapManager::ShadeMapManager(const NSysString& folder)
 {

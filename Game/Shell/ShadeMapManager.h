@@ -18,8 +18,8 @@ class RufkinObject;
 class ShadeMapManager : public LightSources {
 public:
     enum Map : int32_t { mapNormal = 0, mapBoxSmall = 1, mapBoxLarge = 2, mapCount = 5 };
-    static constexpr std::array<const char*, mapCount> kFiles = {
-        "shademap_normal.bmp", "shademap_boxsmall.bmp", "shademap_boxlarge.bmp", "4.bmp", "5.bmp"};
+    static constexpr std::array<const char*, mapCount> kFiles = {"shademap_normal.bmp", "shademap_boxsmall.bmp",
+                                                                 "shademap_boxlarge.bmp", "4.bmp", "5.bmp"};
     // The playfield window, whose bottom edge ends the rows built.
     static constexpr int32_t kPlayfieldId = 6000;
     static constexpr uint8_t kDimmed = 32;

@@ -6,8 +6,7 @@
 #include "Snd/NSndInterface.h"
 #include "World/SoundHandle.h"
 
-WorldSound::WorldSound(SoundManager& manager) : m_manager(manager)
-{}
+WorldSound::WorldSound(SoundManager& manager) : m_manager(manager) {}
 
 WorldSound::~WorldSound()
 {

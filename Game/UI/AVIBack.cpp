@@ -20,7 +20,7 @@ void ClearPendingSpin(World& world)
         player->SetGoalState(WorldPlayer::kGoalNone);
 }
 
-} // namespace
+}  // namespace
 
 void AVIBack::Play(const char* movie, const char* followUp)
 {

@@ -17,7 +17,7 @@ constexpr int32_t kPageOffset = -30;
 constexpr int32_t kToMain = 8804;
 constexpr int32_t kToMainToo = 8805;
 
-} // namespace
+}  // namespace
 
 void AboutMenu::Activate()
 {

@@ -16,7 +16,7 @@ constexpr int32_t kNormalLook = 0;
 constexpr int32_t kHighlightedLook = 1;
 constexpr int32_t kPressedLook = 2;
 
-} // namespace
+}  // namespace
 
 void AskTrapDlg::Setup(Player_AI* asker, Suspect_AI* suspect)
 {

@@ -65,7 +65,7 @@ int32_t CountPicture(int32_t first, int32_t count)
     return first + std::clamp(count, 0, BottomBar::kMaxCount);
 }
 
-} // namespace
+}  // namespace
 
 uint32_t BottomBar::Now() const
 {

@@ -14,7 +14,7 @@ constexpr StageText kStages[] = {
     {0, 3801, false}, {2, 3802, false}, {3, 3803, false}, {5, 3804, true}, {6, 3805, true},
 };
 
-} // namespace
+}  // namespace
 
 void ChaseTextDlg::SetStage(int32_t stage)
 {

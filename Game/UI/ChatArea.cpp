@@ -5,11 +5,11 @@
 #include "Gfx/NGfxFont.h"
 #include "Gui/NGuiEdit.h"
 #include "Gui/NGuiManager.h"
-#include "UI/IsoViewWindow.h"
 #include "Net/NetSession.h"
 #include "Plat/PlatClock.h"
 #include "UI/ControlLookup.h"
 #include "UI/GameUiServices.h"
+#include "UI/IsoViewWindow.h"
 #include "UI/UIManager.h"
 
 namespace {
@@ -29,7 +29,7 @@ NSysString TextOf(const NGuiEdit* edit)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 NSysString ChatArea::LineText(int32_t line) const
 {

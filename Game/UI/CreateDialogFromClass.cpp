@@ -9,7 +9,7 @@ namespace {
 // Pool of the interface's windows.
 constexpr int32_t kWindowPool = 2;
 
-} // namespace
+}  // namespace
 
 NGuiWindow* CreateDialogFromClass(const NSysClassInfo* record, uint32_t exStyle, uint32_t style, const NGfxRect& rect,
                                   NGuiWindow* parent, int32_t id)

@@ -14,7 +14,7 @@ constexpr int32_t kPlayerSelectMenu = 8450;
 constexpr int32_t kMainMenuId = 7000;
 constexpr int32_t kFewestPlayers = 2;
 
-} // namespace
+}  // namespace
 
 void HostNameGame::Activate()
 {
@@ -51,7 +51,9 @@ void HostNameGame::OnControl(int32_t id, int32_t code, int32_t)
         return;
     }
     switch (id) {
-    case kBack: menus.GoBack(this); break;
+    case kBack:
+        menus.GoBack(this);
+        break;
     case kMainMenu:
         Services().setup.Reset();
         menus.GoToMenu(kMainMenuId);
@@ -60,6 +62,7 @@ void HostNameGame::OnControl(int32_t id, int32_t code, int32_t)
         m_sessionName = MenuControls::EditText(FindControl(this, kName));
         menus.GoToMenu(kPlayerSelectMenu);
         break;
-    default: break;
+    default:
+        break;
     }
 }

@@ -12,7 +12,7 @@ constexpr int32_t kNameGameMenu = 8350;
 constexpr int32_t kJoinMenu = 8400;
 constexpr int32_t kMainMenuId = 7000;
 
-} // namespace
+}  // namespace
 
 void HostOrJoin::OnControl(int32_t id, int32_t code, int32_t)
 {
@@ -24,13 +24,20 @@ void HostOrJoin::OnControl(int32_t id, int32_t code, int32_t)
         return;
     MenuManager& menus = MenuManager::GetInstance();
     switch (id) {
-    case kHost: menus.GoToMenu(kNameGameMenu); break;
-    case kJoin: menus.GoToMenu(kJoinMenu); break;
-    case kBack: menus.GoBack(this); break;
+    case kHost:
+        menus.GoToMenu(kNameGameMenu);
+        break;
+    case kJoin:
+        menus.GoToMenu(kJoinMenu);
+        break;
+    case kBack:
+        menus.GoBack(this);
+        break;
     case kMainMenu:
         setup.Reset();
         menus.GoToMenu(kMainMenuId);
         break;
-    default: break;
+    default:
+        break;
     }
 }

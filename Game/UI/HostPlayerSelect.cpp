@@ -24,7 +24,7 @@ enum Control : int32_t {
     kOtherBack = 8465,
 };
 
-} // namespace
+}  // namespace
 
 void HostPlayerSelect::Activate()
 {

@@ -21,7 +21,7 @@ enum Control : int32_t {
     kMultiTimed = 8956,
 };
 
-} // namespace
+}  // namespace
 
 void HostSelectGameType::Activate()
 {
@@ -70,8 +70,11 @@ void HostSelectGameType::OnControl(int32_t id, int32_t code, int32_t)
         GameTypeChoice::Choose(m_variant, FindControl(this, id));
         setup.SetVariant(id == kMultiStandard ? GameInstance::variantMultiStandard : GameInstance::variantMultiTimed);
         break;
-    case kStart: Start(); break;
-    default: break;
+    case kStart:
+        Start();
+        break;
+    default:
+        break;
     }
 }
 

@@ -22,7 +22,7 @@ constexpr int32_t kGameTypeMenu = 8950;
 // Its Activate settles the seats the way a single-player start expects.
 constexpr int32_t kSinglePlayerGameTypeMenu = 7400;
 
-} // namespace
+}  // namespace
 
 void HostSetComputerPlayers::Activate()
 {

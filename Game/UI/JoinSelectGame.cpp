@@ -18,7 +18,7 @@ enum Control : int32_t { kBack = 8401, kMainMenu = 8402, kJoin = 8403, kName = 8
 
 constexpr int32_t kMainMenuId = 7000;
 
-} // namespace
+}  // namespace
 
 void JoinSelectGame::Activate()
 {
@@ -110,7 +110,8 @@ void JoinSelectGame::OnControl(int32_t id, int32_t code, int32_t)
         if (session)
             session->Disconnect();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

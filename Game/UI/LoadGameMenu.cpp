@@ -21,7 +21,7 @@ constexpr int32_t kLoad = 8910;
 constexpr int32_t kLoadNote = 8911;
 constexpr int32_t kPressed = 2;
 
-} // namespace
+}  // namespace
 
 bool LoadGameMenu::ReadDescription(const NSysString& folder, int32_t slot, std::string& text)
 {

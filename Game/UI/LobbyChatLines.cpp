@@ -7,7 +7,7 @@ namespace {
 
 constexpr const char* kContinuation = "    ";
 
-} // namespace
+}  // namespace
 
 std::pair<std::string, std::string> LobbyChatLines::Wrap(const std::string& text)
 {

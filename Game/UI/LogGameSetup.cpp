@@ -37,7 +37,7 @@ void LogSetup(const GameInstance& setup, const char* type)
     }
 }
 
-} // namespace
+}  // namespace
 
 void LogGameSetup(const GameInstance& setup)
 {

@@ -28,7 +28,7 @@ constexpr int32_t kPickCharacterMenu = 7200;
 constexpr int32_t kLoadMenu = 8900;
 constexpr int32_t kSinglePlayerMode = 1;
 
-} // namespace
+}  // namespace
 
 void MainMenu::OnControl(int32_t id, int32_t code, int32_t)
 {

@@ -87,4 +87,4 @@ void MoveTo(NGuiWindow* control, int32_t x, int32_t y)
                                          NGuiSwp::kNoSize | NGuiSwp::kNoZOrder);
 }
 
-} // namespace MenuControls
+}  // namespace MenuControls

@@ -36,4 +36,4 @@ void PlaceOn(const NGuiWindow* menu, int32_t id, const NGuiWindow* other);
 // Moves the control (parent's client coordinates), keeping its size.
 void MoveTo(NGuiWindow* control, int32_t x, int32_t y);
 
-} // namespace MenuControls
+}  // namespace MenuControls

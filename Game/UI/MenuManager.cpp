@@ -77,7 +77,7 @@ const MenuManager::Row* FindRow(int32_t id)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 std::span<const MenuManager::Row> MenuManager::Table()
 {

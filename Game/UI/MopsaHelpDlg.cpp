@@ -24,9 +24,10 @@ constexpr int32_t kAssignDialog = 3400;
 constexpr int32_t kTimedTurnsSkips[] = {4715, 4716, 4717, 4718, 4719, 4725};
 // Every control that one of the three layouts shows or hides.
 constexpr int32_t kLayoutControls[] = {
-    MopsaHelpDlg::kYes,          MopsaHelpDlg::kNo,          MopsaHelpDlg::kClose,     MopsaHelpDlg::kAssign,
-    MopsaHelpDlg::kOk,           MopsaHelpDlg::kHintsOffText, MopsaHelpDlg::kHintsOffBox, MopsaHelpDlg::kInfoFrame,
-    MopsaHelpDlg::kQuestionFrame, MopsaHelpDlg::kAssignFrame};
+    MopsaHelpDlg::kYes,         MopsaHelpDlg::kNo,        MopsaHelpDlg::kClose,
+    MopsaHelpDlg::kAssign,      MopsaHelpDlg::kOk,        MopsaHelpDlg::kHintsOffText,
+    MopsaHelpDlg::kHintsOffBox, MopsaHelpDlg::kInfoFrame, MopsaHelpDlg::kQuestionFrame,
+    MopsaHelpDlg::kAssignFrame};
 
 uint32_t Now()
 {
@@ -34,7 +35,7 @@ uint32_t Now()
     return world ? world->Services().stopwatch.Elapsed() : 0;
 }
 
-} // namespace
+}  // namespace
 
 bool MopsaHelpDlg::OnInitDialog()
 {

@@ -27,7 +27,7 @@ constexpr int32_t kPeopleMenu = 7700;
 constexpr int32_t kGameTypeMenu = 8100;
 constexpr int32_t kMainMenuId = 7000;
 
-} // namespace
+}  // namespace
 
 void MultiCompSelectMenu::Activate()
 {

@@ -12,7 +12,7 @@ constexpr int32_t kPeopleMenu = 7700;
 constexpr int32_t kConnectionMenu = 8200;
 constexpr int32_t kMainMenuId = 7000;
 
-} // namespace
+}  // namespace
 
 void MultiHowManyPlayers::OnControl(int32_t id, int32_t code, int32_t)
 {

@@ -31,7 +31,7 @@ constexpr int32_t kLastPerson = 3;
 constexpr int32_t kComputersMenu = 7800;
 constexpr int32_t kMainMenuId = 7000;
 
-} // namespace
+}  // namespace
 
 void MultiHumanSelectMenu::Activate()
 {

@@ -44,7 +44,7 @@ bool IsSlot(int32_t slot) noexcept
     return slot >= 0 && slot < kSeats;
 }
 
-} // namespace
+}  // namespace
 
 MultiLobby::~MultiLobby()
 {
@@ -220,7 +220,8 @@ bool MultiLobby::HandleNotice(const LobbyNotice& notice)
         ReturnToMainMenu();
         return true;
     }
-    default: return true;
+    default:
+        return true;
     }
 }
 
@@ -263,7 +264,8 @@ void MultiLobby::HandleEvent(const QueuedEvent& queued)
         else
             NSysLog("NET ERROR: client message %d reached the host; dropped\n", event.type);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -306,8 +308,8 @@ void MultiLobby::HostClaim(const GameEvent& event)
         NSysLog("NET ERROR: a claim from seat %d by the holder of seat %d dropped\n", from, seat);
         return;
     }
-    const bool free = setup.GetPlayerKind(to) == GameInstance::kindNone &&
-                      session.GetSlot(to).id == NetPlayerSlot::kFree;
+    const bool free =
+        setup.GetPlayerKind(to) == GameInstance::kindNone && session.GetSlot(to).id == NetPlayerSlot::kFree;
     if (free || (from == to && !IsTaken(to))) {
         if (IsSlot(from) && from != to) {
             setup.SetPlayerKind(from, GameInstance::kindNone);

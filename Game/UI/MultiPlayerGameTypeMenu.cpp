@@ -22,7 +22,7 @@ constexpr int32_t kMarkCount = MultiCompSelectMenu::kLastMark - MultiCompSelectM
 constexpr int32_t kPeopleMenu = 7700;
 constexpr int32_t kMainMenuId = 7000;
 
-} // namespace
+}  // namespace
 
 void MultiPlayerGameTypeMenu::Activate()
 {

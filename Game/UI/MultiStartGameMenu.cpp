@@ -27,7 +27,7 @@ constexpr int32_t kSourceFirstMark = MultiPlayerGameTypeMenu::kFirstMark;
 constexpr int32_t kSourceMarker = MultiPlayerGameTypeMenu::kNextMarker;
 constexpr int32_t kMainMenuId = 7000;
 
-} // namespace
+}  // namespace
 
 void MultiStartGameMenu::Activate()
 {

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int32_t kCharacters = 4;
 
-} // namespace
+}  // namespace
 
 void NameEntry::Choose(const NGuiWindow* menu, int32_t character)
 {

@@ -41,4 +41,4 @@ void AskAfterFilm(bool& started)
     }
 }
 
-} // namespace NewGameStart
+}  // namespace NewGameStart

@@ -27,4 +27,4 @@ bool Begin(RufkinMenu& menu);
 // game is asked for and started cleared.
 void AskAfterFilm(bool& started);
 
-} // namespace NewGameStart
+}  // namespace NewGameStart

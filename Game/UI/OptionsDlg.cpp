@@ -28,7 +28,7 @@ bool Client(const World* world)
     return NetworkGame(world) && !(session && session->IsHost());
 }
 
-} // namespace
+}  // namespace
 
 const OptionsDlg::Switch OptionsDlg::kSwitches[4] = {
     {kHelpOn, &PrefsRecord::helpHints},

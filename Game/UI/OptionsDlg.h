@@ -39,7 +39,7 @@ public:
 private:
     struct Switch {
         int32_t onButton;
-        uint8_t PrefsRecord::*value;
+        uint8_t PrefsRecord::* value;
     };
     static const Switch kSwitches[4];
 

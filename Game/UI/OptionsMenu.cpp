@@ -19,7 +19,7 @@ enum Control : int32_t {
     kNote = 8613,
 };
 
-} // namespace
+}  // namespace
 
 const OptionsMenu::Switch OptionsMenu::kSwitches[4] = {
     {8603, &PrefsRecord::helpHints},

@@ -35,7 +35,7 @@ private:
     // Each switch's "on" button; its "off" button has the next id.
     struct Switch {
         int32_t onButton;
-        uint8_t PrefsRecord::*value;
+        uint8_t PrefsRecord::* value;
     };
     static const Switch kSwitches[4];
 

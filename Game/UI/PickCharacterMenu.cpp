@@ -21,7 +21,7 @@ enum Control : int32_t {
 
 constexpr int32_t kComputersMenu = 7300;
 
-} // namespace
+}  // namespace
 
 void PickCharacterMenu::Activate()
 {

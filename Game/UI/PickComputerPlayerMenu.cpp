@@ -28,7 +28,7 @@ constexpr int32_t kGroupSize = 4;
 constexpr int32_t kGameTypeMenu = 7400;
 constexpr int32_t kMainMenuId = 7000;
 
-} // namespace
+}  // namespace
 
 void PickComputerPlayerMenu::Activate()
 {

@@ -20,7 +20,7 @@ int32_t Volume(int32_t value)
     return std::clamp(value, PrefsFile::kMinVolume, PrefsFile::kMaxVolume);
 }
 
-} // namespace
+}  // namespace
 
 PrefsFile::Bytes PrefsFile::Encode(const PrefsRecord& record)
 {

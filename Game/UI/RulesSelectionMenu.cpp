@@ -11,7 +11,7 @@ constexpr int32_t kLastPage = 8707;
 // A page button's heading in the text view.
 constexpr int32_t kHeadingOffset = TextViewMenu::kFirstHeading - kFirstPage;
 
-} // namespace
+}  // namespace
 
 void RulesSelectionMenu::OnControl(int32_t id, int32_t code, int32_t)
 {

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int32_t kEscapeDialog = 4300;
 
-} // namespace
+}  // namespace
 
 void SaveGameDlg::StopEditing()
 {

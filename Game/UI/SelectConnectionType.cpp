@@ -16,7 +16,7 @@ constexpr int32_t kHostOrJoinMenu = 8300;
 constexpr int32_t kPeopleCountMenu = 8650;
 constexpr int32_t kMainMenuId = 7000;
 
-} // namespace
+}  // namespace
 
 void SelectConnectionType::OnControl(int32_t id, int32_t code, int32_t)
 {

@@ -23,7 +23,7 @@ enum Control : int32_t {
 
 constexpr int32_t kMainMenuId = 7000;
 
-} // namespace
+}  // namespace
 
 void SinglePlayerGameTypeMenu::Activate()
 {

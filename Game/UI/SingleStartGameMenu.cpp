@@ -23,7 +23,7 @@ constexpr int32_t kGameTypeMenu = 7400;
 constexpr int32_t kGameTypeFirstMark = 7406;
 constexpr int32_t kMainMenuId = 7000;
 
-} // namespace
+}  // namespace
 
 void SingleStartGameMenu::Activate()
 {

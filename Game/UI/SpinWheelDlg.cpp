@@ -48,8 +48,7 @@ void SpinWheelDlg::Draw(NGfxSurface* surface)
     World* world = UIManager::GetInstance().GetWorld();
     if (m_spinning && world) {
         const int32_t variant = world->Services().setup.GetVariant();
-        const bool timed =
-            variant == GameInstance::variantTimedTurns || variant == GameInstance::variantMultiTimed;
+        const bool timed = variant == GameInstance::variantTimedTurns || variant == GameInstance::variantMultiTimed;
         const int32_t caption = timed ? m_kind.timedCaptionId : m_kind.pointCaptionId;
         if (m_wheel && m_wheel->GetFrame() > kCaptionFrame && !ControlShown(caption))
             ShowControl(caption, true);

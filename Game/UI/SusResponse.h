@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "Base/GameCounts.h"
-#include "Base/GameCounts.h"
 #include "UI/UIBase.h"
 
 // The suspect's answer: the area where it hid what was asked for. In a

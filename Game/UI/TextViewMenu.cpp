@@ -15,7 +15,7 @@ constexpr int32_t kLastRulesText = 8765;
 // The tabs of the tabbed credits page and the text each shows.
 constexpr int32_t kTabTexts[3] = {8773, 8775, 8774};
 
-} // namespace
+}  // namespace
 
 void TextViewMenu::ShowPage(int32_t text)
 {

@@ -37,7 +37,7 @@ void Hide(NGuiWindow* window)
         NGuiManager::Get()->ShowWindow(window, 0);
 }
 
-} // namespace
+}  // namespace
 
 int32_t TrapDlg::PartPicture(int32_t component, int32_t slot) noexcept
 {

@@ -50,7 +50,7 @@ int32_t CurrentArea()
     return world ? world->CurrentArea() : kNoArea;
 }
 
-} // namespace
+}  // namespace
 
 int32_t TrapSusDlg::ClueState(const PlayerHoldings& player, int32_t suspect)
 {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "AI/Player_AI.h"
+#include "AI/Suspect_AI.h"
 #include "AI/TurnBudget.h"
 #include "AI/WorldSuspect.h"
 #include "Base/GameInstance.h"
@@ -10,16 +12,14 @@
 #include "Gui/NGuiManager.h"
 #include "Gui/NGuiRegistry.h"
 #include "Net/NetSession.h"
-#include "Sys/NSysLog.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/WheelOutcome.h"
 #include "Rules/World.h"
-#include "AI/Player_AI.h"
-#include "AI/Suspect_AI.h"
+#include "Sys/NSysLog.h"
 #include "UI/AVIBack.h"
 #include "UI/AskSuspectDlg.h"
-#include "UI/BookButton.h"
 #include "UI/AskTrapDlg.h"
+#include "UI/BookButton.h"
 #include "UI/BottomBar.h"
 #include "UI/ChaseTextDlg.h"
 #include "UI/ChatArea.h"
@@ -38,11 +38,11 @@
 #include "UI/ReallyExitDlg.h"
 #include "UI/RulesSelectionDlg.h"
 #include "UI/SaveGameDlg.h"
+#include "UI/SpinChaosWheelDlg.h"
+#include "UI/SpinFunWheelDlg.h"
 #include "UI/SusResponse.h"
 #include "UI/SuspectInfo.h"
 #include "UI/SuspectMenu.h"
-#include "UI/SpinChaosWheelDlg.h"
-#include "UI/SpinFunWheelDlg.h"
 #include "UI/TextViewDlg.h"
 #include "UI/TrapDlg.h"
 #include "UI/TrapSusDlg.h"
@@ -162,7 +162,7 @@ public:
     void SetProgress(int32_t) override {}
 };
 
-} // namespace
+}  // namespace
 
 std::span<const UIManager::Row> UIManager::Table()
 {
@@ -219,8 +219,8 @@ void UIManager::Init(World& world)
         delete playfield;
     }
 
-    NGuiWindow* window = CreateDialogFromClass(&BottomBar::s_classRecord, 0, 0, NGfxRect{0, kBarTop, 0, 0}, nullptr,
-                                               kBarId);
+    NGuiWindow* window =
+        CreateDialogFromClass(&BottomBar::s_classRecord, 0, 0, NGfxRect{0, kBarTop, 0, 0}, nullptr, kBarId);
     m_bar = dynamic_cast<BottomBar*>(window);
     if (m_bar) {
         static_cast<void>(m_bar->CreateFromTemplate("BottomBar"));
@@ -301,9 +301,8 @@ SpinWheelDlg* UIManager::MakeSpin(const Row& row)
 SpinWheelDlg* UIManager::SetWheelResult(const Row& row, int32_t segment)
 {
     const bool fun = row.id == SpinFunWheelDlg::kId;
-    const std::string section =
-        std::string(fun ? SpinFunWheelDlg::kKind.section : SpinChaosWheelDlg::kKind.section) +
-        std::to_string(segment + 1);
+    const std::string section = std::string(fun ? SpinFunWheelDlg::kKind.section : SpinChaosWheelDlg::kKind.section) +
+                                std::to_string(segment + 1);
     auto* spin = dynamic_cast<SpinWheelDlg*>(Build(row, section.c_str()));
     if (spin)
         spin->SetOutcome(WheelOutcome::ForSegment(spin->GetKind().wheel, segment));

@@ -20,7 +20,7 @@ WorldPlayer* PlayerAt(World& world, int32_t seat)
     return static_cast<WorldPlayer*>(world.PlayerAt(seat));
 }
 
-} // namespace
+}  // namespace
 
 void WheelOChaos::Setup()
 {

@@ -21,7 +21,7 @@ WorldPlayer* CurrentPlayer()
     return world ? world->CurrentPlayer() : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void WheelQuestDlg::Setup(int32_t mode)
 {

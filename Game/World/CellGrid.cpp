@@ -12,7 +12,7 @@ namespace {
 // Bounds beyond this many cells are not an area: their storage is refused.
 constexpr int64_t kMaxCells = int64_t{1} << 24;
 
-} // namespace
+}  // namespace
 
 void CellGrid::Build(int32_t left, int32_t top, int32_t right, int32_t bottom)
 {

@@ -8,7 +8,7 @@ namespace {
 constexpr int32_t kGenericStartTiles = 9;
 constexpr int32_t kTrapColumns = 4;
 
-} // namespace
+}  // namespace
 
 void FloorObject::ApplyProperties()
 {

@@ -320,13 +320,13 @@ bool IsoAnimation::WriteText(NSysFile* file)
         if (frame.screenDx != 0 || frame.screenDy != 0)
             text += "    Relative2D " + std::to_string(frame.screenDx) + " " + std::to_string(frame.screenDy) + "\n";
         if (frame.worldDx != 0 || frame.worldDy != 0 || frame.worldDz != 0) {
-            text += "    RelativeWorld " + std::to_string(frame.worldDx) + " " + std::to_string(frame.worldDy) +
-                    " " + std::to_string(frame.worldDz) + "\n";
+            text += "    RelativeWorld " + std::to_string(frame.worldDx) + " " + std::to_string(frame.worldDy) + " " +
+                    std::to_string(frame.worldDz) + "\n";
         }
         for (const IsoBox& box : frame.boxes) {
-            text += "    BBox " + std::to_string(box.key) + " " + std::to_string(box.x) + " " +
-                    std::to_string(box.y) + " " + std::to_string(box.z) + " " + std::to_string(box.sizeX) + " " +
-                    std::to_string(box.sizeY) + " " + std::to_string(box.sizeZ) + "\n";
+            text += "    BBox " + std::to_string(box.key) + " " + std::to_string(box.x) + " " + std::to_string(box.y) +
+                    " " + std::to_string(box.z) + " " + std::to_string(box.sizeX) + " " + std::to_string(box.sizeY) +
+                    " " + std::to_string(box.sizeZ) + "\n";
         }
         if (file->Write(text.data(), uint32_t(text.size())) != text.size())
             return false;

@@ -23,7 +23,7 @@ void MergeAxis(int32_t& start, int32_t& size, int32_t boxStart, int32_t boxSize)
     size = end - start;
 }
 
-} // namespace
+}  // namespace
 
 IsoObject::~IsoObject()
 {
@@ -31,7 +31,10 @@ IsoObject::~IsoObject()
         m_type->Release();
 }
 
-ObjectType* IsoObject::GetType() const { return m_type ? m_type->GetLoaded() : nullptr; }
+ObjectType* IsoObject::GetType() const
+{
+    return m_type ? m_type->GetLoaded() : nullptr;
+}
 
 void IsoObject::AttachBaseObject(ObjectTypeHandle* handle)
 {
@@ -189,9 +192,15 @@ int32_t IsoObject::StepFrame(bool forward)
     return SetAnimationFrame(kUnchanged, next);
 }
 
-int32_t IsoObject::NextFrame() { return StepFrame(true); }
+int32_t IsoObject::NextFrame()
+{
+    return StepFrame(true);
+}
 
-int32_t IsoObject::PreviousFrame() { return StepFrame(false); }
+int32_t IsoObject::PreviousFrame()
+{
+    return StepFrame(false);
+}
 
 int32_t IsoObject::SetFrame(int32_t frame)
 {

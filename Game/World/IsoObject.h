@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
+#include "Plat/PlatRect.h"
 #include "Sys/NSysKeyList.h"
 #include "Sys/NSysObject.h"
-#include "Plat/PlatRect.h"
 #include "World/IsoBox.h"
 
 class IsoFrames;

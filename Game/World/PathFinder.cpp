@@ -66,7 +66,7 @@ constexpr auto kExpandsLater = [](const auto& a, const auto& b) noexcept {
     return a.h > b.h || (a.h == b.h && a.order < b.order);
 };
 
-} // namespace
+}  // namespace
 
 PathFinder& PathFinder::Get()
 {

@@ -35,7 +35,14 @@ public:
     };
     // The neighbours in the order in which they are visited.
     static constexpr std::array<Step, 8> kSteps{{
-        {-1, -1, 45}, {0, -1, 32}, {1, -1, 45}, {1, 0, 32}, {1, 1, 45}, {0, 1, 32}, {-1, 1, 45}, {-1, 0, 32},
+        {-1, -1, 45},
+        {0, -1, 32},
+        {1, -1, 45},
+        {1, 0, 32},
+        {1, 1, 45},
+        {0, 1, 32},
+        {-1, 1, 45},
+        {-1, 0, 32},
     }};
     // The largest distance in tiles on either axis that a search goes from
     // its start.

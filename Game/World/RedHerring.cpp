@@ -8,4 +8,7 @@ void RedHerring::OnAddedToWorld()
     SetSelectable(true);
 }
 
-int32_t RedHerring::PickVoiceSample() const { return NSysRand() % 3 + 265; }
+int32_t RedHerring::PickVoiceSample() const
+{
+    return NSysRand() % 3 + 265;
+}

@@ -169,10 +169,10 @@ IsoAnimation* ResourceManager::LoadAnimation(const char* name, int32_t& size)
     }
     auto* animation = static_cast<IsoAnimation*>(IsoAnimation::s_classRecord.CreateObject(m_pool));
     // A missing "ISOA" section keeps the animation with its base data.
-    const bool read = animation && Guarded([&]() -> IsoAnimation* {
-                          return animation->ReadBinary(&file) != IsoAnimation::ReadResult::kFailed ? animation
-                                                                                                    : nullptr;
-                      }) != nullptr;
+    const bool read =
+        animation && Guarded([&]() -> IsoAnimation* {
+                         return animation->ReadBinary(&file) != IsoAnimation::ReadResult::kFailed ? animation : nullptr;
+                     }) != nullptr;
     size = file.GetLength();
     file.CloseNoThrow();
     if (!read) {
@@ -220,8 +220,7 @@ NSndSample* ResourceManager::LoadSound(const char* name, int32_t& size)
         NSysLog("Could not find sound file %s\r\n", name);
         return nullptr;
     }
-    NSndSample* sample =
-        m_sampleLoader ? Guarded([&] { return m_sampleLoader->LoadSample(name, &file); }) : nullptr;
+    NSndSample* sample = m_sampleLoader ? Guarded([&] { return m_sampleLoader->LoadSample(name, &file); }) : nullptr;
     size = file.GetLength();
     file.CloseNoThrow();
     if (!sample)

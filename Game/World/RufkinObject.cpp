@@ -22,8 +22,14 @@ constexpr int32_t kLastArea = 8;
 
 // The first tile that a box starting at start touches, and the tile just
 // beyond one ending at end, both truncating toward zero.
-int32_t FirstTile(int32_t start) { return start / kTile - (start % kTile != 0 ? 1 : 0); }
-int32_t EndTile(int32_t end) { return end / kTile + (end % kTile != 0 ? 1 : 0); }
+int32_t FirstTile(int32_t start)
+{
+    return start / kTile - (start % kTile != 0 ? 1 : 0);
+}
+int32_t EndTile(int32_t end)
+{
+    return end / kTile + (end % kTile != 0 ? 1 : 0);
+}
 
 void MergeAxis(int32_t& start, int32_t& size, int32_t boxStart, int32_t boxSize)
 {
@@ -59,7 +65,7 @@ void MergeFloorContact(IsoFrames& animation)
     }
 }
 
-} // namespace
+}  // namespace
 
 // Light parameters 301-303 of the property lists; an object with any of them
 // is a light source.
@@ -331,7 +337,9 @@ void RufkinObject::MarkFootprint()
         return;
     const int32_t left = GetX() + m_markedBox.x;
     const int32_t top = GetY() + m_markedBox.y;
-    Mark mark{grid, grid->GetBuildNumber(), bits,
+    Mark mark{grid,
+              grid->GetBuildNumber(),
+              bits,
               std::max(left / kTile - grid->GetOriginX(), 0),
               std::max(top / kTile - grid->GetOriginY(), 0),
               std::min((left + m_markedBox.sizeX) / kTile - grid->GetOriginX(), grid->GetWidth() - 1),

@@ -15,5 +15,8 @@ public:
     [[nodiscard]] static bool WriteU8(NSysFile* file, uint8_t value);
     [[nodiscard]] static bool WriteU16(NSysFile* file, uint16_t value);
     // The low 16 bits.
-    [[nodiscard]] static bool WriteI16(NSysFile* file, int32_t value) { return WriteU16(file, static_cast<uint16_t>(value)); }
+    [[nodiscard]] static bool WriteI16(NSysFile* file, int32_t value)
+    {
+        return WriteU16(file, static_cast<uint16_t>(value));
+    }
 };

@@ -8,4 +8,7 @@ void TrapComponent::OnAddedToWorld()
     SetSelectable(true);
 }
 
-int32_t TrapComponent::PickVoiceSample() const { return NSysRand() % 3 + 262; }
+int32_t TrapComponent::PickVoiceSample() const
+{
+    return NSysRand() % 3 + 262;
+}

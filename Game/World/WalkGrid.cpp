@@ -9,7 +9,7 @@ namespace {
 // Bounds beyond this many tiles are not an area: the grid stays empty.
 constexpr int64_t kMaxTiles = int64_t{1} << 24;
 
-} // namespace
+}  // namespace
 
 void WalkGrid::Build(GameWorld* world, int32_t left, int32_t top, int32_t right, int32_t bottom)
 {

@@ -32,10 +32,7 @@ public:
 
     // Grid-relative tile; tiles outside the grid block.
     bool IsBlocked(int32_t x, int32_t y) const noexcept;
-    bool Contains(int32_t x, int32_t y) const noexcept
-    {
-        return x >= 0 && y >= 0 && x < m_width && y < m_height;
-    }
+    bool Contains(int32_t x, int32_t y) const noexcept { return x >= 0 && y >= 0 && x < m_width && y < m_height; }
     // The bits set in a tile inside the grid.
     int32_t GetCell(int32_t x, int32_t y) const noexcept { return m_cells[x + y * m_width]; }
 

@@ -91,8 +91,8 @@ void FillReferenceBox(IsoObject* object)
     IsoObject::ReferenceBox& out = object->GetReferenceBox();
     const IsoFrames* animation = object->GetAnimation();
     const int32_t frame = object->GetFrame();
-    out.valid = object->IsAnimated() && animation && frame < animation->GetFrameCount() &&
-                animation->GetBoxCount(frame) > 0;
+    out.valid =
+        object->IsAnimated() && animation && frame < animation->GetFrameCount() && animation->GetBoxCount(frame) > 0;
     if (!out.valid)
         return;
     const IsoBox& box = animation->GetBox(frame, 0);
@@ -104,7 +104,7 @@ void FillReferenceBox(IsoObject* object)
     out.z1 = out.z0 + box.sizeZ - 1;
 }
 
-} // namespace
+}  // namespace
 
 WorldContainer::WorldContainer(ObjectTypeSource* source) : m_source(source) {}
 
@@ -140,7 +140,10 @@ void WorldContainer::DeleteObjects() noexcept
     m_objects.RemoveAll();
 }
 
-void WorldContainer::DeleteAllObjects() { DeleteObjects(); }
+void WorldContainer::DeleteAllObjects()
+{
+    DeleteObjects();
+}
 
 void WorldContainer::ReleaseTypes() noexcept
 {
@@ -213,8 +216,7 @@ bool WorldContainer::ReadObjectsFile(NSysDataDrive* pack)
         return false;
     }
     if (count > kMaxObjects || GetObjectCount() + count > kMaxObjects) {
-        NSysLog("ERROR: World: %s holds %u objects; at most %d fit a world.\n", kObjectsEntry, count,
-                kMaxObjects);
+        NSysLog("ERROR: World: %s holds %u objects; at most %d fit a world.\n", kObjectsEntry, count, kMaxObjects);
         return false;
     }
     m_objects.SetCapacity(GetObjectCount() + count);
@@ -235,8 +237,7 @@ bool WorldContainer::ReadObject(NSysFile* file, int32_t index, int32_t count)
         return false;
     }
     if (type >= m_types.GetSize()) {
-        NSysLog("ERROR: World: object %d names type %u; the level lists %d types.\n", index, type,
-                m_types.GetSize());
+        NSysLog("ERROR: World: object %d names type %u; the level lists %d types.\n", index, type, m_types.GetSize());
         return false;
     }
     IsoObject* object = CreateObject(m_types[type]);
@@ -274,8 +275,8 @@ bool WorldContainer::SaveLevel(NSysDataDrive* pack)
         world.Name(name, kNameField);
     NSysDataFile worldFile;
     if (!CreateEntry(pack, kWorldEntry, worldFile) ||
-        !Finish(worldFile, worldFile.Write(world.Bytes().data(), static_cast<uint32_t>(world.Size())) ==
-                               world.Size(), kWorldEntry))
+        !Finish(worldFile, worldFile.Write(world.Bytes().data(), static_cast<uint32_t>(world.Size())) == world.Size(),
+                kWorldEntry))
         return false;
 
     NSysDataFile infoFile;
@@ -346,8 +347,7 @@ IsoObject* WorldContainer::CreateObject(ObjectTypeHandle* handle)
     }
     NSysObject* made = record->CreateObject(kObjectPool);
     if (!made || !made->IsDerivedFrom(&IsoObject::s_classRecord)) {
-        NSysLog("ERROR: World: class %s of object type %s makes no world object.\n", record->name,
-                handle->GetName());
+        NSysLog("ERROR: World: class %s of object type %s makes no world object.\n", record->name, handle->GetName());
         delete made;
         return nullptr;
     }

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "Plat/PlatRect.h"
 #include "Sys/NSysArray.h"
 #include "Sys/NSysKeyList.h"
-#include "Plat/PlatRect.h"
 #include "Sys/NSysString.h"
 
 struct NSysClassInfo;

@@ -24,8 +24,8 @@ inline constexpr uint32_t kEffectShadow = 3;
 
 using TableFunction = const uint32_t* (*)();
 using Blit = void (*)(const uint8_t* runs, uint16_t* dest, int32_t rows, int32_t pitch, uint32_t entry);
-using BlitClip = void (*)(const uint8_t* runs, uint16_t* dest, int32_t rows, int32_t pitch, int32_t skip,
-                          int32_t width, uint32_t entry);
+using BlitClip = void (*)(const uint8_t* runs, uint16_t* dest, int32_t rows, int32_t pitch, int32_t skip, int32_t width,
+                          uint32_t entry);
 using ShearBlit = void (*)(const uint8_t* runs, uint16_t* dest, int32_t rows, int32_t pitch, uint32_t entry,
                            int32_t rowStep, int32_t scale);
 using ShearBlitClip = void (*)(const uint8_t* runs, uint16_t* dest, int32_t rows, int32_t pitch, int32_t skip,
@@ -35,14 +35,13 @@ inline constexpr const char* kTableName = "GetBlittersTable";
 
 // By draw flags bits 0-2 (bit 0 shear, bit 1 half, bit 2 mirror).
 inline constexpr const char* kBlitNames[8] = {
-    "DecodeByteBlit16",          "DecodeByteShearBlit16",          "DecodeByteBlitScale16",
-    "DecodeByteShearBlitScale16", "DecodeByteBlitFlip16",           "DecodeByteShearBlitFlip16",
-    "DecodeByteBlitScaleFlip16", "DecodeByteShearBlitScaleFlip16",
+    "DecodeByteBlit16",     "DecodeByteShearBlit16",     "DecodeByteBlitScale16",     "DecodeByteShearBlitScale16",
+    "DecodeByteBlitFlip16", "DecodeByteShearBlitFlip16", "DecodeByteBlitScaleFlip16", "DecodeByteShearBlitScaleFlip16",
 };
 inline constexpr const char* kBlitClipNames[8] = {
-    "DecodeByteBlitClip16",          "DecodeByteShearBlitClip16",          "DecodeByteBlitClipScale16",
+    "DecodeByteBlitClip16",           "DecodeByteShearBlitClip16",          "DecodeByteBlitClipScale16",
     "DecodeByteShearBlitClipScale16", "DecodeByteBlitClipFlip16",           "DecodeByteShearBlitClipFlip16",
-    "DecodeByteBlitClipScaleFlip16", "DecodeByteShearBlitClipScaleFlip16",
+    "DecodeByteBlitClipScaleFlip16",  "DecodeByteShearBlitClipScaleFlip16",
 };
 
 }  // namespace ImageRLE16Abi

@@ -59,7 +59,10 @@ void CopyRun(uint16_t* out, const uint8_t* in, size_t bytes) noexcept
         std::memcpy(to, in, 2);
 }
 
-uint16_t LoadPixel(const uint8_t* p) noexcept { return uint16_t(p[0] | (p[1] << 8)); }
+uint16_t LoadPixel(const uint8_t* p) noexcept
+{
+    return uint16_t(p[0] | (p[1] << 8));
+}
 
 struct Copy {
     static void Put(uint16_t* out, uint16_t pixel, uint16_t) noexcept { *out = pixel; }
@@ -76,8 +79,8 @@ struct Shadow {
 // dest - 1 - p when mirrored. A sheared row lies one pixel right of the row
 // above.
 template <bool Mirror, int Scale, bool Shear, bool Clip, class Op>
-void Walk(const uint8_t* runs, uint16_t* dest, int32_t rows, int32_t pitch, int32_t skip, int32_t width,
-          uint16_t mask, int32_t rowStep) noexcept
+void Walk(const uint8_t* runs, uint16_t* dest, int32_t rows, int32_t pitch, int32_t skip, int32_t width, uint16_t mask,
+          int32_t rowStep) noexcept
 {
     const int32_t sourceRows = Scale * (Shear ? rowStep : 1);
     for (int32_t row = 0; row < rows; ++row) {
@@ -153,8 +156,14 @@ void PlainClipRows(const uint8_t* runs, uint16_t* dest, int32_t rows, int32_t pi
     }
 }
 
-uint16_t MaskOf(uint32_t entry) noexcept { return (entry & kEntry565) ? 0x7BEF : 0x3DEF; }
-bool IsShadow(uint32_t entry) noexcept { return (entry & 0xFF) == kEffectShadow; }
+uint16_t MaskOf(uint32_t entry) noexcept
+{
+    return (entry & kEntry565) ? 0x7BEF : 0x3DEF;
+}
+bool IsShadow(uint32_t entry) noexcept
+{
+    return (entry & 0xFF) == kEffectShadow;
+}
 
 template <bool Mirror, int Scale, bool Shear, bool Clip>
 void Dispatch(const uint8_t* runs, uint16_t* dest, int32_t rows, int32_t pitch, int32_t skip, int32_t width,
@@ -168,7 +177,10 @@ void Dispatch(const uint8_t* runs, uint16_t* dest, int32_t rows, int32_t pitch, 
 
 }  // namespace
 
-RLE16_EXPORT const uint32_t* GetBlittersTable() { return kTable.data(); }
+RLE16_EXPORT const uint32_t* GetBlittersTable()
+{
+    return kTable.data();
+}
 
 RLE16_EXPORT void DecodeByteBlit16(const uint8_t* runs, uint16_t* dest, int32_t rows, int32_t pitch, uint32_t entry)
 {
@@ -178,8 +190,8 @@ RLE16_EXPORT void DecodeByteBlit16(const uint8_t* runs, uint16_t* dest, int32_t 
         PlainRows(runs, dest, rows, pitch);
 }
 
-RLE16_EXPORT void DecodeByteBlitClip16(const uint8_t* runs, uint16_t* dest, int32_t rows, int32_t pitch,
-                                       int32_t skip, int32_t width, uint32_t entry)
+RLE16_EXPORT void DecodeByteBlitClip16(const uint8_t* runs, uint16_t* dest, int32_t rows, int32_t pitch, int32_t skip,
+                                       int32_t width, uint32_t entry)
 {
     if (IsShadow(entry))
         Walk<false, 1, false, true, Shadow>(runs, dest, rows, pitch, skip, width, MaskOf(entry), 1);

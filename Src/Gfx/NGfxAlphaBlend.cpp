@@ -9,11 +9,14 @@ namespace {
 // The masks that keep each channel's shifted bits out of its neighbour, for a
 // pair of pixels in one 32-bit word.
 struct Masks {
-    uint32_t half;    // after >> 1
-    uint32_t quarter; // after >> 2
-    uint32_t eighth;  // after >> 3
+    uint32_t half;     // after >> 1
+    uint32_t quarter;  // after >> 2
+    uint32_t eighth;   // after >> 3
 };
-constexpr uint32_t Pair(uint32_t mask) { return mask | (mask << 16); }
+constexpr uint32_t Pair(uint32_t mask)
+{
+    return mask | (mask << 16);
+}
 constexpr Masks kMasks555{Pair(0x3DEF), Pair(0x1CE7), Pair(0x0C63)};
 constexpr Masks kMasks565{Pair(0x7BEF), Pair(0x39E7), Pair(0x18E3)};
 
@@ -64,14 +67,30 @@ void BlendPixels(uint8_t* out, const uint8_t* in, int32_t count, const Masks& m)
 void BlendRun(uint8_t* out, const uint8_t* in, int32_t count, uint8_t level, const Masks& m) noexcept
 {
     switch (level) {
-    case 1: BlendPixels<1>(out, in, count, m); break;
-    case 2: BlendPixels<2>(out, in, count, m); break;
-    case 3: BlendPixels<3>(out, in, count, m); break;
-    case 4: BlendPixels<4>(out, in, count, m); break;
-    case 5: BlendPixels<5>(out, in, count, m); break;
-    case 6: BlendPixels<6>(out, in, count, m); break;
-    case 7: BlendPixels<7>(out, in, count, m); break;
-    default: NGfxRun::CopyRun(out, in, size_t(count) * 2); break;
+    case 1:
+        BlendPixels<1>(out, in, count, m);
+        break;
+    case 2:
+        BlendPixels<2>(out, in, count, m);
+        break;
+    case 3:
+        BlendPixels<3>(out, in, count, m);
+        break;
+    case 4:
+        BlendPixels<4>(out, in, count, m);
+        break;
+    case 5:
+        BlendPixels<5>(out, in, count, m);
+        break;
+    case 6:
+        BlendPixels<6>(out, in, count, m);
+        break;
+    case 7:
+        BlendPixels<7>(out, in, count, m);
+        break;
+    default:
+        NGfxRun::CopyRun(out, in, size_t(count) * 2);
+        break;
     }
 }
 

@@ -22,7 +22,10 @@ inline constexpr uint8_t kSkipFlag = 0x80;
 inline constexpr uint8_t kFullLevel = 8;
 
 // The level of an alpha value: 0 only for alpha 0, 8 from 225 on.
-constexpr uint8_t LevelOf(uint8_t alpha) noexcept { return uint8_t((alpha + 31) >> 5); }
+constexpr uint8_t LevelOf(uint8_t alpha) noexcept
+{
+    return uint8_t((alpha + 31) >> 5);
+}
 
 // The first control byte after the row that starts at runs.
 const uint8_t* SkipRow(const uint8_t* runs, int32_t pixelBytes) noexcept;

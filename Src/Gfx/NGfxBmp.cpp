@@ -49,14 +49,20 @@ BmpHeader ReadHeaders(PlatByteReader& in)
     return h;
 }
 
-bool SideFits(int32_t side) { return side != 0 && side != INT_MIN && (side < 0 ? -side : side) <= kMaxSide; }
+bool SideFits(int32_t side)
+{
+    return side != 0 && side != INT_MIN && (side < 0 ? -side : side) <= kMaxSide;
+}
 
 uint32_t FormatOf(const BmpHeader& h, bool bitFields, uint32_t redMask, uint32_t greenMask)
 {
     switch (h.bits) {
-    case 8: return NGfxPixelFormat::kIndexed8;
-    case 16: return bitFields && greenMask == 0x7E0 ? NGfxPixelFormat::kRgb565 : NGfxPixelFormat::kRgb555;
-    case 24: return bitFields && redMask == 0xFF ? NGfxPixelFormat::kBgr24 : NGfxPixelFormat::kRgb24;
+    case 8:
+        return NGfxPixelFormat::kIndexed8;
+    case 16:
+        return bitFields && greenMask == 0x7E0 ? NGfxPixelFormat::kRgb565 : NGfxPixelFormat::kRgb555;
+    case 24:
+        return bitFields && redMask == 0xFF ? NGfxPixelFormat::kBgr24 : NGfxPixelFormat::kRgb24;
     default:
         if (!bitFields || redMask == 0xFF0000)
             return NGfxPixelFormat::kArgb32;
@@ -82,10 +88,14 @@ void FlipRows(uint8_t* pixels, uint32_t pitch, int32_t height)
 uint32_t StoredFormat(const NGfxPixelFormat& format, uint32_t id)
 {
     switch (format.bitsPerPixel) {
-    case 16: return id == NGfxPixelFormat::kRgb555 ? id : NGfxPixelFormat::kRgb565;
-    case 24: return NGfxPixelFormat::kRgb24;
-    case 32: return NGfxPixelFormat::kArgb32;
-    default: return id;
+    case 16:
+        return id == NGfxPixelFormat::kRgb555 ? id : NGfxPixelFormat::kRgb565;
+    case 24:
+        return NGfxPixelFormat::kRgb24;
+    case 32:
+        return NGfxPixelFormat::kArgb32;
+    default:
+        return id;
     }
 }
 
@@ -112,8 +122,8 @@ int32_t NGfxReadBmp(NGfxImage* image, NSysFile* file)
     const bool supportedBits = h.bits == 8 || h.bits == 16 || h.bits == 24 || h.bits == 32;
     const bool bitFields = h.compression == kBitFields;
     if (h.type != kType || h.infoSize != kInfoSize || h.planes != 1 || !supportedBits ||
-        (h.compression != kPlain && !bitFields) || (bitFields && h.bits <= 8) || !SideFits(h.width) ||
-        h.width < 0 || !SideFits(h.height) || h.colorsUsed > 256)
+        (h.compression != kPlain && !bitFields) || (bitFields && h.bits <= 8) || !SideFits(h.width) || h.width < 0 ||
+        !SideFits(h.height) || h.colorsUsed > 256)
         return NGfxImage::kBadHeader;
 
     uint32_t headerEnd = kFileHeaderSize + kInfoSize;

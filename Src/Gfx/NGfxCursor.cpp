@@ -19,7 +19,7 @@ NGfxRect Sized(int32_t left, int32_t top, int64_t width, int64_t height)
     return {left, top, static_cast<int32_t>(left + width), static_cast<int32_t>(top + height)};
 }
 
-} // namespace
+}  // namespace
 
 NGfxCursor::~NGfxCursor()
 {
@@ -46,11 +46,10 @@ void NGfxCursor::SetBoundsFromMode()
 
 NGfxSurface* NGfxCursor::MakeSurface(int32_t width, int32_t height) const
 {
-    NGfxSurfaceDesc desc(static_cast<uint32_t>(width), static_cast<uint32_t>(height),
-                         m_interface->GetPixelFormatId());
+    NGfxSurfaceDesc desc(static_cast<uint32_t>(width), static_cast<uint32_t>(height), m_interface->GetPixelFormatId());
     desc.flags |= NGfxSurfaceDesc::kSourceColorKey;
-    desc.caps = NGfxSurfaceDesc::kCapsVideoMemory | NGfxSurfaceDesc::kCapsSystemMemory |
-                NGfxSurfaceDesc::kCapsOffScreenPlain;
+    desc.caps =
+        NGfxSurfaceDesc::kCapsVideoMemory | NGfxSurfaceDesc::kCapsSystemMemory | NGfxSurfaceDesc::kCapsOffScreenPlain;
     desc.sourceColorKey = 0;
     return m_interface->CreateSurface(desc);
 }
@@ -254,8 +253,7 @@ void NGfxCursor::DrawSmallMove(NGfxSurface* target, uint32_t flags, Record& reco
         if (m_visible) {
             record.saved = place;
             record.source = part;
-            record.background->Blit(0, 0, m_work, Sized(x - both.left, y - both.top, GetWidth(), GetHeight()),
-                                    kCopy);
+            record.background->Blit(0, 0, m_work, Sized(x - both.left, y - both.top, GetWidth(), GetHeight()), kCopy);
         }
     }
     DrawPointer(target, x - both.left, y - both.top, both, Sized(0, 0, both.Width(), both.Height()));

@@ -26,8 +26,8 @@ public:
     // Where Draw puts the pointer.
     enum Target : int32_t {
         kPrimary = 0,
-        kFrontPage = 1, // the page at the interface's front index
-        kBackPage = 2,  // the page at its back index
+        kFrontPage = 1,  // the page at the interface's front index
+        kBackPage = 2,   // the page at its back index
     };
 
     NGfxCursor() noexcept = default;
@@ -82,8 +82,8 @@ private:
     void DrawPointer(NGfxSurface* target, int32_t x, int32_t y, const NGfxRect& at, const NGfxRect& part);
     // The union of the old and new places, built in the work surface from
     // the saved background and the target around it, in one blit.
-    void DrawSmallMove(NGfxSurface* target, uint32_t flags, Record& record, const NGfxRect& place,
-                       const NGfxRect& part, int32_t x, int32_t y);
+    void DrawSmallMove(NGfxSurface* target, uint32_t flags, Record& record, const NGfxRect& place, const NGfxRect& part,
+                       int32_t x, int32_t y);
 
     bool m_visible = false;
     int32_t m_x = 0;

@@ -104,14 +104,13 @@ int32_t NGfxDX6Interface::SetMode(const NGfxDisplayMode& given)
     // The primary is the window's own picture, shown by the presenter.
     auto* primary = new NGfxDX6Surface(this);
     m_primary = primary;
-    PlatDisplay::Layout layout = GetPixelFormatId() == NGfxPixelFormat::kRgb555 ? PlatDisplay::Layout::rgb555
-                                                                               : PlatDisplay::Layout::rgb565;
+    PlatDisplay::Layout layout =
+        GetPixelFormatId() == NGfxPixelFormat::kRgb555 ? PlatDisplay::Layout::rgb555 : PlatDisplay::Layout::rgb565;
     NGfxSurfaceDesc primaryDesc(m_mode.width, m_mode.height, GetPixelFormatId());
     primaryDesc.caps = NGfxSurfaceDesc::kCapsPrimarySurface;
     m_presenter = PlatPresenter::Create();
     if (!primary->Create(primaryDesc) || !m_presenter ||
-        !m_presenter->Open(m_window, static_cast<int32_t>(m_mode.width), static_cast<int32_t>(m_mode.height),
-                           layout)) {
+        !m_presenter->Open(m_window, static_cast<int32_t>(m_mode.width), static_cast<int32_t>(m_mode.height), layout)) {
         NSysLog("NORVO: Video: Couldn't create primary surface.\n");
         return Fail(kNoPrimary);
     }

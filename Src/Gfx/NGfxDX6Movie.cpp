@@ -75,12 +75,12 @@ void NGfxDX6Movie::BlitFrame(NGfxSurface* target)
         return;
     if (m_newFrame) {
         const NGfxSurfaceDesc& desc = sample.GetDesc();
-        m_newFrame = !m_stream->CopyFrame(desc.GetMemory(), int32_t(desc.pitch), sample.GetWidth(),
-                                          sample.GetHeight(), *pixels);
+        m_newFrame =
+            !m_stream->CopyFrame(desc.GetMemory(), int32_t(desc.pitch), sample.GetWidth(), sample.GetHeight(), *pixels);
     }
     if (!m_newFrame && target->Lock()) {
-        target->Blit(m_destRect.left, m_destRect.top, &sample,
-                     NGfxRect{0, 0, sample.GetWidth(), sample.GetHeight()}, 0);
+        target->Blit(m_destRect.left, m_destRect.top, &sample, NGfxRect{0, 0, sample.GetWidth(), sample.GetHeight()},
+                     0);
         target->Unlock();
     }
     sample.Unlock();

@@ -107,7 +107,7 @@ const NGfxRasterOps kDisplay16 = MakeTable<2>(&NGfxSoftwareRaster::SetColor16);
 const NGfxRasterOps kDisplay24 = MakeTable<3>(&NGfxSoftwareRaster::SetColor24Or32);
 const NGfxRasterOps kDisplay32 = MakeTable<4>(&NGfxSoftwareRaster::SetColor24Or32);
 
-} // namespace
+}  // namespace
 
 const NGfxRasterOps* NGfxDX6Raster::ForDepth(uint32_t bitsPerPixel) noexcept
 {

@@ -24,9 +24,9 @@ bool NGfxDX6System::Init()
     // adapter lists its 2D driver alone.
     auto adapter = std::make_unique<NGfxDriverList>(NGfxDriverList::kDisplayAdapter, PlatDisplay::kAdapterName,
                                                     PlatDisplay::kAdapterName, true);
-    auto driver = std::make_unique<NGfxDriver>(PlatDisplay::kAdapterName,
-                                               NGfxDriver::kPrimaryDisplay | NGfxDriver::kHardware |
-                                                   NGfxDriver::k2D | NGfxDriver::kWindowed);
+    auto driver =
+        std::make_unique<NGfxDriver>(PlatDisplay::kAdapterName, NGfxDriver::kPrimaryDisplay | NGfxDriver::kHardware |
+                                                                    NGfxDriver::k2D | NGfxDriver::kWindowed);
     for (const PlatDisplay::Mode& size : PlatDisplay::Modes()) {
         NGfxDisplayMode mode;
         mode.width = size.width;

@@ -32,7 +32,7 @@ void Discard(T* object) noexcept
         delete static_cast<NSysObject*>(object);
 }
 
-} // namespace
+}  // namespace
 
 NGfxDefaultFactory::LoadOptions NGfxDefaultFactory::s_options;
 

@@ -12,7 +12,7 @@ uint32_t ModeDepth(const NGfxDisplayMode& mode)
     return format ? format->bitsPerPixel : 0;
 }
 
-} // namespace
+}  // namespace
 
 NGfxDriver::NGfxDriver(std::string name, uint8_t flags) : m_name(std::move(name)), m_flags(flags) {}
 

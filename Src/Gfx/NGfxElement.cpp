@@ -20,7 +20,7 @@ NSysMap<NSysString, const NSysClassInfo*>& Registry()
     return registry;
 }
 
-} // namespace
+}  // namespace
 
 bool NGfxElement::Import(const NSysScriptValue* parameters)
 {

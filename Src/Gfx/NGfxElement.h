@@ -19,9 +19,9 @@ public:
 
     // How the image and surface elements place their picture.
     enum DrawMode : int32_t {
-        kAtPoint = 0, // at the given point
-        kTile = 1,    // tiled over the surface's clip rectangle
-        kCentre = 2,  // centred in the surface's view rectangle
+        kAtPoint = 0,  // at the given point
+        kTile = 1,     // tiled over the surface's clip rectangle
+        kCentre = 2,   // centred in the surface's view rectangle
     };
 
     NGfxElement() noexcept = default;
@@ -85,11 +85,10 @@ inline int64_t FloorDiv(int64_t a, int64_t b) noexcept
     const int64_t q = a / b;
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
-} // namespace NGfxElementDetail
+}  // namespace NGfxElementDetail
 
 template <class DrawAt>
-void NGfxElement::Place(NGfxSurface* surface, int32_t x, int32_t y, int32_t width, int32_t height,
-                        DrawAt draw) const
+void NGfxElement::Place(NGfxSurface* surface, int32_t x, int32_t y, int32_t width, int32_t height, DrawAt draw) const
 {
     using NGfxElementDetail::FloorDiv;
     switch (m_drawMode) {

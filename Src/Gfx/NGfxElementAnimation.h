@@ -15,9 +15,9 @@ public:
 
     // Update's answers besides 0 (nothing changed).
     static constexpr int32_t kStepped = -1;
-    static constexpr int32_t kHeld = 1;    // play-once, held on its last frame
-    static constexpr int32_t kWrapped = 2; // loop, back at the first frame
-    static constexpr int32_t kTurned = 3;  // ping-pong, direction turned
+    static constexpr int32_t kHeld = 1;     // play-once, held on its last frame
+    static constexpr int32_t kWrapped = 2;  // loop, back at the first frame
+    static constexpr int32_t kTurned = 3;   // ping-pong, direction turned
 
     // "Filename" (optional) through the global factory, then Start(0).
     bool Import(const NSysScriptValue* parameters) override;

@@ -48,7 +48,6 @@ void NGfxElementImage::Draw(NGfxSurface* surface, int32_t x, int32_t y, NSysObje
     if (!m_image || !surface)
         return;
     const NGfxImage* image = m_image.Get();
-    Place(surface, x, y, image->GetWidth(), image->GetHeight(), [&](int32_t atX, int32_t atY) {
-        image->Draw(surface, atX, atY, -1, -1, 0, 0, m_colorMode, m_color);
-    });
+    Place(surface, x, y, image->GetWidth(), image->GetHeight(),
+          [&](int32_t atX, int32_t atY) { image->Draw(surface, atX, atY, -1, -1, 0, 0, m_colorMode, m_color); });
 }

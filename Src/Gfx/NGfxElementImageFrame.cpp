@@ -56,15 +56,14 @@ NGfxElementImageFrame::Piece NGfxElementImageFrame::GetPiece(int32_t frameSet, i
     return piece;
 }
 
-void NGfxElementImageFrame::DrawPiece(NGfxSurface* surface, const Piece& piece, int32_t x, int32_t y,
-                                      uint32_t flags)
+void NGfxElementImageFrame::DrawPiece(NGfxSurface* surface, const Piece& piece, int32_t x, int32_t y, uint32_t flags)
 {
     if (piece.image)
         piece.image->Draw(surface, x, y, -1, -1, 0, 0, flags, 0);
 }
 
-void NGfxElementImageFrame::DrawFrame(NGfxSurface* surface, int32_t frameSet, int32_t left, int32_t top,
-                                      int32_t right, int32_t bottom)
+void NGfxElementImageFrame::DrawFrame(NGfxSurface* surface, int32_t frameSet, int32_t left, int32_t top, int32_t right,
+                                      int32_t bottom)
 {
     NGfxAnimation* animation = m_animation.Get();
     if (!surface || !animation || frameSet < 0 || frameSet >= animation->GetLayerCount() ||

@@ -52,8 +52,8 @@ private:
     Piece GetPiece(int32_t frameSet, int32_t index) const;
     static void DrawPiece(NGfxSurface* surface, const Piece& piece, int32_t x, int32_t y, uint32_t flags);
     // Tiles piece from the rectangle's top-left corner, clipped to it.
-    static void Tile(NGfxSurface* surface, const Piece& piece, int64_t left, int64_t top, int64_t right,
-                     int64_t bottom, uint32_t flags);
+    static void Tile(NGfxSurface* surface, const Piece& piece, int64_t left, int64_t top, int64_t right, int64_t bottom,
+                     uint32_t flags);
 
     int32_t m_width = 0;
     int32_t m_height = 0;

@@ -5,8 +5,7 @@
 #include "Gfx/NGfxImage.h"
 
 NGfxFactory::NGfxFactory() noexcept
-    : m_imageClass(&NGfxImage::s_classRecord),
-      m_animationClass(&NGfxAnimation::s_classRecord),
+    : m_imageClass(&NGfxImage::s_classRecord), m_animationClass(&NGfxAnimation::s_classRecord),
       m_fontClass(&NGfxBitmapFont::s_classRecord)
 {
     s_global = this;

@@ -56,9 +56,12 @@ void CopyRows24(uint8_t* dest, ptrdiff_t destPitch, const uint8_t* source, ptrdi
 uint32_t KeyOf(uint32_t key, int32_t bytes) noexcept
 {
     switch (bytes) {
-    case 1: return key & 0xFF;
-    case 2: return key & 0xFFFF;
-    default: return key & 0xFFFFFF;
+    case 1:
+        return key & 0xFF;
+    case 2:
+        return key & 0xFFFF;
+    default:
+        return key & 0xFFFFFF;
     }
 }
 
@@ -68,11 +71,20 @@ void CopyPixels(int32_t bytes, uint8_t* dest, ptrdiff_t destPitch, const uint8_t
     const bool keyed = (key & NGfxImage::kColorKey) != 0;
     key = KeyOf(key, bytes);
     switch (bytes) {
-    case 1: CopyRows<uint8_t>(dest, destPitch, source, sourcePitch, width, height, keyed, key); break;
-    case 2: CopyRows<uint16_t>(dest, destPitch, source, sourcePitch, width, height, keyed, key); break;
-    case 3: CopyRows24(dest, destPitch, source, sourcePitch, width, height, keyed, key); break;
-    case 4: CopyRows<uint32_t>(dest, destPitch, source, sourcePitch, width, height, keyed, key); break;
-    default: break;
+    case 1:
+        CopyRows<uint8_t>(dest, destPitch, source, sourcePitch, width, height, keyed, key);
+        break;
+    case 2:
+        CopyRows<uint16_t>(dest, destPitch, source, sourcePitch, width, height, keyed, key);
+        break;
+    case 3:
+        CopyRows24(dest, destPitch, source, sourcePitch, width, height, keyed, key);
+        break;
+    case 4:
+        CopyRows<uint32_t>(dest, destPitch, source, sourcePitch, width, height, keyed, key);
+        break;
+    default:
+        break;
     }
 }
 
@@ -93,7 +105,10 @@ uint8_t* NGfxImage::Allocate(uint64_t size) noexcept
     return new (std::nothrow) uint8_t[size_t(size) ? size_t(size) : 1];
 }
 
-void NGfxImage::Free(uint8_t* pixels) noexcept { delete[] pixels; }
+void NGfxImage::Free(uint8_t* pixels) noexcept
+{
+    delete[] pixels;
+}
 
 void NGfxImage::FreePixels() noexcept
 {
@@ -371,8 +386,8 @@ void NGfxImage::Draw(NGfxSurface* target, int32_t x, int32_t y, int32_t width, i
         return;
     const int32_t bytes = GetBytesPerPixel();
     CopyPixels(bytes, TargetPixel(*target, clip.x, clip.y), target->GetDesc().pitch,
-               m_pixels + size_t(clip.sourceY) * m_desc.pitch + size_t(clip.sourceX) * bytes, m_desc.pitch,
-               clip.width, clip.height, flags | (color & 0xFFFFFF));
+               m_pixels + size_t(clip.sourceY) * m_desc.pitch + size_t(clip.sourceX) * bytes, m_desc.pitch, clip.width,
+               clip.height, flags | (color & 0xFFFFFF));
 }
 
 void NGfxImage::DrawAt(NGfxSurface* target, int32_t x, int32_t y, uint32_t flags, uint32_t color) const

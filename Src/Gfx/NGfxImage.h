@@ -119,8 +119,8 @@ protected:
     // Clips a draw to the target: false when nothing remains. The window's
     // width and height of -1 stand for the rest of the image; larger values
     // are cut to it, and a negative source position draws nothing.
-    bool ClipToSurface(const NGfxSurface& target, int32_t x, int32_t y, int32_t width, int32_t height,
-                       int32_t sourceX, int32_t sourceY, NGfxImageClip& clip) const;
+    bool ClipToSurface(const NGfxSurface& target, int32_t x, int32_t y, int32_t width, int32_t height, int32_t sourceX,
+                       int32_t sourceY, NGfxImageClip& clip) const;
     // The destination in surface pixels of an unclipped draw of the whole
     // image; false unless it lies inside the target's pixels.
     bool PlaceInside(const NGfxSurface& target, int32_t x, int32_t y, NGfxImageClip& clip) const;

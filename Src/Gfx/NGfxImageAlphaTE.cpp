@@ -9,12 +9,18 @@ namespace {
 
 constexpr uint8_t kTrimAlpha = 30;  // trailing pixels this faint are not stored
 
-uint8_t AlphaAt(const uint8_t* row, int32_t x) noexcept { return row[x * 4 + 3]; }
+uint8_t AlphaAt(const uint8_t* row, int32_t x) noexcept
+{
+    return row[x * 4 + 3];
+}
 
 using Blender = void (*)(const uint8_t*, uint8_t*, int32_t, int32_t) noexcept;
 using ClipBlender = void (*)(const uint8_t*, uint8_t*, int32_t, int32_t, int32_t, int32_t, int32_t) noexcept;
 
-bool Is555(uint32_t id) { return id == NGfxPixelFormat::kRgb555 || id == NGfxPixelFormat::kArgb1555; }
+bool Is555(uint32_t id)
+{
+    return id == NGfxPixelFormat::kRgb555 || id == NGfxPixelFormat::kArgb1555;
+}
 
 }  // namespace
 
@@ -119,12 +125,12 @@ bool NGfxImageAlphaTE::IsTransparentAt(int32_t x, int32_t y) const
     y -= GetDesc().hotSpotY;
     if (x < 0 || y < 0 || x >= GetWidth() || y >= GetHeight())
         return true;
-    return NGfxRun::TransparentInRow(NGfxAlphaRun::SkipRows(GetPixels(), y, GetBytesPerPixel()), x,
-                                     GetBytesPerPixel(), 1);
+    return NGfxRun::TransparentInRow(NGfxAlphaRun::SkipRows(GetPixels(), y, GetBytesPerPixel()), x, GetBytesPerPixel(),
+                                     1);
 }
 
-void NGfxImageAlphaTE::Draw(NGfxSurface* target, int32_t x, int32_t y, int32_t width, int32_t height,
-                            int32_t sourceX, int32_t sourceY, uint32_t flags, uint32_t color) const
+void NGfxImageAlphaTE::Draw(NGfxSurface* target, int32_t x, int32_t y, int32_t width, int32_t height, int32_t sourceX,
+                            int32_t sourceY, uint32_t flags, uint32_t color) const
 {
     if (GetDesc().IsRaw()) {
         NGfxImage::Draw(target, x, y, width, height, sourceX, sourceY, flags, color);
@@ -155,8 +161,7 @@ void NGfxImageAlphaTE::DrawAt(NGfxSurface* target, int32_t x, int32_t y, uint32_
     }
     const uint32_t id = GetDesc().pixelFormatId;
     NGfxImageClip clip;
-    if ((!Is555(id) && id != NGfxPixelFormat::kRgb565) || !CanDrawInto(target, 16) ||
-        !PlaceInside(*target, x, y, clip))
+    if ((!Is555(id) && id != NGfxPixelFormat::kRgb565) || !CanDrawInto(target, 16) || !PlaceInside(*target, x, y, clip))
         return;
     const Blender blend = Is555(id) ? AlphaBlend555 : AlphaBlend565;
     blend(GetPixels(), TargetPixel(*target, clip.x, clip.y), GetHeight(), int32_t(target->GetDesc().pitch));

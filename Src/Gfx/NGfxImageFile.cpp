@@ -23,7 +23,10 @@ constexpr uint32_t kVersion300 = 0x300;
 constexpr uint32_t kVersion400 = 0x400;
 constexpr uint32_t kFormatBlockSize = 20;
 
-bool ReadExact(NSysFile* file, void* buffer, uint32_t size) { return file->Read(buffer, size) == size; }
+bool ReadExact(NSysFile* file, void* buffer, uint32_t size)
+{
+    return file->Read(buffer, size) == size;
+}
 
 // Reads a fixed record into bytes; false when the file ends first.
 bool ReadRecord(NSysFile* file, std::vector<uint8_t>& bytes, size_t size)
@@ -66,17 +69,27 @@ bool ReadHeader100(PlatByteReader& in, NGfxImageDesc& d)
     d.transparentColor = in.U32();
     d.dataSize = in.U32();
     switch (bits) {
-    case 15: d.pixelFormatId = NGfxPixelFormat::kRgb555; break;
-    case 16: d.pixelFormatId = NGfxPixelFormat::kRgb565; break;
-    case 24: d.pixelFormatId = NGfxPixelFormat::kBgr24; break;
-    default: return false;
+    case 15:
+        d.pixelFormatId = NGfxPixelFormat::kRgb555;
+        break;
+    case 16:
+        d.pixelFormatId = NGfxPixelFormat::kRgb565;
+        break;
+    case 24:
+        d.pixelFormatId = NGfxPixelFormat::kBgr24;
+        break;
+    default:
+        return false;
     }
     d.pitch = NGfxImage::DefaultPitch(d.width, bits == 15 ? 16 : bits);
     d.paletteCount = 0;
     return true;
 }
 
-bool IsDrawableDepth(uint32_t bits) { return bits == 8 || bits == 16 || bits == 24 || bits == 32; }
+bool IsDrawableDepth(uint32_t bits)
+{
+    return bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
 
 // A raw image's rows lie inside its data; the pitch and data size as Create
 // will complete them.
@@ -133,19 +146,35 @@ int32_t NGfxImage::ReadHeader(NSysFile* file, uint32_t& version, const NSysClass
     desc = {};
     bool known = true;
     switch (version) {
-    case kVersion400: known = ReadRecord(file, bytes, NGfxImageDesc::kRecordSize); break;
-    case kVersion300: known = ReadRecord(file, bytes, 48); break;
-    case kVersion200: known = ReadRecord(file, bytes, 45); break;
-    default: known = ReadRecord(file, bytes, 40); break;
+    case kVersion400:
+        known = ReadRecord(file, bytes, NGfxImageDesc::kRecordSize);
+        break;
+    case kVersion300:
+        known = ReadRecord(file, bytes, 48);
+        break;
+    case kVersion200:
+        known = ReadRecord(file, bytes, 45);
+        break;
+    default:
+        known = ReadRecord(file, bytes, 40);
+        break;
     }
     if (!known)
         return kBadHeader;
     PlatByteReader in(bytes);
     switch (version) {
-    case kVersion400: desc.Read(in); break;
-    case kVersion300: ReadHeader200Or300(in, desc, true); break;
-    case kVersion200: ReadHeader200Or300(in, desc, false); break;
-    default: known = ReadHeader100(in, desc); break;
+    case kVersion400:
+        desc.Read(in);
+        break;
+    case kVersion300:
+        ReadHeader200Or300(in, desc, true);
+        break;
+    case kVersion200:
+        ReadHeader200Or300(in, desc, false);
+        break;
+    default:
+        known = ReadHeader100(in, desc);
+        break;
     }
     if (!known)
         return kBadHeader;

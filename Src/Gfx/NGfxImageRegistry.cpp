@@ -16,9 +16,15 @@ NSysMap<NSysString, const NSysClassInfo*>& Registry()
 
 }  // namespace
 
-void NGfxImage::RegisterClass(const NSysClassInfo* record) { Registry()[record->name] = record; }
+void NGfxImage::RegisterClass(const NSysClassInfo* record)
+{
+    Registry()[record->name] = record;
+}
 
-void NGfxImage::RegisterClassAs(const char* name, const NSysClassInfo* record) { Registry()[name] = record; }
+void NGfxImage::RegisterClassAs(const char* name, const NSysClassInfo* record)
+{
+    Registry()[name] = record;
+}
 
 const NSysClassInfo* NGfxImage::FindClass(const char* name)
 {

@@ -12,22 +12,40 @@ namespace {
 void BlitRows(int32_t bytes, const uint8_t* runs, uint8_t* dest, int32_t rows, ptrdiff_t pitch) noexcept
 {
     switch (bytes) {
-    case 1: RleBlit8(runs, dest, rows, int32_t(pitch)); break;
-    case 2: RleBlit16(runs, dest, rows, int32_t(pitch)); break;
-    case 3: RleBlit24(runs, dest, rows, int32_t(pitch)); break;
-    case 4: RleBlit32(runs, dest, rows, int32_t(pitch)); break;
-    default: break;
+    case 1:
+        RleBlit8(runs, dest, rows, int32_t(pitch));
+        break;
+    case 2:
+        RleBlit16(runs, dest, rows, int32_t(pitch));
+        break;
+    case 3:
+        RleBlit24(runs, dest, rows, int32_t(pitch));
+        break;
+    case 4:
+        RleBlit32(runs, dest, rows, int32_t(pitch));
+        break;
+    default:
+        break;
     }
 }
 
 void BlitWindow(int32_t bytes, const uint8_t* runs, uint8_t* dest, const NGfxImageClip& c, ptrdiff_t pitch) noexcept
 {
     switch (bytes) {
-    case 1: RleBlit8Clip(runs, dest, c.sourceX, c.sourceY, c.width, c.height, int32_t(pitch)); break;
-    case 2: RleBlit16Clip(runs, dest, c.sourceX, c.sourceY, c.width, c.height, int32_t(pitch)); break;
-    case 3: RleBlit24Clip(runs, dest, c.sourceX, c.sourceY, c.width, c.height, int32_t(pitch)); break;
-    case 4: RleBlit32Clip(runs, dest, c.sourceX, c.sourceY, c.width, c.height, int32_t(pitch)); break;
-    default: break;
+    case 1:
+        RleBlit8Clip(runs, dest, c.sourceX, c.sourceY, c.width, c.height, int32_t(pitch));
+        break;
+    case 2:
+        RleBlit16Clip(runs, dest, c.sourceX, c.sourceY, c.width, c.height, int32_t(pitch));
+        break;
+    case 3:
+        RleBlit24Clip(runs, dest, c.sourceX, c.sourceY, c.width, c.height, int32_t(pitch));
+        break;
+    case 4:
+        RleBlit32Clip(runs, dest, c.sourceX, c.sourceY, c.width, c.height, int32_t(pitch));
+        break;
+    default:
+        break;
     }
 }
 
@@ -36,14 +54,21 @@ void BlitWindow(int32_t bytes, const uint8_t* runs, uint8_t* dest, const NGfxIma
 const uint8_t* NGfxImageTE::FindRow(const uint8_t* data, int32_t row, int32_t bytesPerPixel) noexcept
 {
     switch (bytesPerPixel) {
-    case 1: return NGfxRun::SkipRows<1>(data, row);
-    case 2: return NGfxRun::SkipRows<2>(data, row);
-    case 3: return NGfxRun::SkipRows<3>(data, row);
-    default: return NGfxRun::SkipRows<4>(data, row);
+    case 1:
+        return NGfxRun::SkipRows<1>(data, row);
+    case 2:
+        return NGfxRun::SkipRows<2>(data, row);
+    case 3:
+        return NGfxRun::SkipRows<3>(data, row);
+    default:
+        return NGfxRun::SkipRows<4>(data, row);
     }
 }
 
-void NGfxImageTE::Convert565To555(uint8_t* data, int32_t rows) noexcept { NGfxRun::Convert565To555(data, rows, 0); }
+void NGfxImageTE::Convert565To555(uint8_t* data, int32_t rows) noexcept
+{
+    NGfxRun::Convert565To555(data, rows, 0);
+}
 
 bool NGfxImageTE::IsTransparentAt(int32_t x, int32_t y) const
 {

@@ -13,7 +13,7 @@ constexpr uint32_t kAllowedCaps = NGfxSurfaceDesc::kCapsFrontBuffer | NGfxSurfac
 constexpr uint32_t kRefusedFields = NGfxSurfaceDesc::kAlphaBits | NGfxSurfaceDesc::kDestColorKey |
                                     NGfxSurfaceDesc::kMipMapCount | NGfxSurfaceDesc::kTextureStage;
 
-} // namespace
+}  // namespace
 
 NGfxMemSurface::NGfxMemSurface(NGfxInterface* owner) noexcept : NGfxSurface(owner) {}
 

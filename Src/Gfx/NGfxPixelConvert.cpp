@@ -59,8 +59,8 @@ void NGfxMapIndexedPixels(const uint32_t* table, uint8_t* target, int64_t target
 }
 
 void NGfxConvertPixels(const NGfxPixelFormat& targetFormat, uint8_t* target, int64_t targetPitch, int32_t width,
-                       int32_t height, const uint8_t* source, int64_t sourcePitch,
-                       const NGfxPixelFormat& sourceFormat, int32_t sourceBytes, int32_t targetBytes) noexcept
+                       int32_t height, const uint8_t* source, int64_t sourcePitch, const NGfxPixelFormat& sourceFormat,
+                       int32_t sourceBytes, int32_t targetBytes) noexcept
 {
     if (targetBytes == 0)
         return;

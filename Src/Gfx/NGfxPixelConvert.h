@@ -29,8 +29,8 @@ void NGfxMapIndexedPixels(const uint32_t* table, uint8_t* target, int64_t target
 // Converts every pixel channel by channel; a channel the source lacks is 0. The
 // target may be the source when both have the same pixel size.
 void NGfxConvertPixels(const NGfxPixelFormat& targetFormat, uint8_t* target, int64_t targetPitch, int32_t width,
-                       int32_t height, const uint8_t* source, int64_t sourcePitch,
-                       const NGfxPixelFormat& sourceFormat, int32_t sourceBytes, int32_t targetBytes) noexcept;
+                       int32_t height, const uint8_t* source, int64_t sourcePitch, const NGfxPixelFormat& sourceFormat,
+                       int32_t sourceBytes, int32_t targetBytes) noexcept;
 
 // The palette's first count entries, and black past them, as 256 entries.
 void NGfxPadPalette(const NGfxPaletteEntry* palette, uint32_t count, NGfxPaletteEntry* out) noexcept;

@@ -62,7 +62,7 @@ uint32_t ChannelToByte(uint32_t native, uint32_t maximum, int32_t shift, int32_t
     return ShiftBy(ShiftBy(native, -shift) & maximum, loss) & 0xFF;
 }
 
-} // namespace
+}  // namespace
 
 const NGfxPixelFormat* NGfxPixelFormat::Get(uint32_t id)
 {

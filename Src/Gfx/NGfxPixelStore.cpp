@@ -7,7 +7,7 @@ namespace {
 constexpr uint64_t kMaxSide = INT32_MAX;
 constexpr uint64_t kMaxBytes = PTRDIFF_MAX;
 
-} // namespace
+}  // namespace
 
 ptrdiff_t NGfxPixelStore::PaddedPitch(uint64_t width, uint32_t bitsPerPixel) noexcept
 {

@@ -114,8 +114,8 @@ inline void CopyBlock(uint8_t* destination, ptrdiff_t destinationPitch, const ui
 
 // Pixel by pixel, leaving out the source pixels that skip() names.
 template <int Bytes, class Skip>
-inline void CopyKeyed(uint8_t* destination, ptrdiff_t destinationPitch, const uint8_t* source,
-                      ptrdiff_t sourcePitch, int32_t width, int32_t height, Skip skip) noexcept
+inline void CopyKeyed(uint8_t* destination, ptrdiff_t destinationPitch, const uint8_t* source, ptrdiff_t sourcePitch,
+                      int32_t width, int32_t height, Skip skip) noexcept
 {
     for (int32_t y = 0; y < height; ++y) {
         uint8_t* out = destination + y * destinationPitch;
@@ -141,7 +141,8 @@ inline void StretchBlit(uint8_t* destination, int32_t destinationWidth, int32_t 
     if (destinationWidth <= 0 || destinationHeight <= 0 || sourceWidth <= 0 || sourceHeight <= 0)
         return;
     // 16.16 steps in 64 bits: a step of a wide source does not overflow.
-    const uint64_t stepX = (uint64_t{static_cast<uint32_t>(sourceWidth)} << 16) / static_cast<uint32_t>(destinationWidth);
+    const uint64_t stepX =
+        (uint64_t{static_cast<uint32_t>(sourceWidth)} << 16) / static_cast<uint32_t>(destinationWidth);
     const uint64_t stepY =
         (uint64_t{static_cast<uint32_t>(sourceHeight)} << 16) / static_cast<uint32_t>(destinationHeight);
     uint64_t accumulatorY = 0;
@@ -159,4 +160,4 @@ inline void StretchBlit(uint8_t* destination, int32_t destinationWidth, int32_t 
     }
 }
 
-} // namespace NGfxRasterKernels
+}  // namespace NGfxRasterKernels

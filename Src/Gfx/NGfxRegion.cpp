@@ -208,9 +208,12 @@ int32_t NGfxRegion::Combine(const NGfxRegion& other, int32_t dx, int32_t dy, Op 
 
     auto keep = [op](int state) {
         switch (op) {
-        case Op::kUnion: return state != 0;
-        case Op::kIntersect: return state == 3;
-        case Op::kSubtract: return state == 1;
+        case Op::kUnion:
+            return state != 0;
+        case Op::kIntersect:
+            return state == 3;
+        case Op::kSubtract:
+            return state == 1;
         }
         return false;
     };
@@ -256,9 +259,15 @@ int32_t NGfxRegion::Combine(const NGfxRegion& other, int32_t dx, int32_t dy, Op 
     NGfxRect otherBounds = other.m_bounds;
     otherBounds.Set(otherBounds.left + dx, otherBounds.top + dy, otherBounds.right + dx, otherBounds.bottom + dy);
     switch (op) {
-    case Op::kUnion: m_bounds.Union(m_bounds, otherBounds); break;
-    case Op::kIntersect: m_bounds.Intersect(m_bounds, otherBounds); break;
-    case Op::kSubtract: m_bounds.top = std::min(m_bounds.top, otherFirstTop); break;
+    case Op::kUnion:
+        m_bounds.Union(m_bounds, otherBounds);
+        break;
+    case Op::kIntersect:
+        m_bounds.Intersect(m_bounds, otherBounds);
+        break;
+    case Op::kSubtract:
+        m_bounds.top = std::min(m_bounds.top, otherFirstTop);
+        break;
     }
     if (m_bounds.IsEmpty())
         SetEmpty();

@@ -84,8 +84,8 @@ void RleBlit(const uint8_t* runs, uint8_t* dest, int32_t rows, int32_t destPitch
 // Draws the window of width x height pixels at (sourceX, sourceY) of the run
 // data, with dest at the window's first pixel.
 template <int PixelBytes>
-void RleBlitClip(const uint8_t* runs, uint8_t* dest, int32_t sourceX, int32_t sourceY, int32_t width,
-                 int32_t height, int32_t destPitch) noexcept
+void RleBlitClip(const uint8_t* runs, uint8_t* dest, int32_t sourceX, int32_t sourceY, int32_t width, int32_t height,
+                 int32_t destPitch) noexcept
 {
     runs = NGfxRun::SkipRows<PixelBytes>(runs, sourceY);
     for (int32_t row = 0; row < height; ++row) {

@@ -32,7 +32,7 @@ Totals Count(const uint8_t* data, int32_t rows, int32_t pixelBytes, int32_t leve
 }  // namespace
 
 uint64_t NGfxRun::SizeWith(const uint8_t* data, int32_t rows, int32_t pixelBytes, int32_t levelBytes,
-                          int32_t targetBytes) noexcept
+                           int32_t targetBytes) noexcept
 {
     const Totals totals = Count(data, rows, pixelBytes, levelBytes);
     return totals.controlBytes + totals.opaquePixels * uint64_t(targetBytes);

@@ -104,9 +104,16 @@ void VLine(NGfxSurface* surface, int32_t x, int32_t y, int32_t length)
 template <int Bytes>
 constexpr NGfxRasterOps MakeTable(void (*setColor)(NGfxSurface*, uint32_t))
 {
-    return {setColor,           &GetPixel<Bytes>, &PutPixel<Bytes>, &FillRect<Bytes>,
-            &Blit<Bytes>,       &HLine<Bytes>,    &VLine<Bytes>,    &K::StretchBlit<Bytes>,
-            &NGfxSoftwareRaster::LockMemory, &NGfxSoftwareRaster::UnlockMemory};
+    return {setColor,
+            &GetPixel<Bytes>,
+            &PutPixel<Bytes>,
+            &FillRect<Bytes>,
+            &Blit<Bytes>,
+            &HLine<Bytes>,
+            &VLine<Bytes>,
+            &K::StretchBlit<Bytes>,
+            &NGfxSoftwareRaster::LockMemory,
+            &NGfxSoftwareRaster::UnlockMemory};
 }
 
 const NGfxRasterOps kSoftware8 = MakeTable<1>(&NGfxSoftwareRaster::SetColor8);
@@ -114,7 +121,7 @@ const NGfxRasterOps kSoftware16 = MakeTable<2>(&NGfxSoftwareRaster::SetColor16);
 const NGfxRasterOps kSoftware24 = MakeTable<3>(&NGfxSoftwareRaster::SetColor24Or32);
 const NGfxRasterOps kSoftware32 = MakeTable<4>(&NGfxSoftwareRaster::SetColor24Or32);
 
-} // namespace
+}  // namespace
 
 const NGfxRasterOps* NGfxSoftwareRaster::ForDepth(uint32_t bitsPerPixel) noexcept
 {

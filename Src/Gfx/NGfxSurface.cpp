@@ -10,19 +10,28 @@ namespace {
 
 // The table of a surface before its back end picks one: draws nothing.
 void InertSetColor(NGfxSurface*, uint32_t) {}
-uint32_t InertGetPixel(NGfxSurface*, int32_t, int32_t) { return 0; }
+uint32_t InertGetPixel(NGfxSurface*, int32_t, int32_t)
+{
+    return 0;
+}
 void InertPoint(NGfxSurface*, int32_t, int32_t) {}
 void InertFill(NGfxSurface*, int32_t, int32_t, int32_t, int32_t) {}
 void InertBlit(NGfxSurface*, int32_t, int32_t, NGfxSurface*, int32_t, int32_t, int32_t, int32_t, int32_t) {}
 void InertLine(NGfxSurface*, int32_t, int32_t, int32_t) {}
 void InertStretch(uint8_t*, int32_t, int32_t, ptrdiff_t, const uint8_t*, int32_t, int32_t, ptrdiff_t) {}
-bool InertLock(NGfxSurface*) { return false; }
-bool InertUnlock(NGfxSurface*) { return true; }
+bool InertLock(NGfxSurface*)
+{
+    return false;
+}
+bool InertUnlock(NGfxSurface*)
+{
+    return true;
+}
 
-const NGfxRasterOps kInert = {&InertSetColor, &InertGetPixel, &InertPoint, &InertFill, &InertBlit,
+const NGfxRasterOps kInert = {&InertSetColor, &InertGetPixel, &InertPoint,   &InertFill, &InertBlit,
                               &InertLine,     &InertLine,     &InertStretch, &InertLock, &InertUnlock};
 
-} // namespace
+}  // namespace
 
 NGfxSurface::NGfxSurface(NGfxInterface* owner) noexcept
     : m_interface(owner), m_pixelFormat(NGfxPixelFormat::Get(NGfxPixelFormat::kNone)), m_unlockedOps(&kInert),
@@ -148,8 +157,8 @@ bool NGfxSurface::SetClipRect(const NGfxRect& rect)
 
 void NGfxSurface::GetState(NGfxSurfaceState& out) const
 {
-    const int32_t values[10] = {m_originX,   m_originY,  m_view.left,  m_view.top,   m_view.right,
-                                m_view.bottom, m_clip.left, m_clip.top, m_clip.right, m_clip.bottom};
+    const int32_t values[10] = {m_originX,     m_originY,   m_view.left, m_view.top,   m_view.right,
+                                m_view.bottom, m_clip.left, m_clip.top,  m_clip.right, m_clip.bottom};
     std::copy(std::begin(values), std::end(values), out.values);
 }
 

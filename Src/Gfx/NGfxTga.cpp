@@ -46,12 +46,18 @@ TgaHeader ReadHeader(PlatByteReader& in)
 uint32_t FormatOf(uint8_t depth)
 {
     switch (depth) {
-    case 8: return NGfxPixelFormat::kIndexed8;
-    case 15: return NGfxPixelFormat::kRgb555;
-    case 16: return NGfxPixelFormat::kRgb565;
-    case 24: return NGfxPixelFormat::kRgb24;
-    case 32: return NGfxPixelFormat::kArgb32;
-    default: return NGfxPixelFormat::kNone;
+    case 8:
+        return NGfxPixelFormat::kIndexed8;
+    case 15:
+        return NGfxPixelFormat::kRgb555;
+    case 16:
+        return NGfxPixelFormat::kRgb565;
+    case 24:
+        return NGfxPixelFormat::kRgb24;
+    case 32:
+        return NGfxPixelFormat::kArgb32;
+    default:
+        return NGfxPixelFormat::kNone;
     }
 }
 
@@ -127,9 +133,7 @@ int32_t NGfxReadTga(NGfxImage* image, NSysFile* file)
     const uint32_t pitch = image->GetDesc().pitch;
     const size_t rowBytes = size_t(h.width) * size_t(bytes);
     const bool topFirst = (h.descriptor & kTopFirst) != 0;
-    const auto rowAt = [&](int32_t n) {
-        return image->GetPixels() + size_t(topFirst ? n : h.height - 1 - n) * pitch;
-    };
+    const auto rowAt = [&](int32_t n) { return image->GetPixels() + size_t(topFirst ? n : h.height - 1 - n) * pitch; };
 
     if (h.imageType <= kRunLengthTypes) {
         for (int32_t n = 0; n < h.height; ++n)

@@ -13,7 +13,7 @@ bool FeedAltKeyDown()
 
 NGuiAltKeyQuery s_query = &FeedAltKeyDown;
 
-} // namespace
+}  // namespace
 
 void NGuiSetAltKeyQuery(NGuiAltKeyQuery query) noexcept
 {

@@ -11,7 +11,7 @@ namespace {
 constexpr uintptr_t kScanEnter = 28;
 constexpr uintptr_t kScanSpace = 57;
 
-} // namespace
+}  // namespace
 
 bool NGuiButton::Import(const NSysScriptValue& table)
 {

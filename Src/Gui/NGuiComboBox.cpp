@@ -20,29 +20,48 @@ constexpr int32_t kEditMaximum = 1000;
 uint32_t ListMessage(uint32_t message)
 {
     switch (message) {
-    case Cb::kAddString: return Lb::kAddString;
-    case Cb::kDeleteString: return Lb::kDeleteString;
-    case Cb::kGetCount: return Lb::kGetCount;
-    case Cb::kGetCurSel: return Lb::kGetCurSel;
-    case Cb::kGetLbText: return Lb::kGetText;
-    case Cb::kGetLbTextLen: return Lb::kGetTextLen;
-    case Cb::kInsertString: return Lb::kInsertString;
-    case Cb::kResetContent: return Lb::kResetContent;
-    case Cb::kFindString: return Lb::kFindString;
-    case Cb::kSelectString: return Lb::kSelectString;
-    case Cb::kGetItemData: return Lb::kGetItemData;
-    case Cb::kSetItemData: return Lb::kSetItemData;
-    case Cb::kFindStringExact: return Lb::kFindStringExact;
-    case Cb::kGetTopIndex: return Lb::kGetTopIndex;
-    case Cb::kSetTopIndex: return Lb::kSetTopIndex;
-    case Cb::kInitStorage: return Lb::kInitStorage;
-    case Lb::kSetItemHeight: return Lb::kSetItemHeight;
-    case Lb::kGetItemHeight: return Lb::kGetItemHeight;
-    default: return 0;
+    case Cb::kAddString:
+        return Lb::kAddString;
+    case Cb::kDeleteString:
+        return Lb::kDeleteString;
+    case Cb::kGetCount:
+        return Lb::kGetCount;
+    case Cb::kGetCurSel:
+        return Lb::kGetCurSel;
+    case Cb::kGetLbText:
+        return Lb::kGetText;
+    case Cb::kGetLbTextLen:
+        return Lb::kGetTextLen;
+    case Cb::kInsertString:
+        return Lb::kInsertString;
+    case Cb::kResetContent:
+        return Lb::kResetContent;
+    case Cb::kFindString:
+        return Lb::kFindString;
+    case Cb::kSelectString:
+        return Lb::kSelectString;
+    case Cb::kGetItemData:
+        return Lb::kGetItemData;
+    case Cb::kSetItemData:
+        return Lb::kSetItemData;
+    case Cb::kFindStringExact:
+        return Lb::kFindStringExact;
+    case Cb::kGetTopIndex:
+        return Lb::kGetTopIndex;
+    case Cb::kSetTopIndex:
+        return Lb::kSetTopIndex;
+    case Cb::kInitStorage:
+        return Lb::kInitStorage;
+    case Lb::kSetItemHeight:
+        return Lb::kSetItemHeight;
+    case Lb::kGetItemHeight:
+        return Lb::kGetItemHeight;
+    default:
+        return 0;
     }
 }
 
-} // namespace
+}  // namespace
 
 intptr_t NGuiComboBox::Send(NGuiWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam)
 {
@@ -87,9 +106,11 @@ intptr_t NGuiComboBox::WindowProc(uint32_t message, uintptr_t wParam, intptr_t l
     if (const uint32_t forwarded = ListMessage(message))
         return Send(m_list, forwarded, wParam, lParam);
     switch (message) {
-    case Cb::kLimitText: return Send(m_edit, NGuiEditMessage::kLimitText, wParam, lParam);
+    case Cb::kLimitText:
+        return Send(m_edit, NGuiEditMessage::kLimitText, wParam, lParam);
     case Cb::kDir:
-    case Cb::kGetDroppedWidth: return -1;
+    case Cb::kGetDroppedWidth:
+        return -1;
     case Cb::kSetCurSel: {
         const intptr_t answer = Send(m_list, Lb::kSetCurSel, wParam, lParam);
         TakeSelection();
@@ -118,8 +139,10 @@ intptr_t NGuiComboBox::WindowProc(uint32_t message, uintptr_t wParam, intptr_t l
         if (auto* out = reinterpret_cast<NGfxRect*>(lParam))
             *out = m_list->GetScreenRect();
         return 0;
-    case Cb::kGetDroppedState: return m_list->IsVisible() ? 1 : 0;
-    default: return NGuiWindow::WindowProc(message, wParam, lParam);
+    case Cb::kGetDroppedState:
+        return m_list->IsVisible() ? 1 : 0;
+    default:
+        return NGuiWindow::WindowProc(message, wParam, lParam);
     }
 }
 
@@ -190,7 +213,8 @@ intptr_t NGuiComboBox::OnNotify(uintptr_t, NGuiNotifyHeader* header, intptr_t* r
             ShowDropDown(false);
         }
         break;
-    default: break;
+    default:
+        break;
     }
     return 0;
 }

@@ -34,7 +34,7 @@ constexpr uint32_t kGetTopIndex = 347;
 constexpr uint32_t kSetTopIndex = 348;
 constexpr uint32_t kGetDroppedWidth = 351;
 constexpr uint32_t kInitStorage = 353;
-} // namespace NGuiComboMessage
+}  // namespace NGuiComboMessage
 
 // WM_COMMAND codes of the combo box.
 namespace NGuiComboNotify {
@@ -47,7 +47,7 @@ constexpr uint32_t kDropDown = 7;
 constexpr uint32_t kCloseUp = 8;
 constexpr uint32_t kSelEndOk = 9;
 constexpr uint32_t kSelEndCancel = 10;
-} // namespace NGuiComboNotify
+}  // namespace NGuiComboNotify
 
 // An edit (child id 0) over a hidden list box (child id 1) that drops down
 // below it. With style 0x4 it is a drop-down list: the edit is read-only and

@@ -11,7 +11,7 @@ namespace {
 
 NSysScript* s_templates = nullptr;
 
-} // namespace
+}  // namespace
 
 void NGuiDialog::SetTemplateDocument(NSysScript* document) noexcept
 {

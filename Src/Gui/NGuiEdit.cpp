@@ -28,17 +28,28 @@ int32_t KeypadDigit(uintptr_t key)
 {
     namespace Key = NGuiScanCode;
     switch (key) {
-    case Key::kPad7: return 7;
-    case Key::kPad8: return 8;
-    case Key::kPad9: return 9;
-    case Key::kPad4: return 4;
-    case Key::kPad5: return 5;
-    case Key::kPad6: return 6;
-    case Key::kPad1: return 1;
-    case Key::kPad2: return 2;
-    case Key::kPad3: return 3;
-    case Key::kPad0: return 0;
-    default: return -1;
+    case Key::kPad7:
+        return 7;
+    case Key::kPad8:
+        return 8;
+    case Key::kPad9:
+        return 9;
+    case Key::kPad4:
+        return 4;
+    case Key::kPad5:
+        return 5;
+    case Key::kPad6:
+        return 6;
+    case Key::kPad1:
+        return 1;
+    case Key::kPad2:
+        return 2;
+    case Key::kPad3:
+        return 3;
+    case Key::kPad0:
+        return 0;
+    default:
+        return -1;
     }
 }
 
@@ -63,7 +74,7 @@ void DrawInView(NGfxSurface* surface, NGfxElement* element, int32_t x, int32_t y
     surface->SetState(saved);
 }
 
-} // namespace
+}  // namespace
 
 bool NGuiEdit::HasFocus() const
 {
@@ -219,8 +230,7 @@ bool NGuiEdit::InsertChar(char c)
     Notify(NGuiEditNotify::kChange);
     const int32_t lineHeight = LineHeight();
     if (IsMultiLine() && lineHeight >= 1) {
-        const int32_t rows =
-            static_cast<int32_t>((GetClientSize().Height() + m_font->GetLineGap()) / lineHeight);
+        const int32_t rows = static_cast<int32_t>((GetClientSize().Height() + m_font->GetLineGap()) / lineHeight);
         if (GetLineCount() > rows) {
             Backspace();
             return false;
@@ -276,8 +286,12 @@ void NGuiEdit::OnKeyDown(uintptr_t key, int32_t, int32_t)
         return;
     const int32_t last = GetLineCount() - 1;
     switch (key) {
-    case Key::kBackspace: Backspace(); return;
-    case Key::kDelete: DeleteAtCaret(); return;
+    case Key::kBackspace:
+        Backspace();
+        return;
+    case Key::kDelete:
+        DeleteAtCaret();
+        return;
     case Key::kEnter:
         if (IsMultiLine())
             OnChar(10, 1, 0);
@@ -288,8 +302,12 @@ void NGuiEdit::OnKeyDown(uintptr_t key, int32_t, int32_t)
         m_caretColumn = 0;
         m_firstVisible = 0;
         break;
-    case Key::kEnd: m_caretColumn = LineLength(m_caretLine); break;
-    case Key::kLeft: MoveLeft(); break;
+    case Key::kEnd:
+        m_caretColumn = LineLength(m_caretLine);
+        break;
+    case Key::kLeft:
+        MoveLeft();
+        break;
     case Key::kRight:
         if (m_caretColumn < LineLength(m_caretLine)) {
             ++m_caretColumn;
@@ -447,16 +465,19 @@ void NGuiEdit::Draw(NGfxSurface* surface)
 intptr_t NGuiEdit::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lParam)
 {
     switch (message) {
-    case Em::kGetModify: return m_modified;
-    case Em::kSetModify: m_modified = static_cast<intptr_t>(wParam); return 0;
+    case Em::kGetModify:
+        return m_modified;
+    case Em::kSetModify:
+        m_modified = static_cast<intptr_t>(wParam);
+        return 0;
     case Em::kGetLine: {
         const auto* buffer = reinterpret_cast<const NGuiTextBuffer*>(lParam);
         if (!buffer || wParam >= uintptr_t(GetLineCount()))
             return -1;
         const auto line = static_cast<int32_t>(wParam);
         // The line with its break, less one trailing space or line feed.
-        std::string_view text = std::string_view(m_text).substr(
-            m_starts[size_t(line)], m_starts[size_t(line) + 1] - m_starts[size_t(line)]);
+        std::string_view text = std::string_view(m_text).substr(m_starts[size_t(line)],
+                                                                m_starts[size_t(line) + 1] - m_starts[size_t(line)]);
         if (!text.empty() && (text.back() == ' ' || text.back() == '\n'))
             text.remove_suffix(1);
         return static_cast<intptr_t>(buffer->Copy(text));
@@ -471,14 +492,24 @@ intptr_t NGuiEdit::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lPara
         Invalidate();
         return 0;
     case Em::kCanUndo:
-    case Em::kEmptyUndoBuffer: return 0;
-    case Em::kSetPasswordChar: m_password = static_cast<char>(wParam); return 0;
-    case Em::kGetPasswordChar: return static_cast<unsigned char>(m_password);
-    case Em::kSetReadOnly: m_readOnly = wParam != 0; return 0;
-    case Em::kGetLimitText: return m_maximum;
-    case Em::kCharFromPos: return -1;
-    case Msg::kCommand: return NGuiManager::Get()->SendMessage(GetOwner(), message, wParam, lParam);
-    default: return NGuiWindow::WindowProc(message, wParam, lParam);
+    case Em::kEmptyUndoBuffer:
+        return 0;
+    case Em::kSetPasswordChar:
+        m_password = static_cast<char>(wParam);
+        return 0;
+    case Em::kGetPasswordChar:
+        return static_cast<unsigned char>(m_password);
+    case Em::kSetReadOnly:
+        m_readOnly = wParam != 0;
+        return 0;
+    case Em::kGetLimitText:
+        return m_maximum;
+    case Em::kCharFromPos:
+        return -1;
+    case Msg::kCommand:
+        return NGuiManager::Get()->SendMessage(GetOwner(), message, wParam, lParam);
+    default:
+        return NGuiWindow::WindowProc(message, wParam, lParam);
     }
 }
 
@@ -490,8 +521,7 @@ bool NGuiEdit::Import(const NSysScriptValue& table)
     if (!fonts.Load(table))
         return false;
     const NSysScriptValue* maximum = table.FindChild("MaxChars");
-    SetFont(fonts.font.Get(),
-            maximum && maximum->GetType() == NSysScriptValue::kInteger ? maximum->GetInteger() : 0);
+    SetFont(fonts.font.Get(), maximum && maximum->GetType() == NSysScriptValue::kInteger ? maximum->GetInteger() : 0);
     if (const NSysScriptValue* text = table.FindChild("Text"); text && text->GetType() == NSysScriptValue::kString)
         SetText(text->GetString());
     if (const NSysScriptValue* caret = table.FindChild("CaretElement")) {

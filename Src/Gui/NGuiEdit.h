@@ -24,7 +24,7 @@ constexpr uint32_t kSetReadOnly = 207;
 constexpr uint32_t kGetPasswordChar = 210;
 constexpr uint32_t kGetLimitText = 213;
 constexpr uint32_t kCharFromPos = 215;
-} // namespace NGuiEditMessage
+}  // namespace NGuiEditMessage
 
 // WM_COMMAND codes of the edit.
 namespace NGuiEditNotify {
@@ -35,7 +35,7 @@ constexpr uint32_t kFull = 0x501;
 constexpr uint32_t kEnter = 0x1000;
 // WM_NOTIFY code of a click.
 constexpr uint32_t kClicked = 1;
-} // namespace NGuiEditNotify
+}  // namespace NGuiEditNotify
 
 // Text entry: one line that scrolls sideways, or with style 0x4 several
 // word-wrapped lines; a blinking caret element, a length limit, a password
@@ -47,7 +47,7 @@ class NGuiEdit : public NGuiWindow {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(NGuiEdit, NGuiWindow);
 
-    static constexpr uint32_t kMultiLine = 0x4; // ES_MULTILINE
+    static constexpr uint32_t kMultiLine = 0x4;  // ES_MULTILINE
 
     // The window's attributes, then "Font" (required), "MaxChars", "Text",
     // "CaretElement".

@@ -136,7 +136,9 @@ intptr_t NGuiListBox::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lP
         if (wParam <= uintptr_t(lParam))
             return SetRangeState(index, static_cast<int32_t>(lParam), 1);
         return SetRangeState(static_cast<int32_t>(lParam), index, 0);
-    case Lb::kResetContent: ResetContent(); return 0;
+    case Lb::kResetContent:
+        ResetContent();
+        return 0;
     case Lb::kSetSel:
         if (lParam == -1) {
             for (Item& item : m_items)
@@ -155,9 +157,11 @@ intptr_t NGuiListBox::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lP
         OnSelChange();
         Invalidate();
         return index;
-    case Lb::kGetSel: return InRange(wParam) ? m_items[size_t(index)].state : -1;
+    case Lb::kGetSel:
+        return InRange(wParam) ? m_items[size_t(index)].state : -1;
     case Lb::kGetCurSel:
-    case Lb::kGetCaretIndex: return m_current;
+    case Lb::kGetCaretIndex:
+        return m_current;
     case Lb::kGetText: {
         const auto* buffer = reinterpret_cast<const NGuiTextBuffer*>(lParam);
         if (!InRange(wParam) || !buffer)
@@ -176,7 +180,8 @@ intptr_t NGuiListBox::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lP
             return -1;
         return HasStrings() ? static_cast<intptr_t>(m_items[size_t(index)].text.value_or("").size())
                             : static_cast<intptr_t>(sizeof(intptr_t));
-    case Lb::kGetCount: return Count();
+    case Lb::kGetCount:
+        return Count();
     case Lb::kSelectString: {
         const intptr_t found = NGuiManager::Get()->SendMessage(this, Lb::kFindString, wParam, lParam);
         if (found >= 0)
@@ -184,7 +189,8 @@ intptr_t NGuiListBox::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lP
         Invalidate();
         return found;
     }
-    case Lb::kGetTopIndex: return m_top;
+    case Lb::kGetTopIndex:
+        return m_top;
     case Lb::kSetTopIndex:
         m_top = index;
         Invalidate();
@@ -212,7 +218,8 @@ intptr_t NGuiListBox::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lP
         *rect = NGfxRect{client.left, NGfxClampInt32(top), client.right, NGfxClampInt32(top + m_itemHeight - 1)};
         return 0;
     }
-    case Lb::kGetItemData: return InRange(wParam) ? m_items[size_t(index)].datum : -1;
+    case Lb::kGetItemData:
+        return InRange(wParam) ? m_items[size_t(index)].datum : -1;
     case Lb::kSetItemData:
         if (!InRange(wParam))
             return -1;
@@ -225,7 +232,8 @@ intptr_t NGuiListBox::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lP
         m_anchor = index;
         Invalidate();
         return 0;
-    case Lb::kGetAnchorIndex: return m_anchor;
+    case Lb::kGetAnchorIndex:
+        return m_anchor;
     case Lb::kSetCaretIndex:
         m_current = index;
         Invalidate();
@@ -240,9 +248,12 @@ intptr_t NGuiListBox::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lP
         }
         Invalidate();
         return 0;
-    case Lb::kGetItemHeight: return (GetStyle() & kOwnerDrawVariable) ? -1 : m_itemHeight;
-    case Lb::kItemFromPoint: return ItemAt(lParam);
-    default: return -1; // directories, files, finding and storage
+    case Lb::kGetItemHeight:
+        return (GetStyle() & kOwnerDrawVariable) ? -1 : m_itemHeight;
+    case Lb::kItemFromPoint:
+        return ItemAt(lParam);
+    default:
+        return -1;  // directories, files, finding and storage
     }
 }
 
@@ -324,7 +335,8 @@ void NGuiListBox::OnKeyDown(uintptr_t key, int32_t repeat, int32_t)
             Select(count - 1);
         }
         return;
-    default: break;
+    default:
+        break;
     }
     for (int32_t step = 0; step < std::max(repeat, 1); ++step) {
         switch (key) {
@@ -361,7 +373,8 @@ void NGuiListBox::OnKeyDown(uintptr_t key, int32_t repeat, int32_t)
             Select(bottom);
             break;
         }
-        default: return;
+        default:
+            return;
         }
     }
 }
@@ -447,7 +460,7 @@ void NGuiListBox::Draw(NGfxSurface* surface)
         const bool highlighted = (GetStyle() & kMultipleSel) ? item.state == 1 : index == m_current;
         NGfxFont* font = highlighted && m_highlightFont ? m_highlightFont.Get() : m_font.Get();
         const int32_t width = font->GetTextWidth(item.text->c_str());
-        const int32_t x = GetAlignmentX() == 1 ? (clientWidth - width) / 2
+        const int32_t x = GetAlignmentX() == 1   ? (clientWidth - width) / 2
                           : GetAlignmentX() == 2 ? clientWidth - width
                                                  : 0;
         font->DrawText(surface, item.text->c_str(), x, row * m_itemHeight);

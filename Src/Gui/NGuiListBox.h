@@ -47,7 +47,7 @@ constexpr uint32_t kInitStorage = 424;
 // outside the client area.
 constexpr uint32_t kItemFromPoint = 425;
 constexpr intptr_t kOutside = 0x10000;
-} // namespace NGuiListBoxMessage
+}  // namespace NGuiListBoxMessage
 
 // WM_COMMAND codes of the list box, and the WM_NOTIFY code of a completed
 // choice.
@@ -58,7 +58,7 @@ constexpr uint32_t kChosen = 3;
 constexpr uint32_t kSetFocus = 4;
 constexpr uint32_t kKillFocus = 5;
 constexpr uint32_t kEnter = 6;
-} // namespace NGuiListBoxNotify
+}  // namespace NGuiListBoxNotify
 
 // A list of strings (or data), one per row in a normal font and the current
 // one in a highlight font, chosen with the mouse and the arrow and page keys.

@@ -75,7 +75,8 @@ intptr_t NGuiListCtrl::WindowProc(uint32_t message, uintptr_t wParam, intptr_t l
     auto* record = reinterpret_cast<NGuiListItem*>(lParam);
     const auto index = static_cast<int32_t>(wParam);
     switch (message) {
-    case Lvm::kGetImageList: return reinterpret_cast<intptr_t>(m_imageLists);
+    case Lvm::kGetImageList:
+        return reinterpret_cast<intptr_t>(m_imageLists);
     case Lvm::kSetImageList: {
         if (wParam > 2)
             return -1;
@@ -84,7 +85,8 @@ intptr_t NGuiListCtrl::WindowProc(uint32_t message, uintptr_t wParam, intptr_t l
         Invalidate();
         return reinterpret_cast<intptr_t>(old);
     }
-    case Lvm::kGetItemCount: return Count();
+    case Lvm::kGetItemCount:
+        return Count();
     case Lvm::kGetItem: {
         if (!record || record->index < 0 || record->index >= Count())
             return -1;
@@ -154,8 +156,10 @@ intptr_t NGuiListCtrl::WindowProc(uint32_t message, uintptr_t wParam, intptr_t l
     case 0x1016:
     case 0x1017:
     case 0x101C:
-    case 0x1021: return 0;
-    case Lvm::kScroll: return Scroll(static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
+    case 0x1021:
+        return 0;
+    case Lvm::kScroll:
+        return Scroll(static_cast<int32_t>(wParam), static_cast<int32_t>(lParam));
     case Lvm::kSetIconSpacing:
         if (wParam != 0)
             m_spacingX = static_cast<int32_t>(wParam);
@@ -163,7 +167,8 @@ intptr_t NGuiListCtrl::WindowProc(uint32_t message, uintptr_t wParam, intptr_t l
             m_spacingY = static_cast<int32_t>(lParam);
         Invalidate();
         return 0;
-    default: return -1;
+    default:
+        return -1;
     }
 }
 
@@ -236,7 +241,6 @@ void NGuiListCtrl::Draw(NGfxSurface* surface)
         if (!(item.mask & NGuiListItem::kText) || !item.text || !font)
             continue;
         const int32_t width = font->GetTextWidth(item.text->c_str());
-        font->DrawText(surface, item.text->c_str(), static_cast<int32_t>(cell.left + (m_spacingX - width) / 2),
-                       textY);
+        font->DrawText(surface, item.text->c_str(), static_cast<int32_t>(cell.left + (m_spacingX - width) / 2), textY);
     }
 }

@@ -31,7 +31,7 @@ constexpr uint32_t kHitTest = 0x1012;
 constexpr uint32_t kScroll = 0x1014;
 constexpr uint32_t kSetIconSpacing = 0x1035;
 constexpr uint32_t kLast = 0x1035;
-} // namespace NGuiListCtrlMessage
+}  // namespace NGuiListCtrlMessage
 
 struct NGuiPoint {
     int32_t x = 0;

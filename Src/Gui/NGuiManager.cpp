@@ -19,7 +19,7 @@ NGfxRect ToGfx(const PlatRect& rect)
     return NGfxRect{rect.left, rect.top, rect.right, rect.bottom};
 }
 
-} // namespace
+}  // namespace
 
 NGuiManager::CallScope::~CallScope()
 {

@@ -22,7 +22,7 @@ void Place(NGfxSurface* surface, const NGfxRect& visible, int32_t dx, int32_t dy
     surface->SetViewRect(NGfxRect{visible.left + dx, visible.top + dy, visible.right + dx, visible.bottom + dy});
 }
 
-} // namespace
+}  // namespace
 
 void NGuiManager::PaintWindow(NGfxSurface* surface, NGuiWindow* window, const NGfxRegion& area)
 {

@@ -25,7 +25,7 @@ std::map<std::string, const NSysClassInfo*>& Registry()
     return registry;
 }
 
-} // namespace
+}  // namespace
 
 void NGuiRegisterClass(const char* name, const NSysClassInfo* record)
 {

@@ -28,4 +28,4 @@ constexpr uintptr_t kEnd = 207;
 constexpr uintptr_t kDown = 208;
 constexpr uintptr_t kPageDown = 209;
 constexpr uintptr_t kDelete = 211;
-} // namespace NGuiScanCode
+}  // namespace NGuiScanCode

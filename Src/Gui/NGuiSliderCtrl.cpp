@@ -18,7 +18,7 @@ int64_t FloorDivide(int64_t a, int64_t b) noexcept
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
-} // namespace
+}  // namespace
 
 intptr_t NGuiSliderCtrl::Send(uint32_t message, uintptr_t wParam, intptr_t lParam)
 {
@@ -76,8 +76,7 @@ int32_t NGuiSliderCtrl::PixelToValue(int32_t pixel) const
     if (Degenerate())
         return m_min;
     const int64_t length = TrackLength();
-    return static_cast<int32_t>(m_min +
-                                FloorDivide(2 * (int64_t{m_max} - m_min) * pixel + length, 2 * length));
+    return static_cast<int32_t>(m_min + FloorDivide(2 * (int64_t{m_max} - m_min) * pixel + length, 2 * length));
 }
 
 NGfxRect NGuiSliderCtrl::ThumbRect() const
@@ -105,9 +104,12 @@ intptr_t NGuiSliderCtrl::WindowProc(uint32_t message, uintptr_t wParam, intptr_t
         return NGuiWindow::WindowProc(message, wParam, lParam);
     const auto value = static_cast<int32_t>(lParam);
     switch (message) {
-    case Tbm::kGetPos: return m_position;
-    case Tbm::kGetRangeMin: return m_min;
-    case Tbm::kGetRangeMax: return m_max;
+    case Tbm::kGetPos:
+        return m_position;
+    case Tbm::kGetRangeMin:
+        return m_min;
+    case Tbm::kGetRangeMax:
+        return m_max;
     case Tbm::kSetPos:
         m_position = Clamp(value);
         Invalidate();
@@ -128,18 +130,24 @@ intptr_t NGuiSliderCtrl::WindowProc(uint32_t message, uintptr_t wParam, intptr_t
         m_position = std::min(m_position, m_max);
         Invalidate();
         return 0;
-    case Tbm::kSetPageSize: return std::exchange(m_pageSize, value);
-    case Tbm::kGetPageSize: return m_pageSize;
-    case Tbm::kSetLineSize: return std::exchange(m_lineSize, value);
-    case Tbm::kGetLineSize: return m_lineSize;
+    case Tbm::kSetPageSize:
+        return std::exchange(m_pageSize, value);
+    case Tbm::kGetPageSize:
+        return m_pageSize;
+    case Tbm::kSetLineSize:
+        return std::exchange(m_lineSize, value);
+    case Tbm::kGetLineSize:
+        return m_lineSize;
     case Tbm::kGetThumbRect:
         *reinterpret_cast<NGfxRect*>(lParam) = ThumbRect();
         return 0;
     case Tbm::kGetChannelRect:
         *reinterpret_cast<NGfxRect*>(lParam) = GetClientSize();
         return 0;
-    case Tbm::kGetThumbLength: return ThumbSize();
-    default: return -1; // tics, selections and thumb length setting
+    case Tbm::kGetThumbLength:
+        return ThumbSize();
+    default:
+        return -1;  // tics, selections and thumb length setting
     }
 }
 
@@ -168,15 +176,34 @@ void NGuiSliderCtrl::OnKeyDown(uintptr_t key, int32_t, int32_t)
     int64_t target = 0;
     uint32_t code = 0;
     switch (key) {
-    case Key::kHome: target = m_min; code = NGuiSliderNotify::kTop; break;
+    case Key::kHome:
+        target = m_min;
+        code = NGuiSliderNotify::kTop;
+        break;
     case Key::kUp:
-    case Key::kLeft: target = int64_t{m_position} - m_lineSize; code = NGuiSliderNotify::kLineUp; break;
-    case Key::kPageUp: target = int64_t{m_position} - m_pageSize; code = NGuiSliderNotify::kPageUp; break;
+    case Key::kLeft:
+        target = int64_t{m_position} - m_lineSize;
+        code = NGuiSliderNotify::kLineUp;
+        break;
+    case Key::kPageUp:
+        target = int64_t{m_position} - m_pageSize;
+        code = NGuiSliderNotify::kPageUp;
+        break;
     case Key::kRight:
-    case Key::kDown: target = int64_t{m_position} + m_lineSize; code = NGuiSliderNotify::kLineDown; break;
-    case Key::kPageDown: target = int64_t{m_position} + m_pageSize; code = NGuiSliderNotify::kPageDown; break;
-    case Key::kEnd: target = m_max; code = NGuiSliderNotify::kBottom; break;
-    default: return;
+    case Key::kDown:
+        target = int64_t{m_position} + m_lineSize;
+        code = NGuiSliderNotify::kLineDown;
+        break;
+    case Key::kPageDown:
+        target = int64_t{m_position} + m_pageSize;
+        code = NGuiSliderNotify::kPageDown;
+        break;
+    case Key::kEnd:
+        target = m_max;
+        code = NGuiSliderNotify::kBottom;
+        break;
+    default:
+        return;
     }
     SetPos(Clamp(target));
     Notify(code);
@@ -292,8 +319,7 @@ bool NGuiSliderCtrl::Import(const NSysScriptValue& table)
 {
     if (!NGuiWindow::Import(table))
         return false;
-    if (const NSysScriptValue* thumb = table.FindChild("Thumb");
-        thumb && thumb->GetType() == NSysScriptValue::kTable) {
+    if (const NSysScriptValue* thumb = table.FindChild("Thumb"); thumb && thumb->GetType() == NSysScriptValue::kTable) {
         NGfxElement* element = NGfxElement::CreateFromKeyList(thumb);
         if (element)
             element->AddRef();

@@ -22,7 +22,7 @@ constexpr uint32_t kGetLineSize = 0x10018;
 constexpr uint32_t kGetThumbRect = 0x10019;
 constexpr uint32_t kGetChannelRect = 0x1001A;
 constexpr uint32_t kGetThumbLength = 0x1001C;
-} // namespace NGuiSliderMessage
+}  // namespace NGuiSliderMessage
 
 // WM_HSCROLL / WM_VSCROLL codes of the slider.
 namespace NGuiSliderNotify {
@@ -34,7 +34,7 @@ constexpr uint32_t kThumbPosition = 4;
 constexpr uint32_t kThumbTrack = 5;
 constexpr uint32_t kTop = 6;
 constexpr uint32_t kBottom = 7;
-} // namespace NGuiSliderNotify
+}  // namespace NGuiSliderNotify
 
 // A horizontal (or, with style 0x2, vertical) slider: a thumb element moved
 // along a track by keys, paging clicks and dragging, reporting to its owner
@@ -45,7 +45,7 @@ class NGuiSliderCtrl : public NGuiWindow {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(NGuiSliderCtrl, NGuiWindow);
 
-    static constexpr uint32_t kVertical = 0x2; // TBS_VERT
+    static constexpr uint32_t kVertical = 0x2;  // TBS_VERT
 
     // The window's attributes, then "Thumb", "MinRange", "MaxRange" (100
     // when absent), "LineSize", "PageSize", "Position".

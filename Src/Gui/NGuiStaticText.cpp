@@ -17,7 +17,7 @@ const NSysScriptValue* Child(const NSysScriptValue& table, const char* name, NSy
     return value && value->GetType() == type ? value : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void NGuiStaticText::Setup(const NGfxRect& box, NGfxFont* font, NGfxFont* highlightFont)
 {

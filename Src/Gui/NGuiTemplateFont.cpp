@@ -16,7 +16,7 @@ NSysRef<NGfxFont> LoadFont(const NSysScriptValue& name)
     return font;
 }
 
-} // namespace
+}  // namespace
 
 bool NGuiTemplateFonts::Load(const NSysScriptValue& table)
 {

@@ -14,7 +14,7 @@ NGfxFont* LoadFont(const NSysScriptValue& name)
     return factory ? factory->LoadFont(name.GetString(), nullptr) : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 bool NGuiTextButton::Import(const NSysScriptValue& table)
 {

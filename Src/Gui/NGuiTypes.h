@@ -9,13 +9,13 @@ class NGuiWindow;
 // The style bits, position flags and records that windows and the window
 // manager share, by the values the original platform gave them.
 namespace NGuiStyle {
-constexpr uint32_t kVisible = 0x10000000;    // WS_VISIBLE
-constexpr uint32_t kDisabled = 0x08000000;   // WS_DISABLED
-constexpr uint32_t kBorder = 0x00800000;     // WS_BORDER
-constexpr uint32_t kTabStop = 0x00010000;    // WS_TABSTOP
-constexpr uint32_t kExTransparent = 0x20;    // WS_EX_TRANSPARENT
-constexpr uint32_t kButtonNotify = 0x4000;   // BS_NOTIFY
-} // namespace NGuiStyle
+constexpr uint32_t kVisible = 0x10000000;   // WS_VISIBLE
+constexpr uint32_t kDisabled = 0x08000000;  // WS_DISABLED
+constexpr uint32_t kBorder = 0x00800000;    // WS_BORDER
+constexpr uint32_t kTabStop = 0x00010000;   // WS_TABSTOP
+constexpr uint32_t kExTransparent = 0x20;   // WS_EX_TRANSPARENT
+constexpr uint32_t kButtonNotify = 0x4000;  // BS_NOTIFY
+}  // namespace NGuiStyle
 
 namespace NGuiSwp {
 constexpr uint32_t kNoSize = 0x1;
@@ -26,12 +26,12 @@ constexpr uint32_t kFrameChanged = 0x20;
 constexpr uint32_t kShowWindow = 0x40;
 constexpr uint32_t kHideWindow = 0x80;
 constexpr uint32_t kNoSendChanging = 0x400;
-} // namespace NGuiSwp
+}  // namespace NGuiSwp
 
 // The GUI's own message numbers.
 namespace NGuiMessage {
-constexpr uint32_t kButtonClick = 0x00F5; // BM_CLICK
-} // namespace NGuiMessage
+constexpr uint32_t kButtonClick = 0x00F5;  // BM_CLICK
+}  // namespace NGuiMessage
 
 // WM_COMMAND and WM_NOTIFY codes.
 namespace NGuiNotify {
@@ -39,7 +39,7 @@ constexpr uint32_t kClicked = 0;
 constexpr uint32_t kDoubleClicked = 5;
 constexpr uint32_t kSetFocus = 6;
 constexpr uint32_t kKillFocus = 7;
-} // namespace NGuiNotify
+}  // namespace NGuiNotify
 
 // Where SetWindowPos puts a window among its siblings: in front of all,
 // behind all, or just in front of a named sibling.

@@ -36,7 +36,7 @@ int32_t ItemInteger(const NSysScriptValue& table, int32_t index)
     return value ? value->GetInteger() : 0;
 }
 
-} // namespace
+}  // namespace
 
 NGuiWindow::NGuiWindow() = default;
 
@@ -350,17 +350,38 @@ void NGuiWindow::ScreenToClient(NGfxRect& rect) const noexcept
 void NGuiWindow::DispatchMouse(uint32_t message, uintptr_t keys, int32_t x, int32_t y)
 {
     switch (message) {
-    case Msg::kMouseMove: OnMouseMove(keys, x, y); break;
-    case Msg::kLeftButtonDown: OnLButtonDown(keys, x, y); break;
-    case Msg::kLeftButtonUp: OnLButtonUp(keys, x, y); break;
-    case Msg::kLeftButtonDoubleClick: OnLButtonDblClk(keys, x, y); break;
-    case Msg::kRightButtonDown: OnRButtonDown(keys, x, y); break;
-    case Msg::kRightButtonUp: OnRButtonUp(keys, x, y); break;
-    case Msg::kRightButtonDoubleClick: OnRButtonDblClk(keys, x, y); break;
-    case Msg::kMiddleButtonDown: OnMButtonDown(keys, x, y); break;
-    case Msg::kMiddleButtonUp: OnMButtonUp(keys, x, y); break;
-    case Msg::kMiddleButtonDoubleClick: OnMButtonDblClk(keys, x, y); break;
-    default: break;
+    case Msg::kMouseMove:
+        OnMouseMove(keys, x, y);
+        break;
+    case Msg::kLeftButtonDown:
+        OnLButtonDown(keys, x, y);
+        break;
+    case Msg::kLeftButtonUp:
+        OnLButtonUp(keys, x, y);
+        break;
+    case Msg::kLeftButtonDoubleClick:
+        OnLButtonDblClk(keys, x, y);
+        break;
+    case Msg::kRightButtonDown:
+        OnRButtonDown(keys, x, y);
+        break;
+    case Msg::kRightButtonUp:
+        OnRButtonUp(keys, x, y);
+        break;
+    case Msg::kRightButtonDoubleClick:
+        OnRButtonDblClk(keys, x, y);
+        break;
+    case Msg::kMiddleButtonDown:
+        OnMButtonDown(keys, x, y);
+        break;
+    case Msg::kMiddleButtonUp:
+        OnMButtonUp(keys, x, y);
+        break;
+    case Msg::kMiddleButtonDoubleClick:
+        OnMButtonDblClk(keys, x, y);
+        break;
+    default:
+        break;
     }
 }
 
@@ -384,24 +405,49 @@ intptr_t NGuiWindow::WindowProc(uint32_t message, uintptr_t wParam, intptr_t lPa
         manager.DestroyNow(this);
         return 1;
     }
-    case Msg::kMove: OnMove(Msg::PointX(lParam), Msg::PointY(lParam)); return 1;
-    case Msg::kSize: OnSize(wParam, Msg::PointX(lParam), Msg::PointY(lParam)); return 1;
-    case Msg::kSetFocus: OnSetFocus(reinterpret_cast<NGuiWindow*>(wParam)); return 1;
-    case Msg::kKillFocus: OnKillFocus(reinterpret_cast<NGuiWindow*>(wParam)); return 1;
-    case Msg::kCancelMode: OnCancelMode(); return 1;
-    case Msg::kGetMinMaxInfo: OnGetMinMaxInfo(reinterpret_cast<NGuiSizePair*>(wParam)); return 1;
-    case Msg::kWindowPosChanging: OnWindowPosChanging(reinterpret_cast<NGuiWindowPos*>(lParam)); return 1;
-    case Msg::kWindowPosChanged: OnWindowPosChanged(reinterpret_cast<NGuiWindowPos*>(lParam)); return 1;
+    case Msg::kMove:
+        OnMove(Msg::PointX(lParam), Msg::PointY(lParam));
+        return 1;
+    case Msg::kSize:
+        OnSize(wParam, Msg::PointX(lParam), Msg::PointY(lParam));
+        return 1;
+    case Msg::kSetFocus:
+        OnSetFocus(reinterpret_cast<NGuiWindow*>(wParam));
+        return 1;
+    case Msg::kKillFocus:
+        OnKillFocus(reinterpret_cast<NGuiWindow*>(wParam));
+        return 1;
+    case Msg::kCancelMode:
+        OnCancelMode();
+        return 1;
+    case Msg::kGetMinMaxInfo:
+        OnGetMinMaxInfo(reinterpret_cast<NGuiSizePair*>(wParam));
+        return 1;
+    case Msg::kWindowPosChanging:
+        OnWindowPosChanging(reinterpret_cast<NGuiWindowPos*>(lParam));
+        return 1;
+    case Msg::kWindowPosChanged:
+        OnWindowPosChanged(reinterpret_cast<NGuiWindowPos*>(lParam));
+        return 1;
     case Msg::kNotify: {
         intptr_t result = static_cast<intptr_t>(wParam);
         OnNotify(wParam, reinterpret_cast<NGuiNotifyHeader*>(lParam), &result);
         return result;
     }
-    case Msg::kNcCalcSize: OnNcCalcSize(wParam, reinterpret_cast<NGuiNcCalcSize*>(lParam)); return 1;
-    case Msg::kKeyDown: OnKeyDown(wParam, lParam & 0xFFFF, (lParam >> 16) & 0xFFFF); return 1;
-    case Msg::kKeyUp: OnKeyUp(wParam, lParam & 0xFFFF, (lParam >> 16) & 0xFFFF); return 1;
-    case Msg::kChar: OnChar(wParam, lParam & 0xFFFF, (lParam >> 16) & 0xFFFF); return 1;
-    case Msg::kCommand: return OnCommand(wParam, lParam);
+    case Msg::kNcCalcSize:
+        OnNcCalcSize(wParam, reinterpret_cast<NGuiNcCalcSize*>(lParam));
+        return 1;
+    case Msg::kKeyDown:
+        OnKeyDown(wParam, lParam & 0xFFFF, (lParam >> 16) & 0xFFFF);
+        return 1;
+    case Msg::kKeyUp:
+        OnKeyUp(wParam, lParam & 0xFFFF, (lParam >> 16) & 0xFFFF);
+        return 1;
+    case Msg::kChar:
+        OnChar(wParam, lParam & 0xFFFF, (lParam >> 16) & 0xFFFF);
+        return 1;
+    case Msg::kCommand:
+        return OnCommand(wParam, lParam);
     case Msg::kHScroll:
         OnHScroll(static_cast<int32_t>(wParam & 0xFFFF), static_cast<int32_t>((wParam >> 16) & 0xFFFF), lParam);
         return 0;

@@ -78,7 +78,7 @@ void NInpDXMouse::ApplyRecord(const PlatInputRecord& record)
         NInpPoint pointer;
         m_provider.CursorPosition(pointer.x, pointer.y);
         const bool outside = pointer.x < m_clip.left || pointer.x >= m_clip.right || pointer.y < m_clip.top ||
-                  pointer.y >= m_clip.bottom;
+                             pointer.y >= m_clip.bottom;
         if (outside) {
             // Only a release counts out there (a drag that left the window
             // ends), at the nearest point inside.

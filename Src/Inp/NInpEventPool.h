@@ -21,10 +21,7 @@ public:
         *record = Record{};
         return &record->event;
     }
-    void Free(void* event) noexcept
-    {
-        m_pool.Free(static_cast<std::byte*>(event) - offsetof(Record, event));
-    }
+    void Free(void* event) noexcept { m_pool.Free(static_cast<std::byte*>(event) - offsetof(Record, event)); }
     static void Copy(const void* event, void* out) noexcept { std::memcpy(out, event, sizeof(Event)); }
 
     int32_t GetCount() const noexcept { return m_pool.GetCount(); }

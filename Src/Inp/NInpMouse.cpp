@@ -99,8 +99,8 @@ NInpPoint NInpMouse::UpPoint(int32_t logical)
 void NInpMouse::PostButtonEvent(int32_t button, bool down, int32_t x, int32_t y, uint32_t time)
 {
     using namespace PlatWindowMessage;
-    static constexpr uint32_t kMessages[] = {kLeftButtonDown,  kLeftButtonUp,   kRightButtonDown,
-                                             kRightButtonUp,   kMiddleButtonDown, kMiddleButtonUp};
+    static constexpr uint32_t kMessages[] = {kLeftButtonDown, kLeftButtonUp,     kRightButtonDown,
+                                             kRightButtonUp,  kMiddleButtonDown, kMiddleButtonUp};
     const int32_t index = button * 2 + (down ? 0 : 1);
     if (button < 0 || index >= static_cast<int32_t>(std::size(kMessages)))
         return;

@@ -41,9 +41,18 @@ uint64_t PlatByteReader::U64() noexcept
     return p ? LE::LoadU64(p) : 0;
 }
 
-int8_t PlatByteReader::I8() noexcept { return static_cast<int8_t>(U8()); }
-int16_t PlatByteReader::I16() noexcept { return static_cast<int16_t>(U16()); }
-int32_t PlatByteReader::I32() noexcept { return static_cast<int32_t>(U32()); }
+int8_t PlatByteReader::I8() noexcept
+{
+    return static_cast<int8_t>(U8());
+}
+int16_t PlatByteReader::I16() noexcept
+{
+    return static_cast<int16_t>(U16());
+}
+int32_t PlatByteReader::I32() noexcept
+{
+    return static_cast<int32_t>(U32());
+}
 
 float PlatByteReader::F32() noexcept
 {
@@ -70,7 +79,10 @@ std::span<const uint8_t> PlatByteReader::Take(size_t size) noexcept
     return p ? std::span<const uint8_t>(p, size) : std::span<const uint8_t>();
 }
 
-bool PlatByteReader::Skip(size_t size) noexcept { return Claim(size) != nullptr; }
+bool PlatByteReader::Skip(size_t size) noexcept
+{
+    return Claim(size) != nullptr;
+}
 
 std::string PlatByteReader::Name(size_t fieldSize)
 {

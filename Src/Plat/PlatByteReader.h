@@ -11,8 +11,7 @@
 class PlatByteReader {
 public:
     explicit PlatByteReader(std::span<const uint8_t> bytes) noexcept : m_bytes(bytes) {}
-    PlatByteReader(const void* data, size_t size) noexcept
-        : m_bytes(static_cast<const uint8_t*>(data), size) {}
+    PlatByteReader(const void* data, size_t size) noexcept : m_bytes(static_cast<const uint8_t*>(data), size) {}
 
     uint8_t U8() noexcept;
     uint16_t U16() noexcept;

@@ -14,11 +14,26 @@ uint8_t* PlatByteWriter::Grow(size_t size)
     return m_bytes.data() + at;
 }
 
-void PlatByteWriter::U8(uint8_t v) { LE::StoreU8(Grow(1), v); }
-void PlatByteWriter::U16(uint16_t v) { LE::StoreU16(Grow(2), v); }
-void PlatByteWriter::U32(uint32_t v) { LE::StoreU32(Grow(4), v); }
-void PlatByteWriter::U64(uint64_t v) { LE::StoreU64(Grow(8), v); }
-void PlatByteWriter::F32(float v) { LE::StoreF32(Grow(4), v); }
+void PlatByteWriter::U8(uint8_t v)
+{
+    LE::StoreU8(Grow(1), v);
+}
+void PlatByteWriter::U16(uint16_t v)
+{
+    LE::StoreU16(Grow(2), v);
+}
+void PlatByteWriter::U32(uint32_t v)
+{
+    LE::StoreU32(Grow(4), v);
+}
+void PlatByteWriter::U64(uint64_t v)
+{
+    LE::StoreU64(Grow(8), v);
+}
+void PlatByteWriter::F32(float v)
+{
+    LE::StoreF32(Grow(4), v);
+}
 
 void PlatByteWriter::Bytes(const void* data, size_t size)
 {
@@ -26,7 +41,10 @@ void PlatByteWriter::Bytes(const void* data, size_t size)
         std::memcpy(Grow(size), data, size);
 }
 
-void PlatByteWriter::Zeros(size_t size) { Grow(size); }
+void PlatByteWriter::Zeros(size_t size)
+{
+    Grow(size);
+}
 
 void PlatByteWriter::Name(std::string_view text, size_t fieldSize)
 {

@@ -22,6 +22,9 @@ int Compare(const char* a, const char* b) noexcept;
 // The same over at most n bytes.
 int CompareN(const char* a, const char* b, size_t n) noexcept;
 
-inline bool Equal(const char* a, const char* b) noexcept { return Compare(a, b) == 0; }
+inline bool Equal(const char* a, const char* b) noexcept
+{
+    return Compare(a, b) == 0;
+}
 
 }  // namespace PlatCaseFold

@@ -33,7 +33,7 @@ int32_t LengthMs(const PlatWavInfo& info)
     return static_cast<int32_t>(frames * 1000 / info.rate);
 }
 
-} // namespace
+}  // namespace
 
 PlatCdDrive::PlatCdDrive(PlatMixer& mixer, int32_t voice, Notifier notifier)
     : m_mixer(mixer), m_voice(voice), m_notifier(std::move(notifier))

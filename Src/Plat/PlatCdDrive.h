@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-
 class PlatMixer;
 
 // A CD drive made of WAV files: track n is "TrackNN.wav" (two digits) in its

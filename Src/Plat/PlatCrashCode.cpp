@@ -59,15 +59,24 @@ uint32_t StatusOf(int signal, int signalCode) noexcept
                                                                     : PlatCrashCode::kIllegalInstruction;
     case SIGFPE:
         switch (signalCode) {
-        case FPE_INTDIV: return PlatCrashCode::kIntDivideByZero;
-        case FPE_INTOVF: return PlatCrashCode::kIntOverflow;
-        case FPE_FLTDIV: return PlatCrashCode::kFltDivideByZero;
-        case FPE_FLTOVF: return PlatCrashCode::kFltOverflow;
-        case FPE_FLTUND: return PlatCrashCode::kFltUnderflow;
-        case FPE_FLTRES: return PlatCrashCode::kFltInexactResult;
-        case FPE_FLTINV: return PlatCrashCode::kFltInvalidOperation;
-        case FPE_FLTSUB: return PlatCrashCode::kArrayBoundsExceeded;
-        default: return 0;  // sent by a process, or a kind with no counterpart
+        case FPE_INTDIV:
+            return PlatCrashCode::kIntDivideByZero;
+        case FPE_INTOVF:
+            return PlatCrashCode::kIntOverflow;
+        case FPE_FLTDIV:
+            return PlatCrashCode::kFltDivideByZero;
+        case FPE_FLTOVF:
+            return PlatCrashCode::kFltOverflow;
+        case FPE_FLTUND:
+            return PlatCrashCode::kFltUnderflow;
+        case FPE_FLTRES:
+            return PlatCrashCode::kFltInexactResult;
+        case FPE_FLTINV:
+            return PlatCrashCode::kFltInvalidOperation;
+        case FPE_FLTSUB:
+            return PlatCrashCode::kArrayBoundsExceeded;
+        default:
+            return 0;  // sent by a process, or a kind with no counterpart
         }
     default:
         return 0;

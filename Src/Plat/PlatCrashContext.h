@@ -54,8 +54,7 @@ struct PlatCrashContext {
     // Fills the signal, code, addresses and registers from a handler's
     // arguments: signalInfo is a siginfo_t, userContext a ucontext_t (typed
     // loosely so that the engine sees no host header). Async-signal-safe.
-    static void Capture(int signal, const void* signalInfo, const void* userContext,
-                        PlatCrashContext& out) noexcept;
+    static void Capture(int signal, const void* signalInfo, const void* userContext, PlatCrashContext& out) noexcept;
 
     // Fills the call stack by glibc's unwinder, which must have been primed
     // (PrimeStackWalk) so that it loads nothing in the handler.

@@ -104,7 +104,7 @@ bool PlatCrashHandler::Install(const PlatCrashSettings& settings)
     if (!altStack->Active())
         return false;
 
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_sigaction = Handle;
     action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     // A fault of another kind inside the handler then ends the process by

@@ -42,8 +42,8 @@ std::optional<PlatDiscoveryPacket> PlatDiscoveryPacket::Decode(std::span<const u
     }
     if (in.Failed() || in.Remaining() != 0 || magic != kMagic || version != kVersion)
         return std::nullopt;
-    if (p.kind == Kind::Reply && (p.port == 0 || p.session.instance.IsNull() ||
-                                  p.session.name.size() > PlatTransport::kMaxSessionName))
+    if (p.kind == Kind::Reply &&
+        (p.port == 0 || p.session.instance.IsNull() || p.session.name.size() > PlatTransport::kMaxSessionName))
         return std::nullopt;
     return p;
 }

@@ -10,7 +10,7 @@ std::atomic<uint32_t> s_desktopDepthOverride{0};
 
 constexpr PlatDisplay::Mode kModes[] = {{640, 480}, {800, 600}, {1024, 768}};
 
-} // namespace
+}  // namespace
 
 uint32_t PlatDisplay::DesktopDepth() noexcept
 {

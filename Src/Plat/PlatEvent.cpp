@@ -34,10 +34,7 @@ bool WaitUntil(std::unique_lock<std::mutex>& held, uint32_t timeoutMs, Ready rea
 
 }  // namespace
 
-PlatEvent::PlatEvent(bool manualReset, bool initiallySet) noexcept
-    : m_manualReset(manualReset), m_set(initiallySet)
-{
-}
+PlatEvent::PlatEvent(bool manualReset, bool initiallySet) noexcept : m_manualReset(manualReset), m_set(initiallySet) {}
 
 void PlatEvent::Set()
 {

@@ -18,7 +18,10 @@ constexpr AVRational kMilliseconds{1, 1000};
 // A frame whose file gives no duration and no rate lasts this long.
 constexpr uint64_t kDefaultFrameMs = 40;
 
-bool SideInRange(int side) { return side >= 1 && side <= PlatMovieDecoder::kMaxSide; }
+bool SideInRange(int side)
+{
+    return side >= 1 && side <= PlatMovieDecoder::kMaxSide;
+}
 
 }  // namespace
 
@@ -102,8 +105,8 @@ int PlatFFmpegMovie::OpenVideo()
     if (result < 0)
         return Fail(Step::Decoder, result);
     const AVPixelFormat pixels = AVPixelFormat(stream->codecpar->format);
-    if (!SideInRange(stream->codecpar->width) || !SideInRange(stream->codecpar->height) ||
-        pixels == AV_PIX_FMT_NONE || sws_isSupportedInput(pixels) <= 0)
+    if (!SideInRange(stream->codecpar->width) || !SideInRange(stream->codecpar->height) || pixels == AV_PIX_FMT_NONE ||
+        sws_isSupportedInput(pixels) <= 0)
         return Fail(Step::FrameSize, AVERROR_INVALIDDATA);
     m_packet = av_packet_alloc();
     m_shown = av_frame_alloc();
@@ -252,20 +255,18 @@ PlatMovieDecoder::Frame PlatFFmpegMovie::NextFrame(uint64_t now)
     if (m_stoppedAt >= 0)
         return Frame::End;
     m_sound.Feed(position);
-    if (!m_frames.haveNext &&
-        (!m_frames.haveShown || position >= m_frames.shownTime + m_frames.shownDuration))
+    if (!m_frames.haveNext && (!m_frames.haveShown || position >= m_frames.shownTime + m_frames.shownDuration))
         return Frame::End;
     return advanced ? Frame::New : Frame::Same;
 }
 
 bool PlatFFmpegMovie::CopyFrame(void* pixels, int32_t pitch, int32_t width, int32_t height, Pixels format)
 {
-    if (!m_frames.haveShown || pixels == nullptr || !SideInRange(width) || !SideInRange(height) ||
-        pitch < width * 2)
+    if (!m_frames.haveShown || pixels == nullptr || !SideInRange(width) || !SideInRange(height) || pitch < width * 2)
         return false;
     const AVPixelFormat target = format == Pixels::Rgb565 ? AV_PIX_FMT_RGB565LE : AV_PIX_FMT_RGB555LE;
-    m_convert = sws_getCachedContext(m_convert, m_shown->width, m_shown->height, AVPixelFormat(m_shown->format),
-                                     width, height, target, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    m_convert = sws_getCachedContext(m_convert, m_shown->width, m_shown->height, AVPixelFormat(m_shown->format), width,
+                                     height, target, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (m_convert == nullptr)
         return false;
     uint8_t* planes[4] = {static_cast<uint8_t*>(pixels), nullptr, nullptr, nullptr};

@@ -17,7 +17,10 @@ constexpr size_t kChannels = PlatMovieAudio::kChannels;
 // runs further ahead than this loses the excess rather than grow the buffer.
 constexpr size_t kMaxPendingFrames = 2 * kRate;
 
-uint64_t MsToFrames(uint64_t ms) { return ms * kRate / 1000; }
+uint64_t MsToFrames(uint64_t ms)
+{
+    return ms * kRate / 1000;
+}
 
 }  // namespace
 
@@ -106,8 +109,8 @@ void PlatFFmpegSound::Append(const AVFrame* frame)
         return;
     m_pending.resize((pendingFrames + size_t(wanted)) * kChannels);
     uint8_t* out = reinterpret_cast<uint8_t*>(m_pending.data() + pendingFrames * kChannels);
-    const int converted = swr_convert(m_convert, &out, wanted, const_cast<const uint8_t**>(frame->extended_data),
-                                      frame->nb_samples);
+    const int converted =
+        swr_convert(m_convert, &out, wanted, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
     m_pending.resize((pendingFrames + size_t(std::max(converted, 0))) * kChannels);
 }
 

@@ -27,7 +27,10 @@ bool PlatGuid::IsNull() const noexcept
     return true;
 }
 
-void PlatGuid::Write(PlatByteWriter& out) const { out.Bytes(bytes.data(), bytes.size()); }
+void PlatGuid::Write(PlatByteWriter& out) const
+{
+    out.Bytes(bytes.data(), bytes.size());
+}
 
 PlatGuid PlatGuid::Read(PlatByteReader& in) noexcept
 {

@@ -1,8 +1,8 @@
 #include "Plat/PlatInputDevice.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 #include "Plat/PlatEvent.h"
@@ -75,8 +75,7 @@ uint32_t PlatInputDevice::SetRelativeAxes()
 uint32_t PlatInputDevice::SetAxisRange(uint32_t offset, int32_t minimum, int32_t maximum)
 {
     std::lock_guard guard(m_lock);
-    if (m_kind != PlatInputKind::joystick || offset % 4 != 0 || offset / 4 >= std::size(m_ranges) ||
-        minimum >= maximum)
+    if (m_kind != PlatInputKind::joystick || offset % 4 != 0 || offset / 4 >= std::size(m_ranges) || minimum >= maximum)
         return PlatInputResult::kInvalidArgument;
     m_ranges[offset / 4] = Range{minimum, maximum};
     return PlatInputResult::kOk;

@@ -27,7 +27,10 @@ constexpr uint32_t kNotAcquired = 0x8007000C;
 constexpr uint32_t kInputLost = 0x8007001E;
 constexpr uint32_t kInvalidArgument = 0x80070057;
 
-constexpr bool Failed(uint32_t result) noexcept { return (result & 0x80000000u) != 0; }
+constexpr bool Failed(uint32_t result) noexcept
+{
+    return (result & 0x80000000u) != 0;
+}
 }  // namespace PlatInputResult
 
 // The device kinds and their state layouts (the byte offsets that records name).

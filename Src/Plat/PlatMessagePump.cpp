@@ -90,7 +90,7 @@ void Translate(PlatMainWindow& window, const SDL_Event& event, std::deque<PlatMe
     }
 }
 
-} // namespace
+}  // namespace
 
 void PlatMessagePump::AddListener(Listener listener, void* context)
 {

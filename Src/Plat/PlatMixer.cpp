@@ -14,7 +14,7 @@ int32_t Clamp127(int32_t value)
     return std::clamp(value, 0, 127);
 }
 
-} // namespace
+}  // namespace
 
 PlatMixer::PlatMixer(const PlatAudioFormat& format, int32_t voices) : m_format(format)
 {
@@ -389,9 +389,9 @@ void PlatMixer::MixVoice(PlatMixerVoice& voice, int32_t index, int32_t* sum, int
         static_cast<int32_t>(voice.pan >= 64 ? full / (127 * 127) : full * voice.pan / (127 * 127 * 64))};
     if (channels == 1)
         gain[0] = volume * 32768 / (127 * 127);
-    uint64_t step = voice.naturalRate ? (uint64_t{static_cast<uint32_t>(voice.rate)} << 16) /
-                                            static_cast<uint32_t>(voice.naturalRate)
-                                      : 0x10000;
+    uint64_t step = voice.naturalRate
+                        ? (uint64_t{static_cast<uint32_t>(voice.rate)} << 16) / static_cast<uint32_t>(voice.naturalRate)
+                        : 0x10000;
     step = std::max<uint64_t>(step, 1);
 
     PlatMixerVoice::Sound& sound = voice.sound;
@@ -404,7 +404,7 @@ void PlatMixer::MixVoice(PlatMixerVoice& voice, int32_t index, int32_t* sum, int
             if (!sound.loaded[play]) {
                 if (sound.lastLoaded)
                     Finish(index);
-                break; // starved: silence until the next buffer loads
+                break;  // starved: silence until the next buffer loads
             }
             data = sound.buffers[play].data();
             limit = static_cast<int64_t>(sound.buffers[play].size()) / channels;

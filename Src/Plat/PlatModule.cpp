@@ -2,7 +2,10 @@
 
 #include <dlfcn.h>
 
-PlatModule::~PlatModule() { Close(); }
+PlatModule::~PlatModule()
+{
+    Close();
+}
 
 void PlatModule::TakeError()
 {

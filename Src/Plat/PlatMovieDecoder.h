@@ -56,6 +56,5 @@ public:
     // Converts the current frame to width x height pixels of format into
     // pixels (pitch bytes a row); false when there is no frame or the size or
     // pitch cannot hold it.
-    [[nodiscard]] virtual bool CopyFrame(void* pixels, int32_t pitch, int32_t width, int32_t height,
-                                         Pixels format) = 0;
+    [[nodiscard]] virtual bool CopyFrame(void* pixels, int32_t pitch, int32_t width, int32_t height, Pixels format) = 0;
 };

@@ -10,7 +10,7 @@ PlatPresenter::Factory& CurrentFactory()
     return factory;
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<PlatPresenter> PlatPresenter::Create()
 {

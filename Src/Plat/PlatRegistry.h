@@ -26,5 +26,5 @@ public:
     // the registry file at hostPath. False when the file cannot be read or
     // holds no such value; value may be empty when the file says so.
     [[nodiscard]] static bool ReadValue(const std::string& hostPath, std::string_view keyPath, std::string_view name,
-                          std::string& value);
+                                        std::string& value);
 };

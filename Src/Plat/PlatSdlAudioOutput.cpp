@@ -9,7 +9,7 @@ void Pull(void* user, Uint8* stream, int length)
     static_cast<PlatAudioSource*>(user)->Fill(stream, static_cast<size_t>(length));
 }
 
-} // namespace
+}  // namespace
 
 PlatSdlAudioOutput::~PlatSdlAudioOutput()
 {

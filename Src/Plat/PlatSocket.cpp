@@ -43,8 +43,7 @@ void SetOption(int fd, int level, int name)
 std::string PlatEndpoint::ToString() const
 {
     return std::to_string(address >> 24) + "." + std::to_string((address >> 16) & 0xFF) + "." +
-           std::to_string((address >> 8) & 0xFF) + "." + std::to_string(address & 0xFF) + ":" +
-           std::to_string(port);
+           std::to_string((address >> 8) & 0xFF) + "." + std::to_string(address & 0xFF) + ":" + std::to_string(port);
 }
 
 std::optional<PlatEndpoint> PlatEndpoint::Parse(const std::string& dotted, uint16_t port)
@@ -55,9 +54,15 @@ std::optional<PlatEndpoint> PlatEndpoint::Parse(const std::string& dotted, uint1
     return PlatEndpoint{ntohl(a.s_addr), port};
 }
 
-PlatSocket::~PlatSocket() { Close(); }
+PlatSocket::~PlatSocket()
+{
+    Close();
+}
 
-PlatSocket::PlatSocket(PlatSocket&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
+PlatSocket::PlatSocket(PlatSocket&& other) noexcept : m_fd(other.m_fd)
+{
+    other.m_fd = -1;
+}
 
 PlatSocket& PlatSocket::operator=(PlatSocket&& other) noexcept
 {
@@ -169,8 +174,8 @@ PlatSocket::Io PlatSocket::Receive(std::span<uint8_t> buffer, size_t& done) cons
 bool PlatSocket::SendTo(const PlatEndpoint& to, std::span<const uint8_t> bytes) const
 {
     const sockaddr_in a = ToSockaddr(to);
-    return ::sendto(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&a),
-                    sizeof a) == static_cast<ssize_t>(bytes.size());
+    return ::sendto(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&a), sizeof a) ==
+           static_cast<ssize_t>(bytes.size());
 }
 
 PlatSocket::Io PlatSocket::ReceiveFrom(std::span<uint8_t> buffer, size_t& done, PlatEndpoint& from) const

@@ -10,11 +10,16 @@ constexpr size_t kMaxInboxBytes = 32u << 20;
 PlatTransportResult ResultOf(PlatTransportFrame::Refusal refusal)
 {
     switch (refusal) {
-    case PlatTransportFrame::Refusal::Closed: return PlatTransportResult::Closed;
-    case PlatTransportFrame::Refusal::Full: return PlatTransportResult::Full;
-    case PlatTransportFrame::Refusal::Unknown: return PlatTransportResult::UnknownSession;
-    case PlatTransportFrame::Refusal::Version: return PlatTransportResult::VersionMismatch;
-    case PlatTransportFrame::Refusal::Invalid: break;
+    case PlatTransportFrame::Refusal::Closed:
+        return PlatTransportResult::Closed;
+    case PlatTransportFrame::Refusal::Full:
+        return PlatTransportResult::Full;
+    case PlatTransportFrame::Refusal::Unknown:
+        return PlatTransportResult::UnknownSession;
+    case PlatTransportFrame::Refusal::Version:
+        return PlatTransportResult::VersionMismatch;
+    case PlatTransportFrame::Refusal::Invalid:
+        break;
     }
     return PlatTransportResult::Refused;
 }
@@ -22,16 +27,24 @@ PlatTransportResult ResultOf(PlatTransportFrame::Refusal refusal)
 const char* RefusalText(PlatTransportFrame::Refusal refusal)
 {
     switch (refusal) {
-    case PlatTransportFrame::Refusal::Closed: return "session closed";
-    case PlatTransportFrame::Refusal::Full: return "session full";
-    case PlatTransportFrame::Refusal::Unknown: return "unknown session";
-    case PlatTransportFrame::Refusal::Version: return "other version";
-    case PlatTransportFrame::Refusal::Invalid: break;
+    case PlatTransportFrame::Refusal::Closed:
+        return "session closed";
+    case PlatTransportFrame::Refusal::Full:
+        return "session full";
+    case PlatTransportFrame::Refusal::Unknown:
+        return "unknown session";
+    case PlatTransportFrame::Refusal::Version:
+        return "other version";
+    case PlatTransportFrame::Refusal::Invalid:
+        break;
     }
     return "bad greeting";
 }
 
-bool IsPlayerId(int32_t id) noexcept { return id != PlatTransport::kAllPlayers && id != PlatTransport::kNoPlayer; }
+bool IsPlayerId(int32_t id) noexcept
+{
+    return id != PlatTransport::kAllPlayers && id != PlatTransport::kNoPlayer;
+}
 
 bool IsSessionName(const std::string& name) noexcept
 {
@@ -218,8 +231,8 @@ void PlatStarSession::Route(int32_t from, PlatLinkId fromLink, const Frame& fram
         // Clients speak to the host or to all. A message for one other client
         // comes only from the host, relaying in a client's name after its own
         // checks, so a client may not reach another one past those checks.
-        Log("NET ERROR: message from player " + std::to_string(from) + " to player " + std::to_string(frame.to) +
-            " (" + std::to_string(frame.payload.size()) + " bytes) is not the host's to send; dropped");
+        Log("NET ERROR: message from player " + std::to_string(from) + " to player " + std::to_string(frame.to) + " (" +
+            std::to_string(frame.payload.size()) + " bytes) is not the host's to send; dropped");
     } else {
         Log("NET ERROR: message from player " + std::to_string(from) + " to unknown player " +
             std::to_string(frame.to) + " (" + std::to_string(frame.payload.size()) + " bytes) dropped");
@@ -255,8 +268,8 @@ PlatLinkId PlatStarSession::LinkOf(int32_t id) const
 
 // ---- client side ----
 
-PlatTransportResult PlatStarSession::Connect(PlatLinkId link, const PlatGuid& instance,
-                                             const std::string& playerName, uint32_t now)
+PlatTransportResult PlatStarSession::Connect(PlatLinkId link, const PlatGuid& instance, const std::string& playerName,
+                                             uint32_t now)
 {
     if (m_role != Role::Idle || !IsPlayerName(playerName))
         return PlatTransportResult::InvalidParams;
@@ -292,8 +305,8 @@ void PlatStarSession::OnClientFrame(PlatLinkId link, Peer& peer, const Frame& fr
             // A host leaving during the handshake is no fault of either side.
             m_links.Close(link);
             Reset();
-            m_joinOutcome = frame.kind == Frame::Kind::Leave ? PlatTransportResult::Unavailable
-                                                              : ResultOf(frame.refusal);
+            m_joinOutcome =
+                frame.kind == Frame::Kind::Leave ? PlatTransportResult::Unavailable : ResultOf(frame.refusal);
         } else if (frame.kind != Frame::Kind::Heartbeat) {
             Log("NET ERROR: bad answer (frame kind " + std::to_string(int(frame.kind)) +
                 ") from the host; connection closed");
@@ -328,8 +341,8 @@ void PlatStarSession::OnClientFrame(PlatLinkId link, Peer& peer, const Frame& fr
     default:
         break;
     }
-    Log("NET ERROR: bad frame (kind " + std::to_string(int(frame.kind)) + ", player " +
-        std::to_string(frame.player) + ") from the host; session closed");
+    Log("NET ERROR: bad frame (kind " + std::to_string(int(frame.kind)) + ", player " + std::to_string(frame.player) +
+        ") from the host; session closed");
     Drop(link);
 }
 
@@ -355,8 +368,8 @@ void PlatStarSession::OnData(PlatLinkId link, const Frame& frame)
     // it, from a player of the session.
     const bool addressed = frame.to == PlatTransport::kAllPlayers || frame.to == m_ownId;
     if (!addressed || frame.from == m_ownId || !m_players.count(frame.from)) {
-        Log("NET ERROR: message from player " + std::to_string(frame.from) + " to player " +
-            std::to_string(frame.to) + " (" + std::to_string(frame.payload.size()) + " bytes) dropped");
+        Log("NET ERROR: message from player " + std::to_string(frame.from) + " to player " + std::to_string(frame.to) +
+            " (" + std::to_string(frame.payload.size()) + " bytes) dropped");
         return;
     }
     QueueData(link, frame.from, frame.to, frame.payload);
@@ -392,8 +405,9 @@ void PlatStarSession::Received(PlatLinkId link, std::span<const uint8_t> bytes, 
             frame = Frame::Decode(body);
         if (!frame) {
             Log("NET ERROR: " +
-                (status == PlatFrameStream::Status::Frame ? "malformed frame of " + std::to_string(body.size()) + " bytes"
-                                                          : std::string("frame length out of bounds")) +
+                (status == PlatFrameStream::Status::Frame
+                     ? "malformed frame of " + std::to_string(body.size()) + " bytes"
+                     : std::string("frame length out of bounds")) +
                 " from " + (peer.id ? "player " + std::to_string(peer.id) : "link " + std::to_string(link)) +
                 "; connection closed");
             Drop(link);
@@ -409,7 +423,10 @@ void PlatStarSession::Received(PlatLinkId link, std::span<const uint8_t> bytes, 
     }
 }
 
-void PlatStarSession::Lost(PlatLinkId link) { Drop(link); }
+void PlatStarSession::Lost(PlatLinkId link)
+{
+    Drop(link);
+}
 
 void PlatStarSession::Drop(PlatLinkId link)
 {
@@ -467,8 +484,7 @@ void PlatStarSession::Tick(uint32_t now)
         if (it == m_peers.end())
             continue;
         Log("Silent for " + std::to_string(now - it->second.lastHeard) + " ms: " +
-            (it->second.id ? "player " + std::to_string(it->second.id) : "link " + std::to_string(link)) +
-            " lost");
+            (it->second.id ? "player " + std::to_string(it->second.id) : "link " + std::to_string(link)) + " lost");
         Drop(link);
     }
 }
@@ -561,7 +577,10 @@ std::vector<std::string> PlatStarSession::TakeLog()
     return lines;
 }
 
-void PlatStarSession::Write(PlatLinkId link, const Frame& frame) { m_links.Write(link, frame.Encode()); }
+void PlatStarSession::Write(PlatLinkId link, const Frame& frame)
+{
+    m_links.Write(link, frame.Encode());
+}
 
 void PlatStarSession::Queue(int32_t from, int32_t to, std::vector<uint8_t> bytes)
 {
@@ -599,4 +618,7 @@ void PlatStarSession::Reset()
     m_inboxBytes = 0;
 }
 
-void PlatStarSession::Log(std::string line) { m_log.push_back(std::move(line)); }
+void PlatStarSession::Log(std::string line)
+{
+    m_log.push_back(std::move(line));
+}

@@ -49,8 +49,8 @@ public:
     Role GetRole() const noexcept { return m_role; }
 
     // Host side.
-    PlatTransportResult Host(const PlatGuid& instance, const PlatSessionDesc& desc,
-                             const std::string& playerName, int32_t& ownId);
+    PlatTransportResult Host(const PlatGuid& instance, const PlatSessionDesc& desc, const std::string& playerName,
+                             int32_t& ownId);
     PlatTransportResult SetSessionDesc(const PlatSessionDesc& desc);
     // What discovery tells about the hosted session.
     PlatSessionInfo Info() const;
@@ -60,8 +60,7 @@ public:
     void Accept(PlatLinkId link, uint32_t now);
 
     // Client side: greets the host over a fresh link.
-    PlatTransportResult Connect(PlatLinkId link, const PlatGuid& instance, const std::string& playerName,
-                                uint32_t now);
+    PlatTransportResult Connect(PlatLinkId link, const PlatGuid& instance, const std::string& playerName, uint32_t now);
     // Nothing while the host has not answered; Ok once joined.
     std::optional<PlatTransportResult> JoinOutcome(int32_t& ownId) const;
 

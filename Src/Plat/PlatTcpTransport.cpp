@@ -11,8 +11,8 @@
 namespace {
 
 constexpr size_t kAcceptsPerTurn = 64;
-constexpr size_t kMaxPending = 8u << 20;            // unsent bytes a peer may leave before it is dropped
-constexpr size_t kReadsPerTurn = 16;                // per link and turn of the I/O loop
+constexpr size_t kMaxPending = 8u << 20;                      // unsent bytes a peer may leave before it is dropped
+constexpr size_t kReadsPerTurn = 16;                          // per link and turn of the I/O loop
 constexpr auto kFlushTime = std::chrono::milliseconds(1000);  // a closing link's last chance to flush
 constexpr auto kProbeInterval = std::chrono::milliseconds(1000);
 constexpr auto kAsyncProbeInterval = std::chrono::milliseconds(500);
@@ -80,8 +80,7 @@ std::vector<std::string> PlatTcpTransport::TakeLog()
 
 // ---- operations ----
 
-PlatTransportResult PlatTcpTransport::Host(const PlatSessionDesc& desc, const std::string& playerName,
-                                           int32_t& ownId)
+PlatTransportResult PlatTcpTransport::Host(const PlatSessionDesc& desc, const std::string& playerName, int32_t& ownId)
 {
     const std::optional<PlatEndpoint> at = PlatEndpoint::Parse(m_config.bindAddress, 0);
     std::string error;
@@ -108,8 +107,7 @@ PlatTransportResult PlatTcpTransport::Host(const PlatSessionDesc& desc, const st
     return result;
 }
 
-PlatTransportResult PlatTcpTransport::Join(const PlatGuid& instance, const std::string& playerName,
-                                           int32_t& ownId)
+PlatTransportResult PlatTcpTransport::Join(const PlatGuid& instance, const std::string& playerName, int32_t& ownId)
 {
     PlatEndpoint endpoint;
     {
@@ -292,8 +290,7 @@ void PlatTcpTransport::Flush(Link& link)
 {
     while (link.sent < link.out.size()) {
         size_t done = 0;
-        const PlatSocket::Io io =
-            link.socket.Send(std::span(link.out).subspan(link.sent), done);
+        const PlatSocket::Io io = link.socket.Send(std::span(link.out).subspan(link.sent), done);
         if (io == PlatSocket::Io::WouldBlock)
             return;
         if (io != PlatSocket::Io::Done) {
@@ -471,8 +468,8 @@ void PlatTcpTransport::ReadDiscovery(const PlatSocket& socket, PlatDiscoveryPack
         if (!packet || size > sizeof datagram) {
             // At most one line for a burst of noise.
             if (!noiseLogged)
-                m_log.push_back("NET ERROR: discovery datagram from " + from.ToString() + " (" +
-                                std::to_string(size) + " bytes) not understood; ignored");
+                m_log.push_back("NET ERROR: discovery datagram from " + from.ToString() + " (" + std::to_string(size) +
+                                " bytes) not understood; ignored");
             noiseLogged = true;
         } else if (packet->kind == kind && packet->application == m_config.application) {
             take(*packet, from);

@@ -66,11 +66,9 @@ public:
 
     // Opens a session with this machine as host and creates the local player,
     // which is the server player.
-    virtual PlatTransportResult Host(const PlatSessionDesc& desc, const std::string& playerName,
-                                     int32_t& ownId) = 0;
+    virtual PlatTransportResult Host(const PlatSessionDesc& desc, const std::string& playerName, int32_t& ownId) = 0;
     // Joins the enumerated session of that instance and creates the local player.
-    virtual PlatTransportResult Join(const PlatGuid& instance, const std::string& playerName,
-                                     int32_t& ownId) = 0;
+    virtual PlatTransportResult Join(const PlatGuid& instance, const std::string& playerName, int32_t& ownId) = 0;
     // Destroys the local player and closes the session: the others see the
     // player leave (or, when the host leaves, the host player destroyed).
     // Messages still waiting are discarded.
@@ -89,8 +87,7 @@ public:
     // name another player of the session, to pass a message on in its name.
     virtual PlatTransportResult Send(int32_t from, int32_t to, std::span<const uint8_t> bytes) = 0;
     // Takes the oldest waiting message; to is the local player or kAllPlayers.
-    virtual PlatTransportResult Receive(int32_t& from, int32_t& to, std::span<uint8_t> buffer,
-                                        size_t& size) = 0;
+    virtual PlatTransportResult Receive(int32_t& from, int32_t& to, std::span<uint8_t> buffer, size_t& size) = 0;
     virtual uint32_t MessageCount() const = 0;
 
     virtual PlatTransportResult GetPlayerName(int32_t id, std::string& name) const = 0;

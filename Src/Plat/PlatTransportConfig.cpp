@@ -1,8 +1,8 @@
 #include "Plat/PlatTransportConfig.h"
 
 #include <algorithm>
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -20,8 +20,8 @@ bool IsHostName(const std::string& host)
     if (host.empty() || host.size() > 253)
         return false;
     for (char c : host) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '.' || c == '-' || c == '_';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                        c == '-' || c == '_';
         if (!ok)
             return false;
     }
@@ -39,8 +39,8 @@ void PlatTransportConfig::ReadEnvironment(const std::function<const char*(const 
         if (error == std::errc() && end == text.data() + text.size() && value >= 1 && value <= 65535)
             discoveryPort = static_cast<uint16_t>(value);
         else
-            log("RUFKIN_NET_PORT \"" + text + "\" is not a port from 1 to 65535; " +
-                std::to_string(discoveryPort) + " used");
+            log("RUFKIN_NET_PORT \"" + text + "\" is not a port from 1 to 65535; " + std::to_string(discoveryPort) +
+                " used");
     }
     if (const char* list = lookup("RUFKIN_NET_PEERS")) {
         const std::string text = list;

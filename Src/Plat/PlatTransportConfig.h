@@ -18,8 +18,8 @@ struct PlatTransportConfig {
     bool broadcast = true;                           // probe each IPv4 interface's broadcast address
     std::string bindAddress = "0.0.0.0";             // the IPv4 address every socket binds to
     uint32_t heartbeatMs = 1000;
-    uint32_t silenceMs = 10000;                      // a peer this long silent is lost
-    uint32_t greetingMs = 3000;                      // a new connection must have greeted by then
+    uint32_t silenceMs = 10000;  // a peer this long silent is lost
+    uint32_t greetingMs = 3000;  // a new connection must have greeted by then
     // Both called from the transport's own thread as well as the caller's.
     std::function<uint32_t()> clock = SteadyMilliseconds;
     // One line at a time, without a line end; never called under the transport's lock.

@@ -24,7 +24,7 @@ bool ReadFormat(PlatByteReader chunk, PlatWavInfo& info)
     info.tag = chunk.U16();
     info.channels = chunk.U16();
     info.rate = static_cast<int32_t>(chunk.U32());
-    chunk.U32(); // bytes per second: derived, not trusted
+    chunk.U32();  // bytes per second: derived, not trusted
     info.blockAlign = chunk.U16();
     info.bits = chunk.U16();
     if (chunk.Failed() || info.channels < 1 || info.channels > 2 || info.rate < 1000 || info.rate > 96000)
@@ -45,7 +45,7 @@ bool ReadFormat(PlatByteReader chunk, PlatWavInfo& info)
     return samplesPerBlock == ImaSamplesPerBlock(info.blockAlign, info.channels);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<PlatWavInfo> PlatWavInfo::Read(std::span<const uint8_t> head)
 {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int32_t kLowestRate = 11025;
 
-} // namespace
+}  // namespace
 
 NSndMilesInterface::NSndMilesInterface() : m_output(std::make_unique<PlatSdlAudioOutput>()) {}
 

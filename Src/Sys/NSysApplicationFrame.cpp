@@ -27,7 +27,7 @@ constexpr uint64_t kStillPresentMs = 50;
 
 using Draw = NSysCursorSeam;
 
-} // namespace
+}  // namespace
 
 intptr_t NSysMainWindowProc(PlatMainWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam)
 {
@@ -169,8 +169,7 @@ bool NSysApplication::ToggleFullScreen()
     return true;
 }
 
-int32_t NSysApplication::ChangeDisplayMode(bool fullScreen,
-                                           int32_t (*setMode)(NSysVideoInterfaceSeam&, const void*),
+int32_t NSysApplication::ChangeDisplayMode(bool fullScreen, int32_t (*setMode)(NSysVideoInterfaceSeam&, const void*),
                                            const void* context)
 {
     NSysCriticalSection::Guard guard(m_appLock);
@@ -381,7 +380,8 @@ void NSysApplication::SetCursorPosition(int32_t x, int32_t y)
 
 void NSysApplication::DrawOnPresentedPage(uint32_t flags)
 {
-    const bool keptApart = !m_video->IsModeFullScreen() || (m_video->IsModeSystemMemory() && m_video->GetPagesHeld() > 1);
+    const bool keptApart =
+        !m_video->IsModeFullScreen() || (m_video->IsModeSystemMemory() && m_video->GetPagesHeld() > 1);
     if (keptApart)
         m_cursor->Draw(m_video->GetFrontPageSurface(), flags, 0);
 }

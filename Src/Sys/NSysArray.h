@@ -169,8 +169,8 @@ private:
             int32_t step = m_growBy;
             if (step == 0)
                 step = std::clamp(m_capacity / 8, 4, 1024);
-            capacity = std::max<int64_t>(n, std::min<int64_t>(static_cast<int64_t>(m_capacity) + step,
-                                                               std::numeric_limits<int32_t>::max()));
+            capacity = std::max<int64_t>(
+                n, std::min<int64_t>(static_cast<int64_t>(m_capacity) + step, std::numeric_limits<int32_t>::max()));
         }
         T* data = std::allocator<T>().allocate(static_cast<size_t>(capacity));
         if (m_data) {

@@ -10,7 +10,9 @@
 class NSysBlockPool {
 public:
     constexpr NSysBlockPool(int32_t elementSize, int32_t elementsPerBlock) noexcept
-        : m_elementSize(RoundUp(elementSize)), m_elementsPerBlock(elementsPerBlock) {}
+        : m_elementSize(RoundUp(elementSize)), m_elementsPerBlock(elementsPerBlock)
+    {
+    }
     NSysBlockPool(const NSysBlockPool&) = delete;
     NSysBlockPool& operator=(const NSysBlockPool&) = delete;
 

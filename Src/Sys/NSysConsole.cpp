@@ -41,7 +41,7 @@ ConsoleState& State()
     return *state;
 }
 
-} // namespace
+}  // namespace
 
 void NSysConsole::Start()
 {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "Sys/NSysMap.h"
 #include "Plat/PlatRect.h"
+#include "Sys/NSysMap.h"
 #include "Sys/NSysString.h"
 
 class NSysConsoleView;

@@ -42,9 +42,8 @@ void WriteRegisters(const PlatCrashRegisters& r, PlatCrashWriter& out)
         const char* name;
         uint64_t value;
     } general[] = {
-        {"RAX", r.rax}, {"RBX", r.rbx}, {"RCX", r.rcx}, {"RDX", r.rdx}, {"RSI", r.rsi}, {"RDI", r.rdi},
-        {"R8", r.r8},   {"R9", r.r9},   {"R10", r.r10}, {"R11", r.r11}, {"R12", r.r12}, {"R13", r.r13},
-        {"R14", r.r14}, {"R15", r.r15},
+        {"RAX", r.rax}, {"RBX", r.rbx}, {"RCX", r.rcx}, {"RDX", r.rdx}, {"RSI", r.rsi}, {"RDI", r.rdi}, {"R8", r.r8},
+        {"R9", r.r9},   {"R10", r.r10}, {"R11", r.r11}, {"R12", r.r12}, {"R13", r.r13}, {"R14", r.r14}, {"R15", r.r15},
     };
     for (const auto& entry : general)
         Register(entry.name, entry.value, out);

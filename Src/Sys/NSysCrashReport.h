@@ -44,8 +44,7 @@ bool NSysInstallCrashReport(const char* programPath, const char* title, const ch
 // restores the signal dispositions it replaced.
 class NSysCrashReport {
 public:
-    NSysCrashReport(const char* programPath, const char* title, const char* version,
-                    bool (*exitUnderWay)() noexcept);
+    NSysCrashReport(const char* programPath, const char* title, const char* version, bool (*exitUnderWay)() noexcept);
     ~NSysCrashReport();
     NSysCrashReport(const NSysCrashReport&) = delete;
     NSysCrashReport& operator=(const NSysCrashReport&) = delete;

@@ -50,11 +50,9 @@ void WriteAll(NSysFile* file, const PlatByteWriter& writer)
         NSysFileException::Throw(NSysFileException::diskFull, -1, file->GetFileName());
 }
 
-} // namespace
+}  // namespace
 
-NSysDataDrive::NSysDataDrive(int32_t openFileCapacity) : m_openFileCapacity(openFileCapacity)
-{
-}
+NSysDataDrive::NSysDataDrive(int32_t openFileCapacity) : m_openFileCapacity(openFileCapacity) {}
 
 NSysDataDrive::~NSysDataDrive()
 {
@@ -176,7 +174,7 @@ bool NSysDataDrive::ReadDirectory(uint32_t count)
             (entry->offset < kHeaderSize || uint64_t(entry->offset) + entry->size > m_dataEnd))
             return false;
         if (!m_directory.IsEmpty() && NameBefore(entry, m_directory[m_directory.GetSize() - 1]))
-            m_sorted = false; // searched linearly until the next flush sorts it
+            m_sorted = false;  // searched linearly until the next flush sorts it
         m_directory.Add(std::move(entry));
     }
     return true;

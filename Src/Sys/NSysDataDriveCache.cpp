@@ -13,11 +13,9 @@ uint32_t Now()
     return static_cast<uint32_t>(NSysGetTime());
 }
 
-} // namespace
+}  // namespace
 
-NSysDataDriveCache::NSysDataDriveCache(uint32_t limit) : m_limit(limit)
-{
-}
+NSysDataDriveCache::NSysDataDriveCache(uint32_t limit) : m_limit(limit) {}
 
 NSysDataDriveCache::~NSysDataDriveCache()
 {
@@ -58,7 +56,7 @@ NSysDataDrive* NSysDataDriveCache::GetDrive(NSysString& path, NSysString& member
         return nullptr;
     }
     if (uint32_t(m_entries.GetSize()) >= m_limit)
-        EvictIdle(); // the cache grows beyond its limit when nothing is idle
+        EvictIdle();  // the cache grows beyond its limit when nothing is idle
     NSysDataDriveCacheEntry entry;
     entry.packName = path;
     entry.lastUse = Now();
@@ -72,7 +70,7 @@ void NSysDataDriveCache::EvictIdle()
     for (int32_t i = m_entries.GetSize() - 1; i >= 0; --i) {
         const NSysDataDriveCacheEntry& entry = m_entries[i];
         if (entry.drive && entry.drive->GetOpenFileCount() == 0 && now - entry.lastUse > m_idleTime)
-            m_entries.RemoveAt(i); // the drive's destructor closes it
+            m_entries.RemoveAt(i);  // the drive's destructor closes it
     }
 }
 

@@ -9,9 +9,7 @@
 #include "Sys/NSysFileException.h"
 #include "Sys/NSysPathList.h"
 
-NSysDataFile::NSysDataFile() : m_cache(&NSysDataDriveCache::GetDefault())
-{
-}
+NSysDataFile::NSysDataFile() : m_cache(&NSysDataDriveCache::GetDefault()) {}
 
 NSysDataFile::~NSysDataFile()
 {
@@ -60,7 +58,7 @@ int32_t NSysDataFile::Seek(int32_t offset, int32_t origin)
     int64_t target;
     switch (origin) {
     case begin:
-        target = uint32_t(offset); // a negative offset is far beyond the end
+        target = uint32_t(offset);  // a negative offset is far beyond the end
         break;
     case current:
         target = int64_t(m_position) + offset;
@@ -120,13 +118,9 @@ uint32_t NSysDataFile::Write(const void* buffer, uint32_t count)
     return written;
 }
 
-void NSysDataFile::CloseNoThrow()
-{
-}
+void NSysDataFile::CloseNoThrow() {}
 
-void NSysDataFile::Flush()
-{
-}
+void NSysDataFile::Flush() {}
 
 void NSysDataFile::Close()
 {

@@ -19,7 +19,7 @@ void DefaultFatalHandler(const char* text)
 
 constinit std::atomic<NSysFatalHandler> g_handler{DefaultFatalHandler};
 
-} // namespace
+}  // namespace
 
 void NSysFatalExit(const char* text)
 {

@@ -25,7 +25,7 @@ unsigned HostOpenFlags(uint32_t flags)
     case NSysFile::modeReadWrite:
         host = PlatHostFile::kReadWrite;
         break;
-    default: // read, and 3, which counts as read
+    default:  // read, and 3, which counts as read
         break;
     }
     if (flags & NSysFile::modeCreate) {
@@ -36,13 +36,11 @@ unsigned HostOpenFlags(uint32_t flags)
     return host;
 }
 
-} // namespace
+}  // namespace
 
 NSysFile::NSysFile() = default;
 
-NSysFile::NSysFile(int32_t descriptor) : m_descriptor(descriptor)
-{
-}
+NSysFile::NSysFile(int32_t descriptor) : m_descriptor(descriptor) {}
 
 NSysFile::NSysFile(const char* name, uint32_t flags)
 {

@@ -22,7 +22,7 @@ public:
         modeWrite = 0x0001,
         modeReadWrite = 0x0002,
         modeAccessMask = 0x0003,
-        shareExclusive = 0x0010, // share modes are accepted and have no effect
+        shareExclusive = 0x0010,  // share modes are accepted and have no effect
         shareDenyWrite = 0x0020,
         shareDenyRead = 0x0030,
         shareDenyNone = 0x0040,

@@ -29,7 +29,7 @@ void StartAt(uint64_t generation)
     g_generation = generation;
 }
 
-} // namespace
+}  // namespace
 
 uint64_t NSysGetTime()
 {

@@ -13,9 +13,9 @@
 #include "Plat/PlatCaseFold.h"
 #include "Sys/NSysException.h"
 #include "Sys/NSysFile.h"
-#include "Sys/NSysRealText.h"
 #include "Sys/NSysLexer.h"
 #include "Sys/NSysNoThrow.h"
+#include "Sys/NSysRealText.h"
 #include "Sys/NSysToken.h"
 
 namespace {
@@ -98,7 +98,7 @@ void AppendQuoted(std::string& out, const char* text)
     out += '"';
 }
 
-} // namespace
+}  // namespace
 
 NSysKeyListEntry* NSysKeyList::Find(uint16_t key)
 {
@@ -191,8 +191,8 @@ bool NSysKeyList::ReadBinary(NSysFile* file)
             NSysKeyListEntry entry;
             entry.key = reader.U16();
             entry.type = reader.U8();
-            reader.U8(); // pad
-            entry.integer = reader.I32(); // the bits of a real, meaningless for a text
+            reader.U8();                   // pad
+            entry.integer = reader.I32();  // the bits of a real, meaningless for a text
             sound = entry.type <= NSysKeyListEntry::typeString &&
                     (m_entries.IsEmpty() || entry.key > m_entries[m_entries.GetSize() - 1].key);
             hasStrings |= entry.type == NSysKeyListEntry::typeString;
@@ -216,7 +216,7 @@ bool NSysKeyList::WriteBinary(NSysFile* file) const
     if (m_entries.GetSize() > std::numeric_limits<uint16_t>::max())
         return false;
     PlatByteWriter writer;
-    writer.U32(0); // the total, patched below
+    writer.U32(0);  // the total, patched below
     if (!m_entries.IsEmpty()) {
         uint16_t flags = 0;
         for (const NSysKeyListEntry& entry : m_entries) {

@@ -50,7 +50,7 @@ void WriteToFile(NSysFile* file, const char* text, int length)
     }
 }
 
-} // namespace
+}  // namespace
 
 void NSysLog(const char* format, ...)
 {

@@ -50,8 +50,8 @@ class NSysMap {
 
 public:
     struct Assoc {
-        Assoc* next;   // in the same bucket
-        uint32_t hash; // compared before the key; gives the bucket for iteration
+        Assoc* next;    // in the same bucket
+        uint32_t hash;  // compared before the key; gives the bucket for iteration
         K key;
         V value;
     };

@@ -92,9 +92,7 @@ void NSysMemFile::CloseNoThrow()
     Close();
 }
 
-void NSysMemFile::Flush()
-{
-}
+void NSysMemFile::Flush() {}
 
 void NSysMemFile::Close()
 {

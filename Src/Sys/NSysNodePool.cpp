@@ -2,8 +2,7 @@
 
 #include <cassert>
 
-NSysNodePool::NSysNodePool(int32_t recordSize, int32_t recordsPerBlock) noexcept
-    : m_pool(recordSize, recordsPerBlock)
+NSysNodePool::NSysNodePool(int32_t recordSize, int32_t recordsPerBlock) noexcept : m_pool(recordSize, recordsPerBlock)
 {
     assert(recordSize > 0 && recordsPerBlock > 0);
 }

@@ -22,7 +22,7 @@ int32_t BuiltInDraw()
     return static_cast<int32_t>((next >> 16) & 0x7FFF);
 }
 
-} // namespace
+}  // namespace
 
 int32_t NSysRand()
 {
@@ -31,6 +31,12 @@ int32_t NSysRand()
     return BuiltInDraw();
 }
 
-void NSysSeedRand(uint32_t seed) { g_state.store(seed, std::memory_order_relaxed); }
+void NSysSeedRand(uint32_t seed)
+{
+    g_state.store(seed, std::memory_order_relaxed);
+}
 
-NSysRandSource NSysSetRandSource(NSysRandSource source) { return g_source.exchange(source); }
+NSysRandSource NSysSetRandSource(NSysRandSource source)
+{
+    return g_source.exchange(source);
+}

@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cstring>
 
-#include "Sys/NSysScriptValue.h"
 #include "Sys/NSysRealText.h"
+#include "Sys/NSysScriptValue.h"
 
 namespace {
 

@@ -12,7 +12,7 @@ namespace {
 // Lines are read in pieces of this many characters.
 constexpr int32_t linePiece = 128;
 
-} // namespace
+}  // namespace
 
 NSysStdioFile::~NSysStdioFile()
 {

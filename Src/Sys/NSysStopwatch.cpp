@@ -9,7 +9,7 @@ uint32_t Now()
     return static_cast<uint32_t>(NSysGetTime());
 }
 
-} // namespace
+}  // namespace
 
 NSysStopwatch::NSysStopwatch() : m_start(Now()) {}
 

@@ -21,10 +21,7 @@ struct Text {
     const char* chars;
     int32_t length;
 
-    explicit Text(const char* text) noexcept
-        : chars(IsText(text) ? text : ""), length(Length(chars))
-    {
-    }
+    explicit Text(const char* text) noexcept : chars(IsText(text) ? text : ""), length(Length(chars)) {}
 
     static int32_t Length(const char* text) noexcept
     {
@@ -337,7 +334,8 @@ int32_t NSysString::Find(const char* text, int32_t start) const noexcept
     if (start < 0 || start > length)
         return -1;
     Text t(text);
-    const void* hit = memmem(m_chars + start, static_cast<size_t>(length - start), t.chars, static_cast<size_t>(t.length));
+    const void* hit =
+        memmem(m_chars + start, static_cast<size_t>(length - start), t.chars, static_cast<size_t>(t.length));
     return hit ? static_cast<int32_t>(static_cast<const char*>(hit) - m_chars) : -1;
 }
 
@@ -383,14 +381,15 @@ void NSysString::FormatList(const char* format, va_list args)
 bool operator==(const NSysString& a, const NSysString& b) noexcept
 {
     int32_t length = a.GetLength();
-    return length == b.GetLength() && memcmp(static_cast<const char*>(a), static_cast<const char*>(b),
-                                             static_cast<size_t>(length)) == 0;
+    return length == b.GetLength() &&
+           memcmp(static_cast<const char*>(a), static_cast<const char*>(b), static_cast<size_t>(length)) == 0;
 }
 
 bool operator==(const NSysString& a, const char* b) noexcept
 {
     Text t(b);
-    return a.GetLength() == t.length && memcmp(static_cast<const char*>(a), t.chars, static_cast<size_t>(t.length)) == 0;
+    return a.GetLength() == t.length &&
+           memcmp(static_cast<const char*>(a), t.chars, static_cast<size_t>(t.length)) == 0;
 }
 
 uint32_t NSysHashString(const char* text) noexcept

@@ -14,10 +14,7 @@ struct NSysStringData {
     int32_t capacity;
 
     char* Chars() noexcept { return reinterpret_cast<char*>(this + 1); }
-    static NSysStringData* FromChars(char* chars) noexcept
-    {
-        return reinterpret_cast<NSysStringData*>(chars) - 1;
-    }
+    static NSysStringData* FromChars(char* chars) noexcept { return reinterpret_cast<NSysStringData*>(chars) - 1; }
     static const NSysStringData* FromChars(const char* chars) noexcept
     {
         return reinterpret_cast<const NSysStringData*>(chars) - 1;

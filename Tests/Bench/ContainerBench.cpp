@@ -82,6 +82,6 @@ void StdVectorPushBack(benchmark::State& state)
 }
 BENCHMARK(StdVectorPushBack);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -94,7 +94,7 @@ void BM_AnimationElementUpdateDraw(benchmark::State& state)
     }
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BM_FrameImageDraw);
 BENCHMARK(BM_AnimationElementUpdateDraw);

@@ -20,7 +20,8 @@ constexpr uint32_t kItems = kFileBytes / 4;
 class BenchFile {
 public:
     BenchFile()
-        : m_path((std::filesystem::temp_directory_path() / ("FileBench." + std::to_string(std::random_device{}()) + ".bin"))
+        : m_path((std::filesystem::temp_directory_path() /
+                  ("FileBench." + std::to_string(std::random_device{}()) + ".bin"))
                      .string())
     {
         std::vector<uint8_t> bytes(kFileBytes);
@@ -77,7 +78,7 @@ void StdioFread4(benchmark::State& state)
     std::fclose(stream);
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(NSysFileRead4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(StdioFread4)->Unit(benchmark::kMicrosecond);

@@ -21,9 +21,9 @@ constexpr int32_t kPageBytes = 640 * 480 * 2;
 void StartGame(ProgramHarness& harness, FakeClock& clock, FakeUiShell& shell)
 {
     UIManager& ui = UIManager::GetInstance();
-    ui.SetServices(MenuServices{GameInstance::Get(), CommandLineOptions::Get(), shell, shell, shell, shell, shell,
-                                shell, shell},
-                   shell);
+    ui.SetServices(
+        MenuServices{GameInstance::Get(), CommandLineOptions::Get(), shell, shell, shell, shell, shell, shell, shell},
+        shell);
     harness.App().SetUi(&ui);
     GameInstance& setup = GameInstance::Get();
     setup.SetGameMode(GameInstance::modeSinglePlayer);

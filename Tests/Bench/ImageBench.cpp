@@ -35,12 +35,16 @@ std::vector<Spot> Spots()
     uint32_t seed = 99;
     for (int32_t i = 0; i < kDraws; ++i) {
         seed = seed * 1664525u + 1013904223u;
-        spots.push_back({int32_t(seed % (kPageWidth - kSpriteWidth)), int32_t((seed >> 12) % (kPageHeight - kSpriteHeight))});
+        spots.push_back(
+            {int32_t(seed % (kPageWidth - kSpriteWidth)), int32_t((seed >> 12) % (kPageHeight - kSpriteHeight))});
     }
     return spots;
 }
 
-bool Opaque(int32_t x) { return x >= 16 && x < 48; }
+bool Opaque(int32_t x)
+{
+    return x >= 16 && x < 48;
+}
 
 // The sprite's 565 pixels, keyed outside the opaque columns.
 std::vector<uint16_t> Sprite565()
@@ -154,8 +158,14 @@ void SdlKeyed(benchmark::State& state, bool runLength)
     SDL_FreeSurface(sprite);
 }
 
-void BM_SdlRunLengthKeyedBlit(benchmark::State& state) { SdlKeyed(state, true); }
-void BM_SdlKeyedBlit(benchmark::State& state) { SdlKeyed(state, false); }
+void BM_SdlRunLengthKeyedBlit(benchmark::State& state)
+{
+    SdlKeyed(state, true);
+}
+void BM_SdlKeyedBlit(benchmark::State& state)
+{
+    SdlKeyed(state, false);
+}
 
 void BM_SdlAlphaBlit(benchmark::State& state)
 {

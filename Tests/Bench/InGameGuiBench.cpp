@@ -65,6 +65,6 @@ void PageCopy(benchmark::State& state)
 }
 BENCHMARK(PageCopy);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

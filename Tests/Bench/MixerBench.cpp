@@ -118,6 +118,6 @@ void BM_MixOneSecond(benchmark::State& state)
 }
 BENCHMARK(BM_MixOneSecond)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -173,7 +173,7 @@ void CombLinearSearch(benchmark::State& state)
     Time(state, Comb, LinearSearch);
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(OpenGroundSearch)->UseManualTime();
 BENCHMARK(WalledGoalSearch)->UseManualTime();

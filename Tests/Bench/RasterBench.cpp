@@ -136,6 +136,6 @@ void SdlKeyedSprites(benchmark::State& state)
 }
 BENCHMARK(SdlKeyedSprites);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

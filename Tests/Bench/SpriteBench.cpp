@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Gfx/NGfxSurface.h"
 #include "Base/ImageRLE16.h"
+#include "Gfx/NGfxSurface.h"
 #include "Support/MemSurfaces.h"
 #include "Support/SpriteImages.h"
 
@@ -33,8 +33,8 @@ std::vector<Spot> Spots()
     uint32_t seed = 99;
     for (int32_t i = 0; i < kDraws; ++i) {
         seed = seed * 1664525u + 1013904223u;
-        spots.push_back({int32_t(seed % (kPageWidth - kSpriteWidth)),
-                         int32_t((seed >> 12) % (kPageHeight - kSpriteHeight))});
+        spots.push_back(
+            {int32_t(seed % (kPageWidth - kSpriteWidth)), int32_t((seed >> 12) % (kPageHeight - kSpriteHeight))});
     }
     return spots;
 }
@@ -70,10 +70,22 @@ void SpriteDraw(benchmark::State& state, uint32_t flags)
     page->Unlock();
 }
 
-void BM_SpriteDraw(benchmark::State& state) { SpriteDraw(state, 0); }
-void BM_SpriteMirrored(benchmark::State& state) { SpriteDraw(state, ImageRLE16::kMirror); }
-void BM_SpriteHalfSize(benchmark::State& state) { SpriteDraw(state, ImageRLE16::kHalf); }
-void BM_SpriteShadow(benchmark::State& state) { SpriteDraw(state, ImageRLE16::kShear | (3u << 16)); }
+void BM_SpriteDraw(benchmark::State& state)
+{
+    SpriteDraw(state, 0);
+}
+void BM_SpriteMirrored(benchmark::State& state)
+{
+    SpriteDraw(state, ImageRLE16::kMirror);
+}
+void BM_SpriteHalfSize(benchmark::State& state)
+{
+    SpriteDraw(state, ImageRLE16::kHalf);
+}
+void BM_SpriteShadow(benchmark::State& state)
+{
+    SpriteDraw(state, ImageRLE16::kShear | (3u << 16));
+}
 
 void BM_SdlRunLengthKeyedBlit(benchmark::State& state)
 {

@@ -84,6 +84,6 @@ void StableSortOfTheKeys(benchmark::State& state)
 }
 BENCHMARK(StableSortOfTheKeys);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

@@ -1,7 +1,7 @@
 #include <string>
 
-#include "Fuzz/FuzzInput.h"
 #include "Base/CommandLineOptions.h"
+#include "Fuzz/FuzzInput.h"
 
 // The command line, as one text.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -30,7 +30,7 @@ private:
     NSysRef<FakeFont> m_font{new FakeFont()};
 };
 
-} // namespace
+}  // namespace
 
 // A GUI template document: each root table is built as a dialog of controls,
 // drawn, and every control gets a click, a drag, keys and characters, then

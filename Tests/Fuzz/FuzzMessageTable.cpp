@@ -1,7 +1,7 @@
 #include <string>
 
-#include "Fuzz/FuzzInput.h"
 #include "Base/ErrorStringTable.h"
+#include "Fuzz/FuzzInput.h"
 
 // "ErrorStrings.ini": the numbered messages, each then formatted with the
 // arguments a fatal exit gives.

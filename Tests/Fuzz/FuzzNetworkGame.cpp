@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!game || !game->Playing(0) || !game->Playing(1)) {
         game.reset();
         game = std::make_unique<HeadlessNetworkGame>(2);
-        GameSetup gameSetup = GameSetup::AllSeats(GameInstance::variantMultiStandard, GameInstance::kindEasyComputer, 1, 11);
+        GameSetup gameSetup =
+            GameSetup::AllSeats(GameInstance::variantMultiStandard, GameInstance::kindEasyComputer, 1, 11);
         if (!game->Start(gameSetup))
             return 0;
         game->PlayTurns(2, 200000);

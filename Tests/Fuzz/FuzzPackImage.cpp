@@ -1,6 +1,6 @@
 #include "Fuzz/FuzzInput.h"
-#include "Sys/NSysException.h"
 #include "Gfx/NGfxImage.h"
+#include "Sys/NSysException.h"
 #include "Sys/NSysMemPools.h"
 #include "Sys/NSysRef.h"
 #include "World/PackImage.h"

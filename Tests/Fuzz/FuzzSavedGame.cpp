@@ -8,8 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     HeadlessGame& game = FuzzGame();
     constexpr int32_t kSlot = 5;
-    game.Park().Folder().WriteFile("SaveGames/Game5.ssg",
-                                   std::string_view(reinterpret_cast<const char*>(data), size));
+    game.Park().Folder().WriteFile("SaveGames/Game5.ssg", std::string_view(reinterpret_cast<const char*>(data), size));
     if (game.Load(kSlot))
         FuzzGameFrames(game);
     return 0;

@@ -17,14 +17,22 @@ constexpr Channels k565{11, 5, 6};
 int32_t MixChannel(int32_t level, int32_t s, int32_t d)
 {
     switch (level) {
-    case 1: return d + (s >> 3) - (d >> 3);
-    case 2: return (s >> 2) + (d >> 1) + (d >> 2);
-    case 3: return (s >> 2) + (s >> 3) + (d >> 1) + (d >> 3);
-    case 4: return (s >> 1) + (d >> 1);
-    case 5: return (s >> 1) + (s >> 3) + (d >> 2) + (d >> 3);
-    case 6: return s + (d >> 2) - (s >> 2);
-    case 7: return s + (d >> 3) - (s >> 3);
-    default: return s;
+    case 1:
+        return d + (s >> 3) - (d >> 3);
+    case 2:
+        return (s >> 2) + (d >> 1) + (d >> 2);
+    case 3:
+        return (s >> 2) + (s >> 3) + (d >> 1) + (d >> 3);
+    case 4:
+        return (s >> 1) + (d >> 1);
+    case 5:
+        return (s >> 1) + (s >> 3) + (d >> 2) + (d >> 3);
+    case 6:
+        return s + (d >> 2) - (s >> 2);
+    case 7:
+        return s + (d >> 3) - (s >> 3);
+    default:
+        return s;
     }
 }
 
@@ -32,7 +40,8 @@ uint16_t Reference(const Channels& c, int32_t level, uint16_t s, uint16_t d)
 {
     const auto channel = [](uint16_t v, int32_t shift, int32_t bits) { return (v >> shift) & ((1 << bits) - 1); };
     const int32_t red = MixChannel(level, channel(s, c.redShift, 5), channel(d, c.redShift, 5));
-    const int32_t green = MixChannel(level, channel(s, c.greenShift, c.greenBits), channel(d, c.greenShift, c.greenBits));
+    const int32_t green =
+        MixChannel(level, channel(s, c.greenShift, c.greenBits), channel(d, c.greenShift, c.greenBits));
     const int32_t blue = MixChannel(level, channel(s, 0, 5), channel(d, 0, 5));
     return uint16_t(red << c.redShift | green << c.greenShift | blue);
 }
@@ -81,8 +90,8 @@ TEST(NGfxAlphaBlendTest, HalfWhiteOverBlackIn555)
 TEST(NGfxAlphaBlendTest, ClippedBlendDrawsTheWindowOnly)
 {
     // Two rows: skip 1 then four full-strength pixels; then three at level 4.
-    std::vector<uint8_t> runs = {0x81, 0x04, 8, 1, 0, 2, 0, 3, 0, 4, 0, 0x80, 0x03, 4, 0xFE, 0x7F, 0xFE, 0x7F, 0xFE,
-                                 0x7F, 0x80};
+    std::vector<uint8_t> runs = {0x81, 0x04, 8, 1,    0,    2,    0,    3,    0,    4,   0,
+                                 0x80, 0x03, 4, 0xFE, 0x7F, 0xFE, 0x7F, 0xFE, 0x7F, 0x80};
     std::vector<uint16_t> page(6, 0);
     AlphaBlend555Clip(runs.data(), reinterpret_cast<uint8_t*>(page.data()), 2, 0, 2, 2, 6);
     EXPECT_EQ(page, (std::vector<uint16_t>{2, 3, 0, 0x3DEF, 0, 0}));

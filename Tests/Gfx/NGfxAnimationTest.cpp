@@ -8,11 +8,11 @@
 #include "Gfx/NGfxAnimation.h"
 #include "Gfx/NGfxImage.h"
 #include "Plat/PlatByteWriter.h"
+#include "Support/LogCapture.h"
+#include "Support/MemTextFile.h"
 #include "Sys/NSysFileException.h"
 #include "Sys/NSysLexer.h"
 #include "Sys/NSysMemFile.h"
-#include "Support/LogCapture.h"
-#include "Support/MemTextFile.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ void BuildSample(NGfxAnimation& anim)
     anim.AddLayer(0xFFFFFFF0u, -1);
     for (int32_t layer = 0; layer < 2; ++layer) {
         for (int32_t frame = 0; frame < 3; ++frame) {
-            PutFrame(anim, layer, frame, {int16_t(frame % 2), int16_t(layer * 10 + frame), int16_t(-frame), frame * 1000});
+            PutFrame(anim, layer, frame,
+                     {int16_t(frame % 2), int16_t(layer * 10 + frame), int16_t(-frame), frame * 1000});
             anim.GetFrame(layer, frame)[10] = uint8_t(0xA0 + frame);
             anim.GetFrame(layer, frame)[11] = uint8_t(layer);
         }
@@ -131,11 +132,11 @@ TEST(NGfxAnimationTest, ReadsVersion100)
     out.Bytes("ANIM", 4);
     out.U16(0x0100);
     out.Bytes("Run-name-of-33-bytes-no-terminat!", 33);  // no NUL in the field
-    out.U8(5);                                          // rate
-    out.U8(1);                                          // loop
-    out.U8(1);                                          // layers
-    out.U16(3);                                         // frames
-    out.U16(2);                                         // images
+    out.U8(5);                                           // rate
+    out.U8(1);                                           // loop
+    out.U8(1);                                           // layers
+    out.U16(3);                                          // frames
+    out.U16(2);                                          // images
     out.I16(64);
     out.I16(48);
     out.U32(0xDEADBEEF);  // reserved

@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr uint32_t S = 0x1111;   // separator
-constexpr uint32_t M = 0x3333;   // marker over glyph columns
-constexpr uint32_t K = 0x2222;   // background
-constexpr uint32_t I = 0xF800;   // ink
-constexpr uint32_t P = 0x0707;   // the page before drawing
+constexpr uint32_t S = 0x1111;  // separator
+constexpr uint32_t M = 0x3333;  // marker over glyph columns
+constexpr uint32_t K = 0x2222;  // background
+constexpr uint32_t I = 0xF800;  // ink
+constexpr uint32_t P = 0x0707;  // the page before drawing
 
 // A 565 strip from rows of pixel values.
 NGfxImage* MakeStrip(const std::vector<std::vector<uint32_t>>& rows, uint8_t flags = NGfxImageDesc::kRaw)

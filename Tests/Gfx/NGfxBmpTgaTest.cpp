@@ -49,12 +49,10 @@ TEST(NGfxBmpTest, RoundTrips)
     // The format read back, where the bitmap keeps another layout.
     const struct {
         uint32_t formatId, readBack;
-    } cases[] = {{NGfxPixelFormat::kIndexed8, NGfxPixelFormat::kIndexed8},
-                 {NGfxPixelFormat::kRgb555, NGfxPixelFormat::kRgb555},
-                 {NGfxPixelFormat::kRgb565, NGfxPixelFormat::kRgb565},
-                 {NGfxPixelFormat::kRgb24, NGfxPixelFormat::kRgb24},
-                 {NGfxPixelFormat::kBgr24, NGfxPixelFormat::kRgb24},
-                 {NGfxPixelFormat::kArgb32, NGfxPixelFormat::kArgb32}};
+    } cases[] = {
+        {NGfxPixelFormat::kIndexed8, NGfxPixelFormat::kIndexed8}, {NGfxPixelFormat::kRgb555, NGfxPixelFormat::kRgb555},
+        {NGfxPixelFormat::kRgb565, NGfxPixelFormat::kRgb565},     {NGfxPixelFormat::kRgb24, NGfxPixelFormat::kRgb24},
+        {NGfxPixelFormat::kBgr24, NGfxPixelFormat::kRgb24},       {NGfxPixelFormat::kArgb32, NGfxPixelFormat::kArgb32}};
     std::vector<NGfxPaletteEntry> palette(256);
     for (uint32_t i = 0; i < 256; ++i)
         palette[i] = {uint8_t(i), uint8_t(i ^ 0x55), uint8_t(255 - i), 0};
@@ -182,12 +180,10 @@ TEST(NGfxBmpTest, HandBuiltBitmaps)
             uint16_t bits;
             uint32_t red, green;
             uint32_t formatId;
-        } fields[] = {{32, 0xFF, 0xFF00, NGfxPixelFormat::kAbgr32},
-                      {32, 0xFF00, 0xFF0000, NGfxPixelFormat::kBgra32},
-                      {32, 0xFF000000, 0xFF0000, NGfxPixelFormat::kRgba32},
-                      {32, 0xFF0000, 0xFF00, NGfxPixelFormat::kArgb32},
-                      {16, 0xF800, 0x7E0, NGfxPixelFormat::kRgb565},
-                      {16, 0x7C00, 0x3E0, NGfxPixelFormat::kRgb555}};
+        } fields[] = {
+            {32, 0xFF, 0xFF00, NGfxPixelFormat::kAbgr32},         {32, 0xFF00, 0xFF0000, NGfxPixelFormat::kBgra32},
+            {32, 0xFF000000, 0xFF0000, NGfxPixelFormat::kRgba32}, {32, 0xFF0000, 0xFF00, NGfxPixelFormat::kArgb32},
+            {16, 0xF800, 0x7E0, NGfxPixelFormat::kRgb565},        {16, 0x7C00, 0x3E0, NGfxPixelFormat::kRgb555}};
         for (const auto& f : fields) {
             Bmp bmp;
             bmp.bits = f.bits;
@@ -223,18 +219,43 @@ TEST(NGfxBmpTest, MalformedBitmapsAnswerTheirCode)
     with("info size", [](Bmp& b) { b.infoSize = 12; }, NGfxImage::kBadHeader);
     with("4 bits", [](Bmp& b) { b.bits = 4; }, NGfxImage::kBadHeader);
     with("run-length", [](Bmp& b) { b.compression = 1; }, NGfxImage::kBadHeader);
-    with("bit fields at 8 bits", [](Bmp& b) { b.bits = 8; b.compression = 3; }, NGfxImage::kBadHeader);
+    with(
+        "bit fields at 8 bits",
+        [](Bmp& b) {
+            b.bits = 8;
+            b.compression = 3;
+        },
+        NGfxImage::kBadHeader);
     with("width 0", [](Bmp& b) { b.width = 0; }, NGfxImage::kBadHeader);
     with("height above 65535", [](Bmp& b) { b.height = 65536; }, NGfxImage::kBadHeader);
     with("height INT_MIN", [](Bmp& b) { b.height = INT32_MIN; }, NGfxImage::kBadHeader);
     with("negative width", [](Bmp& b) { b.width = -2; }, NGfxImage::kBadHeader);
-    with("257 colours", [](Bmp& b) { b.bits = 8; b.colorsUsed = 257; }, NGfxImage::kBadHeader);
+    with(
+        "257 colours",
+        [](Bmp& b) {
+            b.bits = 8;
+            b.colorsUsed = 257;
+        },
+        NGfxImage::kBadHeader);
     with("short pixels", [](Bmp&) {}, NGfxImage::kShortData, 1);
-    with("short palette", [](Bmp& b) { b.bits = 8; b.colorsUsed = 2; b.paletteBytes.assign(8, 0); b.pixels.clear(); },
-         NGfxImage::kShortData, 5);
+    with(
+        "short palette",
+        [](Bmp& b) {
+            b.bits = 8;
+            b.colorsUsed = 2;
+            b.paletteBytes.assign(8, 0);
+            b.pixels.clear();
+        },
+        NGfxImage::kShortData, 5);
     with("short header", [](Bmp& b) { b.pixels.clear(); }, NGfxImage::kBadHeader, 20);
-    with("4 GB of rows announced", [](Bmp& b) { b.bits = 32; b.width = 65535; b.height = 16383; },
-         NGfxImage::kShortData);
+    with(
+        "4 GB of rows announced",
+        [](Bmp& b) {
+            b.bits = 32;
+            b.width = 65535;
+            b.height = 16383;
+        },
+        NGfxImage::kShortData);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<uint8_t> bytes = c.bmp.Bytes();

@@ -119,8 +119,8 @@ protected:
         request.systemMemory = 1;
         request.fullScreen = 1;
         ASSERT_EQ(app.SetDisplayMode(request), 0);
-        for (NGfxSurface* surface : {app.videoInterface->GetPrimary(), app.videoInterface->GetPage(0),
-                                     app.videoInterface->GetPage(1)}) {
+        for (NGfxSurface* surface :
+             {app.videoInterface->GetPrimary(), app.videoInterface->GetPage(0), app.videoInterface->GetPage(1)}) {
             surface->SetColor(kBackground);
             surface->FillRect(0, 0, 640, 480);
         }
@@ -196,4 +196,4 @@ TEST_F(CursorFrame, APointerMovedFromAnotherThreadAppearsOnceInEveryFrame)
     EXPECT_EQ(wrong, 0);
 }
 
-} // namespace
+}  // namespace

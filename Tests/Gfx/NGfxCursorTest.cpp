@@ -73,9 +73,9 @@ protected:
     }
     NGfxSurface* Surface(NGfxCursor::Target target) const
     {
-        return target == NGfxCursor::kPrimary ? videoInterface->GetPrimary()
-                                              : (target == NGfxCursor::kBackPage ? videoInterface->GetBackPage()
-                                                                                 : videoInterface->GetFrontPage());
+        return target == NGfxCursor::kPrimary
+                   ? videoInterface->GetPrimary()
+                   : (target == NGfxCursor::kBackPage ? videoInterface->GetBackPage() : videoInterface->GetFrontPage());
     }
     static void Paint(NGfxSurface* surface)
     {
@@ -267,4 +267,4 @@ TEST_F(NGfxCursorTest, TheBoundsFollowTheModeOfEachRebuild)
     EXPECT_TRUE(Shows(primary, std::pair{700, 500}));
 }
 
-} // namespace
+}  // namespace

@@ -73,10 +73,20 @@ TEST_F(DisplayBackEnd, FailedModesLogTheirLinesAndCodes)
     NGfxDisplayMode noMatch = GameRequest();
     noMatch.width = 320;
     const FailCase cases[] = {
-        {"any size in full screen", anyFull, 16, -1,
+        {"any size in full screen",
+         anyFull,
+         16,
+         -1,
          {"NORVO: Video: Can't set any size width and height when fullscreen.\n"}},
-        {"no matching mode", noMatch, 16, -1, {"NORVO: Video: Matching video mode 320x480x16 (windowed)... not found!\n"}},
-        {"desktop of 32 bits", GameRequest(), 32, -4,
+        {"no matching mode",
+         noMatch,
+         16,
+         -1,
+         {"NORVO: Video: Matching video mode 320x480x16 (windowed)... not found!\n"}},
+        {"desktop of 32 bits",
+         GameRequest(),
+         32,
+         -4,
          {"NORVO: Video: The requested color depth 16 and the desktop depth 32 are different.\n",
           "NORVO: Video: The video mode cannot be set.\n"}},
     };
@@ -271,4 +281,4 @@ TEST(NGfxDisplayLayout, AnUnknownFormatNameKeeps565)
     unsetenv("RUFKIN_DISPLAY_FORMAT");
 }
 
-} // namespace
+}  // namespace

@@ -11,10 +11,10 @@
 #include "Gfx/NGfxDefaultFactory.h"
 #include "Gfx/NGfxImage.h"
 #include "Gfx/NGfxPixelConvert.h"
-#include "Sys/NSysFile.h"
-#include "Sys/NSysMemFile.h"
 #include "Support/LogCapture.h"
 #include "Support/TempFolder.h"
+#include "Sys/NSysFile.h"
+#include "Sys/NSysMemFile.h"
 
 namespace {
 
@@ -148,9 +148,9 @@ TEST_F(FactoryTest, KindsNeverMixInTheCache)
     EXPECT_NE(log.Text().find("\"f:\\pic.img\" is cached as image and cannot be loaded as animation"),
               std::string::npos)
         << log.Text();
-    for (NSysObject* object : {static_cast<NSysObject*>(font), static_cast<NSysObject*>(strip),
-                               static_cast<NSysObject*>(xFont), static_cast<NSysObject*>(xImage),
-                               static_cast<NSysObject*>(pic)})
+    for (NSysObject* object :
+         {static_cast<NSysObject*>(font), static_cast<NSysObject*>(strip), static_cast<NSysObject*>(xFont),
+          static_cast<NSysObject*>(xImage), static_cast<NSysObject*>(pic)})
         m_factory.Release(object);
 }
 

@@ -13,14 +13,14 @@
 #include "Gfx/NGfxElementSurface.h"
 #include "Gfx/NGfxImage.h"
 #include "Gfx/NGfxPixelConvert.h"
-#include "Sys/NSysFile.h"
-#include "Sys/NSysGetTime.h"
-#include "Sys/NSysRef.h"
-#include "Sys/NSysScriptValue.h"
 #include "Support/FakeClock.h"
 #include "Support/MemSurfaces.h"
 #include "Support/PixelProbe.h"
 #include "Support/TempFolder.h"
+#include "Sys/NSysFile.h"
+#include "Sys/NSysGetTime.h"
+#include "Sys/NSysRef.h"
+#include "Sys/NSysScriptValue.h"
 
 namespace {
 

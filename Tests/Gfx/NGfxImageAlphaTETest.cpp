@@ -29,8 +29,8 @@ std::vector<uint8_t> Encode(const std::vector<uint8_t>& row, int32_t width)
 TEST(NGfxImageAlphaTETest, RowsEncodeByLevel)
 {
     const std::vector<uint8_t> row = ArgbRow({0, 0, 255, 128, 10});
-    EXPECT_EQ(Encode(row, 5), (std::vector<uint8_t>{0x82, 0x01, 8, 0x12, 0x12, 0x12, 255, 0x01, 4, 0x13, 0x13, 0x13,
-                                                    128, 0x80}));
+    EXPECT_EQ(Encode(row, 5),
+              (std::vector<uint8_t>{0x82, 0x01, 8, 0x12, 0x12, 0x12, 255, 0x01, 4, 0x13, 0x13, 0x13, 128, 0x80}));
     EXPECT_EQ(Encode(ArgbRow({0, 0, 20}), 3), (std::vector<uint8_t>{0x80}));
 
     const std::vector<uint8_t> full = Encode(ArgbRow(std::vector<uint8_t>(200, 255)), 200);

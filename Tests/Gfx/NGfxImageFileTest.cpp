@@ -234,14 +234,14 @@ TEST_F(NGfxImageFileTest, Versions200And300)
         o.U32(2);
         o.U32(1);
         o.U8(NGfxPixelFormat::kRgb565);
-        o.U32(4);         // pitch
-        o.U32(0x102);     // palette count: the low 8 bits, 2
-        o.U32(1);         // hot spot x
+        o.U32(4);      // pitch
+        o.U32(0x102);  // palette count: the low 8 bits, 2
+        o.U32(1);      // hot spot x
         o.U32(0);
         o.U32(2);
         o.U32(1);
         o.U32(0);
-        o.U32(4);         // data size
+        o.U32(4);  // data size
         o.Bytes("\x01\x02\x03\x04", 4);
         o.Bytes("\x0A\x0B\x0C\x0D\x0E\x0F\x10\x11", 8);
         Loaded loaded;

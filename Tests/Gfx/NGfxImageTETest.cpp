@@ -119,8 +119,8 @@ TEST(NGfxImageTETest, ClippedDrawsMatchTheDecodedImageAtEveryDepth)
     const int32_t width = 140, height = 7;
     const uint32_t key = 0;
     MemSurfaces surfaces;
-    for (uint32_t id : {NGfxPixelFormat::kIndexed8, NGfxPixelFormat::kRgb565, NGfxPixelFormat::kRgb24,
-                        NGfxPixelFormat::kArgb32}) {
+    for (uint32_t id :
+         {NGfxPixelFormat::kIndexed8, NGfxPixelFormat::kRgb565, NGfxPixelFormat::kRgb24, NGfxPixelFormat::kArgb32}) {
         SCOPED_TRACE(testing::Message() << "format " << id);
         NGfxImage raw;
         NGfxImageDesc desc;
@@ -138,9 +138,9 @@ TEST(NGfxImageTETest, ClippedDrawsMatchTheDecodedImageAtEveryDepth)
                 NGfxStorePixel(raw.GetPixels() + size_t(y) * raw.GetDesc().pitch + size_t(x) * bytes, bytes,
                                hole ? key : uint32_t(0x010101 * (x + 1) + y) | 1);
             }
-        NGfxImageTE* runs = RunImage(
-            SampleRunEncoder::Encode(raw.GetPixels(), width, height, raw.GetDesc().pitch, bytes, key), width, height,
-            id, 2, 1);
+        NGfxImageTE* runs =
+            RunImage(SampleRunEncoder::Encode(raw.GetPixels(), width, height, raw.GetDesc().pitch, bytes, key), width,
+                     height, id, 2, 1);
 
         const struct {
             int32_t x, y, sourceX, sourceY, width, height;
@@ -165,8 +165,8 @@ TEST(NGfxImageTETest, ClippedDrawsMatchTheDecodedImageAtEveryDepth)
             drawn->Unlock();
         }
         // Another depth draws nothing.
-        auto other = surfaces.Make(8, 8, id == NGfxPixelFormat::kRgb565 ? NGfxPixelFormat::kArgb32
-                                                                       : NGfxPixelFormat::kRgb565);
+        auto other =
+            surfaces.Make(8, 8, id == NGfxPixelFormat::kRgb565 ? NGfxPixelFormat::kArgb32 : NGfxPixelFormat::kRgb565);
         ASSERT_TRUE(other->Lock());
         runs->Draw(other.get(), -10, 0, -1, -1, 0, 0, 0, 0);
         runs->DrawAt(other.get(), 0, 0, 0, 0);

@@ -195,15 +195,15 @@ void CheckDraws(uint32_t formatId)
         ASSERT_TRUE(page->Lock());
         page->SetColor(kBackground);
         page->FillRect(0, 0, pageWidth, pageHeight);
-        image.Draw(page.get(), c.x, c.y, c.width, c.height, c.sourceX, c.sourceY,
-                   c.keyed ? NGfxImage::kColorKey : 0, kKey);
+        image.Draw(page.get(), c.x, c.y, c.width, c.height, c.sourceX, c.sourceY, c.keyed ? NGfxImage::kColorKey : 0,
+                   kKey);
         const int32_t w = c.width < 0 ? imageWidth - c.sourceX : std::min(c.width, imageWidth - c.sourceX);
         const int32_t h = c.height < 0 ? imageHeight - c.sourceY : std::min(c.height, imageHeight - c.sourceY);
         for (int32_t py = 0; py < pageHeight; ++py)
             for (int32_t px = 0; px < pageWidth; ++px) {
                 const int32_t sx = px - c.x - hotX + c.sourceX, sy = py - c.y - hotY + c.sourceY;
-                const bool inside = c.sourceX >= 0 && sx >= c.sourceX && sx < c.sourceX + w && sy >= c.sourceY &&
-                                    sy < c.sourceY + h;
+                const bool inside =
+                    c.sourceX >= 0 && sx >= c.sourceX && sx < c.sourceX + w && sy >= c.sourceY && sy < c.sourceY + h;
                 uint32_t expected = kBackground;
                 if (inside && !(c.keyed && value(sx, sy) == kKey))
                     expected = value(sx, sy);
@@ -215,8 +215,8 @@ void CheckDraws(uint32_t formatId)
 
 TEST(NGfxImageTest, DrawMatchesTheReferenceAtEveryDepth)
 {
-    for (uint32_t id : {NGfxPixelFormat::kIndexed8, NGfxPixelFormat::kRgb565, NGfxPixelFormat::kRgb24,
-                        NGfxPixelFormat::kArgb32}) {
+    for (uint32_t id :
+         {NGfxPixelFormat::kIndexed8, NGfxPixelFormat::kRgb565, NGfxPixelFormat::kRgb24, NGfxPixelFormat::kArgb32}) {
         SCOPED_TRACE(testing::Message() << "format " << id);
         CheckDraws(id);
     }

@@ -191,4 +191,4 @@ TEST(NGfxMemSurface, BorrowedMemoryIsDrawnIntoAndOutlivesTheSurface)
     EXPECT_TRUE(std::equal(row, row + 8, memory.begin() + 8));
 }
 
-} // namespace
+}  // namespace

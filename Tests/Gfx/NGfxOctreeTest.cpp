@@ -28,7 +28,10 @@ TEST(NGfxOctreeTest, OneColourGivesOneEntry)
 }
 
 // 256 different colours.
-Rgb Colour(int i) { return {uint8_t(i), uint8_t(255 - i), uint8_t(i * 7)}; }
+Rgb Colour(int i)
+{
+    return {uint8_t(i), uint8_t(255 - i), uint8_t(i * 7)};
+}
 
 TEST(NGfxOctreeTest, ExactlyTwoHundredFiftySixColoursAreKept)
 {
@@ -76,9 +79,9 @@ TEST(NGfxOctreeTest, ARandomImageMapsEveryPixelToItsLeafAverage)
         b = uint8_t(random());
     std::vector<uint8_t> indices(size_t(width) * height);
     NGfxPaletteEntry palette[256];
-    ASSERT_TRUE(NGfxQuantizeToPalette(*NGfxPixelFormat::Get(NGfxPixelFormat::kIndexed8), indices.data(), width,
-                                      palette, 256, *NGfxPixelFormat::Get(NGfxPixelFormat::kArgb32), source.data(),
-                                      width * 4, 4, width, height));
+    ASSERT_TRUE(NGfxQuantizeToPalette(*NGfxPixelFormat::Get(NGfxPixelFormat::kIndexed8), indices.data(), width, palette,
+                                      256, *NGfxPixelFormat::Get(NGfxPixelFormat::kArgb32), source.data(), width * 4, 4,
+                                      width, height));
     // Each index's entry is the average of the pixels mapped to it.
     std::vector<uint64_t> sums(256 * 3), counts(256);
     for (size_t i = 0; i < indices.size(); ++i) {

@@ -99,4 +99,4 @@ TEST(NGfxPixelFormat, UnknownIdsHaveNoRecord)
     EXPECT_NE(NGfxPixelFormat::Get(0), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -83,8 +83,8 @@ TEST(NGfxRaster, PutPixelCombinesByTheRasterOperation)
         uint32_t op;
         uint32_t expected;
     };
-    const OpCase cases[] = {{kGfxRopCopy, 0x0F0F0F0F}, {kGfxRopXor, 0x3C3C3C3C}, {kGfxRopOr, 0x3F3F3F3F},
-                            {kGfxRopAnd, 0x03030303}};
+    const OpCase cases[] = {
+        {kGfxRopCopy, 0x0F0F0F0F}, {kGfxRopXor, 0x3C3C3C3C}, {kGfxRopOr, 0x3F3F3F3F}, {kGfxRopAnd, 0x03030303}};
     MemSurfaces surfaces;
     for (const Depth& depth : kDepths) {
         for (const OpCase& c : cases) {
@@ -116,11 +116,11 @@ TEST(NGfxRaster, ShortAndOddFillsStayInsideTheirRows)
         int32_t left, right;
     };
     const FillCase cases[] = {
-        {NGfxPixelFormat::kIndexed8, 1, 8},   // 7 pixels: byte stores only
-        {NGfxPixelFormat::kIndexed8, 3, 22},  // a long row from an odd start
-        {NGfxPixelFormat::kRgb565, 1, 8},     // 7 pixels
-        {NGfxPixelFormat::kRgb565, 0, 5},     // short
-        {NGfxPixelFormat::kRgb565, 1, 8 + 1}, // 8 pixels from an odd pixel
+        {NGfxPixelFormat::kIndexed8, 1, 8},    // 7 pixels: byte stores only
+        {NGfxPixelFormat::kIndexed8, 3, 22},   // a long row from an odd start
+        {NGfxPixelFormat::kRgb565, 1, 8},      // 7 pixels
+        {NGfxPixelFormat::kRgb565, 0, 5},      // short
+        {NGfxPixelFormat::kRgb565, 1, 8 + 1},  // 8 pixels from an odd pixel
     };
     for (const FillCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "format " << c.formatId << " [" << c.left << ", " << c.right << ")");
@@ -165,13 +165,16 @@ TEST(NGfxRaster, KeyedBlitsSkipOnlyTheKeyAtEachDepth)
         std::vector<uint32_t> source;
         std::vector<uint32_t> expected;
     };
-    const uint32_t d = 0x77; // what the destination held
+    const uint32_t d = 0x77;  // what the destination held
     const KeyCase cases[] = {
         {NGfxPixelFormat::kIndexed8, 0x80000005, {5, 6, 0, 5}, {d, 6, 0, d}},
         {NGfxPixelFormat::kRgb565, 0x80000000, {0, 0xF800, 0, 1}, {d, 0xF800, d, 1}},
         {NGfxPixelFormat::kRgb24, 0x80ABCDEF, {0xABCDEF, 0xABCDEE, 0, 0xABCDEF}, {d, 0xABCDEE, 0, d}},
         // A 32-bit pixel keeps any top byte: only 0x00123456 is skipped.
-        {NGfxPixelFormat::kArgb32, 0x80123456, {0x00123456, 0xFF123456, 0x80123456, 0x123457}, {d, 0xFF123456, 0x80123456, 0x123457}},
+        {NGfxPixelFormat::kArgb32,
+         0x80123456,
+         {0x00123456, 0xFF123456, 0x80123456, 0x123457},
+         {d, 0xFF123456, 0x80123456, 0x123457}},
     };
     MemSurfaces surfaces;
     for (const KeyCase& c : cases) {
@@ -198,8 +201,8 @@ TEST(NGfxRaster, StretchBlitRepeatsAndDropsColumnsAndRows)
     const NGfxRasterOps& ops = *NGfxSoftwareRaster::ForDepth(16);
     const uint16_t narrow[2][4] = {{1, 2, 3, 4}, {5, 6, 7, 8}};
     uint16_t wide[4][8] = {};
-    ops.StretchBlit(reinterpret_cast<uint8_t*>(wide), 8, 4, sizeof wide[0], reinterpret_cast<const uint8_t*>(narrow),
-                    4, 2, sizeof narrow[0]);
+    ops.StretchBlit(reinterpret_cast<uint8_t*>(wide), 8, 4, sizeof wide[0], reinterpret_cast<const uint8_t*>(narrow), 4,
+                    2, sizeof narrow[0]);
     const uint16_t expectedWide[4][8] = {
         {1, 1, 2, 2, 3, 3, 4, 4}, {1, 1, 2, 2, 3, 3, 4, 4}, {5, 5, 6, 6, 7, 7, 8, 8}, {5, 5, 6, 6, 7, 7, 8, 8}};
     EXPECT_EQ(std::memcmp(wide, expectedWide, sizeof wide), 0);
@@ -236,4 +239,4 @@ TEST(NGfxRaster, MemoryLocksNestAndPublishTheMemoryOnlyWhileHeld)
     EXPECT_TRUE(PixelProbe(*surface).IsFilled({0, 0, 4, 4}, 0));
 }
 
-} // namespace
+}  // namespace

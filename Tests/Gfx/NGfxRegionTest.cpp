@@ -37,7 +37,8 @@ void ExpectCovers(NGfxRegion& region, const Bitmap& expected, bool coalesce)
     Bitmap seen;
     for (const NGfxRect& r : Rects(region, coalesce)) {
         ASSERT_FALSE(r.IsEmpty());
-        ASSERT_TRUE(r.left >= bounds.left && r.top >= bounds.top && r.right <= bounds.right && r.bottom <= bounds.bottom);
+        ASSERT_TRUE(r.left >= bounds.left && r.top >= bounds.top && r.right <= bounds.right &&
+                    r.bottom <= bounds.bottom);
         const Bitmap piece = Paint(r);
         ASSERT_TRUE((seen & piece).none()) << "overlapping rectangles";
         seen |= piece;
@@ -181,8 +182,9 @@ TEST(NGfxRegionTest, EdgeCases)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NGfxRegion region(c.a);
-        const int32_t kind = c.op == 'u' ? region.UnionRect(c.b) : c.op == 'i' ? region.IntersectRect(c.b)
-                                                                              : region.SubtractRect(c.b);
+        const int32_t kind = c.op == 'u'   ? region.UnionRect(c.b)
+                             : c.op == 'i' ? region.IntersectRect(c.b)
+                                           : region.SubtractRect(c.b);
         EXPECT_EQ(kind, c.kind);
         EXPECT_EQ(Rects(region, c.coalesce), c.expected);
     }

@@ -71,7 +71,7 @@ void CheckEveryWindow()
     const struct {
         int32_t sourceX, sourceY, width, height;
     } windows[] = {{0, 0, width, height}, {0, 0, 40, height}, {110, 0, 40, height}, {0, 3, width, 3},
-                   {0, 0, width, 2},      {3, 1, 7, 4},        {127, 2, 20, 3},      {149, 5, 1, 1}};
+                   {0, 0, width, 2},      {3, 1, 7, 4},       {127, 2, 20, 3},      {149, 5, 1, 1}};
     for (const auto& w : windows) {
         SCOPED_TRACE(testing::Message() << "window " << w.sourceX << "," << w.sourceY << " " << w.width << "x"
                                         << w.height);

@@ -10,7 +10,7 @@ void PrintRect(const NGfxRect& r, std::ostream* os)
     *os << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
 }
 
-} // namespace
+}  // namespace
 
 void PrintTo(const NGfxRect& r, std::ostream* os)
 {
@@ -45,8 +45,15 @@ struct GeometryCase {
 // A 40 x 30 surface.
 const GeometryCase kGeometry[] = {
     {"whole", 0, 0, true, {0, 0, 40, 30}, {0, 0, 40, 30}, {0, 0, 40, 30}, {0, 0, 40, 30}, true},
-    {"view cut from the origin", 10, 5, true, {100, 100, 200, 200}, {90, 90, 120, 110}, {100, 100, 130, 125},
-     {100, 100, 120, 110}, true},
+    {"view cut from the origin",
+     10,
+     5,
+     true,
+     {100, 100, 200, 200},
+     {90, 90, 120, 110},
+     {100, 100, 130, 125},
+     {100, 100, 120, 110},
+     true},
     {"origin at the far corner", 40, 30, true, {0, 0, 40, 30}, {0, 0, 1, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}, false},
     {"origin beyond the width", 41, 0, false, {0, 0, 8, 8}, {2, 2, 6, 6}, {0, 0, 8, 8}, {2, 2, 6, 6}, true},
     {"negative origin", 0, -1, false, {-5, -5, 5, 5}, {-10, -10, 0, 0}, {-5, -5, 5, 5}, {-5, -5, 0, 0}, true},
@@ -225,4 +232,4 @@ TEST(NGfxSurface, PalettesAreCopiedOrBorrowed)
     EXPECT_EQ(out[1].blue, 77);
 }
 
-} // namespace
+}  // namespace

@@ -195,13 +195,24 @@ TEST_F(Frame, SetDisplayModeRunsItsStepsInOrder)
 {
     app.SetSoftwareCursorFlag(false);
     EXPECT_EQ(app.SetDisplayMode(GameRequest()), 0);
-    const FrameEvents expected = {
-        "cursor.ReleaseSurfaces",   "sound.Pause",          "mouse.Acquire", "mouse.ReadBuffered",
-        "keyboard.Acquire",         "keyboard.ReadBuffered", "cursor.SetPosition 0,0",
-        "mouse.ReadBuffered",       "keyboard.ReadBuffered", "cursor.SetPosition 0,0",
-        "cursor.Rebuild",           "mouse.SetExclusive 0",  "gui.SetScreenRect 0,0,640,480",
-        "sound.Resume",             "sound.Resume",          "cursor.Rebuild",
-        "gui.AddDirty 0,0,640,480", "mouse.SetClipRect 0,0,640,480"};
+    const FrameEvents expected = {"cursor.ReleaseSurfaces",
+                                  "sound.Pause",
+                                  "mouse.Acquire",
+                                  "mouse.ReadBuffered",
+                                  "keyboard.Acquire",
+                                  "keyboard.ReadBuffered",
+                                  "cursor.SetPosition 0,0",
+                                  "mouse.ReadBuffered",
+                                  "keyboard.ReadBuffered",
+                                  "cursor.SetPosition 0,0",
+                                  "cursor.Rebuild",
+                                  "mouse.SetExclusive 0",
+                                  "gui.SetScreenRect 0,0,640,480",
+                                  "sound.Resume",
+                                  "sound.Resume",
+                                  "cursor.Rebuild",
+                                  "gui.AddDirty 0,0,640,480",
+                                  "mouse.SetClipRect 0,0,640,480"};
     EXPECT_EQ(events, expected);
 
     events.clear();
@@ -404,4 +415,4 @@ TEST_F(SdlFrame, QuitFocusKeysMaximiseAndWake)
     PlatMessagePump::RemoveListener(&CountEvent, &seen);
 }
 
-} // namespace
+}  // namespace

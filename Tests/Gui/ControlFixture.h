@@ -4,9 +4,9 @@
 #include <string>
 
 #include "Gfx/NGfxFactory.h"
-#include "GuiFixture.h"
 #include "Gui/NGuiDialog.h"
 #include "Gui/NGuiRegistry.h"
+#include "GuiFixture.h"
 #include "Support/FakeClock.h"
 #include "Support/FakeFont.h"
 #include "Support/GuiPost.h"

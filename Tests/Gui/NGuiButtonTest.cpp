@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "GuiFixture.h"
 #include "Gui/NGuiButton.h"
 #include "Gui/NGuiElementCaretSolidRectangle.h"
 #include "Gui/NGuiElementSolidRectangle.h"
 #include "Gui/NGuiTextButton.h"
+#include "GuiFixture.h"
 #include "Support/FakeFont.h"
 #include "Support/PixelProbe.h"
 #include "Sys/NSysRef.h"
@@ -142,4 +142,4 @@ TEST_F(NGuiButtonTest, GuiRectanglesTakeTheSizeOfWhatIsPainted)
     EXPECT_EQ(probe.At(310, 330), probe.At(310, 331));
 }
 
-} // namespace
+}  // namespace

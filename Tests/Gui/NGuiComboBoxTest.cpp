@@ -98,4 +98,4 @@ TEST_F(ComboBoxTest, ImportSelectsAndNeedsEveryStateElement)
     EXPECT_NE(other->GetListBox(), nullptr);
 }
 
-} // namespace
+}  // namespace

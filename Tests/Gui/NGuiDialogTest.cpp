@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "GuiFixture.h"
 #include "Gui/NGuiDialog.h"
 #include "Gui/NGuiRegistry.h"
+#include "GuiFixture.h"
 #include "Support/LogCapture.h"
 #include "Sys/NSysScript.h"
 
@@ -127,4 +127,4 @@ TEST_F(NGuiDialogTest, AChildIsHitOnlyInsideItsParent)
     EXPECT_EQ(manager.WindowFromPoint(220, 220, false), desktop);
 }
 
-} // namespace
+}  // namespace

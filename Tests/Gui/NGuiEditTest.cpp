@@ -25,7 +25,8 @@ protected:
     // Id 3, in the fake font, with a one-pixel caret.
     NGuiEdit* Edit(const std::string& more, const char* style = "0")
     {
-        auto* edit = Build<NGuiEdit>("Edit = { Style = VIS | TAB | " + std::string(style) + ", ID = 3, Font = \"Body\", CaretElement = "
+        auto* edit = Build<NGuiEdit>("Edit = { Style = VIS | TAB | " + std::string(style) +
+                                     ", ID = 3, Font = \"Body\", CaretElement = "
                                      "{\"CaretSolidRectangle\", {FillColor = {255, 255, 255}}}, " +
                                      more + " }");
         dialog->Take();
@@ -293,4 +294,4 @@ TEST_F(EditTest, CaretDrawsAfterTheText)
     EXPECT_NE(probe.At(client.left + 25, client.top), white);
 }
 
-} // namespace
+}  // namespace

@@ -51,4 +51,4 @@ TEST(NGuiEngineClassesTest, TheFrameMakesTheEngineObjectsAtStartAndDeletesThemAt
     NSysApplication::SetProgramPath("");
 }
 
-} // namespace
+}  // namespace

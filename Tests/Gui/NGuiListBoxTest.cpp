@@ -184,8 +184,8 @@ TEST_F(ListBoxTest, PressDragAndReleaseChoose)
     EXPECT_EQ(list->GetCurSel(), 2);
     Mouse(list, Msg::kLeftButtonUp, 5, 25);
     EXPECT_EQ(manager.GetCapture(), nullptr);
-    EXPECT_EQ(dialog->Take(), (std::vector<std::string>{"command 5 1", "notify 5 6", "command 5 4", "command 5 1",
-                                                        "notify 5 3"}));
+    EXPECT_EQ(dialog->Take(),
+              (std::vector<std::string>{"command 5 1", "notify 5 6", "command 5 4", "command 5 1", "notify 5 3"}));
     // The owner's answer 1 hands the list the capture.
     dialog->notifyAnswer = 1;
     Mouse(list, Msg::kLeftButtonUp, 5, 15);
@@ -211,8 +211,7 @@ TEST_F(ListBoxTest, OwnerDrawCopiesAreFreedAndDataNeedRoom)
     manager.SendMessage(list, Lb::kSetItemData, 0, 0x1234);
     intptr_t datum = 0;
     NGuiTextBuffer whole{reinterpret_cast<char*>(&datum), sizeof datum};
-    EXPECT_EQ(manager.SendMessage(list, Lb::kGetText, 0, reinterpret_cast<intptr_t>(&whole)),
-              intptr_t(sizeof datum));
+    EXPECT_EQ(manager.SendMessage(list, Lb::kGetText, 0, reinterpret_cast<intptr_t>(&whole)), intptr_t(sizeof datum));
     EXPECT_EQ(datum, 0x1234);
     char four[4] = {};
     NGuiTextBuffer small{four, sizeof four};
@@ -220,4 +219,4 @@ TEST_F(ListBoxTest, OwnerDrawCopiesAreFreedAndDataNeedRoom)
     EXPECT_EQ(manager.SendMessage(list, Lb::kGetTextLen, 0, 0), intptr_t(sizeof datum));
 }
 
-} // namespace
+}  // namespace

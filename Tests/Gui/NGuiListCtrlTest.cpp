@@ -58,7 +58,8 @@ protected:
     NGfxRect ItemRect(NGuiListCtrl* control, int32_t index)
     {
         NGfxRect rect{1, 1, 1, 1};
-        manager.SendMessage(control, Lvm::kGetItemRect, static_cast<uintptr_t>(index), reinterpret_cast<intptr_t>(&rect));
+        manager.SendMessage(control, Lvm::kGetItemRect, static_cast<uintptr_t>(index),
+                            reinterpret_cast<intptr_t>(&rect));
         return rect;
     }
 };
@@ -166,4 +167,4 @@ TEST_F(ListCtrlTest, DrawsImagesAndCaptionsInTheirCells)
     EXPECT_EQ(fonts.Font("Body")->calls, (std::vector<FakeFont::Call>{{"a", 16, 19}, {"b", 56, 0}}));
 }
 
-} // namespace
+}  // namespace

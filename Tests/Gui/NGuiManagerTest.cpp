@@ -230,4 +230,4 @@ TEST_F(NGuiManagerTest, TabStopsWrapAndSkipHiddenAndDisabledWindows)
     EXPECT_EQ(manager.GetFocus(), one);
 }
 
-} // namespace
+}  // namespace

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "GuiFixture.h"
 #include "Gui/NGuiButton.h"
+#include "GuiFixture.h"
 #include "Support/PixelProbe.h"
 
 namespace Msg = PlatWindowMessage;
@@ -88,7 +88,9 @@ TEST_F(NGuiPaintTest, IncrementalPaintingEqualsAFullRepaint)
 {
     for (uint32_t seed : {1u, 2u}) {
         std::mt19937 random(seed);
-        auto pick = [&](int32_t low, int32_t high) { return std::uniform_int_distribution<int32_t>(low, high)(random); };
+        auto pick = [&](int32_t low, int32_t high) {
+            return std::uniform_int_distribution<int32_t>(low, high)(random);
+        };
         std::vector<NGuiWindow*> windows;
         for (int32_t index = 0; index < 12; ++index) {
             NGuiWindow* parent = (index > 3 && pick(0, 2) == 0) ? windows[size_t(pick(0, 3))] : nullptr;
@@ -112,21 +114,44 @@ TEST_F(NGuiPaintTest, IncrementalPaintingEqualsAFullRepaint)
                 break;
             NGuiWindow* window = live[size_t(pick(0, int32_t(live.size()) - 1))];
             switch (pick(0, 9)) {
-            case 0: manager.ShowWindow(window, 1 - int32_t(window->IsVisible())); break;
-            case 1: manager.MoveWindow(window, pick(-40, 560), pick(-40, 400), int32_t(window->GetWindowRect().Width()), int32_t(window->GetWindowRect().Height())); break;
-            case 2: manager.SetWindowPos(window, NGuiInsertAfter::Top(), 0, 0, pick(10, 200), pick(10, 200), NGuiSwp::kNoMove | NGuiSwp::kNoZOrder); break;
-            case 3: manager.BringToTop(window); break;
-            case 4: manager.SetWindowPos(window, NGuiInsertAfter::Bottom(), 0, 0, 0, 0, NGuiSwp::kNoMove | NGuiSwp::kNoSize); break;
-            case 5: window->Invalidate(); break;
-            case 6: manager.EnableWindow(window, !window->IsEnabled()); break;
+            case 0:
+                manager.ShowWindow(window, 1 - int32_t(window->IsVisible()));
+                break;
+            case 1:
+                manager.MoveWindow(window, pick(-40, 560), pick(-40, 400), int32_t(window->GetWindowRect().Width()),
+                                   int32_t(window->GetWindowRect().Height()));
+                break;
+            case 2:
+                manager.SetWindowPos(window, NGuiInsertAfter::Top(), 0, 0, pick(10, 200), pick(10, 200),
+                                     NGuiSwp::kNoMove | NGuiSwp::kNoZOrder);
+                break;
+            case 3:
+                manager.BringToTop(window);
+                break;
+            case 4:
+                manager.SetWindowPos(window, NGuiInsertAfter::Bottom(), 0, 0, 0, 0,
+                                     NGuiSwp::kNoMove | NGuiSwp::kNoSize);
+                break;
+            case 5:
+                window->Invalidate();
+                break;
+            case 6:
+                manager.EnableWindow(window, !window->IsEnabled());
+                break;
             case 7: {
-                RecordingWindow* made = Make("new", {pick(0, 500), pick(0, 400), pick(0, 500) + 100, pick(0, 400) + 50});
+                RecordingWindow* made =
+                    Make("new", {pick(0, 500), pick(0, 400), pick(0, 500) + 100, pick(0, 400) + 50});
                 made->SetBorderElements(4, uint32_t(pick(0, 0xFFFFFF)), true, 0xFFFFFF);
                 windows.push_back(made);
                 break;
             }
-            case 8: window->Destroy(); break;
-            default: manager.ScheduleDestroy(window); manager.DispatchPosted(); break;
+            case 8:
+                window->Destroy();
+                break;
+            default:
+                manager.ScheduleDestroy(window);
+                manager.DispatchPosted();
+                break;
             }
             const std::vector<uint32_t> before = probe.Read(NGfxRect{0, 0, 640, 480});
             manager.Draw(page.get());
@@ -193,4 +218,4 @@ TEST_F(NGuiPaintTest, ButtonsClickOnReleaseInsideOnly)
     EXPECT_EQ(button->GetVisualState(), 1);
 }
 
-} // namespace
+}  // namespace

@@ -127,9 +127,9 @@ TEST_F(SliderTest, DragNotifiesThePositionThenReleases)
 // Style 0x2: the axis runs down and the owner hears WM_VSCROLL.
 TEST_F(SliderTest, VerticalSliderRunsDown)
 {
-    auto* slider = Build<NGuiSliderCtrl>(
-        "Slider = { Style = VIS | 2, ID = 4, Rect = {0, 0, 10, 220}, Position = 50, "
-        "Thumb = {\"SolidRectangle\", {FillColor = {255, 255, 255}, Size = {10, 20}}} }");
+    auto* slider =
+        Build<NGuiSliderCtrl>("Slider = { Style = VIS | 2, ID = 4, Rect = {0, 0, 10, 220}, Position = 50, "
+                              "Thumb = {\"SolidRectangle\", {FillColor = {255, 255, 255}, Size = {10, 20}}} }");
     ASSERT_NE(slider, nullptr);
     EXPECT_EQ(slider->TrackRect(), (NGfxRect{0, 10, 10, 210}));
     EXPECT_EQ(slider->ThumbRect(), (NGfxRect{0, 100, 10, 120}));
@@ -165,4 +165,4 @@ TEST_F(SliderTest, AnEmptyOrInvertedRangeKeepsTheThumbAtTheStart)
     EXPECT_EQ(thumb, (NGfxRect{0, 0, 10, 20}));
 }
 
-} // namespace
+}  // namespace

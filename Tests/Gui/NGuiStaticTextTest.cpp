@@ -88,4 +88,4 @@ TEST_F(StaticTextTest, WithoutAFontImportFailsAndOnlyTheBackgroundDraws)
     }
 }
 
-} // namespace
+}  // namespace

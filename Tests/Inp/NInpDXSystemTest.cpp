@@ -44,16 +44,26 @@ TEST(NInpDXSystem, InitFollowsTheLibrarysAnswers)
                                    "value. )\n";
     const Case cases[] = {
         {"loads", [](ScriptedInputConfig&) {}, "true", {0x500}, 0x500, kLoading},
-        {"no library", [](ScriptedInputConfig& c) { c.loads = false; }, "false", {}, 0,
+        {"no library",
+         [](ScriptedInputConfig& c) { c.loads = false; },
+         "false",
+         {},
+         0,
          std::string(kLoading) + "NORVO: Input: Couldn't load DirectInput.\n"},
         {"no entry", [](ScriptedInputConfig& c) { c.hasEntryPoint = false; }, "code 3", {}, 0, ""},
-        {"0x500 refused", [](ScriptedInputConfig& c) { c.create5Result = 0x80004005; }, "true", {0x500, 0x300},
-         0x300, kLoading},
+        {"0x500 refused",
+         [](ScriptedInputConfig& c) { c.create5Result = 0x80004005; },
+         "true",
+         {0x500, 0x300},
+         0x300,
+         kLoading},
         {"both refused",
-         [](ScriptedInputConfig& c) { c.create5Result = c.create3Result = 0x80004005; }, "code 2",
-         {0x500, 0x300}, 0, std::string(kLoading) + exception2},
-        {"listing fails", [](ScriptedInputConfig& c) { c.enumerateResult = 0x80004005; }, "code 3", {0x500}, 0,
-         ""},
+         [](ScriptedInputConfig& c) { c.create5Result = c.create3Result = 0x80004005; },
+         "code 2",
+         {0x500, 0x300},
+         0,
+         std::string(kLoading) + exception2},
+        {"listing fails", [](ScriptedInputConfig& c) { c.enumerateResult = 0x80004005; }, "code 3", {0x500}, 0, ""},
     };
     for (const Case& c : cases) {
         ScriptedInput script;

@@ -80,8 +80,7 @@ TEST(NInpKeyboard, CharactersOfTheMainBlockOnTheUSLayout)
         for (size_t i = 0; i < row.plain.size(); ++i, ++keys) {
             const auto code = static_cast<uint8_t>(row.first + i);
             EXPECT_EQ(NInpKeyboard::CharFromKey(code, false), static_cast<unsigned char>(row.plain[i])) << int{code};
-            EXPECT_EQ(NInpKeyboard::CharFromKey(code, true), static_cast<unsigned char>(row.shifted[i]))
-                << int{code};
+            EXPECT_EQ(NInpKeyboard::CharFromKey(code, true), static_cast<unsigned char>(row.shifted[i])) << int{code};
         }
     EXPECT_EQ(keys, 47);
     EXPECT_EQ(NInpKeyboard::CharFromKey(0x39, false), ' ');

@@ -50,19 +50,19 @@ TEST_F(SdlInputTest, AKeyPressAndAClickComeOutOfTheRealDevices)
     ASSERT_TRUE(mouse->ReadBuffered());
     const uint32_t at = 30 << 16 | 20;
     EXPECT_EQ(Drain(*mouse), (std::vector<EventSeen>{{0x200, 0, at, 0, 0},
-                                                      {0x200, 0, at, 0, 0},
-                                                      {0x204, 2, at, 1, 1},
-                                                      {0x205, 2, at, 1, 0},
-                                                      {0x201, 1 | 2, at, 0, 1},
-                                                      {0x202, 1 | 2, at, 0, 0}}));
+                                                     {0x200, 0, at, 0, 0},
+                                                     {0x204, 2, at, 1, 1},
+                                                     {0x205, 2, at, 1, 0},
+                                                     {0x201, 1 | 2, at, 0, 1},
+                                                     {0x202, 1 | 2, at, 0, 0}}));
 
     Pump({Key(SDL_SCANCODE_LSHIFT, true), Key(SDL_SCANCODE_A, true), Key(SDL_SCANCODE_A, true, true),
           Key(SDL_SCANCODE_A, false)});
     ASSERT_TRUE(keyboard->ReadBuffered());
     EXPECT_EQ(Drain(*keyboard), (std::vector<EventSeen>{{0x100, 0x2A, 0x002A0001, 0x2A, 1},
-                                                         {0x100, 0x1E, 0x001E0001, 0x1E, 1},
-                                                         {0x102, 65, 0x001E0001, 0x1E, 1},
-                                                         {0x101, 0x1E, 0x001E0001, 0x1E, 0}}));
+                                                        {0x100, 0x1E, 0x001E0001, 0x1E, 1},
+                                                        {0x102, 65, 0x001E0001, 0x1E, 1},
+                                                        {0x101, 0x1E, 0x001E0001, 0x1E, 0}}));
 
     Pump({Focus(false)});
     EXPECT_FALSE(keyboard->IsAcquired());

@@ -8,8 +8,8 @@ TEST(PlatCaseFold, FoldsAsciiLettersOnly)
         char in, lower, upper;
     };
     const Case cases[] = {
-        {'A', 'a', 'A'},  {'Z', 'z', 'Z'},  {'a', 'a', 'A'},  {'z', 'z', 'Z'},
-        {'@', '@', '@'},  {'[', '[', '['},  {'`', '`', '`'},  {'{', '{', '{'},
+        {'A', 'a', 'A'},          {'Z', 'z', 'Z'},          {'a', 'a', 'A'},          {'z', 'z', 'Z'},
+        {'@', '@', '@'},          {'[', '[', '['},          {'`', '`', '`'},          {'{', '{', '{'},
         {'\xC9', '\xC9', '\xC9'}, {'\xE9', '\xE9', '\xE9'}, {'\x80', '\x80', '\x80'}, {'\xFF', '\xFF', '\xFF'},
     };
     for (const Case& c : cases) {

@@ -18,8 +18,8 @@ TEST(PlatClock, HostSourcesAgreeWithTheSystem)
     EXPECT_LT(PlatClock::TickCount() - timer, 1000u);
     const uint64_t counter = PlatClock::PerformanceCounter();
     EXPECT_GE(PlatClock::PerformanceCounter(), counter);
-    const int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
-                            std::chrono::system_clock::now().time_since_epoch()).count();
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     EXPECT_NEAR(UnixSecondsOf(PlatClock::SystemFileTime()), now, 2);
 }
 
@@ -42,7 +42,8 @@ TEST(PlatClock, FakeClockReplacesEverySourceAndRestoresThem)
     EXPECT_LT(PlatClock::TickCount() - before, 10000u);
     EXPECT_NEAR(static_cast<double>(UnixSecondsOf(PlatClock::SystemFileTime())),
                 static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(
-                                        std::chrono::system_clock::now().time_since_epoch()).count()),
+                                        std::chrono::system_clock::now().time_since_epoch())
+                                        .count()),
                 2.0);
 }
 

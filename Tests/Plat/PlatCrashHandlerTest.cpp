@@ -131,7 +131,8 @@ TEST(PlatCrashHandler, EachCrashAppendsAReportAndEndsWithStatusOne)
         EXPECT_EXIT(Crash(report, log, false), testing::ExitedWithCode(1), "ACCESS_VIOLATION at address 0x[0-9A-F]+");
 
     const std::string text = ReadFile(report);
-    const std::string header = std::string(kSeparator) + "Rufkin-Tam 1.2.3\n\nException code: C0000005 ACCESS_VIOLATION\n";
+    const std::string header =
+        std::string(kSeparator) + "Rufkin-Tam 1.2.3\n\nException code: C0000005 ACCESS_VIOLATION\n";
     EXPECT_EQ(text.rfind(header, 0), 0u) << text;
     EXPECT_EQ(Count(text, header), 2u) << text;
     // The stack runs through this test, so rows name this program.
@@ -159,19 +160,19 @@ TEST(PlatCrashHandler, AFormatterThatWritesNothingSkipsItsOutput)
 
 TEST(PlatCrashHandler, UninstallRestoresTheDispositionsFoundAtInstall)
 {
-    struct sigaction before {};
+    struct sigaction before{};
     sigaction(SIGBUS, nullptr, &before);
     ASSERT_TRUE(PlatCrashHandler::Install(PlatCrashSettings{}));
     ASSERT_TRUE(PlatCrashHandler::Install(PlatCrashSettings{}));
     EXPECT_TRUE(PlatCrashHandler::Installed());
-    struct sigaction during {};
+    struct sigaction during{};
     sigaction(SIGBUS, nullptr, &during);
     EXPECT_NE(during.sa_sigaction, before.sa_sigaction);
     EXPECT_NE(during.sa_flags & SA_ONSTACK, 0);
 
     PlatCrashHandler::Uninstall();
     EXPECT_FALSE(PlatCrashHandler::Installed());
-    struct sigaction after {};
+    struct sigaction after{};
     sigaction(SIGBUS, nullptr, &after);
     EXPECT_EQ(after.sa_sigaction, before.sa_sigaction);
     // Compared flag by flag: the C library adds its own on the way in.

@@ -87,11 +87,8 @@ TEST_F(PlatHostPathTest, BadNamesAreNotFound)
     const char* const names[] = {
         "Q:\\Data\\Levels\\Park01.lvl",  // drive never mapped
         "T:\\Data:Levels\\Park01.lvl",   // ':' after the drive
-        "T:\\Data\\Levels\\Park01.lvl:stream",
-        "1:\\Data",
-        "T:\\Data\\Nope\\Park01.lvl",
-        "T:\\Data\\Levels\\Park02.lvl",
-        "",
+        "T:\\Data\\Levels\\Park01.lvl:stream", "1:\\Data", "T:\\Data\\Nope\\Park01.lvl",
+        "T:\\Data\\Levels\\Park02.lvl",        "",
     };
     for (const char* name : names) {
         std::string hostPath;
@@ -99,8 +96,7 @@ TEST_F(PlatHostPathTest, BadNamesAreNotFound)
         EXPECT_EQ(PlatHostFile::Open(name, PlatHostFile::kRead).error, ENOENT) << name;
         EXPECT_EQ(PlatHostFile::Exists(name), Kind::kNone) << name;
     }
-    EXPECT_EQ(PlatHostFile::Open("T:\\Nope\\New.txt", PlatHostFile::kWrite | PlatHostFile::kCreate).error,
-              ENOENT);
+    EXPECT_EQ(PlatHostFile::Open("T:\\Nope\\New.txt", PlatHostFile::kWrite | PlatHostFile::kCreate).error, ENOENT);
 }
 
 TEST_F(PlatHostPathTest, ExactTwinWinsElseAlwaysTheSmallest)

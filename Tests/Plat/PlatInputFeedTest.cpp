@@ -64,13 +64,13 @@ struct FeedTest : ::testing::Test {
 TEST(PlatScanCode, SdlScancodesBecomeSetOneCodes)
 {
     const std::pair<SDL_Scancode, uint8_t> keys[] = {
-        {SDL_SCANCODE_ESCAPE, 0x01}, {SDL_SCANCODE_A, 0x1E},      {SDL_SCANCODE_Z, 0x2C},
-        {SDL_SCANCODE_1, 0x02},      {SDL_SCANCODE_SPACE, 0x39},  {SDL_SCANCODE_F12, 0x58},
-        {SDL_SCANCODE_LALT, 0x38},   {SDL_SCANCODE_KP_ENTER, 0x9C}, {SDL_SCANCODE_RCTRL, 0x9D},
+        {SDL_SCANCODE_ESCAPE, 0x01},    {SDL_SCANCODE_A, 0x1E},           {SDL_SCANCODE_Z, 0x2C},
+        {SDL_SCANCODE_1, 0x02},         {SDL_SCANCODE_SPACE, 0x39},       {SDL_SCANCODE_F12, 0x58},
+        {SDL_SCANCODE_LALT, 0x38},      {SDL_SCANCODE_KP_ENTER, 0x9C},    {SDL_SCANCODE_RCTRL, 0x9D},
         {SDL_SCANCODE_KP_DIVIDE, 0xB5}, {SDL_SCANCODE_PRINTSCREEN, 0xB7}, {SDL_SCANCODE_RALT, 0xB8},
-        {SDL_SCANCODE_PAUSE, 0xC5},  {SDL_SCANCODE_HOME, 0xC7},   {SDL_SCANCODE_UP, 0xC8},
-        {SDL_SCANCODE_PAGEDOWN, 0xD1}, {SDL_SCANCODE_DELETE, 0xD3}, {SDL_SCANCODE_LGUI, 0xDB},
-        {SDL_SCANCODE_RGUI, 0xDC},   {SDL_SCANCODE_APPLICATION, 0xDD},
+        {SDL_SCANCODE_PAUSE, 0xC5},     {SDL_SCANCODE_HOME, 0xC7},        {SDL_SCANCODE_UP, 0xC8},
+        {SDL_SCANCODE_PAGEDOWN, 0xD1},  {SDL_SCANCODE_DELETE, 0xD3},      {SDL_SCANCODE_LGUI, 0xDB},
+        {SDL_SCANCODE_RGUI, 0xDC},      {SDL_SCANCODE_APPLICATION, 0xDD},
     };
     for (auto [sdl, code] : keys)
         EXPECT_EQ(PlatScanCodeFromSdl(sdl), code) << SDL_GetScancodeName(sdl);

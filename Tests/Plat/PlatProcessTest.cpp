@@ -81,9 +81,9 @@ TEST(PlatMessageBox, AReplacedSinkSeesTheTextUnchanged)
     FakeMessageBox boxes;
     PlatMessageBox::Show("Fatal Error", "100% sure: %s %n", PlatMessageBox::Kind::Error);
     PlatMessageBox::Show("Rufkin-Tam", "Another copy", PlatMessageBox::Kind::Information);
-    EXPECT_EQ(boxes.Boxes(), (std::vector<FakeMessageBox::Box>{
-                                 {"Fatal Error", "100% sure: %s %n", PlatMessageBox::Kind::Error},
-                                 {"Rufkin-Tam", "Another copy", PlatMessageBox::Kind::Information}}));
+    EXPECT_EQ(boxes.Boxes(),
+              (std::vector<FakeMessageBox::Box>{{"Fatal Error", "100% sure: %s %n", PlatMessageBox::Kind::Error},
+                                                {"Rufkin-Tam", "Another copy", PlatMessageBox::Kind::Information}}));
 }
 
 TEST(PlatMessageBox, WithoutABoxTheTextGoesToStderr)

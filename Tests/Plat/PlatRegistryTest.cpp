@@ -27,23 +27,22 @@ protected:
 
 TEST_F(PlatRegistryTest, FindsValuesOfTheirKeyOnly)
 {
-    const std::string_view file =
-        "; installed paths\n"
-        "[HKEY_LOCAL_MACHINE\\Software\\Other]\n"
-        "Sound=wrong\n"
-        "  [ hkey_local_machine\\SOFTWARE\\maker\\Product\\paths ]  \r\n"
-        "# comment=no\r\n"
-        "  sOUND  =  CD\\Sound\\  \r\n"
-        "UI=a=b\n"
-        "Empty=\n"
-        "no equals sign\n"
-        "[unclosed\n"
-        "Sound=second\n"
-        "Movies=\\Movies\\\n"
-        "[HKEY_LOCAL_MACHINE\\Software\\Other]\n"
-        "Resource=wrong\n";
+    const std::string_view file = "; installed paths\n"
+                                  "[HKEY_LOCAL_MACHINE\\Software\\Other]\n"
+                                  "Sound=wrong\n"
+                                  "  [ hkey_local_machine\\SOFTWARE\\maker\\Product\\paths ]  \r\n"
+                                  "# comment=no\r\n"
+                                  "  sOUND  =  CD\\Sound\\  \r\n"
+                                  "UI=a=b\n"
+                                  "Empty=\n"
+                                  "no equals sign\n"
+                                  "[unclosed\n"
+                                  "Sound=second\n"
+                                  "Movies=\\Movies\\\n"
+                                  "[HKEY_LOCAL_MACHINE\\Software\\Other]\n"
+                                  "Resource=wrong\n";
     EXPECT_EQ(Read(file, "Sound"), "CD\\Sound\\");  // the first occurrence wins
-    EXPECT_EQ(Read(file, "ui"), "a=b");            // the text after the first '='
+    EXPECT_EQ(Read(file, "ui"), "a=b");             // the text after the first '='
     EXPECT_EQ(Read(file, "Empty"), "");
     EXPECT_EQ(Read(file, "Movies"), "\\Movies\\");  // a malformed line closes nothing
     EXPECT_EQ(Read(file, "Resource"), "(missing)");

@@ -20,7 +20,7 @@ TEST(PlatSingleInstance, TwoHoldersInOneProcessConflict)
     EXPECT_FALSE(second.AnotherRunning("Other"));
 
     const std::string path = folder.HostPath("Rufkin-Tam_Map");
-    struct stat status {};
+    struct stat status{};
     ASSERT_EQ(stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
 

@@ -21,7 +21,10 @@ using Result = PlatTransportResult;
 
 const PlatGuid kApp = PlatGuid::FromFields(0x01020304, 0x0506, 0x0708, {9, 10, 11, 12, 13, 14, 15, 16});
 
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Bytes(const std::string& text)
+{
+    return {text.begin(), text.end()};
+}
 
 int CountErrors(InProcessTransport& t)
 {
@@ -47,8 +50,8 @@ struct Star : ::testing::Test {
         ASSERT_EQ(found.size(), 1u);
         ASSERT_EQ(ann->Join(found[0].instance, "Ann", a), Result::Ok);
         ASSERT_EQ(bob->Join(found[0].instance, "Bob", b), Result::Ok);
-        ASSERT_EQ(DrainMessages(*host),
-                  (std::vector{Msg::System(h, Type::PlayerCreated, a, "Ann"), Msg::System(h, Type::PlayerCreated, b, "Bob")}));
+        ASSERT_EQ(DrainMessages(*host), (std::vector{Msg::System(h, Type::PlayerCreated, a, "Ann"),
+                                                     Msg::System(h, Type::PlayerCreated, b, "Bob")}));
         ASSERT_EQ(DrainMessages(*ann), (std::vector{Msg::System(a, Type::PlayerCreated, b, "Bob")}));
         ASSERT_TRUE(DrainMessages(*bob).empty());
     }
@@ -94,8 +97,8 @@ TEST_F(Star, HostRoutesToAllAndToOnePlayerWithTheSenderStamped)
 
     EXPECT_EQ(DrainMessages(*host), (std::vector{Msg::Data(a, 0, "all"), Msg::Data(a, h, "to host")}));
     EXPECT_EQ(DrainMessages(*ann), (std::vector{Msg::Data(h, 0, "from host")}));
-    EXPECT_EQ(DrainMessages(*bob), (std::vector{Msg::Data(a, 0, "all"), Msg::Data(h, 0, "from host"),
-                                                Msg::Data(a, b, "relayed")}));
+    EXPECT_EQ(DrainMessages(*bob),
+              (std::vector{Msg::Data(a, 0, "all"), Msg::Data(h, 0, "from host"), Msg::Data(a, b, "relayed")}));
 }
 
 TEST_F(Star, AClientCannotReachAnotherClientPastTheHost)
@@ -136,13 +139,13 @@ TEST_F(Star, ABadFrameFromAClientDropsThatClientOnly)
     Frame hello = Frame::Make(Frame::Kind::Hello);
     hello.application = kApp;
     const std::vector<std::vector<uint8_t>> cases = {
-        {0x01, 0x00, 0x01, 0x00, 0x07},                // length over the 64 KiB cap
-        {0x00, 0x00, 0x00, 0x00},                      // length 0
-        {0x01, 0x00, 0x00, 0x00, 0x09},                // unknown kind
-        {0x02, 0x00, 0x00, 0x00, 0x07, 0x00},          // heartbeat with a stray byte
-        {0x04, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0}, // data frame too short for its ids
-        hello.Encode(),                                // a second greeting
-        Frame::Make(Frame::Kind::Accept).Encode(),     // the host's own kinds
+        {0x01, 0x00, 0x01, 0x00, 0x07},                 // length over the 64 KiB cap
+        {0x00, 0x00, 0x00, 0x00},                       // length 0
+        {0x01, 0x00, 0x00, 0x00, 0x09},                 // unknown kind
+        {0x02, 0x00, 0x00, 0x00, 0x07, 0x00},           // heartbeat with a stray byte
+        {0x04, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0},  // data frame too short for its ids
+        hello.Encode(),                                 // a second greeting
+        Frame::Make(Frame::Kind::Accept).Encode(),      // the host's own kinds
         Frame::Make(Frame::Kind::PlayerLeft).Encode(),
     };
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -208,8 +211,8 @@ TEST_F(Star, AnOrderlyHostLeaveGivesOnlyTheHostDestroyed)
     ASSERT_EQ(host->Leave(), Result::Ok);
     net.Advance(30000);
     for (auto [t, id] : {std::pair{ann.get(), a}, std::pair{bob.get(), b}})
-        EXPECT_EQ(DrainMessages(*t), (std::vector{Msg::Data(h, 0, "last words"),
-                                                  Msg::System(id, Type::PlayerDestroyed, h, "Hostess")}));
+        EXPECT_EQ(DrainMessages(*t),
+                  (std::vector{Msg::Data(h, 0, "last words"), Msg::System(id, Type::PlayerDestroyed, h, "Hostess")}));
     EXPECT_EQ(host->MessageCount(), 0u);
     std::vector<PlatSessionInfo> found;
     ann->EnumSessions(0, 0, found);

@@ -28,10 +28,14 @@ using Frame = PlatTransportFrame;
 using Result = PlatTransportResult;
 using namespace std::chrono_literals;
 
-const PlatGuid kApp = PlatGuid::FromFields(0xE379D568, 0xFE35, 0x11D2, {0xA3, 0xE7, 0x00, 0x10, 0x5A, 0xA8, 0x3B, 0xAF});
+const PlatGuid kApp =
+    PlatGuid::FromFields(0xE379D568, 0xFE35, 0x11D2, {0xA3, 0xE7, 0x00, 0x10, 0x5A, 0xA8, 0x3B, 0xAF});
 constexpr auto kPatience = 5s;
 
-std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<uint8_t> Bytes(const std::string& text)
+{
+    return {text.begin(), text.end()};
+}
 
 bool WaitFor(const std::function<bool()>& done)
 {
@@ -229,8 +233,8 @@ TEST_F(TcpStar, DiscoveryFindsTheSessionAndPlayersExchangeGuaranteedInOrder)
     ASSERT_EQ(host->Send(h, 0, Bytes("from host")), Result::Ok);
     ASSERT_EQ(host->Send(a, b, synch), Result::Ok);
     EXPECT_EQ(bob.Await(3), (std::vector{Msg::Data(a, 0, "chat"), Msg::Data(h, 0, "from host"), Msg{a, b, synch}}));
-    EXPECT_EQ(ann.Settled(50ms), (std::vector{Msg::System(a, Type::PlayerCreated, b, "Bob"),
-                                              Msg::Data(h, 0, "from host")}));
+    EXPECT_EQ(ann.Settled(50ms),
+              (std::vector{Msg::System(a, Type::PlayerCreated, b, "Bob"), Msg::Data(h, 0, "from host")}));
 }
 
 TEST_F(TcpStar, RawPeersAreRefusedStampedAndDroppedAlone)
@@ -265,9 +269,9 @@ TEST_F(TcpStar, RawPeersAreRefusedStampedAndDroppedAlone)
     lie.from = b;
     lie.payload = Bytes("I am Bob");
     liar.Send(lie.Encode());
-    EXPECT_EQ(host.Await(3), (std::vector{Msg::System(h, Type::PlayerCreated, b, "Bob"),
-                                          Msg::System(h, Type::PlayerCreated, l, "Liar"),
-                                          Msg::Data(l, 0, "I am Bob")}));
+    EXPECT_EQ(host.Await(3),
+              (std::vector{Msg::System(h, Type::PlayerCreated, b, "Bob"),
+                           Msg::System(h, Type::PlayerCreated, l, "Liar"), Msg::Data(l, 0, "I am Bob")}));
     EXPECT_EQ(bob.Await(2), (std::vector{Msg::System(b, Type::PlayerCreated, l, "Liar"), Msg::Data(l, 0, "I am Bob")}));
 
     // A frame over the cap ends the liar's connection, and only his.
@@ -300,7 +304,8 @@ TEST_F(TcpStar, AnOrderlyHostLeaveGivesClientsOnlyTheHostDestroyed)
     ASSERT_EQ(host->Send(h, a, Bytes("bye")), Result::Ok);
     ASSERT_EQ(host->Leave(), Result::Ok);
     EXPECT_EQ(host->ListenPort(), 0);
-    EXPECT_EQ(ann.Settled(1200ms), (std::vector{Msg::Data(h, a, "bye"), Msg::System(a, Type::PlayerDestroyed, h, "Hostess")}));
+    EXPECT_EQ(ann.Settled(1200ms),
+              (std::vector{Msg::Data(h, a, "bye"), Msg::System(a, Type::PlayerDestroyed, h, "Hostess")}));
     EXPECT_EQ(ann->Send(a, 0, Bytes("x")), Result::NotConnected);
 }
 

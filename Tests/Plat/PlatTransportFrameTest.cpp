@@ -16,8 +16,10 @@ namespace {
 using Frame = PlatTransportFrame;
 using Bytes = std::vector<uint8_t>;
 
-const PlatGuid kApp = PlatGuid::FromFields(0xE379D568, 0xFE35, 0x11D2, {0xA3, 0xE7, 0x00, 0x10, 0x5A, 0xA8, 0x3B, 0xAF});
-const Bytes kAppBytes = {0x68, 0xD5, 0x79, 0xE3, 0x35, 0xFE, 0xD2, 0x11, 0xA3, 0xE7, 0x00, 0x10, 0x5A, 0xA8, 0x3B, 0xAF};
+const PlatGuid kApp =
+    PlatGuid::FromFields(0xE379D568, 0xFE35, 0x11D2, {0xA3, 0xE7, 0x00, 0x10, 0x5A, 0xA8, 0x3B, 0xAF});
+const Bytes kAppBytes = {0x68, 0xD5, 0x79, 0xE3, 0x35, 0xFE, 0xD2, 0x11,
+                         0xA3, 0xE7, 0x00, 0x10, 0x5A, 0xA8, 0x3B, 0xAF};
 
 Bytes Cat(std::initializer_list<Bytes> parts)
 {
@@ -75,9 +77,13 @@ TEST(PlatTransportFrame, EncodesGoldenBytesAndDecodesThemBack)
     left.player = 0x01020304;
 
     const std::vector<std::pair<Frame, Bytes>> table = {
-        {hello, Cat({{0x43, 0, 0, 0, 0x01, 0x01, 0, 0, 0}, kAppBytes, Bytes(instance.bytes.begin(), instance.bytes.end()),
+        {hello, Cat({{0x43, 0, 0, 0, 0x01, 0x01, 0, 0, 0},
+                     kAppBytes,
+                     Bytes(instance.bytes.begin(), instance.bytes.end()),
                      Field("Ann", 30)})},
-        {accept, Cat({{0x4E, 0, 0, 0, 0x02, 2, 0, 0, 0, 1, 0, 0, 0, 2, 1, 0, 0, 0}, Field("H", 30), {2, 0, 0, 0},
+        {accept, Cat({{0x4E, 0, 0, 0, 0x02, 2, 0, 0, 0, 1, 0, 0, 0, 2, 1, 0, 0, 0},
+                      Field("H", 30),
+                      {2, 0, 0, 0},
                       Field("Ann", 30)})},
         {refuse, {0x02, 0, 0, 0, 0x03, 0x02}},
         {data, {0x0B, 0, 0, 0, 0x04, 2, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 'h', 'i'}},
@@ -100,19 +106,19 @@ TEST(PlatTransportFrame, RefusesBodiesThatBreakTheirKind)
     Bytes helloShort = Frame::Make(Frame::Kind::Hello).Encode();
     helloShort.pop_back();
     const std::vector<Bytes> bodies = {
-        {},                                          // no kind
-        {0x00},                                      // unknown kinds
+        {},      // no kind
+        {0x00},  // unknown kinds
         {0x09},
-        {0x07, 0x00},                                // a heartbeat with a stray byte
-        {0x03},                                      // a refusal without its reason
-        {0x03, 0x00},                                // reasons out of range
+        {0x07, 0x00},  // a heartbeat with a stray byte
+        {0x03},        // a refusal without its reason
+        {0x03, 0x00},  // reasons out of range
         {0x03, 0x06},
-        {0x04, 1, 0, 0, 0, 0, 0, 0},                 // data too short for both ids
-        {0x06, 1, 0},                                // player left, id cut
+        {0x04, 1, 0, 0, 0, 0, 0, 0},  // data too short for both ids
+        {0x06, 1, 0},                 // player left, id cut
         Bytes(helloShort.begin() + 4, helloShort.end()),
         Cat({{0x02, 2, 0, 0, 0, 1, 0, 0, 0, 2, 1, 0, 0, 0}, Field("H", 30)}),  // two players announced, one given
-        {0x02, 2, 0, 0, 0, 1, 0, 0, 0, 0, 0xAA},     // no players, then a stray byte
-        Cat({{0x04}, Bytes(Frame::kMaxBody, 0)}),    // over the cap
+        {0x02, 2, 0, 0, 0, 1, 0, 0, 0, 0, 0xAA},                               // no players, then a stray byte
+        Cat({{0x04}, Bytes(Frame::kMaxBody, 0)}),                              // over the cap
     };
     for (size_t i = 0; i < bodies.size(); ++i)
         EXPECT_FALSE(Frame::Decode(bodies[i])) << "case " << i;
@@ -123,8 +129,8 @@ TEST(PlatFrameStream, CutsFramesAcrossAnyChunkingAndStopsForGoodAtABadLength)
 {
     Frame big = Frame::Make(Frame::Kind::Data);
     big.payload.assign(Frame::kMaxBody - Frame::kDataHeader, 0x33);
-    const Bytes stream = Cat({Frame::Make(Frame::Kind::Heartbeat).Encode(), big.Encode(),
-                              Frame::Make(Frame::Kind::Leave).Encode()});
+    const Bytes stream =
+        Cat({Frame::Make(Frame::Kind::Heartbeat).Encode(), big.Encode(), Frame::Make(Frame::Kind::Leave).Encode()});
     for (size_t chunk : {size_t(1), size_t(7), stream.size()}) {
         PlatFrameStream s;
         std::vector<size_t> sizes;
@@ -169,8 +175,13 @@ TEST(PlatDiscoveryPacket, EncodesProbeAndReplyAndRefusesNoise)
     reply.application = kApp;
     reply.session = {PlatGuid::FromFields(1, 0, 0, {}), "Park", 2, 6, 0x2045};
     reply.port = 0x1234;
-    const Bytes replyBytes = Cat({{'R', 'N', 'D', 'P', 1, 0, 0, 0, 2}, kAppBytes, {1}, Bytes(15, 0), {0x34, 0x12},
-                                  {2, 0, 0, 0, 6, 0, 0, 0, 0x45, 0x20, 0, 0}, Field("Park", 320)});
+    const Bytes replyBytes = Cat({{'R', 'N', 'D', 'P', 1, 0, 0, 0, 2},
+                                  kAppBytes,
+                                  {1},
+                                  Bytes(15, 0),
+                                  {0x34, 0x12},
+                                  {2, 0, 0, 0, 6, 0, 0, 0, 0x45, 0x20, 0, 0},
+                                  Field("Park", 320)});
     EXPECT_EQ(reply.Encode(), replyBytes);
     const auto back = PlatDiscoveryPacket::Decode(replyBytes);
     ASSERT_TRUE(back);
@@ -185,13 +196,13 @@ TEST(PlatDiscoveryPacket, EncodesProbeAndReplyAndRefusesNoise)
     std::fill(longName.end() - 320, longName.end(), 'x');
     const std::vector<Bytes> noise = {
         {},
-        with(probeBytes, 0, 'X'),                       // magic
-        with(probeBytes, 4, 2),                         // version
-        with(probeBytes, 8, 3),                         // kind
-        Cat({probeBytes, {0}}),                         // a stray byte
+        with(probeBytes, 0, 'X'),  // magic
+        with(probeBytes, 4, 2),    // version
+        with(probeBytes, 8, 3),    // kind
+        Cat({probeBytes, {0}}),    // a stray byte
         Bytes(replyBytes.begin(), replyBytes.end() - 1),
-        with(with(replyBytes, 41, 0), 42, 0),           // port 0
-        longName,                                       // a name without its NUL
+        with(with(replyBytes, 41, 0), 42, 0),  // port 0
+        longName,                              // a name without its NUL
     };
     for (size_t i = 0; i < noise.size(); ++i)
         EXPECT_FALSE(PlatDiscoveryPacket::Decode(noise[i])) << "case " << i;

@@ -55,7 +55,7 @@ TEST_F(CdDriveTest, TracksAreTheHighestNumberPresent)
     int32_t start = 0, end = 0;
     ASSERT_TRUE(sound.GetCdDrive()->TrackInfo(3, start, end));
     EXPECT_GE(end - start, 50);
-    EXPECT_EQ(start, end - start); // after track 2, as long; track 1 is a data track of no length
+    EXPECT_EQ(start, end - start);  // after track 2, as long; track 1 is a data track of no length
     LogCapture log;
     for (int32_t track : {1, -1, 11})
         EXPECT_FALSE(sound.PlayCDTrack(track, false, &window)) << track;
@@ -73,7 +73,7 @@ TEST_F(CdDriveTest, ANotifiedTrackPostsOnceAtItsNaturalEndOnly)
     sound.StopCD();
     PlayOut();
     ASSERT_TRUE(sound.PlayCDTrack(4, true, &window));
-    ASSERT_TRUE(sound.PlayCDTrack(5, false, &window)); // replaces the notified play
+    ASSERT_TRUE(sound.PlayCDTrack(5, false, &window));  // replaces the notified play
     PlayOut();
     EXPECT_EQ(Posted().size(), 1u);
 }
@@ -107,4 +107,4 @@ TEST(CdDriveWithoutMusic, HasNoTracksAndStillOpens)
     EXPECT_FALSE(sound.PlayCDTrack(1, false, nullptr));
 }
 
-} // namespace
+}  // namespace

@@ -60,13 +60,13 @@ TEST_F(MilesChannelTest, MasterVolumeScalesChannels)
 
 TEST_F(MilesChannelTest, RateAndLoopsSetTheLength)
 {
-    const int32_t frames = kRate / 10; // the tone's 100 ms
+    const int32_t frames = kRate / 10;  // the tone's 100 ms
     channel->PlayMemory(sample);
     EXPECT_EQ(channel->GetRate(), kRate);
     EXPECT_EQ(channel->GetLengthMs(), 100);
     EXPECT_NEAR(FramesUntilIdle(channel), frames, 16);
 
-    channel->PlayMemory(sample); // a play takes the sample's own rate
+    channel->PlayMemory(sample);  // a play takes the sample's own rate
     channel->SetRate(kRate * 2);
     EXPECT_NEAR(FramesUntilIdle(channel), frames / 2, 16);
 
@@ -103,7 +103,7 @@ TEST_F(MilesChannelTest, EachSoundEndsOnceAndAStoppedOnesEndIsDroppedByANewPlay)
 
     channel->PlayMemory(sample);
     channel->Stop();
-    channel->PlayMemory(sample); // before the service hands over the stop
+    channel->PlayMemory(sample);  // before the service hands over the stop
     Render(16);
     EXPECT_EQ(ends, 1);
     FramesUntilIdle(channel);
@@ -130,4 +130,4 @@ TEST_F(MilesChannelTest, PauseHoldsThePositionAndResumeGoesOn)
     EXPECT_NEAR(channel->GetPositionMs(), 50, 1);
 }
 
-} // namespace
+}  // namespace

@@ -2,10 +2,10 @@
 
 #include "Snd/NSndMilesInterface.h"
 #include "Snd/NSndSample.h"
-#include "Sys/NSysFile.h"
+#include "SoundFixture.h"
 #include "Support/FakeAudioOutput.h"
 #include "Support/LogCapture.h"
-#include "SoundFixture.h"
+#include "Sys/NSysFile.h"
 
 namespace {
 
@@ -151,7 +151,7 @@ TEST_F(MilesInterfaceTest, ASampleHeldPastCloseIsReleasedCleanly)
     sound.Close();
     EXPECT_EQ(sample->GetOwner(), nullptr);
     EXPECT_EQ(sample->GetRefCount(), 1);
-    sound.ReleaseSample(sample); // deletes it: AddressSanitizer sees any stale use
+    sound.ReleaseSample(sample);  // deletes it: AddressSanitizer sees any stale use
     EXPECT_FALSE(sound.IsOpen());
 }
 
@@ -164,4 +164,4 @@ TEST_F(MilesInterfaceTest, PauseHoldsTheOutputAndResumeGivesItBack)
     EXPECT_FALSE(m_output->Paused());
 }
 
-} // namespace
+}  // namespace

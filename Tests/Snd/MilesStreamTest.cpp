@@ -3,8 +3,8 @@
 #include "Plat/PlatImaAdpcm.h"
 #include "Plat/PlatSoundImage.h"
 #include "Plat/PlatWavInfo.h"
-#include "Sys/NSysFile.h"
 #include "SoundFixture.h"
+#include "Sys/NSysFile.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST_F(MilesStreamTest, TheStreamDecoderEqualsSdlsDecoding)
             {bytes.data() + info->dataOffset + at, static_cast<size_t>(info->blockAlign)}, 2, block.data());
         ours.insert(ours.end(), block.begin(), block.begin() + frames * 2);
     }
-    auto sdl = PlatSoundImage::Decode(bytes, kRate, 2); // stereo to stereo: no conversion
+    auto sdl = PlatSoundImage::Decode(bytes, kRate, 2);  // stereo to stereo: no conversion
     ASSERT_TRUE(sdl);
     EXPECT_EQ(sdl->Samples(), ours);
     EXPECT_GT(ours.size(), stereo.size());
@@ -104,7 +104,7 @@ TEST_F(MilesStreamTest, TheStreamDecoderEqualsSdlsDecoding)
 
 TEST_F(MilesStreamTest, AnEndlessStreamShorterThanTwoBuffersWrapsWithoutGaps)
 {
-    std::vector<int16_t> tone = SampleWave::Tone(441, 30, kRate); // far below one buffer
+    std::vector<int16_t> tone = SampleWave::Tone(441, 30, kRate);  // far below one buffer
     channel->SetLoopCount(0);
     ASSERT_TRUE(channel->PlayFile(WriteFile("short.wav", SampleWave::Pcm(tone, 1, kRate)).c_str()));
     std::vector<int16_t> out;
@@ -154,15 +154,15 @@ TEST_F(MilesStreamTest, BrokenHeadersRefuseTheStream)
         std::copy(bytes.begin(), bytes.end(), out.begin() + static_cast<ptrdiff_t>(at));
         return out;
     };
-    std::vector<uint8_t> longFormat = good; // a format chunk that claims the whole file
+    std::vector<uint8_t> longFormat = good;  // a format chunk that claims the whole file
     longFormat[16] = 0xFF;
     longFormat[17] = 0xFF;
-    std::vector<uint8_t> late(good.begin(), good.begin() + 12); // data past the first 4096 bytes
+    std::vector<uint8_t> late(good.begin(), good.begin() + 12);  // data past the first 4096 bytes
     std::vector<uint8_t> pad = {'J', 'U', 'N', 'K', 0x00, 0x10, 0, 0};
     late.insert(late.end(), pad.begin(), pad.end());
     late.resize(late.size() + 0x1000, 0);
     late.insert(late.end(), good.begin() + 12, good.end());
-    std::vector<uint8_t> odd(good.begin(), good.begin() + 12); // an odd chunk without its pad byte
+    std::vector<uint8_t> odd(good.begin(), good.begin() + 12);  // an odd chunk without its pad byte
     std::vector<uint8_t> oddChunk = {'J', 'U', 'N', 'K', 3, 0, 0, 0, 1, 2, 3};
     odd.insert(odd.end(), oddChunk.begin(), oddChunk.end());
     odd.insert(odd.end(), good.begin() + 12, good.end());
@@ -170,10 +170,11 @@ TEST_F(MilesStreamTest, BrokenHeadersRefuseTheStream)
         const char* what;
         std::vector<uint8_t> bytes;
     };
-    for (const Row& row : {Row{"not RIFF", with(0, {'R', 'I', 'F', 'X'})}, Row{"no fmt", with(12, {'f', 'm', 't', 'x'})},
-                           Row{"tag 2", with(20, {2, 0})}, Row{"3 channels", with(22, {3, 0})},
-                           Row{"late data", late}, Row{"odd chunk", odd}, Row{"lying size", longFormat},
-                           Row{"short", std::vector<uint8_t>(good.begin(), good.begin() + 30)}}) {
+    for (const Row& row :
+         {Row{"not RIFF", with(0, {'R', 'I', 'F', 'X'})}, Row{"no fmt", with(12, {'f', 'm', 't', 'x'})},
+          Row{"tag 2", with(20, {2, 0})}, Row{"3 channels", with(22, {3, 0})}, Row{"late data", late},
+          Row{"odd chunk", odd}, Row{"lying size", longFormat},
+          Row{"short", std::vector<uint8_t>(good.begin(), good.begin() + 30)}}) {
         bool deleted = false;
         int32_t closes = 0;
         auto* file = new WatchedFile(&closes, &deleted);
@@ -206,4 +207,4 @@ TEST_F(MilesStreamTest, ADataChunkLongerThanTheFilePlaysWhatIsThere)
     EXPECT_EQ(ends, 1);
 }
 
-} // namespace
+}  // namespace

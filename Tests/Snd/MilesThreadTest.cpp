@@ -4,8 +4,8 @@
 #include <mutex>
 #include <thread>
 
-#include "Sys/NSysFile.h"
 #include "SoundFixture.h"
+#include "Sys/NSysFile.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST_F(MilesThreadTest, StopRacingANaturalEndEndsTheStreamOnce)
     for (int32_t i = 0; i < 100; ++i) {
         ASSERT_TRUE(channel->PlayFile(path.c_str()));
         std::this_thread::yield();
-        channel->Stop(); // AddressSanitizer sees a file closed or deleted twice
+        channel->Stop();  // AddressSanitizer sees a file closed or deleted twice
     }
 }
 
@@ -83,4 +83,4 @@ TEST_F(MilesThreadTest, EndCallbacksMayPlayAndTakeLocksTheStopperHolds)
     sound.ReleaseSample(sample);
 }
 
-} // namespace
+}  // namespace

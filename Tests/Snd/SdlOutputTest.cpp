@@ -41,7 +41,7 @@ TEST(SdlOutput, OpensOnTheDummyDriverAndEndsSoundsOnItsOwn)
         EXPECT_TRUE(done);
     }
     sound->ReleaseSample(sample);
-    delete system; // closes the interface, then stops audio
+    delete system;  // closes the interface, then stops audio
 }
 
-} // namespace
+}  // namespace

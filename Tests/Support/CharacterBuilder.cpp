@@ -19,7 +19,7 @@ TypeDescription CharacterType()
     return type;
 }
 
-} // namespace
+}  // namespace
 
 CharacterBuilder::CharacterBuilder(TestMachine& machine, TypeCatalog& catalog) : m_machine(machine), m_catalog(catalog)
 {

@@ -8,7 +8,6 @@ CharacterFixture::CharacterFixture()
     world.walkGrid.Build(&world, 0, 0, 320, 160);
 }
 
-
 TypeDescription CharacterFixture::CharacterType()
 {
     TypeDescription type{"character", "ClassTypeCharacter", 0, {}, {}};

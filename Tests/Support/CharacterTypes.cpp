@@ -18,7 +18,7 @@ TypeDescription Type(const std::string& name, const char* className, int32_t siz
     return type;
 }
 
-} // namespace
+}  // namespace
 
 void CharacterTypes::Register()
 {
@@ -35,7 +35,8 @@ void CharacterTypes::Add(TypeCatalog& catalog, int32_t redHerringSize, bool real
     // A footprint box of size 0 stands on one tile.
     constexpr int32_t kTile = 0;
     for (int32_t seat = 0; seat < kSeats; ++seat)
-        catalog.Add(Type(AreaTables::PlayerFile(seat), realCharacters ? "ClassTypeCharacter" : "FakeWorldPlayer", kTile));
+        catalog.Add(
+            Type(AreaTables::PlayerFile(seat), realCharacters ? "ClassTypeCharacter" : "FakeWorldPlayer", kTile));
     for (int32_t id = 0; id < kSuspects; ++id)
         catalog.Add(Type(AreaTables::SuspectFile(id), realCharacters ? "ClassTypeSuspect" : "FakeWorldSuspect", kTile));
     catalog.Add(Type(AreaTables::DogFile(), "FakeWorldDog", kTile));

@@ -4,7 +4,7 @@
 
 // What CountingElement has seen since the last reset.
 struct CountingElementCounts {
-    int32_t constructed = 0; // every constructor, moves included
+    int32_t constructed = 0;  // every constructor, moves included
     int32_t destroyed = 0;
     int32_t moved = 0;
 

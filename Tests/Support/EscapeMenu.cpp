@@ -12,7 +12,7 @@ constexpr int32_t kMenu = 4300;
 constexpr int32_t kConfirmation = 4925;
 constexpr int32_t kYes = 4926;
 
-} // namespace
+}  // namespace
 
 ::testing::AssertionResult Leave(ProgramDriver& program, int32_t button, int32_t passes)
 {
@@ -35,4 +35,4 @@ constexpr int32_t kYes = 4926;
     return ::testing::AssertionSuccess();
 }
 
-} // namespace EscapeMenu
+}  // namespace EscapeMenu

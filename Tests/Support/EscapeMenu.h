@@ -14,4 +14,4 @@ namespace EscapeMenu {
 // passes; then the button and its confirmation.
 ::testing::AssertionResult Leave(ProgramDriver& program, int32_t button, int32_t passes);
 
-} // namespace EscapeMenu
+}  // namespace EscapeMenu

@@ -6,9 +6,8 @@ bool FakeAudioOutput::Open(const PlatAudioFormat& format, int32_t preference, Pl
 {
     attempts.push_back(std::to_string(format.rate) + " " + std::to_string(format.bits) + " p" +
                        std::to_string(preference));
-    bool accepted = std::any_of(m_accepted.begin(), m_accepted.end(), [&](const Accepted& a) {
-        return a.rate == format.rate && a.bits == format.bits;
-    });
+    bool accepted = std::any_of(m_accepted.begin(), m_accepted.end(),
+                                [&](const Accepted& a) { return a.rate == format.rate && a.bits == format.bits; });
     if (!accepted)
         return false;
     m_preference = preference;

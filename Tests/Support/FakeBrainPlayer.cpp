@@ -2,7 +2,10 @@
 
 namespace {
 
-bool IsSuspect(int32_t suspect) { return suspect >= 0 && suspect < kSuspects; }
+bool IsSuspect(int32_t suspect)
+{
+    return suspect >= 0 && suspect < kSuspects;
+}
 
 }  // namespace
 

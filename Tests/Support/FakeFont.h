@@ -21,7 +21,10 @@ public:
     };
 
     void DrawText(NGfxSurface*, const char* text, int32_t x, int32_t y) override { calls.push_back({text, x, y}); }
-    int32_t GetTextWidth(const char* text) override { return int32_t(std::char_traits<char>::length(text)) * kCharWidth; }
+    int32_t GetTextWidth(const char* text) override
+    {
+        return int32_t(std::char_traits<char>::length(text)) * kCharWidth;
+    }
     int32_t GetHeight() override { return kHeight; }
     void GetMaxCharSize(int32_t& width, int32_t& height) override
     {

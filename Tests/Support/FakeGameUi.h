@@ -52,7 +52,10 @@ public:
 
     void ShowLoadScreen(int32_t seat) override { calls.push_back("ShowLoadScreen " + std::to_string(seat)); }
     void RedrawBottomBar() override { calls.push_back("RedrawBottomBar"); }
-    void PlaySuccessMovies(int32_t suspect) override { calls.push_back("PlaySuccessMovies " + std::to_string(suspect)); }
+    void PlaySuccessMovies(int32_t suspect) override
+    {
+        calls.push_back("PlaySuccessMovies " + std::to_string(suspect));
+    }
     void PlayBungledMovie(int32_t suspect) override { calls.push_back("PlayBungledMovie " + std::to_string(suspect)); }
     void ShowMessage(const char* text, int32_t ms) override
     {

@@ -22,7 +22,10 @@ void FakeGameWorld::AddPickable(RufkinObject* object)
     calls.push_back("AddPickable");
 }
 
-void FakeGameWorld::AddInteractiveObject(RufkinObject*) { calls.push_back("AddInteractiveObject"); }
+void FakeGameWorld::AddInteractiveObject(RufkinObject*)
+{
+    calls.push_back("AddInteractiveObject");
+}
 
 bool FakeGameWorld::HasAreaSign(const RufkinObject* object) const
 {
@@ -35,17 +38,50 @@ void FakeGameWorld::AddAreaSign(int32_t area, RufkinObject* object)
     Record("AddAreaSign", area);
 }
 
-void FakeGameWorld::SetManhole(RufkinObject*) { calls.push_back("SetManhole"); }
-void FakeGameWorld::AddGoToPoint(int32_t x, int32_t y, int32_t z) { Record("AddGoToPoint", x, y, z); }
-void FakeGameWorld::SetSuspectStartTile(RufkinObject*) { calls.push_back("SetSuspectStartTile"); }
-void FakeGameWorld::AddStartTile(RufkinObject*, int32_t list) { Record("AddStartTile", list); }
-void FakeGameWorld::AddTrapStartTile(RufkinObject*) { calls.push_back("AddTrapStartTile"); }
-void FakeGameWorld::AddRedHerringStartTile(RufkinObject*) { calls.push_back("AddRedHerringStartTile"); }
-void FakeGameWorld::SetChaseStart(int32_t x, int32_t y) { Record("SetChaseStart", x, y); }
-void FakeGameWorld::SetChasePointA(int32_t x, int32_t y) { Record("SetChasePointA", x, y); }
-void FakeGameWorld::SetChasePointB(int32_t x, int32_t y) { Record("SetChasePointB", x, y); }
-void FakeGameWorld::AddChaseExit(int32_t area, int32_t x, int32_t y) { Record("AddChaseExit", area, x, y); }
-void FakeGameWorld::SetChaseSlotObject(RufkinObject*, int32_t index) { Record("SetChaseSlotObject", index); }
+void FakeGameWorld::SetManhole(RufkinObject*)
+{
+    calls.push_back("SetManhole");
+}
+void FakeGameWorld::AddGoToPoint(int32_t x, int32_t y, int32_t z)
+{
+    Record("AddGoToPoint", x, y, z);
+}
+void FakeGameWorld::SetSuspectStartTile(RufkinObject*)
+{
+    calls.push_back("SetSuspectStartTile");
+}
+void FakeGameWorld::AddStartTile(RufkinObject*, int32_t list)
+{
+    Record("AddStartTile", list);
+}
+void FakeGameWorld::AddTrapStartTile(RufkinObject*)
+{
+    calls.push_back("AddTrapStartTile");
+}
+void FakeGameWorld::AddRedHerringStartTile(RufkinObject*)
+{
+    calls.push_back("AddRedHerringStartTile");
+}
+void FakeGameWorld::SetChaseStart(int32_t x, int32_t y)
+{
+    Record("SetChaseStart", x, y);
+}
+void FakeGameWorld::SetChasePointA(int32_t x, int32_t y)
+{
+    Record("SetChasePointA", x, y);
+}
+void FakeGameWorld::SetChasePointB(int32_t x, int32_t y)
+{
+    Record("SetChasePointB", x, y);
+}
+void FakeGameWorld::AddChaseExit(int32_t area, int32_t x, int32_t y)
+{
+    Record("AddChaseExit", area, x, y);
+}
+void FakeGameWorld::SetChaseSlotObject(RufkinObject*, int32_t index)
+{
+    Record("SetChaseSlotObject", index);
+}
 
 void FakeGameWorld::SetNoPathObject(RufkinObject* object)
 {
@@ -53,4 +89,7 @@ void FakeGameWorld::SetNoPathObject(RufkinObject* object)
     calls.push_back("SetNoPathObject");
 }
 
-void FakeGameWorld::ClearPendingPick() { calls.push_back("ClearPendingPick"); }
+void FakeGameWorld::ClearPendingPick()
+{
+    calls.push_back("ClearPendingPick");
+}

@@ -2,8 +2,7 @@
 
 #include "Gfx/NGfxPixelFormat.h"
 
-FakeMovieHost::FakeMovieHost() : page(surfaces.Make(640, 480, NGfxPixelFormat::kRgb565))
-{}
+FakeMovieHost::FakeMovieHost() : page(surfaces.Make(640, 480, NGfxPixelFormat::kRgb565)) {}
 
 void FakeMovieHost::ShowCursor(bool on)
 {

@@ -10,8 +10,8 @@ class PlatByteWriter;
 // then the fields, so that a damaged or misplaced piece is refused.
 class FakePiece {
 public:
-    static constexpr uint32_t kPlayerTag = 0x594c5046;  // "FPLY"
-    static constexpr uint32_t kSuspectTag = 0x53555346; // "FSUS"
+    static constexpr uint32_t kPlayerTag = 0x594c5046;   // "FPLY"
+    static constexpr uint32_t kSuspectTag = 0x53555346;  // "FSUS"
     static constexpr uint32_t kMaxSize = 256;
 
     static bool Write(NSysFile& file, uint32_t tag, const PlatByteWriter& fields);

@@ -4,11 +4,17 @@
 
 namespace {
 
-std::string Call(const char* name, int32_t a) { return std::string(name) + " " + std::to_string(a); }
+std::string Call(const char* name, int32_t a)
+{
+    return std::string(name) + " " + std::to_string(a);
+}
 
-std::string Call(const char* name, int32_t a, int32_t b) { return Call(name, a) + " " + std::to_string(b); }
+std::string Call(const char* name, int32_t a, int32_t b)
+{
+    return Call(name, a) + " " + std::to_string(b);
+}
 
-} // namespace
+}  // namespace
 
 bool FakePlayerHoldings::AddSnacks(int32_t delta)
 {
@@ -31,9 +37,15 @@ void FakePlayerHoldings::AddClue(int32_t clue)
     Record(Call("AddClue", clue));
 }
 
-void FakePlayerHoldings::AddClueHotspot(int32_t spot, int32_t area) { Record(Call("AddClueHotspot", spot, area)); }
+void FakePlayerHoldings::AddClueHotspot(int32_t spot, int32_t area)
+{
+    Record(Call("AddClueHotspot", spot, area));
+}
 
-void FakePlayerHoldings::AddSnackHotspot(int32_t spot, int32_t area) { Record(Call("AddSnackHotspot", spot, area)); }
+void FakePlayerHoldings::AddSnackHotspot(int32_t spot, int32_t area)
+{
+    Record(Call("AddSnackHotspot", spot, area));
+}
 
 bool FakePlayerHoldings::AddTrapComponent(int32_t id, int32_t)
 {
@@ -44,7 +56,10 @@ bool FakePlayerHoldings::AddTrapComponent(int32_t id, int32_t)
     return true;
 }
 
-bool FakePlayerHoldings::HasRarePiece() const { return !components.empty() && components.front() % 3 == 0; }
+bool FakePlayerHoldings::HasRarePiece() const
+{
+    return !components.empty() && components.front() % 3 == 0;
+}
 
 int32_t FakePlayerHoldings::ComponentInSlot(int32_t slot) const
 {
@@ -61,4 +76,7 @@ void FakePlayerHoldings::DropTrapComponent(int32_t slot, bool remote)
     Record(Call("DropTrapComponent", slot, remote ? 1 : 0));
 }
 
-void FakePlayerHoldings::DropAllTrapComponents(bool remote) { Record(Call("DropAllTrapComponents", remote ? 1 : 0)); }
+void FakePlayerHoldings::DropAllTrapComponents(bool remote)
+{
+    Record(Call("DropAllTrapComponents", remote ? 1 : 0));
+}

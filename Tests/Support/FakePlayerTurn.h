@@ -18,8 +18,7 @@
 // "FunWheelHook", "AssignChaosSpin", "FinishChaosSpin".
 class FakePlayerTurn final : public PlayerTurn {
 public:
-    FakePlayerTurn(FakeTurnBudget& budget, std::vector<std::string>& calls) noexcept
-        : m_budget(budget), m_calls(calls)
+    FakePlayerTurn(FakeTurnBudget& budget, std::vector<std::string>& calls) noexcept : m_budget(budget), m_calls(calls)
     {
     }
     FakePlayerTurn(const FakePlayerTurn&) = delete;

@@ -7,7 +7,7 @@ std::string At(const char* name, int32_t x, int32_t y)
     return std::string(name) + " " + std::to_string(x) + "," + std::to_string(y);
 }
 
-} // namespace
+}  // namespace
 
 bool FakePlayerWalk::WalkTo(int32_t x, int32_t y)
 {
@@ -22,7 +22,10 @@ void FakePlayerWalk::SetMotionState(int32_t state, bool restart)
     m_calls.push_back("SetMotionState " + std::to_string(state) + " " + std::to_string(restart));
 }
 
-void FakePlayerWalk::SendMoveTo(int32_t x, int32_t y) { m_calls.push_back(At("SendMoveTo", x, y)); }
+void FakePlayerWalk::SendMoveTo(int32_t x, int32_t y)
+{
+    m_calls.push_back(At("SendMoveTo", x, y));
+}
 
 void FakePlayerWalk::SetExitArea(int32_t area)
 {
@@ -30,7 +33,10 @@ void FakePlayerWalk::SetExitArea(int32_t area)
     m_calls.push_back("SetExitArea " + std::to_string(area));
 }
 
-void FakePlayerWalk::SetGoingToManhole(int32_t x, int32_t y) { m_calls.push_back(At("SetGoingToManhole", x, y)); }
+void FakePlayerWalk::SetGoingToManhole(int32_t x, int32_t y)
+{
+    m_calls.push_back(At("SetGoingToManhole", x, y));
+}
 
 void FakePlayerWalk::SetCameByManhole(bool came)
 {

@@ -1,5 +1,11 @@
 #include "Support/FakeShellHost.h"
 
-FakeShellHost::FakeShellHost() : m_previous(ShellHost::GetCurrent()) { ShellHost::SetCurrent(this); }
+FakeShellHost::FakeShellHost() : m_previous(ShellHost::GetCurrent())
+{
+    ShellHost::SetCurrent(this);
+}
 
-FakeShellHost::~FakeShellHost() { ShellHost::SetCurrent(m_previous); }
+FakeShellHost::~FakeShellHost()
+{
+    ShellHost::SetCurrent(m_previous);
+}

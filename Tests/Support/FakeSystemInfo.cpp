@@ -2,10 +2,7 @@
 
 #include <cstring>
 
-FakeSystemInfo::FakeSystemInfo()
-    : timeStamp([counter = uint64_t{0}]() mutable { return counter += 1000; })
-{
-}
+FakeSystemInfo::FakeSystemInfo() : timeStamp([counter = uint64_t{0}]() mutable { return counter += 1000; }) {}
 
 void FakeSystemInfo::SetVendor(std::string_view vendor, uint32_t highestLeaf)
 {

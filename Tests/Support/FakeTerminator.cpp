@@ -1,8 +1,8 @@
 #include "Support/FakeTerminator.h"
 
 FakeTerminator::FakeTerminator()
-    : m_previous(PlatTerminator::Replace(
-          [this](int status, bool immediate) { m_exits.push_back({status, immediate}); }))
+    : m_previous(
+          PlatTerminator::Replace([this](int status, bool immediate) { m_exits.push_back({status, immediate}); }))
 {
 }
 

@@ -52,7 +52,10 @@ public:
     bool WriteSynch(NSysFile& file) const override { return WritePiece(file); }
     bool ReadSynch(NSysFile& file) override { return ReadPiece(file); }
     // Reading without applying changes nothing.
-    bool CheckSynch(NSysFile& file) const override { return const_cast<FakeWorldSuspect*>(this)->ReadPiece(file, false); }
+    bool CheckSynch(NSysFile& file) const override
+    {
+        return const_cast<FakeWorldSuspect*>(this)->ReadPiece(file, false);
+    }
 
     int32_t id;
     int32_t kind = 3;

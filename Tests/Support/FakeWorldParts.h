@@ -13,9 +13,8 @@
 #include "World/WorldContainer.h"
 
 // The chase and draw layer of a game in plain members, recording in
-// calls: "Start 1,2", "OnClick 1,2", "ResolveCaught", "ResolveGetaway", "Update", "SetChasePointA 1,2", "AddExit 3 1,2", "SetSlotObject 4";
-// "ForgetArea";
-// "SetRect 0,0,640,424", "Draw 3" (the draw list's length).
+// calls: "Start 1,2", "OnClick 1,2", "ResolveCaught", "ResolveGetaway", "Update", "SetChasePointA 1,2", "AddExit 3
+// 1,2", "SetSlotObject 4"; "ForgetArea"; "SetRect 0,0,640,424", "Draw 3" (the draw list's length).
 class FakeWorldChase : public WorldChase {
 public:
     void Start(int32_t x, int32_t y) override

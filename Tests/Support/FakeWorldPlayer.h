@@ -25,7 +25,10 @@ class FakeWorldPlayer : public Mobile_AI, public WorldPlayer {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(FakeWorldPlayer, Mobile_AI);
 
-    explicit FakeWorldPlayer(int32_t seatIndex = 0, bool hasBrain = false) : seat(seatIndex) { budget.brain = hasBrain; }
+    explicit FakeWorldPlayer(int32_t seatIndex = 0, bool hasBrain = false) : seat(seatIndex)
+    {
+        budget.brain = hasBrain;
+    }
 
     // The budget.
     int8_t MovePoints() const override { return budget.MovePoints(); }
@@ -97,7 +100,10 @@ public:
     bool WriteSynch(NSysFile& file) override { return WritePiece(file); }
     bool ReadSynch(NSysFile& file) override { return ReadPiece(file); }
     // Reading without applying changes nothing.
-    bool CheckSynch(NSysFile& file) const override { return const_cast<FakeWorldPlayer*>(this)->ReadPiece(file, false); }
+    bool CheckSynch(NSysFile& file) const override
+    {
+        return const_cast<FakeWorldPlayer*>(this)->ReadPiece(file, false);
+    }
     void MarkDogOwner(bool owner) override { dogOwnerMark = owner; }
     bool IsMarkedDogOwner() const override { return dogOwnerMark; }
 

@@ -4,7 +4,10 @@
 
 FakeFrameSounds::FakeFrameSounds() : m_previous(WorldServices::SetFrameSounds(this)) {}
 
-FakeFrameSounds::~FakeFrameSounds() { WorldServices::SetFrameSounds(m_previous); }
+FakeFrameSounds::~FakeFrameSounds()
+{
+    WorldServices::SetFrameSounds(m_previous);
+}
 
 void FakeFrameSounds::SetListener(int32_t x, int32_t y)
 {
@@ -13,7 +16,10 @@ void FakeFrameSounds::SetListener(int32_t x, int32_t y)
     listenerY = y;
 }
 
-int32_t FakeFrameSounds::GetPositionalVolume(int32_t, int32_t, int32_t) { return positionalVolume; }
+int32_t FakeFrameSounds::GetPositionalVolume(int32_t, int32_t, int32_t)
+{
+    return positionalVolume;
+}
 
 void FakeFrameSounds::Play(int32_t channel, FrameSound* sound, int32_t volume)
 {
@@ -22,7 +28,10 @@ void FakeFrameSounds::Play(int32_t channel, FrameSound* sound, int32_t volume)
 
 FakeLightSources::FakeLightSources() : m_previous(WorldServices::SetLightSources(this)) {}
 
-FakeLightSources::~FakeLightSources() { WorldServices::SetLightSources(m_previous); }
+FakeLightSources::~FakeLightSources()
+{
+    WorldServices::SetLightSources(m_previous);
+}
 
 void FakeLightSources::AddLight(RufkinObject* object, uint8_t p302, uint8_t p303, uint8_t p301)
 {

@@ -8,7 +8,7 @@ namespace {
 std::mutex g_mutex;
 std::vector<std::string> g_messages;
 
-} // namespace
+}  // namespace
 
 FatalExitCapture::FatalExitCapture() : m_previous(NSysSetFatalHandler(&FatalExitCapture::Record))
 {

@@ -14,7 +14,7 @@ std::string RectText(const PlatRect& r)
            std::to_string(r.bottom);
 }
 
-} // namespace
+}  // namespace
 
 void RecordingCursor::Record(const std::string& event)
 {

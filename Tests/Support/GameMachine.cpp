@@ -139,7 +139,10 @@ bool GameMachine::Frame()
     return true;
 }
 
-int32_t GameMachine::CurrentSeat() const { return m_world ? m_world->CurrentPlayerIndex() : kNoPlayer; }
+int32_t GameMachine::CurrentSeat() const
+{
+    return m_world ? m_world->CurrentPlayerIndex() : kNoPlayer;
+}
 
 void GameMachine::EndGame()
 {

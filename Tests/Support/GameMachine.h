@@ -10,17 +10,17 @@
 
 #include <gtest/gtest.h>
 
-#include "Net/NetSession.h"
-#include "Rules/GameServices.h"
 #include "AI/SharedRandom.h"
-#include "Rules/World.h"
 #include "Base/CommandLineOptions.h"
 #include "Base/GameInstance.h"
+#include "Net/NetSession.h"
+#include "Rules/GameServices.h"
+#include "Rules/World.h"
 #include "Support/FakeGameApp.h"
 #include "Support/FakeGameSession.h"
 #include "Support/FakeGameSettings.h"
-#include "Support/HeadlessUi.h"
 #include "Support/FakeWorldParts.h"
+#include "Support/HeadlessUi.h"
 #include "Support/NetMachine.h"
 #include "Support/TimedGameSound.h"
 #include "Sys/NSysStopwatch.h"
@@ -53,7 +53,8 @@ struct GameSetup {
 // One machine of a whole game, as the program would run it: its own setup
 // record, options, shared generator and stopwatch, the real game controller
 // over the sample park's types, and fakes only for the display, the dialogs
-// and the sound device, which answer the way a player who clicks "OK" would. A network machine plays through the session it is given.
+// and the sound device, which answer the way a player who clicks "OK" would. A network machine plays through the
+// session it is given.
 class GameMachine {
 public:
     // A game of one machine.

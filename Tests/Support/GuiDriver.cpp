@@ -32,7 +32,7 @@ const std::string& SharedPark()
     return folder.Path();
 }
 
-} // namespace
+}  // namespace
 
 GuiDriver::GuiDriver()
     : m_previous(std::filesystem::current_path().string()),
@@ -76,8 +76,8 @@ bool GuiDriver::Click(const NGuiWindow* window, int32_t id)
     const NGfxRect rect = control->GetVisibleScreenRect();
     if (rect.IsEmpty())
         return false;
-    const intptr_t point = PlatWindowMessage::PackPoint(rect.left + int32_t(rect.Width()) / 2,
-                                                        rect.top + int32_t(rect.Height()) / 2);
+    const intptr_t point =
+        PlatWindowMessage::PackPoint(rect.left + int32_t(rect.Width()) / 2, rect.top + int32_t(rect.Height()) / 2);
     m_manager.PostMessage(nullptr, PlatWindowMessage::kMouseMove, 0, point);
     m_manager.PostMessage(nullptr, PlatWindowMessage::kLeftButtonDown, 1, point);
     m_manager.PostMessage(nullptr, PlatWindowMessage::kLeftButtonUp, 0, point);

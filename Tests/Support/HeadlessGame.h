@@ -25,7 +25,6 @@ public:
     // and the hand-over.
     static constexpr int64_t kTurnFrames = 2 * (60000 + 30000) / kFrameMs + 1000;
 
-
     // Where the game's worlds get the park's object types: its packs, as the
     // program does, or the catalog that describes them.
     enum class Types { packs, catalog };

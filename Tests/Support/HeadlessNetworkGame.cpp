@@ -5,15 +5,15 @@
 #include <chrono>
 #include <thread>
 
+#include "AI/WorldPlayer.h"
+#include "AI/WorldSuspect.h"
 #include "Net/SessionListEntry.h"
 #include "Plat/PlatTcpTransport.h"
 #include "Rules/AreaSeeding.h"
 #include "Rules/World.h"
 #include "Rules/WorldOwnLoader.h"
-#include "AI/WorldPlayer.h"
-#include "AI/WorldSuspect.h"
-#include "Sys/NSysMemFile.h"
 #include "Support/LoopbackTransport.h"
+#include "Sys/NSysMemFile.h"
 
 namespace {
 
@@ -341,8 +341,8 @@ std::string HeadlessNetworkGame::Disagreement() const
                 ++at;
             return "turn " + std::to_string(turn + 1) + ": machine 0 ended seat " + std::to_string(host[turn].seat) +
                    ", machine " + std::to_string(i) + " seat " + std::to_string(mine[turn].seat) +
-                   "; the states differ from hex digit " + std::to_string(at) + ": " +
-                   host[turn].state.substr(at, 32) + " / " + mine[turn].state.substr(at, 32);
+                   "; the states differ from hex digit " + std::to_string(at) + ": " + host[turn].state.substr(at, 32) +
+                   " / " + mine[turn].state.substr(at, 32);
         }
     }
     return {};
@@ -379,4 +379,7 @@ void HeadlessNetworkGame::TakeLog(int32_t machine)
     }
 }
 
-void HeadlessNetworkGame::Note(const std::string& line) { m_journal.push_back("harness: " + line); }
+void HeadlessNetworkGame::Note(const std::string& line)
+{
+    m_journal.push_back("harness: " + line);
+}

@@ -1,9 +1,9 @@
 #include "Support/HeadlessUi.h"
 
+#include "AI/WorldPlayer.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/WheelOutcome.h"
 #include "Rules/World.h"
-#include "AI/WorldPlayer.h"
 #include "Sys/NSysLog.h"
 #include "UI/TrapSusDlg.h"
 
@@ -14,7 +14,7 @@ constexpr int32_t kChaosWheelDialog = 4100;
 // The wheel question dialog's notice of an assigned chaos spin.
 constexpr int32_t kChaosSpinNotice = 0;
 
-} // namespace
+}  // namespace
 
 void HeadlessUi::PlayBungledMovie(int32_t suspect)
 {

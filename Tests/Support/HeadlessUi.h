@@ -12,11 +12,10 @@ class World;
 // it. A right accusation's movies end in the winner dialog, which ends the
 // game; winner is the seat that accused rightly (4 before). A wrong one costs
 // its snacks and the trap, and its movie returns to the game at once with the
-// accusation goal ended and the trap paid for. A wheel dialog is watched to its end: the world draws its segment when it is shown,
-// it stays current while its wheel turns for spinFrames frames, then it hides
-// and its outcome takes effect. The notice of an assigned chaos spin spins
-// the chaos wheel (its one button, no snack spent); the lost-turn dialog ends
-// the turn at once.
+// accusation goal ended and the trap paid for. A wheel dialog is watched to its end: the world draws its segment when
+// it is shown, it stays current while its wheel turns for spinFrames frames, then it hides and its outcome takes
+// effect. The notice of an assigned chaos spin spins the chaos wheel (its one button, no snack spent); the lost-turn
+// dialog ends the turn at once.
 class HeadlessUi : public FakeGameUi {
 public:
     HeadlessUi() { answerAtOnce = true; }

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int32_t kFrameMs = 100;
 
-} // namespace
+}  // namespace
 
 HeroFixture::HeroFixture()
 {

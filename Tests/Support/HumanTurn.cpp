@@ -22,13 +22,13 @@ struct AnswerRow {
 // How a person who wants the turn to go on answers each dialog that a turn
 // can bring up.
 const AnswerRow kAnswers[] = {
-    {3900, {3902, 3906}}, // the wheel's question: no (or past the notice)
-    {3200, {3204, 3201}}, // the suspect: ask for a clue (or leave when it cannot be asked)
-    {4600, {4619}},       // the suspect's answer: done
-    {4700, {4736, 4733, 4730, 4732}}, // help: OK (or close, next page, no)
-    {3800, {3806}},       // the chase's text: continue, once it shows
-    {3400, {3405}},       // the chaos wheel's assignment: close
-    {4550, {3201}},       // asking for a trap part: close
+    {3900, {3902, 3906}},              // the wheel's question: no (or past the notice)
+    {3200, {3204, 3201}},              // the suspect: ask for a clue (or leave when it cannot be asked)
+    {4600, {4619}},                    // the suspect's answer: done
+    {4700, {4736, 4733, 4730, 4732}},  // help: OK (or close, next page, no)
+    {3800, {3806}},                    // the chase's text: continue, once it shows
+    {3400, {3405}},                    // the chaos wheel's assignment: close
+    {4550, {3201}},                    // asking for a trap part: close
 };
 
 // The pick's boxes stand on the object's footprint: search upwards from
@@ -39,7 +39,7 @@ constexpr int32_t kProbeStep = 4;
 constexpr int32_t kReachPasses = 400;
 constexpr int32_t kWaitingState = 2;
 
-} // namespace
+}  // namespace
 
 std::optional<Target> NearestUnopened(World& world, const std::set<const RufkinObject*>& skip)
 {
@@ -127,10 +127,9 @@ bool Answer(ProgramDriver& program)
     if (world->CurrentPlayerIndex() != seat)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "seat " << seat << " still plays after " << passes << " passes ("
-                                         << tried.size() << " objects clicked, dialog "
-                                         << program.CurrentDialogId() << ", seed " << ProgramDriver::Seed()
-                                         << "); the log ends:\n"
+                                         << tried.size() << " objects clicked, dialog " << program.CurrentDialogId()
+                                         << ", seed " << ProgramDriver::Seed() << "); the log ends:\n"
                                          << program.LastLogLines();
 }
 
-} // namespace HumanTurn
+}  // namespace HumanTurn

@@ -34,4 +34,4 @@ bool Answer(ProgramDriver& program);
 // within passes.
 ::testing::AssertionResult Play(ProgramDriver& program, int32_t passes);
 
-} // namespace HumanTurn
+}  // namespace HumanTurn

@@ -20,7 +20,7 @@ namespace {
 
 constexpr int32_t kWaitingState = 2;
 
-} // namespace
+}  // namespace
 
 void InGame::Frames(int32_t count)
 {

@@ -70,8 +70,7 @@ void InProcessNetwork::Vanish(InProcessTransport& machine)
             link.closed = true;
 }
 
-bool InProcessNetwork::Inject(const InProcessTransport& from, const InProcessTransport& to,
-                              std::vector<uint8_t> bytes)
+bool InProcessNetwork::Inject(const InProcessTransport& from, const InProcessTransport& to, std::vector<uint8_t> bytes)
 {
     for (const auto& [id, link] : m_links) {
         if (link.owner == &from && !link.closed && m_links.at(link.peer).owner == &to) {
@@ -137,16 +136,14 @@ PlatTransportResult InProcessTransport::Pumped(PlatTransportResult result)
     return result;
 }
 
-PlatTransportResult InProcessTransport::Host(const PlatSessionDesc& desc, const std::string& playerName,
-                                             int32_t& ownId)
+PlatTransportResult InProcessTransport::Host(const PlatSessionDesc& desc, const std::string& playerName, int32_t& ownId)
 {
     // Instances numbered in order, so listings come out the same every run.
     const PlatGuid instance = PlatGuid::FromFields(++m_network.m_instances, 0, 0, {});
     return Pumped(m_star.Host(instance, desc, playerName, ownId));
 }
 
-PlatTransportResult InProcessTransport::Join(const PlatGuid& instance, const std::string& playerName,
-                                             int32_t& ownId)
+PlatTransportResult InProcessTransport::Join(const PlatGuid& instance, const std::string& playerName, int32_t& ownId)
 {
     InProcessTransport* host = m_network.FindHost(instance);
     if (!host)
@@ -160,7 +157,10 @@ PlatTransportResult InProcessTransport::Join(const PlatGuid& instance, const std
     return m_star.JoinOutcome(ownId).value_or(PlatTransportResult::TimedOut);
 }
 
-PlatTransportResult InProcessTransport::Leave() { return Pumped(m_star.Leave()); }
+PlatTransportResult InProcessTransport::Leave()
+{
+    return Pumped(m_star.Leave());
+}
 
 PlatTransportResult InProcessTransport::SetSessionDesc(const PlatSessionDesc& desc)
 {
@@ -180,7 +180,10 @@ PlatTransportResult InProcessTransport::EnumSessions(uint32_t, uint32_t flags, s
     return PlatTransportResult::Ok;
 }
 
-uint32_t InProcessTransport::GuaranteedTimeout() const { return m_network.m_silenceMs; }
+uint32_t InProcessTransport::GuaranteedTimeout() const
+{
+    return m_network.m_silenceMs;
+}
 
 PlatTransportResult InProcessTransport::Send(int32_t from, int32_t to, std::span<const uint8_t> bytes)
 {
@@ -192,14 +195,20 @@ PlatTransportResult InProcessTransport::Receive(int32_t& from, int32_t& to, std:
     return m_star.Receive(from, to, buffer, size);
 }
 
-uint32_t InProcessTransport::MessageCount() const { return m_star.MessageCount(); }
+uint32_t InProcessTransport::MessageCount() const
+{
+    return m_star.MessageCount();
+}
 
 PlatTransportResult InProcessTransport::GetPlayerName(int32_t id, std::string& name) const
 {
     return m_star.PlayerName(id, name);
 }
 
-PlatTransportResult InProcessTransport::GetServerPlayer(int32_t& id) const { return m_star.ServerPlayer(id); }
+PlatTransportResult InProcessTransport::GetServerPlayer(int32_t& id) const
+{
+    return m_star.ServerPlayer(id);
+}
 
 std::vector<std::string> InProcessTransport::TakeLog()
 {
@@ -210,6 +219,12 @@ std::vector<std::string> InProcessTransport::TakeLog()
     return lines;
 }
 
-void InProcessTransport::Write(PlatLinkId link, std::span<const uint8_t> bytes) { m_network.Write(link, bytes); }
+void InProcessTransport::Write(PlatLinkId link, std::span<const uint8_t> bytes)
+{
+    m_network.Write(link, bytes);
+}
 
-void InProcessTransport::Close(PlatLinkId link) { m_network.Close(link); }
+void InProcessTransport::Close(PlatLinkId link)
+{
+    m_network.Close(link);
+}

@@ -18,7 +18,7 @@ TypeDescription Type(const char* name, const char* className, int32_t key, int32
     return type;
 }
 
-} // namespace
+}  // namespace
 
 LevelBuilder::LevelBuilder(TypeCatalog& catalog, int32_t side) : m_catalog(catalog), m_level(&catalog)
 {

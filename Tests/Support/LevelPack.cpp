@@ -4,7 +4,10 @@
 
 #include "Sys/NSysDataFile.h"
 
-LevelPack::LevelPack() { m_writer.InitNew(&m_file); }
+LevelPack::LevelPack()
+{
+    m_writer.InitNew(&m_file);
+}
 
 void LevelPack::Put(const char* name, const std::vector<uint8_t>& bytes)
 {

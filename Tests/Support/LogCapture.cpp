@@ -11,7 +11,7 @@ namespace {
 std::mutex g_mutex;
 LogCapture* g_current = nullptr;
 
-} // namespace
+}  // namespace
 
 LogCapture::LogCapture()
 {

@@ -5,8 +5,7 @@
 #include "Net/DPlayConnection.h"
 #include "Plat/PlatTcpTransport.h"
 
-std::unique_ptr<PlatTransport> MakeLoopbackTransport(uint16_t discoveryPort, uint32_t heartbeatMs,
-                                                     uint32_t silenceMs)
+std::unique_ptr<PlatTransport> MakeLoopbackTransport(uint16_t discoveryPort, uint32_t heartbeatMs, uint32_t silenceMs)
 {
     PlatTransportConfig config;
     config.application = DPlayConnection::kApplication;

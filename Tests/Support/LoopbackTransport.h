@@ -8,5 +8,4 @@
 // A TCP transport of this game's sessions on 127.0.0.1 alone: no broadcast,
 // the loopback probed at discoveryPort (0: a host takes any free port), a
 // heartbeat and silence of the test's choosing, and no log.
-std::unique_ptr<PlatTransport> MakeLoopbackTransport(uint16_t discoveryPort, uint32_t heartbeatMs,
-                                                     uint32_t silenceMs);
+std::unique_ptr<PlatTransport> MakeLoopbackTransport(uint16_t discoveryPort, uint32_t heartbeatMs, uint32_t silenceMs);

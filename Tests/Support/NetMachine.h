@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "AI/SharedRandom.h"
+#include "Base/CommandLineOptions.h"
+#include "Base/GameInstance.h"
 #include "Net/LobbyNotice.h"
 #include "Net/NetLog.h"
 #include "Net/NetSession.h"
 #include "Rules/GameEventQueue.h"
-#include "AI/SharedRandom.h"
-#include "Base/CommandLineOptions.h"
-#include "Base/GameInstance.h"
 #include "Support/FakeGameSettings.h"
 #include "Sys/NSysList.h"
 

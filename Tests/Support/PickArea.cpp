@@ -9,7 +9,7 @@ constexpr int32_t kFirstX = 96;
 constexpr int32_t kRow = 0;
 constexpr int32_t kPickedSpots = 3;
 
-} // namespace
+}  // namespace
 
 TypeDescription PickArea::Type(const std::string& name, const char* className,
                                std::vector<std::pair<uint16_t, int32_t>> properties, bool pickBoxes) const

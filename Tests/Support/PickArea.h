@@ -56,8 +56,8 @@ public:
 private:
     template <typename T>
     T* Put(T* object, const std::string& type, int32_t x, int32_t y);
-    TypeDescription Type(const std::string& name, const char* className, std::vector<std::pair<uint16_t, int32_t>> properties,
-                         bool pickBoxes = false) const;
+    TypeDescription Type(const std::string& name, const char* className,
+                         std::vector<std::pair<uint16_t, int32_t>> properties, bool pickBoxes = false) const;
 
     int32_t m_area = kNoArea;
 };

@@ -15,7 +15,7 @@ uint32_t LoadPixel(const uint8_t* pixel, uint32_t bytes)
     return value;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<uint32_t> PixelProbe::Read(const NGfxRect& rect) const
 {

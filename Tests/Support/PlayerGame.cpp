@@ -9,7 +9,7 @@ bool IsSuspect(int32_t id)
     return id >= 0 && id < 6;
 }
 
-} // namespace
+}  // namespace
 
 void PlayerGame::Start(std::vector<int32_t> kinds, int32_t variant)
 {

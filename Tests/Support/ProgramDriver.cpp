@@ -38,7 +38,7 @@ SDL_Scancode ScancodeFor(char c)
     return SDL_SCANCODE_SPACE;
 }
 
-} // namespace
+}  // namespace
 
 ProgramDriver::ProgramDriver(const char* commandLine, Clock clock) : harness(commandLine, false), m_clockKind(clock)
 {
@@ -193,15 +193,15 @@ void ProgramDriver::Type(const char* text)
         if (holds())
             return ::testing::AssertionSuccess();
         if (m_deadline && std::chrono::steady_clock::now() > *m_deadline)
-            return ::testing::AssertionFailure() << "no " << what << " before the deadline (" << pass
-                                                 << " passes); the log ends:\n"
-                                                 << LastLogLines();
+            return ::testing::AssertionFailure()
+                   << "no " << what << " before the deadline (" << pass << " passes); the log ends:\n"
+                   << LastLogLines();
         if (pass < passes)
             Pass(1);
     }
-    return ::testing::AssertionFailure() << "no " << what << " within " << passes << " passes (menu "
-                                         << CurrentMenuId() << ", dialog " << CurrentDialogId() << ", seed "
-                                         << Seed() << "); the log ends:\n"
+    return ::testing::AssertionFailure() << "no " << what << " within " << passes << " passes (menu " << CurrentMenuId()
+                                         << ", dialog " << CurrentDialogId() << ", seed " << Seed()
+                                         << "); the log ends:\n"
                                          << LastLogLines();
 }
 
@@ -299,8 +299,8 @@ uint16_t ProgramDriver::Pixel(int32_t x, int32_t y) const
     }
     if (drawn * 2 > kSteps * kSteps)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "window " << window.GetId() << ": " << drawn << " of "
-                                         << kSteps * kSteps << " probes drawn";
+    return ::testing::AssertionFailure() << "window " << window.GetId() << ": " << drawn << " of " << kSteps * kSteps
+                                         << " probes drawn";
 }
 
 RufkinMenu* ProgramDriver::CurrentMenu() const

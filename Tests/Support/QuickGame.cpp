@@ -16,7 +16,7 @@ void Press(ProgramDriver& p, int32_t control)
     p.Pass(1);
 }
 
-} // namespace
+}  // namespace
 
 void StartQuickGame(ProgramDriver& p)
 {

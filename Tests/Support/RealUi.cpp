@@ -1,6 +1,5 @@
 #include "Support/RealUi.h"
 
-
 #include <gtest/gtest.h>
 
 #include "AI/WorldPlayer.h"
@@ -34,7 +33,7 @@ int32_t WheelDialog(SharedRandom::Wheel wheel)
     return wheel == SharedRandom::Wheel::fun ? kFunWheelDialog : kChaosWheelDialog;
 }
 
-} // namespace
+}  // namespace
 
 RealUi::RealUi(const std::string& uiFolder)
     : m_factory(std::make_unique<SampleUiFactory>(uiFolder)),
@@ -155,8 +154,8 @@ void RealUi::ShowWheel(SharedRandom::Wheel wheel)
     // A dialog that may not be replaced keeps the spin hidden: it never ends.
     if (DialogCurrent())
         return;
-    m_spin = Spin{wheel, WheelOutcome::ForSegment(wheel, segment), Now(), uint32_t(fun ? kFunSpinMs : kChaosSpinMs),
-                  true};
+    m_spin =
+        Spin{wheel, WheelOutcome::ForSegment(wheel, segment), Now(), uint32_t(fun ? kFunSpinMs : kChaosSpinMs), true};
     m_world->SetDialogOpen(true);
 }
 
@@ -221,21 +220,75 @@ void RealUi::PlayBungledMovie(int32_t suspect)
     PlayFilm(kBungledFilm, AVIBack::kNoVideo);
 }
 
-bool RealUi::IsHelpShown() const { return Manager().IsHelpShown(); }
-void RealUi::AddChatLine(const char* text) { Manager().AddChatLine(text); }
-void RealUi::ClearHintFreeze() { Manager().ClearHintFreeze(); }
-TurnDisplay& RealUi::Bar() { return Manager().Bar(); }
-PlatRect RealUi::ViewRect() const { return Manager().ViewRect(); }
-bool RealUi::WasHelpTopicShown(int32_t topic) const { return Manager().WasHelpTopicShown(topic); }
-void RealUi::ShowHelpTopic(int32_t topic) { Manager().ShowHelpTopic(topic); }
-void RealUi::ShowLoadScreen(int32_t seat) { Manager().ShowLoadScreen(seat); }
-void RealUi::RedrawBottomBar() { Manager().RedrawBottomBar(); }
-void RealUi::ShowMessage(const char* text, int32_t ms) { Manager().ShowMessage(text, ms); }
-void RealUi::DestroyLeftWindow() { Manager().DestroyLeftWindow(); }
-void RealUi::ShowAskSuspect(int32_t seat, int32_t suspect) { Manager().ShowAskSuspect(seat, suspect); }
-bool RealUi::IsLostTurnShown() const { return Manager().IsLostTurnShown(); }
-void RealUi::ShowLostTurn() { Manager().ShowLostTurn(); }
-void RealUi::ShowChaseText(int32_t stage) { Manager().ShowChaseText(stage); }
-bool RealUi::IsChaseTextShown() const { return Manager().IsChaseTextShown(); }
-bool RealUi::IsChaseTextDone() const { return Manager().IsChaseTextDone(); }
-void RealUi::CloseChaseTextIfCurrent() { Manager().CloseChaseTextIfCurrent(); }
+bool RealUi::IsHelpShown() const
+{
+    return Manager().IsHelpShown();
+}
+void RealUi::AddChatLine(const char* text)
+{
+    Manager().AddChatLine(text);
+}
+void RealUi::ClearHintFreeze()
+{
+    Manager().ClearHintFreeze();
+}
+TurnDisplay& RealUi::Bar()
+{
+    return Manager().Bar();
+}
+PlatRect RealUi::ViewRect() const
+{
+    return Manager().ViewRect();
+}
+bool RealUi::WasHelpTopicShown(int32_t topic) const
+{
+    return Manager().WasHelpTopicShown(topic);
+}
+void RealUi::ShowHelpTopic(int32_t topic)
+{
+    Manager().ShowHelpTopic(topic);
+}
+void RealUi::ShowLoadScreen(int32_t seat)
+{
+    Manager().ShowLoadScreen(seat);
+}
+void RealUi::RedrawBottomBar()
+{
+    Manager().RedrawBottomBar();
+}
+void RealUi::ShowMessage(const char* text, int32_t ms)
+{
+    Manager().ShowMessage(text, ms);
+}
+void RealUi::DestroyLeftWindow()
+{
+    Manager().DestroyLeftWindow();
+}
+void RealUi::ShowAskSuspect(int32_t seat, int32_t suspect)
+{
+    Manager().ShowAskSuspect(seat, suspect);
+}
+bool RealUi::IsLostTurnShown() const
+{
+    return Manager().IsLostTurnShown();
+}
+void RealUi::ShowLostTurn()
+{
+    Manager().ShowLostTurn();
+}
+void RealUi::ShowChaseText(int32_t stage)
+{
+    Manager().ShowChaseText(stage);
+}
+bool RealUi::IsChaseTextShown() const
+{
+    return Manager().IsChaseTextShown();
+}
+bool RealUi::IsChaseTextDone() const
+{
+    return Manager().IsChaseTextDone();
+}
+void RealUi::CloseChaseTextIfCurrent()
+{
+    Manager().CloseChaseTextIfCurrent();
+}

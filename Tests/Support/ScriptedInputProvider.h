@@ -14,8 +14,7 @@ public:
     bool HasEntryPoint() override;
     uint32_t Create(uint32_t version) override;
     uint32_t EnumerateJoysticks(std::vector<PlatJoystickInfo>& out) override;
-    uint32_t CreateDevice(PlatInputKind kind, const PlatGuid* instance,
-                          std::unique_ptr<PlatInputDevice>& out) override;
+    uint32_t CreateDevice(PlatInputKind kind, const PlatGuid* instance, std::unique_ptr<PlatInputDevice>& out) override;
     void CursorPosition(int32_t& x, int32_t& y) override;
     PlatRect ClientRect(PlatMainWindow* window) override;
     uint32_t ModifierFlags() override;

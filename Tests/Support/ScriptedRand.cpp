@@ -4,7 +4,7 @@ namespace {
 
 ScriptedRand* g_current = nullptr;
 
-} // namespace
+}  // namespace
 
 ScriptedRand::ScriptedRand(std::deque<int32_t> draws) : m_draws(std::move(draws))
 {

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "Rules/GameServices.h"
 #include "AI/SharedRandom.h"
-#include "SamplePark/TypeCatalog.h"
 #include "Base/CommandLineOptions.h"
 #include "Base/GameInstance.h"
+#include "Rules/GameServices.h"
+#include "SamplePark/TypeCatalog.h"
 #include "Support/FakeGameApp.h"
 #include "Support/FakeGameSession.h"
 #include "Support/FakeGameSettings.h"

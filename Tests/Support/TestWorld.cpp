@@ -1,7 +1,7 @@
 #include "Support/TestWorld.h"
 
-#include "Rules/TurnEngine.h"
 #include "Base/GameInstance.h"
+#include "Rules/TurnEngine.h"
 #include "Support/FakeWorldCharacters.h"
 #include "Support/FakeWorldPlayer.h"
 #include "Support/RecordingLoader.h"
@@ -17,7 +17,7 @@ GameServices Recorded(const GameServices& services, LoaderRecording& recording)
     return recorded;
 }
 
-} // namespace
+}  // namespace
 
 TestWorld::TestWorld(const GameServices& services, ObjectTypeSource* source)
     : World(Recorded(services, static_cast<LoaderRecording&>(*this)), source)

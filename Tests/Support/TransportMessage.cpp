@@ -18,8 +18,7 @@ std::ostream& operator<<(std::ostream& out, const TransportMessage& m)
     if (system)
         return out << "system " << static_cast<int>(system->type) << " player " << system->player << " \""
                    << system->name << "\"}";
-    return out << m.bytes.size() << " bytes \"" << std::string(m.bytes.begin(), m.bytes.end()).substr(0, 40)
-               << "\"}";
+    return out << m.bytes.size() << " bytes \"" << std::string(m.bytes.begin(), m.bytes.end()).substr(0, 40) << "\"}";
 }
 
 std::vector<TransportMessage> DrainMessages(PlatTransport& transport)

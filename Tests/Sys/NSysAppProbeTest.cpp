@@ -33,10 +33,7 @@ size_t Count(const std::string& text, const std::string& part)
 // report all land there.
 class ProbeTest : public testing::Test {
 protected:
-    ProbeTest()
-    {
-        std::filesystem::copy_file(APP_PROBE_PATH, ProbePath());
-    }
+    ProbeTest() { std::filesystem::copy_file(APP_PROBE_PATH, ProbePath()); }
 
     std::string ProbePath() const { return folder.HostPath("AppProbe"); }
 
@@ -50,8 +47,8 @@ protected:
                                          0644);
         const std::string program = ProbePath();
         const std::string where = folder.Path();
-        char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(where.c_str()),
-                        const_cast<char*>(mode), nullptr};
+        char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(where.c_str()), const_cast<char*>(mode),
+                        nullptr};
         pid_t pid = -1;
         const int error = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);

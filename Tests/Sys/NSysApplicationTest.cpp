@@ -129,11 +129,11 @@ TEST_F(NSysApplicationTest, RunStartsEachSystemInOrderAndExitTearsDownInReverse)
         EXPECT_EQ(NSysApplication::GetAliveCount(), 1);
         EXPECT_FALSE(NSysApplication::ExitUnderWay());
     };
-    struct sigaction before {};
+    struct sigaction before{};
     sigaction(SIGSEGV, nullptr, &before);
     app.Run();
     // The crash handler gave back the disposition it replaced.
-    struct sigaction after {};
+    struct sigaction after{};
     sigaction(SIGSEGV, nullptr, &after);
     EXPECT_EQ(after.sa_sigaction, before.sa_sigaction);
 
@@ -194,8 +194,8 @@ TEST_F(NSysApplicationTest, ASecondCopyShowsTheRunningOneAndLeavesItsLogAlone)
 
     app.Run();
 
-    EXPECT_EQ(boxes.Boxes(), (std::vector<FakeMessageBox::Box>{
-                                 {"Rufkin-Tam", kAnotherCopy, PlatMessageBox::Kind::Information}}));
+    EXPECT_EQ(boxes.Boxes(),
+              (std::vector<FakeMessageBox::Box>{{"Rufkin-Tam", kAnotherCopy, PlatMessageBox::Kind::Information}}));
     EXPECT_EQ(terminator.Exits(), (std::vector<FakeTerminator::Exit>{{0, false}}));
     EXPECT_EQ(LogText(), "the running copy's log\n");
     EXPECT_EQ(FakeEngine::EventsStartingWith("app.").front(), "app.ShowAlreadyRunning");

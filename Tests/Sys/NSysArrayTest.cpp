@@ -32,7 +32,7 @@ protected:
     void TearDown() override { EXPECT_EQ(CountingElement::GetCounts().Live(), 0); }
 };
 
-} // namespace
+}  // namespace
 
 TEST(NSysArray, AddGrowsByFourThenByAnEighth)
 {

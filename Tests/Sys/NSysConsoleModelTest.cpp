@@ -28,9 +28,8 @@ TEST_F(NSysConsoleModelTest, ShowsALineOnlyOnceItsNewlineArrives)
     EXPECT_TRUE(view.Lines().empty());
     model->AppendText("");
     model->AppendText(" a line\nERROR: next\n\ntail");
-    EXPECT_EQ(view.Lines(), (std::vector<Line>{{"NORVO: Video: half a line", 0xFF0000},
-                                               {"ERROR: next", 0x0000FF},
-                                               {"", 0}}));
+    EXPECT_EQ(view.Lines(),
+              (std::vector<Line>{{"NORVO: Video: half a line", 0xFF0000}, {"ERROR: next", 0x0000FF}, {"", 0}}));
     model->AppendText("\n");
     EXPECT_EQ(view.Lines().back(), (Line{"tail", 0}));
     EXPECT_EQ(model->GetLineCount(), 4);
@@ -38,16 +37,22 @@ TEST_F(NSysConsoleModelTest, ShowsALineOnlyOnceItsNewlineArrives)
 
 TEST_F(NSysConsoleModelTest, ColoursLinesByTheTextBeforeTheFirstColon)
 {
-    model->SetPrefixColor("NORVO", 0x00FF00); // replaces the standard colour
-    model->SetPrefixColor("Game", 0x123456);  // a new prefix
+    model->SetPrefixColor("NORVO", 0x00FF00);  // replaces the standard colour
+    model->SetPrefixColor("Game", 0x123456);   // a new prefix
     struct Case {
         const char* line;
         uint32_t colour;
     };
     const Case cases[] = {
-        {"NORVO: Video: mode", 0x00FF00}, {"ERROR: script", 0x0000FF}, {"Game: x", 0x123456},
-        {"APP: Exiting...", 0},           {"no colon", 0},             {"error: case matters", 0},
-        {"NORVO", 0},                     {":NORVO: empty prefix", 0}, {"Game:NORVO:", 0x123456},
+        {"NORVO: Video: mode", 0x00FF00},
+        {"ERROR: script", 0x0000FF},
+        {"Game: x", 0x123456},
+        {"APP: Exiting...", 0},
+        {"no colon", 0},
+        {"error: case matters", 0},
+        {"NORVO", 0},
+        {":NORVO: empty prefix", 0},
+        {"Game:NORVO:", 0x123456},
     };
     for (const Case& c : cases)
         EXPECT_EQ(model->GetLineColor(c.line), c.colour) << c.line;
@@ -119,7 +124,7 @@ TEST_F(NSysConsoleModelTest, ClosedConsoleHasNoRectangleVisibilityOrText)
     EXPECT_FALSE(model->IsVisible());
     model->AppendText(" ignored\n");
     EXPECT_TRUE(view.Lines().empty());
-    EXPECT_EQ(model->GetLineColor("NORVO: x"), 0u); // the colour map is emptied
+    EXPECT_EQ(model->GetLineColor("NORVO: x"), 0u);  // the colour map is emptied
 
     // Opening again: hidden, default rectangle, standard colours, no partial line.
     model->Open();
@@ -131,4 +136,4 @@ TEST_F(NSysConsoleModelTest, ClosedConsoleHasNoRectangleVisibilityOrText)
     EXPECT_EQ(view.Lines(), (std::vector<Line>{{"NORVO: fresh", 0xFF0000}}));
 }
 
-} // namespace
+}  // namespace

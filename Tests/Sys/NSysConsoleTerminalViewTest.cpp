@@ -11,11 +11,11 @@ TEST(NSysConsoleTerminalView, ColoursMapToTheNearestBasicAnsiColour)
         int code;
     };
     const Case cases[] = {
-        {0x000000, 0},  // black text: the terminal's default
-        {0xFF0000, 34}, // blue (0x00BBGGRR)
-        {0x0000FF, 31}, // red
+        {0x000000, 0},   // black text: the terminal's default
+        {0xFF0000, 34},  // blue (0x00BBGGRR)
+        {0x0000FF, 31},  // red
         {0x00FF00, 32}, {0x00FFFF, 33}, {0xFF00FF, 35}, {0xFFFF00, 36}, {0xFFFFFF, 37},
-        {0xC00010, 34}, {0x303030, 0}, {0x80, 31}, {0x7F, 0},
+        {0xC00010, 34}, {0x303030, 0},  {0x80, 31},     {0x7F, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NSysConsoleTerminalView::AnsiColor(c.colour), c.code) << std::hex << c.colour;

@@ -94,13 +94,13 @@ TEST_F(NSysConsoleTest, HidesAndStopsAndStartsAgain)
     NSysConsole::SetRect({5, 6, 300, 200});
     ASSERT_TRUE(NSysConsole::GetRect(&rect));
     EXPECT_EQ(rect, (PlatRect{5, 6, 300, 200}));
-    NSysConsole::Start(); // already running: nothing changes
+    NSysConsole::Start();  // already running: nothing changes
 
     NSysConsole::Stop();
     EXPECT_FALSE(NSysConsole::GetRect(&rect));
     EXPECT_FALSE(NSysConsole::IsVisible());
     NSysLog("APP: stopped\n");
-    NSysConsole::Stop(); // a second stop does nothing
+    NSysConsole::Stop();  // a second stop does nothing
 
     NSysConsole::Start();
     EXPECT_FALSE(NSysConsole::IsVisible());
@@ -132,8 +132,7 @@ TEST(NSysConsoleTerminal, ShowsColouredLinesWhileTheLogFileKeepsThemExact)
     const size_t count = std::fread(shown, 1, sizeof shown - 1, terminal);
     std::fclose(terminal);
     EXPECT_EQ(std::string(shown, count), "\x1b[34mNORVO: x\x1b[0m\n\x1b[31mERROR: y\x1b[0m\n");
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(file.GetData()), file.GetFileSize()),
-              "NORVO: x\nERROR: y\n");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(file.GetData()), file.GetFileSize()), "NORVO: x\nERROR: y\n");
 }
 
-} // namespace
+}  // namespace

@@ -16,8 +16,9 @@ PlatCrashContext MadeUpFault()
     c.title = "Rufkin-Tam";
     c.version = "1.2.3";
     c.fault = {0x55550000123456, 0x7FFE0010, "/opt/rufkin/rufkin", 2, 0x3456};
-    c.registers = {0x1, 0x2, 0x3, 0x4, 0x5, 0x6, 0x7FFE0010, 0x7FFE0000, 0x8, 0x9, 0xA, 0xB, 0xC, 0xD, 0xE, 0xF,
-                   0x55550000123456, 0x10246, 0x33, 0x2B, 0, 0, 0, 0};
+    c.registers = {0x1,  0x2,  0x3, 0x4, 0x5, 0x6, 0x7FFE0010, 0x7FFE0000,       0x8,
+                   0x9,  0xA,  0xB, 0xC, 0xD, 0xE, 0xF,        0x55550000123456, 0x10246,
+                   0x33, 0x2B, 0,   0,   0,   0};
     c.frames[0] = c.fault;
     c.frames[1] = {0x7F0000001000, 0, "/lib/x86_64-linux-gnu/libc.so.6", 1, 0x1000};
     c.frames[2] = {0x1234, 0, "", 0, 0};
@@ -72,9 +73,10 @@ TEST(NSysCrashReport, WithoutAVersionTheHeaderIsTheTitleAlone)
 {
     PlatCrashContext c = MadeUpFault();
     c.version = "";
-    EXPECT_EQ(Formatted(NSysWriteCrashReport, c).rfind("//=====================================================\n"
-                                                       "Rufkin-Tam\n\nException code: ",
-                                                       0),
+    EXPECT_EQ(Formatted(NSysWriteCrashReport, c)
+                  .rfind("//=====================================================\n"
+                         "Rufkin-Tam\n\nException code: ",
+                         0),
               0u);
 }
 
@@ -109,7 +111,8 @@ TEST(NSysCrashReport, FatalMessageNamesTheFault)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Formatted(NSysFatalExceptionFilter, FaultOf(c.signal, c.signalCode, c.exitUnderWay)),
-                  std::string(c.name) + " at address 0xDEADBEEF00.  Please submit the .log and .err files to tech support.");
+                  std::string(c.name) +
+                      " at address 0xDEADBEEF00.  Please submit the .log and .err files to tech support.");
 }
 
 TEST(NSysCrashReport, ShortDescriptionsOfCodesWithoutASignal)

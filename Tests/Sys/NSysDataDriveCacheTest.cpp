@@ -155,7 +155,7 @@ TEST_F(NSysDataDriveCacheTest, IdlePacksAreClosedWhenTheCacheIsFull)
     for (int i = 0; i < 20; ++i)
         ASSERT_NE(ask(i), nullptr);
     m_clock.Advance(300);
-    ASSERT_NE(ask(20), nullptr); // nothing idle for more than 300 ms yet
+    ASSERT_NE(ask(20), nullptr);  // nothing idle for more than 300 ms yet
     EXPECT_EQ(cache.GetCount(), 21);
 
     cache.CloseAll();
@@ -183,7 +183,7 @@ TEST_F(NSysDataDriveCacheTest, PacksWithOpenEntriesStayOpen)
     char byte = 0;
     EXPECT_EQ(files.front()->Read(&byte, 1), 1u);
 
-    cache.CloseAll(); // the entry files are closed with their packs
+    cache.CloseAll();  // the entry files are closed with their packs
     EXPECT_FALSE(files.back()->IsOpen());
 }
 
@@ -260,7 +260,7 @@ TEST(NSysPathList, FindFileLooksAtTheNameThenTheFoldersInOrder)
     NSysString found;
     EXPECT_TRUE(list.FindFile("only.res", found));
     EXPECT_STREQ(found, "T:\\Beta\\only.res");
-    EXPECT_TRUE(list.FindFile("folder", found)); // folders exist as well
+    EXPECT_TRUE(list.FindFile("folder", found));  // folders exist as well
     EXPECT_STREQ(found, "T:\\Beta\\folder");
     EXPECT_TRUE(list.FindFile("T:\\alpha\\only.res", found));
     EXPECT_STREQ(found, "T:\\alpha\\only.res");
@@ -268,4 +268,4 @@ TEST(NSysPathList, FindFileLooksAtTheNameThenTheFoldersInOrder)
     EXPECT_STREQ(found, "");
 }
 
-} // namespace
+}  // namespace

@@ -122,7 +122,7 @@ TEST_F(NSysDataDriveTest, EntryNamesIgnoreCaseAndLongNamesAreRefused)
     NSysDataDrive drive;
     ASSERT_TRUE(drive.Create("T:\\Names.res"));
     WriteEntry(drive, "World.dat", "old");
-    WriteEntry(drive, "WORLD.DAT", "new"); // the same entry, written again
+    WriteEntry(drive, "WORLD.DAT", "new");  // the same entry, written again
     EXPECT_EQ(drive.GetEntryCount(), 1);
     NSysDataFile file;
     EXPECT_FALSE(drive.CreateEntry(std::string(128, 'n').c_str(), &file, nullptr));
@@ -143,7 +143,7 @@ TEST_F(NSysDataDriveTest, AWriterThatSeeksBackAndPatchesKeepsItsTail)
         ASSERT_TRUE(drive.CreateEntry("x", &writer, nullptr));
         EXPECT_EQ(writer.Write("00000000body", 12), 12u);
         EXPECT_EQ(writer.Seek(0, NSysFile::begin), 0);
-        EXPECT_EQ(writer.Write("0012", 4), 4u); // a length patched in
+        EXPECT_EQ(writer.Write("0012", 4), 4u);  // a length patched in
         EXPECT_EQ(writer.GetLength(), 12);
         writer.Close();
     }
@@ -164,7 +164,7 @@ TEST_F(NSysDataDriveTest, ClosingWithAWriterOpenKeepsItsDataAndClosesIt)
         WriteEntry(drive, "first", "11111");
         ASSERT_TRUE(drive.CreateEntry("second", &writer, nullptr));
         EXPECT_EQ(writer.Write("2222", 4), 4u);
-        drive.Flush(); // the directory goes behind what is written so far
+        drive.Flush();  // the directory goes behind what is written so far
         EXPECT_EQ(writer.Write("22", 2), 2u);
         EXPECT_TRUE(drive.Close());
         EXPECT_FALSE(writer.IsOpen());
@@ -173,7 +173,7 @@ TEST_F(NSysDataDriveTest, ClosingWithAWriterOpenKeepsItsDataAndClosesIt)
     char byte = 0;
     EXPECT_EQ(CauseThrownBy([&] { writer.Read(&byte, 1); }), NSysFileException::invalidFile);
     EXPECT_EQ(CauseThrownBy([&] { writer.GetPosition(); }), NSysFileException::invalidFile);
-    writer.Close(); // closing again is harmless
+    writer.Close();  // closing again is harmless
 
     NSysDataDrive drive;
     ASSERT_TRUE(drive.Open("T:\\Open.res", NSysDataDrive::kModeWrite));
@@ -216,7 +216,7 @@ TEST_F(NSysDataDriveTest, AWriterOfAnotherPackIsFinishedAndTakesTheNewEntry)
     file.Close();
     EXPECT_EQ(ReadEntry(one, "a"), "aa");
     EXPECT_EQ(ReadEntry(two, "b"), "b");
-    ASSERT_TRUE(one.CreateEntry("c", &file, nullptr)); // the first pack writes again
+    ASSERT_TRUE(one.CreateEntry("c", &file, nullptr));  // the first pack writes again
     file.Close();
 }
 
@@ -242,10 +242,11 @@ TEST_F(NSysDataDriveTest, ReadAndSeekStayInsideTheEntry)
         int32_t expected;
     };
     const Case cases[] = {
-        {-20, NSysFile::end, 100}, {1, NSysFile::end, -1},     {-121, NSysFile::end, -1},
-        {-5, NSysFile::current, 95}, {30, NSysFile::current, -1}, {-101, NSysFile::current, -1},
-        {120, NSysFile::begin, 120}, {121, NSysFile::begin, -1},  {-1, NSysFile::begin, -1},
-        {7, 3, 120},
+        {-20, NSysFile::end, 100},   {1, NSysFile::end, -1},
+        {-121, NSysFile::end, -1},   {-5, NSysFile::current, 95},
+        {30, NSysFile::current, -1}, {-101, NSysFile::current, -1},
+        {120, NSysFile::begin, 120}, {121, NSysFile::begin, -1},
+        {-1, NSysFile::begin, -1},   {7, 3, 120},
     };
     for (const Case& c : cases) {
         const int32_t start = c.origin == NSysFile::current ? 100 : 120;
@@ -278,7 +279,7 @@ TEST_F(NSysDataDriveTest, CorruptPacksAreRefused)
     };
     const Case cases[] = {
         {"short header", good.substr(0, 7)},
-        {"bad magic", with32(0, 0x58524444)}, // "DDRX"
+        {"bad magic", with32(0, 0x58524444)},  // "DDRX"
         {"data end below the header", with32(4, 8)},
         {"data end beyond the file", with32(4, 400)},
         {"huge count", with32(8, 0x7FFFFFFF)},
@@ -300,7 +301,7 @@ TEST_F(NSysDataDriveTest, CorruptPacksAreRefused)
 TEST_F(NSysDataDriveTest, UnterminatedNamesAreCutAndTruncatedEntriesReadShort)
 {
     std::string bytes = TwoEntryPack();
-    bytes.replace(27 + 20, 128, std::string(128, 'q')); // entry a's name has no NUL
+    bytes.replace(27 + 20, 128, std::string(128, 'q'));  // entry a's name has no NUL
     m_folder.WriteFile("Odd.res", bytes);
     NSysDataDrive drive;
     ASSERT_TRUE(drive.Open("T:\\Odd.res", NSysDataDrive::kModeWrite));
@@ -308,7 +309,7 @@ TEST_F(NSysDataDriveTest, UnterminatedNamesAreCutAndTruncatedEntriesReadShort)
 
     NSysDataFile file;
     ASSERT_TRUE(drive.OpenEntry("b", &file));
-    m_folder.WriteFile("Odd.res", bytes.substr(0, 20)); // the pack shrinks under the reader
+    m_folder.WriteFile("Odd.res", bytes.substr(0, 20));  // the pack shrinks under the reader
     char buffer[10] = {};
     EXPECT_EQ(file.Read(buffer, 10), 8u);
     EXPECT_EQ(file.GetPosition(), 8);
@@ -346,4 +347,4 @@ TEST_F(NSysDataDriveTest, EntryFilesKeepTheirEntriesWhileTheDirectoryGrowsAndSor
     EXPECT_EQ(ReadEntry(drive, "e149"), "149");
 }
 
-} // namespace
+}  // namespace

@@ -27,11 +27,10 @@ TEST(NSysFatalExit, AReplacedHandlerGetsTheTextAndIsRestored)
         FatalExitCapture capture;
         NSysFatalExit("Unable to create application window (error 2).");
         NSysFatalExit(nullptr);
-        EXPECT_EQ(capture.Messages(),
-                  (std::vector<std::string>{"Unable to create application window (error 2).", ""}));
+        EXPECT_EQ(capture.Messages(), (std::vector<std::string>{"Unable to create application window (error 2).", ""}));
     }
     // Null installs the default, which the capture put back.
     EXPECT_EQ(NSysSetFatalHandler(before), before);
 }
 
-} // namespace
+}  // namespace

@@ -48,10 +48,9 @@ TEST(NSysFileException, ErrorNumbersMapToCauses)
         int32_t cause;
     };
     const Case cases[] = {
-        {ENOENT, 2}, {ENFILE, 2}, {ENOTDIR, 2}, {ENAMETOOLONG, 2}, {ELOOP, 2},
-        {EMFILE, 4}, {EPERM, 5}, {EACCES, 5}, {EROFS, 5}, {EISDIR, 5},
-        {EBADF, 6}, {EIO, 10}, {EINVAL, 10}, {EDEADLOCK, 11}, {ENOSPC, 13},
-        {EEXIST, 1}, {EAGAIN, 1},
+        {ENOENT, 2},  {ENFILE, 2},     {ENOTDIR, 2}, {ENAMETOOLONG, 2}, {ELOOP, 2},  {EMFILE, 4},
+        {EPERM, 5},   {EACCES, 5},     {EROFS, 5},   {EISDIR, 5},       {EBADF, 6},  {EIO, 10},
+        {EINVAL, 10}, {EDEADLOCK, 11}, {ENOSPC, 13}, {EEXIST, 1},       {EAGAIN, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NSysFileException::CauseFromErrno(c.errorNumber), c.cause) << c.errorNumber;

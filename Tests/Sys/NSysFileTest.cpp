@@ -18,7 +18,10 @@ namespace {
 
 constexpr int32_t kFileSize = 10000;
 
-uint8_t Pattern(int32_t offset) { return uint8_t(offset * 31 + (offset >> 8)); }
+uint8_t Pattern(int32_t offset)
+{
+    return uint8_t(offset * 31 + (offset >> 8));
+}
 
 bool MatchesPattern(const std::vector<uint8_t>& bytes, int32_t from, size_t count)
 {
@@ -62,7 +65,7 @@ protected:
     NSysFile m_file;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(NSysFileTest, SmallReadsAndSeeksStayInTheBuffer)
 {
@@ -212,7 +215,8 @@ TEST(NSysFileOpen, FlagsChooseAccessCreationAndTruncation)
         EXPECT_EQ(file.Read(&c, 1), 1u);
         EXPECT_EQ(c, 'a');
     }
-    ASSERT_TRUE(file.Open("T:\\Keep.txt", NSysFile::modeCreate | NSysFile::modeNoTruncate | NSysFile::modeWrite, nullptr));
+    ASSERT_TRUE(
+        file.Open("T:\\Keep.txt", NSysFile::modeCreate | NSysFile::modeNoTruncate | NSysFile::modeWrite, nullptr));
     EXPECT_EQ(file.Seek(0, NSysFile::end), 6);
     EXPECT_EQ(file.Write("gh", 2), 2u);
     file.Close();

@@ -15,9 +15,9 @@ TEST(NSysGetTime, StartsAtZeroOnANewSourceAndCountsAcrossTheWrap)
 {
     FakeClock clock(0xFFFFFF00u);
     EXPECT_EQ(NSysGetTime(), 0u);
-    clock.Set(0x1'0000'0100u); // the 32-bit timer now reads 0x100
+    clock.Set(0x1'0000'0100u);  // the 32-bit timer now reads 0x100
     EXPECT_EQ(NSysGetTime(), 0x200u);
-    clock.Advance(0xFFFF'FFFFu); // almost once round again
+    clock.Advance(0xFFFF'FFFFu);  // almost once round again
     EXPECT_EQ(NSysGetTime(), 0x1'0000'01FFu);
     EXPECT_EQ(NSysGetTime(), 0x1'0000'01FFu);
 }
@@ -33,7 +33,7 @@ uint32_t TickingTimer()
 
 TEST(NSysGetTime, ThreadsNeverSeeItStepBackOrJump)
 {
-    g_ticks = 0xFFF0'0000u; // crosses the wrap on the way
+    g_ticks = 0xFFF0'0000u;  // crosses the wrap on the way
     const PlatClock::Source32 previous = PlatClock::SetTimerSource(TickingTimer);
     std::atomic<bool> bad{false};
     std::atomic<int> waiting{2};
@@ -56,4 +56,4 @@ TEST(NSysGetTime, ThreadsNeverSeeItStepBackOrJump)
     EXPECT_FALSE(bad);
 }
 
-} // namespace
+}  // namespace

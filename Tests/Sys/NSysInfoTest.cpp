@@ -189,7 +189,7 @@ TEST(NSysBitScanSpeed, UsesTheCyclesOfTheFamily)
         uint32_t mhz;
     };
     const Case cases[] = {
-        {3, 10, 46000}, {4, 100, 1880}, {5, 43, 4000}, {6, 38, 4000}, {11, 76, 2000},
+        {3, 10, 46000}, {4, 100, 1880}, {5, 43, 4000},   {6, 38, 4000}, {11, 76, 2000},
         {2, 10, 0},     {12, 10, 0},    {0xFFFF, 10, 0}, {6, 0, 0},
     };
     for (const Case& c : cases) {

@@ -80,7 +80,7 @@ TEST(NSysKeyList, KeepsKeysInOrderAndReplacesEqualKeys)
     EXPECT_EQ(Describe(list), "10:0:1;20:0:2;30:0:3;");
 
     EXPECT_EQ(list.SetString(10, "text"), 0);
-    EXPECT_EQ(list.SetInteger(10, 9), 0); // the text goes with the old value
+    EXPECT_EQ(list.SetInteger(10, 9), 0);  // the text goes with the old value
     EXPECT_EQ(list.GetCount(), 3);
     EXPECT_EQ(Describe(list), "10:0:9;20:0:2;30:0:3;");
     EXPECT_STREQ(list.GetEntry(0).text, "");
@@ -104,12 +104,23 @@ TEST(NSysKeyList, BinaryFormsAreByteExact)
 
     NSysKeyList integer;
     integer.SetInteger(5, 7);
-    EXPECT_EQ(BinaryOf(integer), std::string("\x10\0\0\0" "\0\0" "\x01\0" "\x05\0\0\0" "\x07\0\0\0", 16));
+    EXPECT_EQ(BinaryOf(integer), std::string("\x10\0\0\0"
+                                             "\0\0"
+                                             "\x01\0"
+                                             "\x05\0\0\0"
+                                             "\x07\0\0\0",
+                                             16));
 
     NSysKeyList text;
     text.SetString(1, "ab");
-    EXPECT_EQ(BinaryOf(text),
-              std::string("\x17\0\0\0" "\x02\0" "\x01\0" "\x01\0\x02\0" "\0\0\0\0" "\x03\0\0\0" "ab\0", 23));
+    EXPECT_EQ(BinaryOf(text), std::string("\x17\0\0\0"
+                                          "\x02\0"
+                                          "\x01\0"
+                                          "\x01\0\x02\0"
+                                          "\0\0\0\0"
+                                          "\x03\0\0\0"
+                                          "ab\0",
+                                          23));
 
     for (const NSysKeyList* list : {&empty, &integer, &text}) {
         NSysKeyList back;
@@ -125,7 +136,7 @@ TEST(NSysKeyList, EveryTypeSurvivesTheBinaryForm)
     FillEveryType(list);
     NSysMemFile file;
     ASSERT_TRUE(list.WriteBinary(&file));
-    file.Write("tail", 4); // the reader stops at the form's end
+    file.Write("tail", 4);  // the reader stops at the form's end
     file.Seek(0, NSysFile::begin);
     NSysKeyList back;
     ASSERT_TRUE(back.ReadBinary(&file));
@@ -176,7 +187,7 @@ TEST(NSysKeyList, CorruptBinaryFormsLeaveAnEmptyList)
 
     NSysKeyList list;
     EXPECT_TRUE(ReadBinary(list, form(23, 2, one + textAt1 + std::string("\x03\0\0\0abX", 7))));
-    EXPECT_STREQ(list.GetEntry(0).text, "ab"); // the terminator is forced
+    EXPECT_STREQ(list.GetEntry(0).text, "ab");  // the terminator is forced
 }
 
 TEST(NSysKeyList, AFileThatRefusesBytesFailsTheWrite)
@@ -196,13 +207,12 @@ TEST(NSysKeyList, WriteTextLayoutIsExact)
     FillEveryType(list);
     NSysKeyList::KeyToNameMap names;
     names[7] = "Speed";
-    EXPECT_EQ(TextOf(list, 2, &names),
-              "  KeyList\n"
-              "    Key 3 Integer -5\n"
-              "    Key Speed Real 1.500000\n"
-              "    Key 8 String \"\"\n"
-              "    Key 60000 String \"Sounds\\\\bell \\\"loud\\\"\\nsecond line\"\n"
-              "  End\n");
+    EXPECT_EQ(TextOf(list, 2, &names), "  KeyList\n"
+                                       "    Key 3 Integer -5\n"
+                                       "    Key Speed Real 1.500000\n"
+                                       "    Key 8 String \"\"\n"
+                                       "    Key 60000 String \"Sounds\\\\bell \\\"loud\\\"\\nsecond line\"\n"
+                                       "  End\n");
     EXPECT_EQ(TextOf(NSysKeyList(), 200, nullptr), std::string(79, ' ') + "KeyList\n" + std::string(79, ' ') + "End\n");
 }
 
@@ -281,4 +291,4 @@ TEST(NSysKeyList, BadTextStopsAndKeepsWhatWasRead)
     EXPECT_FALSE(ReadText(list, "KeyList Key Known Integer 8 End", nullptr));
 }
 
-} // namespace
+}  // namespace

@@ -25,7 +25,7 @@ std::vector<int> Backward(const NSysList<int>& list)
     return values;
 }
 
-} // namespace
+}  // namespace
 
 TEST(NSysList, NodesComeOutInAddressOrderTenToABlock)
 {

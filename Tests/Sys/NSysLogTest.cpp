@@ -51,7 +51,7 @@ TEST_F(NSysLogTest, GoesToDebugOutputThenFileThenListenersOnce)
     PlatDebugOutput::SetSink([](const char* text) { g_outputs.push_back("debug " + std::string(text)); });
     NSysSetLogFile(&file);
     NSysAddLogListener(RecordListener);
-    NSysAddLogListener(RecordListener); // a second registration is ignored
+    NSysAddLogListener(RecordListener);  // a second registration is ignored
 
     NSysLog("NORVO: App: %d%%\n", 42);
     EXPECT_EQ(g_outputs, (std::vector<std::string>{"debug NORVO: App: 42%\n", "file NORVO: App: 42%\n",
@@ -134,4 +134,4 @@ TEST_F(NSysLogTest, AFullDiskNeverThrowsAndListenersStillHear)
     EXPECT_EQ(capture.Text(), "APP: one\nAPP: two\n");
 }
 
-} // namespace
+}  // namespace

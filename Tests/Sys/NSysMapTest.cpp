@@ -23,7 +23,7 @@ std::vector<std::pair<K, V>> Entries(const NSysMap<K, V>& map)
     return entries;
 }
 
-} // namespace
+}  // namespace
 
 TEST(NSysMap, IntegerKeysShareABucketSixteenAtATime)
 {
@@ -50,8 +50,8 @@ TEST(NSysMap, IteratesBucketsInOrderNewestFirstWithinEach)
     NSysMap<uint32_t, int> map;
     for (uint32_t key : {16u, 0u, 5u, 40u, 21u, 3u})
         map[key] = static_cast<int>(key) * 10;
-    EXPECT_EQ(Entries(map), (std::vector<std::pair<uint32_t, int>>{
-                                {3, 30}, {5, 50}, {0, 0}, {21, 210}, {16, 160}, {40, 400}}));
+    EXPECT_EQ(Entries(map),
+              (std::vector<std::pair<uint32_t, int>>{{3, 30}, {5, 50}, {0, 0}, {21, 210}, {16, 160}, {40, 400}}));
 }
 
 TEST(NSysMap, LookupAddAndRemove)

@@ -16,7 +16,7 @@ NSysMemFile* CreateMemFile()
     return static_cast<NSysMemFile*>(NSysMemFile::s_classRecord.CreateObject(2));
 }
 
-} // namespace
+}  // namespace
 
 TEST(NSysMemFile, GrowsInWholeStepsAndZeroesTheGap)
 {
@@ -136,7 +136,7 @@ public:
     uint8_t* Realloc(uint8_t*, uint32_t) override { return nullptr; }
 };
 
-} // namespace
+}  // namespace
 
 TEST(NSysMemFile, AFailedGrowthKeepsBufferAndSizes)
 {

@@ -157,9 +157,8 @@ TEST(NSysObject, IsDerivedFromFollowsTheBaseChain)
         const NSysClassInfo* record;
         bool derived;
     } cases[] = {
-        {&TestCircle::s_classRecord, true},   {&TestShape::s_classRecord, true},
-        {&NSysObject::s_classRecord, true},   {&TestLabel::s_classRecord, false},
-        {&NSysException::s_classRecord, false}, {nullptr, false},
+        {&TestCircle::s_classRecord, true}, {&TestShape::s_classRecord, true},      {&NSysObject::s_classRecord, true},
+        {&TestLabel::s_classRecord, false}, {&NSysException::s_classRecord, false}, {nullptr, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(circle.IsDerivedFrom(c.record), c.derived) << (c.record ? c.record->name : "null");

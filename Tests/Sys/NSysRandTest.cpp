@@ -14,7 +14,10 @@ std::vector<int32_t> Draw(int32_t count)
     return draws;
 }
 
-int32_t Fixed() { return 32767; }
+int32_t Fixed()
+{
+    return 32767;
+}
 
 TEST(NSysRand, TheRuntimeSequenceFromItsSeed)
 {
@@ -38,4 +41,4 @@ TEST(NSysRand, AReplacedSourceLeavesTheSequenceWhereItWas)
     EXPECT_EQ(Draw(1), std::vector<int32_t>{41});
 }
 
-} // namespace
+}  // namespace

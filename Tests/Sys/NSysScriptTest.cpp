@@ -71,8 +71,8 @@ TEST(NSysScript, Grammar)
          "T = \n{\n    A = 1,\n    B = 2\n}\nU = \n{\n    A = 1,\n    B = 2\n}\n", ""},
         {"hex", "B = [ \"0a1B\" ]\nE = [\"\"]", "B = [\"0A1B\"]\nE = [\"\"]\n", ""},
         {"other hex characters count 0", "B = [\"zz1G\"]", "B = [\"0010\"]\n", ""},
-        {"unnamed and quoted names", "1, \"x\", \"a b\" = 2.5, {3}",
-         "1\n\"x\"\n\"a b\" = 2.500000\n\n{\n    3\n}\n", ""},
+        {"unnamed and quoted names", "1, \"x\", \"a b\" = 2.5, {3}", "1\n\"x\"\n\"a b\" = 2.500000\n\n{\n    3\n}\n",
+         ""},
         {"identifier copies", "T = { A = 1 }\nU = T\nV = { T }",
          "T = \n{\n    A = 1\n}\nU = \n{\n    A = 1\n}\nV = \n{\n    \n    {\n        A = 1\n    }\n}\n", ""},
         {"the other type leaves the value", "I = 1\nS = \"s\"\nJ = 2 | S | 5\nR = \"r\" + I + \"t\"",
@@ -96,7 +96,8 @@ TEST(NSysScript, ErrorMessages)
         {"no hex string", "B = [5]\nC = 1", "B = 0\n0\nC = 1\n",
          "ERROR: Script Mem.txt: Expecting a hex string at line 1, column 6\n"
          "ERROR: Script Mem.txt: Expecting a table at line 2, column 1\n"},
-        {"end of file after [", "B = [", "B = 0\n", "ERROR: Script Mem.txt: Expecting a closing ] at line 1, column 5\n"},
+        {"end of file after [", "B = [", "B = 0\n",
+         "ERROR: Script Mem.txt: Expecting a closing ] at line 1, column 5\n"},
         {"no ]", "B = [\"01\" C = 1", "B = [\"01\"]\n0\n1\n",
          "ERROR: Script Mem.txt: Expecting a closing ] at line 1, column 11\n"
          "ERROR: Script Mem.txt: Expecting a table at line 1, column 15\n"},
@@ -104,7 +105,8 @@ TEST(NSysScript, ErrorMessages)
          "ERROR: Script Mem.txt: Unable to find identifier Q at line 2, column 5\n"},
         {"no semicolon", "enum E { A }\nB = 1", "A = 0\nB = 1\n",
          "ERROR: Script Mem.txt: Expecting closing semicolon for enum E\n"},
-        {"end of file in enum", "enum E { A, B", "A = 0\nB = 1\n", "ERROR: Script Mem.txt: End of file found in enum E\n"},
+        {"end of file in enum", "enum E { A, B", "A = 0\nB = 1\n",
+         "ERROR: Script Mem.txt: End of file found in enum E\n"},
         {"unfinished string", "S = \"ab\nT = 1", "S = \"ab\"\nT = 1\n", "Unfinished string.\n"},
     });
 }
@@ -119,8 +121,20 @@ TEST(NSysScript, HostileTextEndsCleanly)
     EXPECT_EQ(nested.text.find(std::string(NSysScriptWriter::kMaxIndent + 1, ' ')), std::string::npos);
 
     const std::string hostile[] = {
-        std::string("\0\xFF\x80#", 4), "#", "# define", "#include", "enum", "enum E", "X = [", "X = 1 |",
-        "X = \"a\" +", "{{{{", "}}}}", ",,,,", std::string(2000, '"'), "X = \"\\",
+        std::string("\0\xFF\x80#", 4),
+        "#",
+        "# define",
+        "#include",
+        "enum",
+        "enum E",
+        "X = [",
+        "X = 1 |",
+        "X = \"a\" +",
+        "{{{{",
+        "}}}}",
+        ",,,,",
+        std::string(2000, '"'),
+        "X = \"\\",
     };
     for (const std::string& text : hostile) {
         SCOPED_TRACE(text.substr(0, 20));
@@ -128,8 +142,29 @@ TEST(NSysScript, HostileTextEndsCleanly)
     }
 
     // Texts shuffled from the grammar's pieces.
-    const std::string pieces[] = {"{", "}", "#define ", "#include \"Missing\" ", "#", "enum ", "=", ",", ";", "|",
-                                  "+", "[", "]", "\"", "\\", "x", "X", "1", "-", ".", "\n", "\xFF", std::string(1, '\0')};
+    const std::string pieces[] = {"{",
+                                  "}",
+                                  "#define ",
+                                  "#include \"Missing\" ",
+                                  "#",
+                                  "enum ",
+                                  "=",
+                                  ",",
+                                  ";",
+                                  "|",
+                                  "+",
+                                  "[",
+                                  "]",
+                                  "\"",
+                                  "\\",
+                                  "x",
+                                  "X",
+                                  "1",
+                                  "-",
+                                  ".",
+                                  "\n",
+                                  "\xFF",
+                                  std::string(1, '\0')};
     std::mt19937 random(7);
     for (int text = 0; text < 300; ++text) {
         std::string shuffled;
@@ -276,16 +311,14 @@ TEST_F(NSysScriptFiles, IncludesAndTheirRecursion)
     LogCapture log;
     ASSERT_TRUE(script.Load("Q:\\A.ini"));
     EXPECT_EQ(NSysScriptWriter::Write(script.GetRoot()), "A = 1\nB = 3\nT = \n{\n}\n");
-    EXPECT_EQ(log.Text(),
-              "ERROR: Script Q:\\B.ini: Recursive include of q:\\a.INI at line 2, column 20\n"
-              "ERROR: Script Q:\\B.ini: Recursive include of Q:\\B.ini at line 3, column 20\n");
+    EXPECT_EQ(log.Text(), "ERROR: Script Q:\\B.ini: Recursive include of q:\\a.INI at line 2, column 20\n"
+                          "ERROR: Script Q:\\B.ini: Recursive include of Q:\\B.ini at line 3, column 20\n");
 
     NSysScript chain;
     LogCapture chainLog;
     ASSERT_TRUE(chain.Load("Q:\\C0.ini"));
     EXPECT_EQ(chain.GetRoot().GetCount(), 17);
-    EXPECT_EQ(chainLog.Text(),
-              "ERROR: Script Q:\\C16.ini: Recursive include of Q:\\C17.ini at line 1, column 30\n");
+    EXPECT_EQ(chainLog.Text(), "ERROR: Script Q:\\C16.ini: Recursive include of Q:\\C17.ini at line 1, column 30\n");
 }
 
 TEST(NSysScript, SectionsAndKeys)

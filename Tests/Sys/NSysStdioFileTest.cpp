@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Support/TempFolder.h"
 #include "Support/FileErrorCapture.h"
+#include "Support/TempFolder.h"
 #include "Sys/NSysFileException.h"
 #include "Sys/NSysStdioFile.h"
 
@@ -18,7 +18,7 @@ protected:
     NSysStdioFile m_file;
 };
 
-} // namespace
+}  // namespace
 
 TEST(NSysStdioFileMode, FlagsGiveTheModeText)
 {
@@ -27,8 +27,8 @@ TEST(NSysStdioFileMode, FlagsGiveTheModeText)
         const char* mode;
     };
     const Case cases[] = {
-        {0x1001, "wt"}, {0x9001, "wb"}, {0x1002, "w+t"}, {0x3001, "at"}, {0x0001, "at"},
-        {0x0002, "r+t"}, {0x0000, "rt"}, {0x8000, "rb"}, {0x3002, "a+t"}, {0x1042, "w+t"},
+        {0x1001, "wt"},  {0x9001, "wb"}, {0x1002, "w+t"}, {0x3001, "at"},  {0x0001, "at"},
+        {0x0002, "r+t"}, {0x0000, "rt"}, {0x8000, "rb"},  {0x3002, "a+t"}, {0x1042, "w+t"},
     };
     for (const Case& c : cases)
         EXPECT_STREQ(NSysStdioFile::ModeText(c.flags).data(), c.mode) << std::hex << c.flags;

@@ -47,12 +47,12 @@ TEST(NSysStopwatch, ASecondPauseKeepsTheLaterTime)
 
 TEST(NSysStopwatch, ArithmeticIsModular)
 {
-    FakeClock clock; // the engine clock reads 0
+    FakeClock clock;  // the engine clock reads 0
     NSysStopwatch watch;
-    watch.SetElapsed(5000); // starts "before" 0
+    watch.SetElapsed(5000);  // starts "before" 0
     EXPECT_EQ(watch.Elapsed(), 5000u);
     clock.Advance(250);
     EXPECT_EQ(watch.Elapsed(), 5250u);
 }
 
-} // namespace
+}  // namespace

@@ -12,9 +12,15 @@
 
 namespace {
 
-const char* Chars(const NSysString& s) { return s; }
+const char* Chars(const NSysString& s)
+{
+    return s;
+}
 
-const NSysStringData& Header(const NSysString& s) { return *NSysStringData::FromChars(Chars(s)); }
+const NSysStringData& Header(const NSysString& s)
+{
+    return *NSysStringData::FromChars(Chars(s));
+}
 
 const char* EmptyBufferChars()
 {
@@ -330,7 +336,9 @@ TEST(NSysString, ReleasesOnOtherThreadsKeepThePoolsSound)
 {
     constexpr int kWorkers = 4;
     constexpr int kPerWorker = 2000;
-    auto text = [](int i) { return std::string(static_cast<size_t>(1 + i * 37 % 700), static_cast<char>('a' + i % 26)); };
+    auto text = [](int i) {
+        return std::string(static_cast<size_t>(1 + i * 37 % 700), static_cast<char>('a' + i % 26));
+    };
 
     for (int round = 0; round < 3; ++round) {
         std::vector<std::vector<NSysString>> batches(kWorkers);

@@ -165,4 +165,4 @@ TEST_F(SampleGuiControlsTest, ComboChoosesFromItsList)
     EXPECT_GT(Ink(combo->GetEdit()->GetClientScreenRect()), 0);
 }
 
-} // namespace
+}  // namespace

@@ -137,4 +137,4 @@ TEST_F(SampleGuiSamplesTest, HoveringAButtonRepaintsOnlyIt)
     EXPECT_EQ(painted, button);
 }
 
-} // namespace
+}  // namespace

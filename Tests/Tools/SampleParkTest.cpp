@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "Plat/PlatHostPath.h"
 #include "AI/AreaNeighbours.h"
+#include "AI/SharedRandom.h"
+#include "Base/CommandLineOptions.h"
+#include "Base/Directories.h"
+#include "Base/ErrorStringTable.h"
+#include "Plat/PlatHostPath.h"
 #include "Rules/AreaSeeding.h"
 #include "Rules/AreaTables.h"
 #include "Rules/SeededSpotList.h"
-#include "AI/SharedRandom.h"
 #include "SamplePark/SampleArea.h"
 #include "SamplePark/SamplePark.h"
 #include "SamplePark/SampleTypes.h"
 #include "SamplePark/TypeCatalog.h"
-#include "Base/CommandLineOptions.h"
-#include "Base/Directories.h"
-#include "Base/ErrorStringTable.h"
 #include "Support/LogCapture.h"
 #include "Support/ParkFolder.h"
 #include "Support/TempFolder.h"
@@ -133,9 +133,11 @@ TEST(SampleParkTest, ValidationNamesWhatIsMissing)
         {"pointer pack cut short",
          [](const TempFolder& f) { std::filesystem::resize_file(f.HostPath("UI/cursor.res"), 2000); },
          "UI/cursor.res: does not open"},
-        {"key map without the chat key", [](const TempFolder& f) { f.WriteFile("KeyMap.ini", "KeyMaping = { {13, 41} }\n"); },
+        {"key map without the chat key",
+         [](const TempFolder& f) { f.WriteFile("KeyMap.ini", "KeyMaping = { {13, 41} }\n"); },
          "KeyMap.ini: command 13 is bound to key 0"},
-        {"shade map missing", [](const TempFolder& f) { std::filesystem::remove(f.HostPath("UI/shademap_boxlarge.bmp")); },
+        {"shade map missing",
+         [](const TempFolder& f) { std::filesystem::remove(f.HostPath("UI/shademap_boxlarge.bmp")); },
          "UI/shademap_boxlarge.bmp: the shade map does not load"},
         {"a dialog beside the lit box",
          [](const TempFolder& f) {
@@ -145,7 +147,8 @@ TEST(SampleParkTest, ValidationNamesWhatIsMissing)
         {"interface pack cut short",
          [](const TempFolder& f) { std::filesystem::resize_file(f.HostPath("UI/UIRes.res"), 2000); },
          "UI/UIRes.res: does not open"},
-        {"dialog templates that do not parse", [](const TempFolder& f) { f.WriteFile("GuiSamples.ini", "SampleButtons = ["); },
+        {"dialog templates that do not parse",
+         [](const TempFolder& f) { f.WriteFile("GuiSamples.ini", "SampleButtons = ["); },
          "the file GuiSamples.ini does not read without an error line"},
         {"a dialog child of no type",
          [](const TempFolder& f) { f.WriteFile("GuiSamples.ini", "SampleButtons = { Buton = { ID = 1 } }"); },
@@ -160,7 +163,9 @@ TEST(SampleParkTest, ValidationNamesWhatIsMissing)
          [](const TempFolder& f) { f.WriteFile("Menu.ini", "ChaseTextDlg = { Attributes = { Style = 0 } }"); },
          "the section ChaseTextDlg lacks control 3801"},
         {"the closing screen that shows itself",
-         [](const TempFolder& f) { f.WriteFile("Menu.ini", "ThreeSecondScreen = { Attributes = { Style = 0x10000000 } }"); },
+         [](const TempFolder& f) {
+             f.WriteFile("Menu.ini", "ThreeSecondScreen = { Attributes = { Style = 0x10000000 } }");
+         },
          "the dialog ThreeSecondScreen shows itself"},
         {"a help page without its text",
          [](const TempFolder& f) {

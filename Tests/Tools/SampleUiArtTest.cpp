@@ -11,10 +11,10 @@
 #include "SamplePark/SampleFonts.h"
 #include "SamplePark/SampleUiArt.h"
 #include "SamplePark/SampleUiFactory.h"
-#include "Sys/NSysRef.h"
-#include "Sys/NSysScriptValue.h"
 #include "Support/LogCapture.h"
 #include "Support/TempFolder.h"
+#include "Sys/NSysRef.h"
+#include "Sys/NSysScriptValue.h"
 
 namespace {
 

@@ -90,7 +90,10 @@ private:
 
 }  // namespace
 
-bool SampleArea::HasManhole(int32_t area) { return AreaNeighbours(area).HasManhole(); }
+bool SampleArea::HasManhole(int32_t area)
+{
+    return AreaNeighbours(area).HasManhole();
+}
 
 std::vector<int32_t> SampleArea::SignDestinations(int32_t area)
 {
@@ -100,7 +103,6 @@ std::vector<int32_t> SampleArea::SignDestinations(int32_t area)
         destinations.pop_back();
     return destinations;
 }
-
 
 bool SampleArea::Build(int32_t area, WorldContainer& world, ObjectTypeSource& source)
 {

@@ -42,7 +42,6 @@ public:
     // The neighbours that an area sign leads to.
     static std::vector<int32_t> SignDestinations(int32_t area);
 
-
     // Places the area's objects into an empty world, their types from source
     // (the park's types, SampleTypes); false when one cannot be made.
     static bool Build(int32_t area, WorldContainer& world, ObjectTypeSource& source);

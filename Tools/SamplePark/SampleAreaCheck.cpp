@@ -29,7 +29,10 @@ bool SampleAreaCheck::HasAreaSign(const RufkinObject* object) const
                        [object](const auto& sign) { return sign.second == object; });
 }
 
-void SampleAreaCheck::AddAreaSign(int32_t area, RufkinObject* object) { m_areaSigns.emplace_back(area, object); }
+void SampleAreaCheck::AddAreaSign(int32_t area, RufkinObject* object)
+{
+    m_areaSigns.emplace_back(area, object);
+}
 
 void SampleAreaCheck::AddStartTile(RufkinObject*, int32_t list)
 {

@@ -25,13 +25,25 @@ SampleCanvas::~SampleCanvas()
     m_surface->Destroy();
 }
 
-NGfxSurface& SampleCanvas::Surface() noexcept { return *m_surface; }
+NGfxSurface& SampleCanvas::Surface() noexcept
+{
+    return *m_surface;
+}
 
-uint32_t SampleCanvas::Native(uint32_t color) const { return m_surface->ToNative(color); }
+uint32_t SampleCanvas::Native(uint32_t color) const
+{
+    return m_surface->ToNative(color);
+}
 
-uint32_t SampleCanvas::PixelAt(int32_t x, int32_t y) { return m_surface->GetPixel(x, y); }
+uint32_t SampleCanvas::PixelAt(int32_t x, int32_t y)
+{
+    return m_surface->GetPixel(x, y);
+}
 
-void SampleCanvas::Fill(uint32_t color) { FillRect(0, 0, m_width, m_height, color); }
+void SampleCanvas::Fill(uint32_t color)
+{
+    FillRect(0, 0, m_width, m_height, color);
+}
 
 void SampleCanvas::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom, uint32_t color)
 {

@@ -117,7 +117,7 @@ void CollectIds(const NSysScriptValue& table, std::set<int32_t>& ids)
     });
 }
 
-} // namespace
+}  // namespace
 
 std::span<const Row> Rows()
 {
@@ -144,4 +144,4 @@ std::vector<std::string> Check(const NSysScriptValue& root)
     return problems;
 }
 
-} // namespace SampleControlIds
+}  // namespace SampleControlIds

@@ -29,4 +29,4 @@ std::span<const Row> Rows();
 // a missing section is the section checks' to report.
 std::vector<std::string> Check(const NSysScriptValue& root);
 
-} // namespace SampleControlIds
+}  // namespace SampleControlIds

@@ -11,7 +11,7 @@ public:
     static constexpr const char* kPack = "UI/cursor.res";
     // In the order of the game's cursor table.
     static constexpr std::array<const char*, 13> kNames = {
-        "cursor_normA.img", "cursor_hilighta.img", "cursor_pt0a.img",  "cursor_pt1a.img", "cursor_pt2a.img",
+        "cursor_normA.img", "cursor_hilighta.img", "cursor_pt0a.img",  "cursor_pt1a.img",   "cursor_pt2a.img",
         "cursor_pt3a.img",  "cursor_pt4a.img",     "cursor_clueA.img", "cursor_snackA.img", "cursor_pt1B.img",
         "cursor_pt2B.img",  "cursor_pt3B.img",     "cursor_pt4B.img"};
 

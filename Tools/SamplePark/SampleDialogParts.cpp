@@ -78,7 +78,7 @@ bool HoldsBlackLabel(const NSysScriptValue& table)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> CheckLabels(const NSysScriptValue& root)
 {
@@ -109,4 +109,4 @@ std::vector<std::string> CheckSections(const NSysScriptValue& root, std::span<co
     return problems;
 }
 
-} // namespace SampleDialogParts
+}  // namespace SampleDialogParts

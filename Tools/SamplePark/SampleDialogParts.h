@@ -32,4 +32,4 @@ std::vector<std::string> CheckLabels(const NSysScriptValue& root);
 // One line per section that is missing, not a table, or shows itself.
 std::vector<std::string> CheckSections(const NSysScriptValue& root, std::span<const char* const> sections);
 
-} // namespace SampleDialogParts
+}  // namespace SampleDialogParts

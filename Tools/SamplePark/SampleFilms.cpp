@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 9> kAreas = {"funhouse",     "midway",        "logflume",
-                                               "ferriswheel",  "bumpercars",    "pirateship",
+constexpr std::array<const char*, 9> kAreas = {"funhouse",      "midway",       "logflume",
+                                               "ferriswheel",   "bumpercars",   "pirateship",
                                                "rollercoaster", "merrygoround", "miniworld"};
 constexpr std::array<const char*, 6> kSuspects = {"securityguard", "magician", "farmer",
                                                   "groundskeeper", "clown",    "banker"};
@@ -24,8 +24,8 @@ SampleMovie::Rgb ColourFor(size_t index)
 
 std::vector<SampleFilms::Film> MakeList()
 {
-    std::vector<std::string> names = {"logo_QH.avi", "logo_LK.avi", "logo_OXR.avi", "rufkin_intro.avi",
-                                      "rufkin_opening.avi", "rufkin_closing.avi"};
+    std::vector<std::string> names = {"logo_QH.avi",      "logo_LK.avi",        "logo_OXR.avi",
+                                      "rufkin_intro.avi", "rufkin_opening.avi", "rufkin_closing.avi"};
     for (const char* area : kAreas) {
         names.push_back(std::string("rufkin_trap") + area + "_success.avi");
         names.push_back(std::string("rufkin_trap") + area + "_bungled.avi");
@@ -96,8 +96,7 @@ std::vector<std::string> SampleFilms::Validate(const std::string& folder)
             continue;
         }
         if (movie.Width() != kWidth || movie.Height() != kHeight)
-            problems.push_back(prefix + "is " + std::to_string(movie.Width()) + " x " +
-                               std::to_string(movie.Height()));
+            problems.push_back(prefix + "is " + std::to_string(movie.Width()) + " x " + std::to_string(movie.Height()));
         if (const int32_t frames = CountFrames(movie); frames != kFrames)
             problems.push_back(prefix + "shows " + std::to_string(frames) + " frames");
     }

@@ -26,8 +26,8 @@ constexpr const char* kBody = "Fonts\\Body.bmp";
 constexpr const char* kBodyHi = "Fonts\\BodyHi.bmp";
 constexpr const char* kSmall = "Fonts\\Small.bmp";
 constexpr const char* kTitle = "Fonts\\Title.bmp";
-constexpr const char* kAreaNames[] = {"Funhouse",       "Midway",      "Log Flume",      "Ferris wheel", "Bumper Cars",
-                                      "Pirate Ship",    "Roller Coaster", "Merry-Go-Round", "Miniworld"};
+constexpr const char* kAreaNames[] = {"Funhouse",    "Midway",         "Log Flume",      "Ferris wheel", "Bumper Cars",
+                                      "Pirate Ship", "Roller Coaster", "Merry-Go-Round", "Miniworld"};
 constexpr const char* kCharacters[] = {"Tavo", "Lirrel", "Odrey", "Brisco"};
 // A colour per seat, for portraits, markers and loading pictures.
 constexpr int32_t kSeatColours[4][3] = {{200, 60, 60}, {60, 140, 220}, {230, 200, 60}, {80, 180, 90}};
@@ -68,9 +68,10 @@ void BottomBar(NSysScriptValue& root)
     Animation(bar, 3012, 0, {60, 30, 84, 54}, "Gui\\Clock.anm");
     for (int32_t snacks = 0; snacks <= 6; ++snacks)
         Picture(bar, 3018 + snacks, 0, {180, 30, 296, 52}, {90, 70, 50}, "Snacks " + std::to_string(snacks));
-    const char* hints[] = {"Nothing here",       "Say it to the suspect", "A snack!",       "A clue!",
-                           "The villain is out", "Oops",                  "A trap part",    "A red herring",
-                           "Spin the wheels",    "Set a trap",            "Ask the suspects", "Look at the map"};
+    const char* hints[] = {"Nothing here", "Say it to the suspect", "A snack!",
+                           "A clue!",      "The villain is out",    "Oops",
+                           "A trap part",  "A red herring",         "Spin the wheels",
+                           "Set a trap",   "Ask the suspects",      "Look at the map"};
     for (int32_t hint = 0; hint < 12; ++hint)
         Text(bar, 3026 + hint, 0, {304, 6, 576, 24}, kSmall, hints[hint]);
     Text(bar, 3038, 0, {304, 32, 436, 50}, kSmall, "Search here");
@@ -236,7 +237,7 @@ void MapDlg(NSysScriptValue& root)
     Picture(dialog, 4252, 0, {0, 0, 104, 22}, {170, 170, 170}, "?");
 }
 
-} // namespace
+}  // namespace
 
 void SampleGameDialogs::Add(NSysScriptValue& root)
 {

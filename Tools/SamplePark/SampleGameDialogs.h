@@ -14,10 +14,10 @@ class NSysScriptValue;
 // interface shows each one itself.
 class SampleGameDialogs {
 public:
-    static constexpr const char* kSections[] = {
-        "BottomBar",         "ChatArea",    "EscapeDlg",     "ReallyExitDlg",  "OptionsDialog",
-        "SaveGameDlg",       "RulesSelectionDlg", "TextViewDlg", "AVIBackground", "MiniLoadScreen",
-        "LostTurnDlg",       "WhoWonDlg",   "MapDlg"};
+    static constexpr const char* kSections[] = {"BottomBar",     "ChatArea",       "EscapeDlg",         "ReallyExitDlg",
+                                                "OptionsDialog", "SaveGameDlg",    "RulesSelectionDlg", "TextViewDlg",
+                                                "AVIBackground", "MiniLoadScreen", "LostTurnDlg",       "WhoWonDlg",
+                                                "MapDlg"};
 
     // Adds every section to the document's root table.
     static void Add(NSysScriptValue& root);

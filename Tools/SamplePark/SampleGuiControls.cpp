@@ -79,7 +79,7 @@ bool WriteText(const std::string& path, const std::string& text)
     return written;
 }
 
-} // namespace
+}  // namespace
 
 bool SampleGuiControls::Write(const std::string& park)
 {

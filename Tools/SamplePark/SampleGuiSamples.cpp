@@ -117,7 +117,7 @@ SampleButtons = {
 }
 )";
 
-} // namespace
+}  // namespace
 
 std::string SampleGuiSamples::Text()
 {

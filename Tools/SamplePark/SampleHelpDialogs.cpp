@@ -137,7 +137,7 @@ void ChaseTextDlg(NSysScriptValue& root)
     Button(dialog, 3806, 0, 104, 64, "Continue");
 }
 
-} // namespace
+}  // namespace
 
 void SampleHelpDialogs::Add(NSysScriptValue& root)
 {

@@ -51,7 +51,7 @@ bool Holds(NSysDataDriveCache& packs, const std::string& ui, const std::string& 
     return PlatHostPath::Resolve((ui + "\\" + name).c_str(), host) == 0 && std::filesystem::is_regular_file(host);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> Check(const std::string& park)
 {
@@ -70,4 +70,4 @@ std::vector<std::string> Check(const std::string& park)
     return problems;
 }
 
-} // namespace SampleMenuArt
+}  // namespace SampleMenuArt

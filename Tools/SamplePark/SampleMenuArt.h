@@ -12,4 +12,4 @@ namespace SampleMenuArt {
 // Gui\Button0.img, which the park lacks").
 std::vector<std::string> Check(const std::string& park);
 
-} // namespace SampleMenuArt
+}  // namespace SampleMenuArt

@@ -52,8 +52,8 @@ void Title(NSysScriptValue& menu, const char* text)
     Label(menu, -1, kVisible, {0, 24, 640, 60}, kTitle, text, kCentre);
 }
 
-void Button(NSysScriptValue& menu, int32_t id, int32_t style, int32_t x, int32_t y, const char* caption,
-            bool small, const char* pictures)
+void Button(NSysScriptValue& menu, int32_t id, int32_t style, int32_t x, int32_t y, const char* caption, bool small,
+            const char* pictures)
 {
     NSysScriptValue* button = Control(menu, "TextButton", id, style | kTabStop, {x, y, 0, 0});
     for (int32_t state = 0; state < 4; ++state) {
@@ -79,4 +79,4 @@ void Slider(NSysScriptValue& menu, int32_t id, int32_t style, std::initializer_l
     SolidBackground(*slider, {40, 64, 88});
 }
 
-} // namespace SampleMenuParts
+}  // namespace SampleMenuParts

@@ -33,4 +33,4 @@ void Button(NSysScriptValue& menu, int32_t id, int32_t style, int32_t x, int32_t
 // A slider of 0-127.
 void Slider(NSysScriptValue& menu, int32_t id, int32_t style, std::initializer_list<int32_t> rect);
 
-} // namespace SampleMenuParts
+}  // namespace SampleMenuParts

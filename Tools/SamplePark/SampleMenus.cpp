@@ -4,13 +4,13 @@
 #include <initializer_list>
 #include <iterator>
 
-#include "SamplePark/SampleDialogParts.h"
 #include "SamplePark/SampleControlIds.h"
-#include "SamplePark/SampleMenuParts.h"
+#include "SamplePark/SampleDialogParts.h"
 #include "SamplePark/SampleGameDialogs.h"
 #include "SamplePark/SampleHelpDialogs.h"
-#include "SamplePark/SampleScript.h"
+#include "SamplePark/SampleMenuParts.h"
 #include "SamplePark/SampleNetworkMenus.h"
+#include "SamplePark/SampleScript.h"
 #include "SamplePark/SampleSetupMenus.h"
 #include "SamplePark/SampleSuspectDialogs.h"
 #include "SamplePark/SampleTexts.h"
@@ -49,7 +49,7 @@ void MainMenu(NSysScriptValue& root)
         const char* caption;
     };
     const Item buttons[] = {{7007, "New game"}, {7008, "Load game"}, {7006, "Network"}, {7004, "Options"},
-                             {7003, "Rules"},    {7002, "About"},     {7005, "Intro"},   {7001, "Quit"}};
+                            {7003, "Rules"},    {7002, "About"},     {7005, "Intro"},   {7001, "Quit"}};
     int32_t y = 114;
     for (const Item& button : buttons) {
         Button(menu, button.id, kVisible, 320 - kButtonWidth / 2, y, button.caption);
@@ -206,7 +206,7 @@ void LoadMenu(NSysScriptValue& root)
     Button(menu, 8909, kVisible, 180, 350, "Back");
 }
 
-} // namespace
+}  // namespace
 
 std::span<const SampleMenus::RulesPage> SampleMenus::RulesPages()
 {
@@ -245,8 +245,7 @@ std::vector<std::string> SampleMenus::Check(const std::string& park)
     sections.insert(sections.end(), std::begin(SampleSetupMenus::kSections), std::end(SampleSetupMenus::kSections));
     sections.insert(sections.end(), std::begin(SampleSuspectDialogs::kSections),
                     std::end(SampleSuspectDialogs::kSections));
-    sections.insert(sections.end(), std::begin(SampleNetworkMenus::kSections),
-                    std::end(SampleNetworkMenus::kSections));
+    sections.insert(sections.end(), std::begin(SampleNetworkMenus::kSections), std::end(SampleNetworkMenus::kSections));
     for (const char* section : sections) {
         const NSysScriptValue* menu = document.GetRoot().FindChild(section);
         if (!menu || menu->GetType() != NSysScriptValue::kTable) {

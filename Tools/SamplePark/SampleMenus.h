@@ -15,8 +15,8 @@ public:
     static constexpr const char* kFile = "Menu.ini";
     static constexpr const char* kClosingScreen = "ThreeSecondScreen";
     // The menus' sections.
-    static constexpr const char* kSections[] = {"MainMenu",  "OptionsMenu", "RulesSelectionMenu", "TextViewMenu",
-                                                "AboutMenu", "BlankScreen", "LoadMenu"};
+    static constexpr const char* kSections[] = {
+        "MainMenu", "OptionsMenu", "RulesSelectionMenu", "TextViewMenu", "AboutMenu", "BlankScreen", "LoadMenu"};
     static constexpr int32_t kSliderMax = 127;
 
     // A rules page: its button's caption, its heading and its text. The

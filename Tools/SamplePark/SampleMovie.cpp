@@ -24,7 +24,10 @@ struct Yuv {
     uint8_t v;
 };
 
-uint8_t Clamp(int value) { return uint8_t(std::clamp(value, 0, 255)); }
+uint8_t Clamp(int value)
+{
+    return uint8_t(std::clamp(value, 0, 255));
+}
 
 // Full-range BT.601, as JPEG pictures take it; integers only, so the same
 // bytes come out on every machine.

@@ -40,7 +40,7 @@ std::vector<int16_t> Decode(const std::vector<uint8_t>& bytes)
     return frames;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<int16_t> SampleMusic::Tune(int32_t track)
 {

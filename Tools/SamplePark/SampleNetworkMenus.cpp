@@ -11,11 +11,11 @@ using namespace SampleScript;
 using namespace SampleMenuParts;
 using SampleSetupMenus::CharacterButtons;
 using SampleSetupMenus::ColumnX;
-using SampleSetupMenus::TextBox;
 using SampleSetupMenus::kBottomRow;
 using SampleSetupMenus::kLeftX;
 using SampleSetupMenus::kMiddleX;
 using SampleSetupMenus::kRightX;
+using SampleSetupMenus::TextBox;
 
 constexpr int32_t kCharacters = 4;
 // Room for a row of the body font in a list box (its glyphs' height, 18 to
@@ -130,7 +130,7 @@ void HostSetGameType(NSysScriptValue& root)
     Button(menu, 8951, 0, kRightX, kBottomRow, "Start");
 }
 
-} // namespace
+}  // namespace
 
 namespace SampleNetworkMenus {
 
@@ -146,4 +146,4 @@ void Add(NSysScriptValue& root)
     HostSetGameType(root);
 }
 
-} // namespace SampleNetworkMenus
+}  // namespace SampleNetworkMenus

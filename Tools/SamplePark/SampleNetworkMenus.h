@@ -18,4 +18,4 @@ constexpr int32_t kChatLength = 60;
 
 void Add(NSysScriptValue& root);
 
-} // namespace SampleNetworkMenus
+}  // namespace SampleNetworkMenus

@@ -4,29 +4,29 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Base/ErrorStringTable.h"
+#include "Base/RegistryReader.h"
 #include "Plat/PlatRegistry.h"
 #include "Rules/AreaTables.h"
 #include "SamplePark/SampleArea.h"
 #include "SamplePark/SampleAreaCheck.h"
+#include "SamplePark/SampleCursors.h"
 #include "SamplePark/SampleFonts.h"
 #include "SamplePark/SampleGuiControls.h"
-#include "SamplePark/SampleCursors.h"
 #include "SamplePark/SampleGuiSamples.h"
-#include "SamplePark/SampleMenuArt.h"
-#include "SamplePark/SampleMenus.h"
-#include "SamplePark/SampleUiArt.h"
-#include "SamplePark/SampleUiPack.h"
-#include "SamplePark/SampleWheelArt.h"
 #include "SamplePark/SampleImageFiles.h"
 #include "SamplePark/SampleKeyMap.h"
+#include "SamplePark/SampleMenuArt.h"
+#include "SamplePark/SampleMenus.h"
 #include "SamplePark/SampleMessages.h"
 #include "SamplePark/SampleMusic.h"
 #include "SamplePark/SampleResources.h"
 #include "SamplePark/SampleShadeMaps.h"
 #include "SamplePark/SampleTypes.h"
+#include "SamplePark/SampleUiArt.h"
+#include "SamplePark/SampleUiPack.h"
+#include "SamplePark/SampleWheelArt.h"
 #include "SamplePark/TypeCatalog.h"
-#include "Base/ErrorStringTable.h"
-#include "Base/RegistryReader.h"
 #include "Sys/NSysDataDrive.h"
 #include "Sys/NSysDataFile.h"
 #include "Sys/NSysException.h"
@@ -51,7 +51,10 @@ constexpr std::array<RegistryFolder, 4> kRegistryFolders = {
     {{"Resource", "Resource"}, {"Sound", "Sound"}, {"UI", "UI"}, {"Movies", "Video"}}};
 constexpr const char* kSaveGamesFolder = "SaveGames";
 
-std::string Join(const std::string& folder, const std::string& name) { return folder + "/" + name; }
+std::string Join(const std::string& folder, const std::string& name)
+{
+    return folder + "/" + name;
+}
 
 bool MakeFolder(const std::string& path)
 {
@@ -117,13 +120,12 @@ std::vector<std::string> CheckMessages(const std::string& folder)
 std::vector<std::string> CheckRegistry(const std::string& folder)
 {
     const std::string path = Join(folder, SamplePark::kRegistryFile);
-    const std::string key = std::string(PlatRegistry::kLocalMachine) + "\\" +
-                            static_cast<const char*>(RegistryReader().GetKeyPath());
+    const std::string key =
+        std::string(PlatRegistry::kLocalMachine) + "\\" + static_cast<const char*>(RegistryReader().GetKeyPath());
     std::vector<std::string> problems;
     for (const RegistryFolder& entry : kRegistryFolders) {
         std::string value;
-        if (!PlatRegistry::ReadValue(path, key, entry.value, value) ||
-            value != std::string("\\") + entry.folder + "\\")
+        if (!PlatRegistry::ReadValue(path, key, entry.value, value) || value != std::string("\\") + entry.folder + "\\")
             problems.push_back(std::string("the registry value ") + entry.value + " is missing");
         else if (!std::filesystem::is_directory(Join(folder, entry.folder)))
             problems.push_back(std::string("the folder ") + entry.folder + " is missing");
@@ -218,9 +220,8 @@ bool SamplePark::Write(const std::string& folder, uint32_t parts)
         if (!MakeFolder(Join(folder, entry.folder)))
             return false;
     }
-    if ((parts & kBase) &&
-        (!WriteText(Join(folder, kMessageFile), SampleMessages::FileText()) ||
-         !WriteText(Join(folder, kRegistryFile), RegistryText())))
+    if ((parts & kBase) && (!WriteText(Join(folder, kMessageFile), SampleMessages::FileText()) ||
+                            !WriteText(Join(folder, kRegistryFile), RegistryText())))
         return false;
     if ((parts & kInterface) &&
         (!WriteText(Join(folder, SampleGuiSamples::kFile), SampleGuiSamples::Text()) ||
@@ -235,13 +236,11 @@ bool SamplePark::Write(const std::string& folder, uint32_t parts)
         if (!WriteLevel(area, LevelPath(folder, area), catalog))
             return false;
     }
-    if ((parts & kInterface) &&
-        (!SampleFonts::Write(folder) || !SampleUiArt::Write(folder) || !SampleGuiControls::Write(folder) ||
-         !SampleWheelArt::Write(folder)))
+    if ((parts & kInterface) && (!SampleFonts::Write(folder) || !SampleUiArt::Write(folder) ||
+                                 !SampleGuiControls::Write(folder) || !SampleWheelArt::Write(folder)))
         return false;
     return !(parts & (kTypes | kPictures)) ||
-           SampleResources::Write(Join(folder, SampleResources::kFolder), SampleTypes::All(),
-                                  (parts & kPictures) != 0);
+           SampleResources::Write(Join(folder, SampleResources::kFolder), SampleTypes::All(), (parts & kPictures) != 0);
 }
 
 std::vector<std::string> SamplePark::Validate(const std::string& folder)

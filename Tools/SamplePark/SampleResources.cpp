@@ -130,9 +130,9 @@ bool SampleResources::Write(const std::string& folder, const std::vector<TypeDes
             }
             pack.animations.emplace_back(EntryOf(name), std::move(bytes));
         }
-        pack.types.emplace_back(EntryOf(type.name), SamplePackFile::ObjectBytes(type.className, type.name,
-                                                                                type.category, listed,
-                                                                                type.properties));
+        pack.types.emplace_back(
+            EntryOf(type.name),
+            SamplePackFile::ObjectBytes(type.className, type.name, type.category, listed, type.properties));
         for (const auto& [picture, bytes] : art.Pictures())
             pack.pictures.emplace_back(EntryOf(PictureName(type.name, picture)), bytes);
     }
@@ -223,8 +223,7 @@ std::vector<std::string> CheckType(ResourceManager& manager, const TypeDescripti
 
 }  // namespace
 
-std::vector<std::string> SampleResources::Check(const std::string& folder,
-                                                const std::vector<TypeDescription>& types)
+std::vector<std::string> SampleResources::Check(const std::string& folder, const std::vector<TypeDescription>& types)
 {
     const bool owned = !ResourceManager::Get();
     ResourceManager& manager = ResourceManager::Create();

@@ -18,7 +18,8 @@ public:
 
     // Writes every type into the folder (a host path), with its pictures or
     // without (the animations name them all the same); false with a log line.
-    [[nodiscard]] static bool Write(const std::string& folder, const std::vector<TypeDescription>& types, bool pictures = true);
+    [[nodiscard]] static bool Write(const std::string& folder, const std::vector<TypeDescription>& types,
+                                    bool pictures = true);
     // Loads every type, animation and picture back through the resource
     // manager, with every frame sound, and compares the types with their
     // descriptions: one line per problem, none for sound packs.

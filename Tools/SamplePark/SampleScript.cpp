@@ -99,4 +99,4 @@ void ForEachLeaf(const NSysScriptValue& table, const std::function<void(const NS
     }
 }
 
-} // namespace SampleScript
+}  // namespace SampleScript

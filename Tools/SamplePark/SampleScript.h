@@ -37,4 +37,4 @@ void EditBackground(NSysScriptValue& edit);
 // checks read what a section holds, however deep its controls nest.
 void ForEachLeaf(const NSysScriptValue& table, const std::function<void(const NSysScriptValue&)>& visit);
 
-} // namespace SampleScript
+}  // namespace SampleScript

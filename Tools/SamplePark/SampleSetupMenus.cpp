@@ -15,12 +15,12 @@ using namespace SampleScript;
 using namespace SampleMenuParts;
 using SampleSetupMenus::CharacterButtons;
 using SampleSetupMenus::ColumnX;
-using SampleSetupMenus::Mark;
-using SampleSetupMenus::NameBoxes;
 using SampleSetupMenus::kBottomRow;
 using SampleSetupMenus::kLeftX;
 using SampleSetupMenus::kMiddleX;
 using SampleSetupMenus::kRightX;
+using SampleSetupMenus::Mark;
+using SampleSetupMenus::NameBoxes;
 
 constexpr const char* kNames[] = {"Tavo", "Lirrel", "Odrey", "Brisco"};
 constexpr int32_t kCharacters = 4;
@@ -163,8 +163,8 @@ void MultiHumanSelect(NSysScriptValue& root)
 {
     NSysScriptValue& menu = *Menu(root, "MultiHumanSelect");
     Title(menu, "Who plays?");
-    const char* prompts[] = {"Person 1, pick a character", "Person 2, pick a character",
-                             "Person 3, pick a character", "Person 4, pick a character"};
+    const char* prompts[] = {"Person 1, pick a character", "Person 2, pick a character", "Person 3, pick a character",
+                             "Person 4, pick a character"};
     for (int32_t person = 0; person < kRows; ++person)
         Label(menu, 7737 + person, person == 0 ? kVisible : 0, {0, 62, 640, 80}, kBody, prompts[person], kCentre);
     CharacterButtons(menu, 7711, 90);
@@ -232,7 +232,7 @@ void NetworkConnectionSelect(NSysScriptValue& root)
     Button(menu, 8206, kVisible, kRightX, kBottomRow, "Main menu");
 }
 
-} // namespace
+}  // namespace
 
 namespace SampleSetupMenus {
 
@@ -298,4 +298,4 @@ void Add(NSysScriptValue& root)
     NetworkConnectionSelect(root);
 }
 
-} // namespace SampleSetupMenus
+}  // namespace SampleSetupMenus

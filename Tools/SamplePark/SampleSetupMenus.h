@@ -10,10 +10,10 @@ class NSysScriptValue;
 // marks in each character's colour, difficulty and timing choices.
 namespace SampleSetupMenus {
 
-constexpr const char* kSections[] = {
-    "PickCharacter",         "PickComputerPlayers", "SinglePlayerSetGameType", "SinglePlayerStartGame",
-    "LocalOrRemote",         "MultiHowManyPlayers", "MultiHumanSelect",        "MultiCompSelect",
-    "MultiPlayerSetGameType", "MultiPlayerStartGame", "NetworkConnectionSelect"};
+constexpr const char* kSections[] = {"PickCharacter",         "PickComputerPlayers",    "SinglePlayerSetGameType",
+                                     "SinglePlayerStartGame", "LocalOrRemote",          "MultiHowManyPlayers",
+                                     "MultiHumanSelect",      "MultiCompSelect",        "MultiPlayerSetGameType",
+                                     "MultiPlayerStartGame",  "NetworkConnectionSelect"};
 // A name fits every record the game keeps, the network's slot too.
 constexpr int kNameLength = 14;
 // The row of buttons at the foot of a menu, and its left, middle and right
@@ -36,4 +36,4 @@ void NameBox(NSysScriptValue& menu, int32_t id, int32_t x, int32_t y);
 void NameBoxes(NSysScriptValue& menu, int32_t firstEdit, int32_t firstLabel, int32_t y);
 void Mark(NSysScriptValue& menu, int32_t id, int32_t character, int32_t x, int32_t y);
 
-} // namespace SampleSetupMenus
+}  // namespace SampleSetupMenus

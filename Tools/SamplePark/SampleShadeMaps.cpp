@@ -34,10 +34,9 @@ constexpr CellRect kLargeDialog = {12, 3, 68, 50};
 // not leave the playfield in its full light.
 std::vector<std::string> SmallBoxSections()
 {
-    std::vector<std::string> sections = {"AskSuspectDlg", "SuspectInfo",    "MopsaChaseDlg",
-                                         "WheelQuestDlg", "AskForTrapDlg",  "SuspectResponseDlg",
-                                         "MopsaDlg",      "MiniLoadScreen", "LostTurnDlg",
-                                         "WhoWonDlg"};
+    std::vector<std::string> sections = {"AskSuspectDlg", "SuspectInfo",        "MopsaChaseDlg", "WheelQuestDlg",
+                                         "AskForTrapDlg", "SuspectResponseDlg", "MopsaDlg",      "MiniLoadScreen",
+                                         "LostTurnDlg",   "WhoWonDlg"};
     for (int32_t result = 1; result <= 12; ++result) {
         sections.push_back("SpinFunWheelDlg" + std::to_string(result));
         sections.push_back("SpinChaosWheelDlg" + std::to_string(result));
@@ -91,7 +90,10 @@ uint8_t Vignette(int32_t x, int32_t y)
     return static_cast<uint8_t>(std::lround(value));
 }
 
-std::string UiFolder(const std::string& park) { return park + "/UI"; }
+std::string UiFolder(const std::string& park)
+{
+    return park + "/UI";
+}
 
 }  // namespace
 

@@ -19,7 +19,7 @@ public:
 
     // An 8-bit picture of value(x, y) at path, by the engine's writer.
     [[nodiscard]] static bool WriteMap(const std::string& path, int32_t width, int32_t height,
-                         const std::function<uint8_t(int32_t, int32_t)>& value);
+                                       const std::function<uint8_t(int32_t, int32_t)>& value);
     // Writes the maps into the park's UI folder.
     [[nodiscard]] static bool Write(const std::string& park);
     // Loads them through the shade-map manager: one line per problem.

@@ -25,16 +25,16 @@ constexpr size_t kBiographyLength = 60;
 std::vector<Row> Rows()
 {
     std::vector<Row> rows = {
-        {"TextViewMenu", 8754, 8765},       // rules headings and pages
-        {"TextViewMenu", 8768, 8775},       // the credits' tabs and pages
-        {"TextViewDlg", 4854, 4865},        // the rules in the game
-        {"MopsaDlg", 4703, 4728},           // help pages
-        {"ChaseTextDlg", 3801, 3805},       // chase stages
-        {"TrapDlg", 3625, 3628},            // captions
-        {"SuspectResponseDlg", 4601, 4602}, //
-        {"ReallyExitDlg", 4929, 4930},      //
-        {"WheelQuestDlg", 3903, 3905},      //
-        {"WheelQuestDlg", 3907, 3907},      //
+        {"TextViewMenu", 8754, 8765},        // rules headings and pages
+        {"TextViewMenu", 8768, 8775},        // the credits' tabs and pages
+        {"TextViewDlg", 4854, 4865},         // the rules in the game
+        {"MopsaDlg", 4703, 4728},            // help pages
+        {"ChaseTextDlg", 3801, 3805},        // chase stages
+        {"TrapDlg", 3625, 3628},             // captions
+        {"SuspectResponseDlg", 4601, 4602},  //
+        {"ReallyExitDlg", 4929, 4930},       //
+        {"WheelQuestDlg", 3903, 3905},       //
+        {"WheelQuestDlg", 3907, 3907},       //
     };
     for (int32_t segment = 1; segment <= SampleWheelArt::kSegments; ++segment) {
         rows.push_back({"SpinFunWheelDlg" + std::to_string(segment), 4002, 4003});
@@ -62,7 +62,7 @@ std::string TextOf(const NSysScriptValue& control)
 {
     const NSysScriptValue* text = control.FindChild("Text");
     return text && text->GetType() == NSysScriptValue::kString ? static_cast<const char*>(text->GetString())
-                                                              : std::string();
+                                                               : std::string();
 }
 
 size_t LongestText(const NSysScriptValue& table)
@@ -75,7 +75,7 @@ size_t LongestText(const NSysScriptValue& table)
     return longest;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> Check(const NSysScriptValue& root)
 {
@@ -99,4 +99,4 @@ std::vector<std::string> Check(const NSysScriptValue& root)
     return problems;
 }
 
-} // namespace SampleTexts
+}  // namespace SampleTexts

@@ -14,4 +14,4 @@ namespace SampleTexts {
 // control N"); a missing section or control is the other checks' to report.
 std::vector<std::string> Check(const NSysScriptValue& root);
 
-} // namespace SampleTexts
+}  // namespace SampleTexts

@@ -175,7 +175,7 @@ void AskPageSection(NSysScriptValue& root, int32_t area)
     }
 }
 
-} // namespace
+}  // namespace
 
 void SampleTrapDialogs::Add(NSysScriptValue& root)
 {

@@ -43,18 +43,18 @@ struct CharacterColour {
 std::array<CharacterColour, 12> CharacterColours()
 {
     return {{
-        {AreaTables::PlayerFile(0), 0x2828E0},     // red
-        {AreaTables::PlayerFile(1), 0xE05A28},     // blue
-        {AreaTables::PlayerFile(2), 0x20D4F0},     // yellow
-        {AreaTables::PlayerFile(3), 0xC040A8},     // purple
-        {AreaTables::SuspectFile(0), 0x803018},    // navy
-        {AreaTables::SuspectFile(1), 0x901878},    // plum
-        {AreaTables::SuspectFile(2), 0x285A8C},    // brown
-        {AreaTables::SuspectFile(3), 0x30B830},    // green
-        {AreaTables::SuspectFile(4), 0x1880F8},    // orange
-        {AreaTables::SuspectFile(5), 0x787878},    // grey
-        {AreaTables::DogFile(), 0x4C90C8},         // tan
-        {AreaTables::VillainFile(), 0x383038},     // near black
+        {AreaTables::PlayerFile(0), 0x2828E0},   // red
+        {AreaTables::PlayerFile(1), 0xE05A28},   // blue
+        {AreaTables::PlayerFile(2), 0x20D4F0},   // yellow
+        {AreaTables::PlayerFile(3), 0xC040A8},   // purple
+        {AreaTables::SuspectFile(0), 0x803018},  // navy
+        {AreaTables::SuspectFile(1), 0x901878},  // plum
+        {AreaTables::SuspectFile(2), 0x285A8C},  // brown
+        {AreaTables::SuspectFile(3), 0x30B830},  // green
+        {AreaTables::SuspectFile(4), 0x1880F8},  // orange
+        {AreaTables::SuspectFile(5), 0x787878},  // grey
+        {AreaTables::DogFile(), 0x4C90C8},       // tan
+        {AreaTables::VillainFile(), 0x383038},   // near black
     }};
 }
 

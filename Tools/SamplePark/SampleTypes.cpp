@@ -108,7 +108,8 @@ TypeDescription Character(const char* name, const char* className)
 TypeDescription Lamp()
 {
     const FrameDescription post{-8, -60, {{kFootprintKey, -2, -2, 0, 4, 4, 60}}, false};
-    return {SampleTypes::kLamp, "ClassTypeAnimatedObject", 0, {Still(0, post, 16, 64)}, {{301, 40}, {302, 5}, {303, 11}}};
+    return {
+        SampleTypes::kLamp, "ClassTypeAnimatedObject", 0, {Still(0, post, 16, 64)}, {{301, 40}, {302, 5}, {303, 11}}};
 }
 
 int32_t Numbered(const std::string& name, std::string (*named)(int32_t))
@@ -122,13 +123,25 @@ int32_t Numbered(const std::string& name, std::string (*named)(int32_t))
 
 }  // namespace
 
-std::string SampleTypes::Floor(int32_t area) { return "Park\\Floor" + std::to_string(area) + ".bobj"; }
+std::string SampleTypes::Floor(int32_t area)
+{
+    return "Park\\Floor" + std::to_string(area) + ".bobj";
+}
 
-std::string SampleTypes::Sign(int32_t destination) { return "Park\\Sign" + std::to_string(destination) + ".bobj"; }
+std::string SampleTypes::Sign(int32_t destination)
+{
+    return "Park\\Sign" + std::to_string(destination) + ".bobj";
+}
 
-int32_t SampleTypes::FloorArea(const std::string& name) { return Numbered(name, Floor); }
+int32_t SampleTypes::FloorArea(const std::string& name)
+{
+    return Numbered(name, Floor);
+}
 
-int32_t SampleTypes::SignDestination(const std::string& name) { return Numbered(name, Sign); }
+int32_t SampleTypes::SignDestination(const std::string& name)
+{
+    return Numbered(name, Sign);
+}
 
 std::vector<TypeDescription> SampleTypes::All()
 {
@@ -145,11 +158,12 @@ std::vector<TypeDescription> SampleTypes::All()
     types.push_back(Lamp());
     // A cover in the ground: picked, never in the way.
     const FrameDescription cover{-32, 0, {{kPickKey, 0, 0, 0, 32, 32, 4}, {kFootprintKey, 0, 0, 0, 32, 32, 1}}, false};
-    types.push_back({kManhole,
-                     "ClassTypeStationaryObject",
-                     0,
-                     {Still(0, cover, 64, 32), Once(kOpenAnimation, cover, 64, 32), Once(kDogManholeAnimation, cover, 64, 32)},
-                     {}});
+    types.push_back(
+        {kManhole,
+         "ClassTypeStationaryObject",
+         0,
+         {Still(0, cover, 64, 32), Once(kOpenAnimation, cover, 64, 32), Once(kDogManholeAnimation, cover, 64, 32)},
+         {}});
     types.back().animations[1].frames[1].sound = true;
     for (int32_t id = 0; id < AreaTables::kDynamicIds; ++id) {
         types.push_back(Openable(AreaTables::TrapComponentFile(id), "ClassTypePickup"));

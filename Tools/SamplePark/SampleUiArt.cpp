@@ -1,8 +1,8 @@
 #include "SamplePark/SampleUiArt.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,9 +22,9 @@
 #include "SamplePark/SampleImageFiles.h"
 #include "SamplePark/SamplePackFile.h"
 #include "SamplePark/SampleUiFactory.h"
-#include "Sys/NSysNoThrow.h"
 #include "Sys/NSysFile.h"
 #include "Sys/NSysLog.h"
+#include "Sys/NSysNoThrow.h"
 #include "Sys/NSysRef.h"
 
 namespace {
@@ -42,9 +42,11 @@ struct PanelPiece {
     int32_t height;
 };
 // Interior, top-left, top, top-right, left, right, bottom-left, bottom, bottom-right.
-constexpr std::array<PanelPiece, 9> kPanel = {{{16, 16}, {8, 8}, {16, 8}, {8, 8}, {8, 16}, {8, 16}, {8, 8}, {16, 8}, {8, 8}}};
+constexpr std::array<PanelPiece, 9> kPanel = {
+    {{16, 16}, {8, 8}, {16, 8}, {8, 8}, {8, 16}, {8, 16}, {8, 8}, {16, 8}, {8, 8}}};
 // The dot's places round the circle, one per frame.
-constexpr std::array<SamplePoint, 8> kSpinner = {{{12, 2}, {19, 5}, {22, 12}, {19, 19}, {12, 22}, {5, 19}, {2, 12}, {5, 5}}};
+constexpr std::array<SamplePoint, 8> kSpinner = {
+    {{12, 2}, {19, 5}, {22, 12}, {19, 19}, {12, 22}, {5, 19}, {2, 12}, {5, 5}}};
 
 std::string Path(const std::string& park, const std::string& name)
 {
@@ -183,8 +185,8 @@ bool WriteThumb(const std::string& park)
 }
 
 // An animation of the dot at one place per frame.
-bool WriteDotAnimation(const std::string& park, const char* name, const std::vector<SamplePoint>& places,
-                       int32_t rate, int32_t playMode)
+bool WriteDotAnimation(const std::string& park, const char* name, const std::vector<SamplePoint>& places, int32_t rate,
+                       int32_t playMode)
 {
     NGfxAnimation animation;
     animation.SetRate(rate);
@@ -217,7 +219,8 @@ bool WriteClock(const std::string& park)
     std::vector<SamplePoint> places;
     for (int32_t second = 0; second < kSeconds; ++second) {
         const double angle = 2 * std::numbers::pi * second / kSeconds;
-        places.push_back({int32_t(std::lround(11 + 10 * std::sin(angle))), int32_t(std::lround(11 - 10 * std::cos(angle)))});
+        places.push_back(
+            {int32_t(std::lround(11 + 10 * std::sin(angle))), int32_t(std::lround(11 - 10 * std::cos(angle)))});
     }
     return WriteDotAnimation(park, "Clock.anm", places, 0, NGfxAnimation::kOnce);
 }
@@ -262,15 +265,14 @@ bool WritePacks(const std::string& park)
            SamplePackFile::Write(folder.string() + ".res", pictures);
 }
 
-} // namespace
+}  // namespace
 
 bool SampleUiArt::Write(const std::string& park)
 {
     std::error_code error;
     std::filesystem::create_directories(park + "/" + kFolder, error);
     if (error || !WritePanel(park) || !WriteButtons(park) || !WritePortraits(park) || !WriteThumb(park) ||
-        !WriteSpinner(park) || !WriteClock(park) || !WriteProgress(park) ||
-        !WritePacks(park)) {
+        !WriteSpinner(park) || !WriteClock(park) || !WriteProgress(park) || !WritePacks(park)) {
         NSysLog("ERROR: Sample park: the interface art cannot be written into %s.\n", kFolder);
         return false;
     }
@@ -282,8 +284,8 @@ std::vector<std::string> SampleUiArt::Check(const std::string& park)
     std::vector<std::string> problems;
     SampleUiFactory factory(park + "/UI");
     factory.SetDisplayFormat(NGfxPixelFormat::kRgb565);
-    const char* pictures[] = {"Gui\\Button0.img", "Gui\\Button1.img", "Gui\\Button2.img", "Gui\\Button3.img",
-                              "Gui\\Thumb.img",   "Gui\\Dot.img"};
+    const char* pictures[] = {"Gui\\Button0.img", "Gui\\Button1.img", "Gui\\Button2.img",
+                              "Gui\\Button3.img", "Gui\\Thumb.img",   "Gui\\Dot.img"};
     std::vector<std::string> names(std::begin(pictures), std::end(pictures));
     for (int32_t character = 0; character < 4; ++character) {
         names.push_back("Gui\\" + Mark(character));

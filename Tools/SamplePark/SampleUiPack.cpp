@@ -113,8 +113,7 @@ void CheckPack(const std::string& folder, const char* name, const std::vector<Sa
             file.Close();
         }
         if (code != 0)
-            problems.push_back(std::string(name) + ": " + entry.name + " does not load (" + std::to_string(code) +
-                               ")");
+            problems.push_back(std::string(name) + ": " + entry.name + " does not load (" + std::to_string(code) + ")");
     }
     pack.Close();
 }

@@ -6,8 +6,8 @@
 
 #include "Plat/PlatByteWriter.h"
 #include "Plat/PlatImaAdpcm.h"
-#include "Sys/NSysNoThrow.h"
 #include "Sys/NSysFile.h"
+#include "Sys/NSysNoThrow.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ std::vector<uint8_t> Riff(Format format, const std::vector<uint8_t>& data, uint3
     return out.Take();
 }
 
-} // namespace
+}  // namespace
 
 std::vector<uint8_t> SampleWave::Pcm(const std::vector<int16_t>& samples, int32_t channels, int32_t rate, int32_t bits)
 {

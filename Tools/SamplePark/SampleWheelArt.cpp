@@ -107,7 +107,7 @@ std::vector<uint8_t> SpinBytes(bool fun, int32_t segment)
     return {file.GetData(), file.GetData() + file.GetFileSize()};
 }
 
-} // namespace
+}  // namespace
 
 std::string SampleWheelArt::SpinName(bool fun, int32_t segment)
 {

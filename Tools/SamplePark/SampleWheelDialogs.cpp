@@ -79,12 +79,12 @@ void AssignAWheel(NSysScriptValue& root)
 
 void Spin(NSysScriptValue& root, bool fun, int32_t segment)
 {
-    const std::string section = std::string(fun ? "SpinFunWheelDlg" : "SpinChaosWheelDlg") +
-                                std::to_string(segment + 1);
+    const std::string section =
+        std::string(fun ? "SpinFunWheelDlg" : "SpinChaosWheelDlg") + std::to_string(segment + 1);
     const int32_t base = fun ? 4000 : 4100;
     NSysScriptValue& dialog =
-        *Dialog(root, section.c_str(), {200, 60, 440, 380}, fun ? std::initializer_list<int32_t>{30, 70, 110}
-                                                                : std::initializer_list<int32_t>{70, 24, 40});
+        *Dialog(root, section.c_str(), {200, 60, 440, 380},
+                fun ? std::initializer_list<int32_t>{30, 70, 110} : std::initializer_list<int32_t>{70, 24, 40});
     Label(dialog, -1, kVisible, {0, 8, 240, 40}, kTitle, fun ? "Wheel of fun" : "Wheel of chaos", kCentre);
     NSysScriptValue* wheel = Control(dialog, "Window", base + 1, kVisible, {40, 48, 200, 208});
     // The dialog shows round the wheel, where its pictures are see-through.
@@ -99,7 +99,7 @@ void Spin(NSysScriptValue& root, bool fun, int32_t segment)
     Label(dialog, base + 3, 0, {0, 230, 240, 260}, kBody, caption.timed, kCentre);
 }
 
-} // namespace
+}  // namespace
 
 void SampleWheelDialogs::Add(NSysScriptValue& root)
 {

@@ -13,8 +13,7 @@
 #include "World/WorldContainer.h"
 
 FakeAnimation::FakeAnimation(const AnimationDescription& description)
-    : m_fps(description.fps), m_playMode(description.playMode), m_width(description.width),
-      m_height(description.height)
+    : m_fps(description.fps), m_playMode(description.playMode), m_width(description.width), m_height(description.height)
 {
     for (const FrameDescription& frame : description.frames) {
         FrameData made{frame.dx, frame.dy, {}, frame.sound ? std::make_unique<FakeFrameSound>() : nullptr, {}};
@@ -138,7 +137,10 @@ FakeObjectType& TypeCatalog::Add(const TypeDescription& description)
     return *type.type;
 }
 
-void TypeCatalog::SetLoadable(const std::string& name, bool loadable) { m_types[Fold(name)].loadable = loadable; }
+void TypeCatalog::SetLoadable(const std::string& name, bool loadable)
+{
+    m_types[Fold(name)].loadable = loadable;
+}
 
 FakeObjectType* TypeCatalog::Find(const std::string& name)
 {

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "Fuzz/FuzzPackets.h"
-#include "Gfx/NGfxImage.h"
 #include "Gfx/NGfxAnimFrame.h"
 #include "Gfx/NGfxAnimation.h"
 #include "Gfx/NGfxBmp.h"
+#include "Gfx/NGfxImage.h"
 #include "Gfx/NGfxImageAlphaTE.h"
 #include "Gfx/NGfxImageTE.h"
 #include "Gui/NGuiButton.h"
@@ -25,11 +25,11 @@
 #include "Plat/PlatDiscoveryPacket.h"
 #include "Plat/PlatTransportFrame.h"
 #include "Rules/World.h"
-#include "SamplePark/SampleFonts.h"
-#include "SamplePark/SampleKeyMap.h"
-#include "SamplePark/SampleGuiControls.h"
 #include "SamplePark/SampleCanvas.h"
+#include "SamplePark/SampleFonts.h"
+#include "SamplePark/SampleGuiControls.h"
 #include "SamplePark/SampleImageFiles.h"
+#include "SamplePark/SampleKeyMap.h"
 #include "SamplePark/SampleMenus.h"
 #include "SamplePark/SamplePackFile.h"
 #include "SamplePark/SamplePark.h"
@@ -432,7 +432,8 @@ void NetworkSeeds(Seeds& seeds)
     }
     seeds.Put("FuzzSession", "all", session);
 
-    const PlatGuid app = PlatGuid::FromFields(0xE379D568, 0xFE35, 0x11D2, {0xA3, 0xE7, 0x00, 0x10, 0x5A, 0xA8, 0x3B, 0xAF});
+    const PlatGuid app =
+        PlatGuid::FromFields(0xE379D568, 0xFE35, 0x11D2, {0xA3, 0xE7, 0x00, 0x10, 0x5A, 0xA8, 0x3B, 0xAF});
     PlatDiscoveryPacket probe;
     probe.application = app;
     seeds.Put("FuzzDiscovery", "probe", probe.Encode());

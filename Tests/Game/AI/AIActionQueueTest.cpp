@@ -72,8 +72,12 @@ TEST(AIActionQueueTest, DamagedPiecesAreRefusedUnchanged)
         return bytes;
     };
     const std::vector<std::vector<uint8_t>> damaged = {
-        piece(11, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), piece(-1, {}), piece(1, {0}), piece(1, {19}),
-        piece(2, {5, 6}, 1), piece(0, {}, 5),
+        piece(11, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}),
+        piece(-1, {}),
+        piece(1, {0}),
+        piece(1, {19}),
+        piece(2, {5, 6}, 1),
+        piece(0, {}, 5),
     };
     for (const std::vector<uint8_t>& bytes : damaged) {
         AIActionQueue queue;
@@ -86,4 +90,4 @@ TEST(AIActionQueueTest, DamagedPiecesAreRefusedUnchanged)
     }
 }
 
-} // namespace
+}  // namespace

@@ -19,7 +19,7 @@ TEST_F(Base_AITest, PlaysTheAnimationOfStateAndFacing)
         int32_t id;
     };
     const Case cases[] = {
-        {1, 1, true, 1}, {1, 8, true, 8}, {2, 1, true, 49}, {2, 8, true, 56}, {3, 4, true, 60},
+        {1, 1, true, 1}, {1, 8, true, 8},  {2, 1, true, 49},  {2, 8, true, 56},   {3, 4, true, 60},
         {0, 1, true, 0}, {7, 1, true, 81}, {8, 1, false, 81}, {-1, 1, false, 81},
     };
     for (const Case& c : cases) {
@@ -103,4 +103,4 @@ TEST(Mobile_AIDirectionTest, DirectionBySigns)
     EXPECT_EQ(Mobile_AI::DirectionTo(INT32_MIN, 0, INT32_MAX, 0), 4);
 }
 
-} // namespace
+}  // namespace

@@ -29,8 +29,8 @@ TEST(BrainPieceTest, EasyPieceGoldenBytes)
     brain.SetCounters(SetCounters());
     PlatByteWriter out;
     brain.WritePiece(out);
-    std::vector<uint8_t> expected = {1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 3, 2, 1,
-                                     0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
+    std::vector<uint8_t> expected = {1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                     4, 3, 2, 1, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0};
     std::vector<uint8_t> taken(27, 0);
     taken[0] = 1;
     taken[26] = 1;

@@ -24,10 +24,8 @@ TEST(ChaseCircuitTest, CornersInOrderOnceEachIsReached)
         int32_t x, y, shortX;
         int32_t toX, toY;
     } corners[] = {
-        {cx + 457, cy - 112, cx + 456, cx + 473, cy + 224},
-        {cx + 457, cy + 208, cx + 456, cx - 384, cy + 224},
-        {cx - 368, cy + 240, cx - 367, cx - 400, cy - 96},
-        {cx - 384, cy - 80, cx - 383, cx + 464, cy - 96},
+        {cx + 457, cy - 112, cx + 456, cx + 473, cy + 224}, {cx + 457, cy + 208, cx + 456, cx - 384, cy + 224},
+        {cx - 368, cy + 240, cx - 367, cx - 400, cy - 96},  {cx - 384, cy - 80, cx - 383, cx + 464, cy - 96},
         {cx + 457, cy - 112, cx + 456, cx + 473, cy + 224},
     };
     for (const auto& corner : corners) {

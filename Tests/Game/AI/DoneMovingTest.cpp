@@ -93,8 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"PlayerBeforeDog", Kind::player, true, true, true, 0, kArrival, true, true, kDone + kPlayerAt + kIdle},
         Case{"PlayerBeforeDogNoPoint", Kind::player, true, false, false, 0, kArrival, true, true,
              kDone + kPlayerAt + kIdle},
-        Case{"DogAfterPlayer", Kind::dog, true, false, false, 0, {"DoneAtPoint"}, false, true,
-             kDone + kDogAt + kIdle},
+        Case{"DogAfterPlayer", Kind::dog, true, false, false, 0, {"DoneAtPoint"}, false, true, kDone + kDogAt + kIdle},
         Case{"DogBeforePlayer", Kind::dog, true, false, true, 0, {}, false, true, kDone + kDogAt + kIdle},
         Case{"DogWalking", Kind::dog, false, false, false, 0, {}, false, false, kDone + kIdle},
         // A suspect arriving while the dog goes to a point touches neither.
@@ -113,4 +112,4 @@ TEST_F(CharacterFixture, EndingAWalkNeverMakesTheDog)
     EXPECT_TRUE(dog.goingToPoint);
 }
 
-} // namespace
+}  // namespace

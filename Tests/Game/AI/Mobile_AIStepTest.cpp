@@ -189,4 +189,4 @@ TEST_F(Mobile_AIStepTest, EntersTheWorldOnATileCorner)
     EXPECT_EQ(Picture(), expected);
 }
 
-} // namespace
+}  // namespace

@@ -81,7 +81,7 @@ TEST_F(PlayerAITest, TheTurnClockStopsOnlyInTheTimedVariants)
         TestMachine m;
         CharacterBuilder builder(m, types);
         m.setup.SetGameMode(variant == GameInstance::variantMultiTimed ? GameInstance::modeNetwork
-                                                                        : GameInstance::modeSinglePlayer);
+                                                                       : GameInstance::modeSinglePlayer);
         m.setup.SetPlayerKind(0, GameInstance::kindHuman);
         m.StartEngine(variant);
         TurnEngine& engine = *m.world->Engine();
@@ -276,4 +276,4 @@ TEST_F(PlayerAITest, ChaosSpinsGoOnlyToAnotherTakenSeat)
     EXPECT_TRUE(Player(1)->IsChaosSpinPending());
 }
 
-} // namespace
+}  // namespace

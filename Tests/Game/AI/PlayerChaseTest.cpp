@@ -59,9 +59,9 @@ TEST_F(PlayerChaseTest, ProximityHintByPriorityAndDistance)
         int32_t signDx;     // 0: none
         int32_t manholeDx;  // 0: none
         int32_t componentDx;
-        int32_t topic;      // 0: none
+        int32_t topic;  // 0: none
     } rows[] = {
-        {75, 0, 0, 4719},  {76, 0, 0, 0},       {0, 75, 0, 4721}, {0, 76, 0, 0},
+        {75, 0, 0, 4719},  {76, 0, 0, 0},      {0, 75, 0, 4721}, {0, 76, 0, 0},
         {10, 75, 0, 4721}, {10, 20, 75, 4722}, {0, 0, 76, 0},
     };
     for (const auto& row : rows) {

@@ -8,9 +8,9 @@
 #include "AI/AIActionQueue.h"
 #include "AI/BrainFactory.h"
 #include "AI/SmartBrain.h"
+#include "AI/WorldSuspect.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
-#include "AI/WorldSuspect.h"
 #include "Support/GoalFixture.h"
 #include "Support/LogCapture.h"
 #include "Sys/NSysMemFile.h"
@@ -247,8 +247,8 @@ TEST_F(PlayerGoalsTest, TheStandPointLiesBesideTheSuspectByTheFacing)
 {
     RufkinObject* suspect = FirstSuspectArea();
     // The offset of the stand point from the suspect by facing 1-8.
-    const int32_t standOff[9][2] = {{0, 0},  {-32, 0}, {-32, 32}, {0, 32},  {32, 32},
-                                    {32, 0}, {32, -32}, {0, -32}, {-32, -32}};
+    const int32_t standOff[9][2] = {{0, 0},  {-32, 0},  {-32, 32}, {0, 32},   {32, 32},
+                                    {32, 0}, {32, -32}, {0, -32},  {-32, -32}};
     bool facings[9] = {};
     for (int32_t dx = -1; dx <= 1; ++dx) {
         for (int32_t dy = -1; dy <= 1; ++dy) {

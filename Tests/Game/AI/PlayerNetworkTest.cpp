@@ -128,4 +128,4 @@ TEST_F(PlayerNetworkTest, AChaosSpinGoesOutToThePeers)
     EXPECT_EQ(player.Snacks(), 3);
 }
 
-} // namespace
+}  // namespace

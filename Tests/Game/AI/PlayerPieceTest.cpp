@@ -201,7 +201,8 @@ TEST_F(PlayerPieceTest, ADroppedRarePieceIsStillLookedFor)
     // piece in no area.
     for (auto [id, area] : {std::pair{8, 2}, std::pair{28, 2}, std::pair{7, 9}}) {
         Player_AI& bad = *Scratch(GameInstance::kindEasyComputer, 0);
-        const Bytes bytes = WithU8(WithU8(piece, droppedAt, static_cast<uint8_t>(id)), droppedAt + 1, static_cast<uint8_t>(area));
+        const Bytes bytes =
+            WithU8(WithU8(piece, droppedAt, static_cast<uint8_t>(id)), droppedAt + 1, static_cast<uint8_t>(area));
         ASSERT_TRUE(LoadInto(bad, bytes));
         EXPECT_EQ(bad.GetDroppedRarePiece().id, -1) << id;
     }
@@ -353,4 +354,4 @@ TEST_F(PlayerPieceTest, AFailingFileIsReportedWithItsLine)
     EXPECT_EQ(piece.size(), 4u + 96u + 42u + 16u + 14u + 12u + 20u + 78u);
 }
 
-} // namespace
+}  // namespace

@@ -177,11 +177,7 @@ TEST_F(PlayerTrapTest, LookingForAPieceWithFullSlotsDropsOneThatDoesNotFit)
         std::array<int32_t, 3> commons;
         int32_t dropped;  // the slot emptied, 0: none
     } rows[] = {
-        {{13, 14, 4}, 1},
-        {{4, 13, 14}, 2},
-        {{4, 4, 16}, 2},
-        {{4, 4, 4}, 2},
-        {{4, 13, 5}, 0},
+        {{13, 14, 4}, 1}, {{4, 13, 14}, 2}, {{4, 4, 16}, 2}, {{4, 4, 4}, 2}, {{4, 13, 5}, 0},
     };
     for (const auto& row : rows) {
         for (int32_t slot = 0; slot < 4; ++slot)
@@ -196,4 +192,4 @@ TEST_F(PlayerTrapTest, LookingForAPieceWithFullSlotsDropsOneThatDoesNotFit)
     }
 }
 
-} // namespace
+}  // namespace

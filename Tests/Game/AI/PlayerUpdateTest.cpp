@@ -55,24 +55,18 @@ TEST_F(PlayerUpdateTest, WhenAComputerPlayerThinks)
              game.SetPlayingSound(12);
          },
          false, TurnEngine::stateWaiting},
-        {"move lock, nothing queued", [this] { game.SetMoveLock(true); }, true,
-         TurnEngine::stateWaiting},
+        {"move lock, nothing queued", [this] { game.SetMoveLock(true); }, true, TurnEngine::stateWaiting},
         {"move lock, hidden",
          [this] {
              game.SetMoveLock(true);
              player->SetVisible(false);
          },
          false, TurnEngine::stateWaiting},
-        {"paused", [this] { game.Engine()->SetState(TurnEngine::statePaused); }, false,
-         TurnEngine::statePaused},
-        {"a network client", [this] { machine.MakeNetworkGame(false, 1); }, false,
-         TurnEngine::stateWaiting},
-        {"a network host", [this] { machine.MakeNetworkGame(true, 1); }, true,
-         TurnEngine::stateWaiting},
-        {"budget spent", [this] { player->SetMovePoints(0, false); }, false,
-         TurnEngine::stateBudgetSpent},
-        {"not the current player", [this] { game.Engine()->SetPlayer(1); }, false,
-         TurnEngine::stateWaiting},
+        {"paused", [this] { game.Engine()->SetState(TurnEngine::statePaused); }, false, TurnEngine::statePaused},
+        {"a network client", [this] { machine.MakeNetworkGame(false, 1); }, false, TurnEngine::stateWaiting},
+        {"a network host", [this] { machine.MakeNetworkGame(true, 1); }, true, TurnEngine::stateWaiting},
+        {"budget spent", [this] { player->SetMovePoints(0, false); }, false, TurnEngine::stateBudgetSpent},
+        {"not the current player", [this] { game.Engine()->SetPlayer(1); }, false, TurnEngine::stateWaiting},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

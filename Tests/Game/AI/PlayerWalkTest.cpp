@@ -207,7 +207,7 @@ TEST_F(PlayerWalkTest, ARememberedSnackHotspotMarksASnackSpot)
     EXPECT_TRUE(player.GetArrivalFlag());
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -223,10 +223,8 @@ TEST_F(PlayerArrivalTest, AComputerReachingASuspectAsksItsQuestion)
         int32_t deckB;
     };
     const Case cases[] = {
-        {GameInstance::kindEasyComputer, 17, 1, 9, 9},
-        {GameInstance::kindEasyComputer, 18, 1, 10, 9},
-        {GameInstance::kindEasyComputer, 12, 1, 10, 10},
-        {GameInstance::kindEasyComputer, 17, 0, 10, 10},
+        {GameInstance::kindEasyComputer, 17, 1, 9, 9},   {GameInstance::kindEasyComputer, 18, 1, 10, 9},
+        {GameInstance::kindEasyComputer, 12, 1, 10, 10}, {GameInstance::kindEasyComputer, 17, 0, 10, 10},
         {GameInstance::kindHuman, 17, 1, 10, 10},
     };
     for (const Case& c : cases) {
@@ -300,8 +298,7 @@ TEST_F(PlayerArrivalTest, AStandingSuspectFidgetsAndMuttersWhenItMayAct)
         const std::string heard = std::to_string(player.GetX()) + "," + std::to_string(player.GetY());
         if (mayAct) {
             EXPECT_EQ(suspect.GetVoice(), 314 + 12 + 5);
-            EXPECT_EQ(game.machine.sound.transients,
-                      (std::vector<std::string>{"331 1 400,64 heard from " + heard}));
+            EXPECT_EQ(game.machine.sound.transients, (std::vector<std::string>{"331 1 400,64 heard from " + heard}));
         } else {
             EXPECT_EQ(suspect.GetVoice(), Suspect_AI::kNoVoice);
             EXPECT_TRUE(game.machine.sound.transients.empty());
@@ -312,7 +309,7 @@ TEST_F(PlayerArrivalTest, AStandingSuspectFidgetsAndMuttersWhenItMayAct)
     }
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -372,4 +369,4 @@ TEST_F(PlayerManholeTest, APlayerWalksToTheManholeOrLooksForAnotherArea)
     EXPECT_NE(cameUp.Text().find("Picked Manhole"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

@@ -79,7 +79,7 @@ TEST(ClueRecordTest, ReadsOnlyTheSuspectsOwnCluesWithTheirCount)
         bool good;
     };
     const std::vector<Case> cases = {
-        {{18, 18, 18}, 0, true}, {{6, 18, 8}, 2, true}, {{6, 7, 8}, 3, true},  {{7, 18, 18}, 1, false},
+        {{18, 18, 18}, 0, true}, {{6, 18, 8}, 2, true},   {{6, 7, 8}, 3, true},     {{7, 18, 18}, 1, false},
         {{6, 18, 18}, 2, false}, {{3, 18, 18}, 1, false}, {{-1, 18, 18}, 0, false},
     };
     for (const Case& c : cases) {
@@ -94,4 +94,4 @@ TEST(ClueRecordTest, ReadsOnlyTheSuspectsOwnCluesWithTheirCount)
     }
 }
 
-} // namespace
+}  // namespace

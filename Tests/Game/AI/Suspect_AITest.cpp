@@ -116,10 +116,10 @@ TEST_F(Suspect_AITest, AnswersFollowKindAndCards)
         bool duplicated;
     };
     const Case cases[] = {
-        {0, 9, 2, "Two Areas Away\n", 2, true},      {0, 10, 1, "One Area Away\n", 1, false},
-        {1, 8, 5, "Same Area\n", 0, true},           {1, 7, 6, "One Area Away\n", 1, false},
-        {1, 1, 9, "One Area Away\n", 1, false},      {1, 8, 10, "Two Area Away\n", 2, true},
-        {2, 10, 7, "Same Area\n", 0, true},          {2, 9, 8, "One Area Away\n", 1, false},
+        {0, 9, 2, "Two Areas Away\n", 2, true}, {0, 10, 1, "One Area Away\n", 1, false},
+        {1, 8, 5, "Same Area\n", 0, true},      {1, 7, 6, "One Area Away\n", 1, false},
+        {1, 1, 9, "One Area Away\n", 1, false}, {1, 8, 10, "Two Area Away\n", 2, true},
+        {2, 10, 7, "Same Area\n", 0, true},     {2, 9, 8, "One Area Away\n", 1, false},
     };
     for (const Case& c : cases) {
         for (bool brain : {true, false}) {
@@ -146,8 +146,9 @@ TEST_F(Suspect_AITest, AnswersFollowKindAndCards)
                 continue;
             }
             const size_t s = static_cast<size_t>(suspect.GetSuspectId());
-            EXPECT_EQ(memory->same[s] + memory->one[s] * 10 + memory->two[s] * 100,
-                      c.distance == 0 ? 1 : c.distance == 1 ? 10 : 100);
+            EXPECT_EQ(memory->same[s] + memory->one[s] * 10 + memory->two[s] * 100, c.distance == 0   ? 1
+                                                                                    : c.distance == 1 ? 10
+                                                                                                      : 100);
         }
     }
 }
@@ -159,8 +160,8 @@ TEST_F(Suspect_AITest, SnackAnswersAndAKindOfNoneStillDraw)
         int32_t b;
         const char* line;
     };
-    const Case cases[] = {{0, 2, "Two Area Away\n"}, {0, 1, "One Area Away\n"}, {1, 5, "Same Area\n"},
-                          {1, 10, "Two Area Away\n"}, {2, 7, "Same Area\n"},    {2, 8, "One Area Away\n"}};
+    const Case cases[] = {{0, 2, "Two Area Away\n"},  {0, 1, "One Area Away\n"}, {1, 5, "Same Area\n"},
+                          {1, 10, "Two Area Away\n"}, {2, 7, "Same Area\n"},     {2, 8, "One Area Away\n"}};
     Start({GameInstance::kindHuman});
     Suspect_AI& suspect = *AreaSuspect();
     for (const Case& c : cases) {
@@ -358,4 +359,4 @@ TEST_F(Suspect_AITest, PiecesRoundTripAndDamagedOnesChangeNothing)
     EXPECT_EQ(Cards(third.GetDeckB()), Cards(suspect.GetDeckB()));
 }
 
-} // namespace
+}  // namespace

@@ -166,8 +166,8 @@ TEST_F(VillainTest, TheVanishOffersItsHelpTopicOnce)
         bool shown;
     };
     const Case cases[] = {
-        {true, true, false, false, true},  {false, true, false, false, false}, {true, false, false, false, false},
-        {true, true, true, false, false},  {true, true, false, true, false},
+        {true, true, false, false, true}, {false, true, false, false, false}, {true, false, false, false, false},
+        {true, true, true, false, false}, {true, true, false, true, false},
     };
     for (const Case& c : cases) {
         world.settings.helpHints = c.hints;
@@ -181,7 +181,8 @@ TEST_F(VillainTest, TheVanishOffersItsHelpTopicOnce)
         villain->SetCurrentAction(Villian_AI::actionVanish);
         Tick(*villain);
         Tick(*villain);
-        EXPECT_EQ(world.ui.calls, c.shown ? std::vector<std::string>{"ShowHelpTopic 4724"} : std::vector<std::string>{});
+        EXPECT_EQ(world.ui.calls,
+                  c.shown ? std::vector<std::string>{"ShowHelpTopic 4724"} : std::vector<std::string>{});
     }
 }
 
@@ -189,8 +190,8 @@ TEST_F(VillainTest, TheCatchTakesTheFirstFreeTileBesideThePlayer)
 {
     Mobile_AI* player = AddPlayer({10, 5});
     const std::vector<std::vector<Tile>> candidates{
-        {{12, 3}, {8, 7}, {12, 7}},  {{8, 5}, {12, 5}, {10, 7}}, {{12, 7}, {8, 3}, {8, 7}},  {{10, 7}, {10, 3}, {8, 5}},
-        {{8, 7}, {12, 3}, {8, 3}},   {{8, 5}, {12, 5}, {10, 3}}, {{8, 3}, {12, 7}, {12, 3}}, {{10, 3}, {10, 7}, {12, 5}},
+        {{12, 3}, {8, 7}, {12, 7}}, {{8, 5}, {12, 5}, {10, 7}}, {{12, 7}, {8, 3}, {8, 7}},  {{10, 7}, {10, 3}, {8, 5}},
+        {{8, 7}, {12, 3}, {8, 3}},  {{8, 5}, {12, 5}, {10, 3}}, {{8, 3}, {12, 7}, {12, 3}}, {{10, 3}, {10, 7}, {12, 5}},
     };
     for (int32_t facing = 1; facing <= 8; ++facing) {
         const std::vector<Tile>& tiles = candidates[size_t(facing - 1)];
@@ -203,8 +204,7 @@ TEST_F(VillainTest, TheCatchTakesTheFirstFreeTileBesideThePlayer)
             EXPECT_EQ(TileOf(*villain), tiles[k]);
             // Face to face: opposite directions.
             EXPECT_EQ(player->GetFacing(), (villain->GetFacing() + 3) % 8 + 1);
-            EXPECT_EQ(villain->GetFacing(),
-                      Mobile_AI::DirectionTo(tiles[k].x, tiles[k].y, 10, 5));
+            EXPECT_EQ(villain->GetFacing(), Mobile_AI::DirectionTo(tiles[k].x, tiles[k].y, 10, 5));
             for (size_t i = 0; i < k; ++i)
                 Unblock(tiles[i]);
         }
@@ -233,8 +233,7 @@ TEST_F(VillainTest, CandidatesOffTheGridCountAsBlocked)
         Tile expected;
     };
     // The grid is 21 by 11 tiles.
-    const Case cases[] = {
-        {{0, 0}, 1, {2, 2}}, {{20, 10}, 5, {18, 8}}, {{1, 10}, 8, {1, 8}}, {{20, 0}, 3, {18, 2}}};
+    const Case cases[] = {{{0, 0}, 1, {2, 2}}, {{20, 10}, 5, {18, 8}}, {{1, 10}, 8, {1, 8}}, {{20, 0}, 3, {18, 2}}};
     for (const Case& c : cases) {
         Mobile_AI* player = AddPlayer(c.player);
         player->SetFacing(c.facing, false);
@@ -313,7 +312,7 @@ TEST_F(VillainTest, TheChaseCircuitRunsItsFourLegs)
         int32_t next;
     };
     const Leg legs[] = {
-        {1457, 388, "1473,724,0", 5}, {1457, 708, "616,724,0", 7}, {616 + 16, 724 + 16, "600,404,0", 1},
+        {1457, 388, "1473,724,0", 5},          {1457, 708, "616,724,0", 7},  {616 + 16, 724 + 16, "600,404,0", 1},
         {600 + 16, 404 + 16, "1464,404,0", 3}, {1457, 388, "1473,724,0", 5},
     };
     for (const Leg& leg : legs) {
@@ -347,4 +346,4 @@ TEST_F(VillainTest, GoingHomeStandsAtTheReturnPoint)
     EXPECT_EQ(villain->GetWaypointX(), -1);
 }
 
-} // namespace
+}  // namespace

@@ -29,8 +29,10 @@ TEST_F(WalkToTest, OwnTileAndOffGridGoalsEndTheWalkAtOnce)
         const char* tile;
     };
     const Case cases[] = {
-        {{3 * kTile + 5, 3 * kTile + 15, 0}, "3 , 3"}, {{-16, 0, 0}, "-1 , 0"},
-        {{21 * kTile, 2 * kTile, 0}, "21 , 2"},        {{INT32_MIN, INT32_MAX, 0}, "-134217728 , 134217727"},
+        {{3 * kTile + 5, 3 * kTile + 15, 0}, "3 , 3"},
+        {{-16, 0, 0}, "-1 , 0"},
+        {{21 * kTile, 2 * kTile, 0}, "21 , 2"},
+        {{INT32_MIN, INT32_MAX, 0}, "-134217728 , 134217727"},
     };
     for (const Case& c : cases) {
         LogCapture log;
@@ -193,4 +195,4 @@ TEST_F(RetryTest, TheMoverIsNeverLiftedTwice)
     EXPECT_EQ(Cells(), before);
 }
 
-} // namespace
+}  // namespace

@@ -12,9 +12,9 @@ namespace {
 std::string Switches(const CommandLineOptions& o)
 {
     std::string text;
-    for (const bool on : {o.GetFullScreen(), o.GetShowInfo(), o.GetSkipLeadIn(), o.GetSkipIntro(), o.GetShading(),
-                          o.GetBadPathCenter(), o.GetRegistry(), o.GetLogDraws(), o.GetAllSeed(),
-                          o.GetSuspectMove(), o.GetSynchMulti()})
+    for (const bool on :
+         {o.GetFullScreen(), o.GetShowInfo(), o.GetSkipLeadIn(), o.GetSkipIntro(), o.GetShading(), o.GetBadPathCenter(),
+          o.GetRegistry(), o.GetLogDraws(), o.GetAllSeed(), o.GetSuspectMove(), o.GetSynchMulti()})
         text += on ? '1' : '0';
     return text;
 }
@@ -33,7 +33,7 @@ TEST(CommandLineOptions, ParseTable)
     const Case cases[] = {
         {"", true, kDefaults, kTicks},
         {"-SEED42 -Windowed", true, "00001010001", 42},
-        {"/seedx", true, kDefaults, 0},              // no digits: seed 0, the 'x' skipped
+        {"/seedx", true, kDefaults, 0},             // no digits: seed 0, the 'x' skipped
         {"-seed12-windowed", true, kDefaults, 12},  // the character after the digits is skipped
         {"-registry", true, "10001000001", kTicks},
         {"-registry -registry", true, kDefaults, kTicks},

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "Plat/PlatDriveTable.h"
 #include "Base/CommandLineOptions.h"
 #include "Base/Directories.h"
 #include "Base/RegistryReader.h"
+#include "Plat/PlatDriveTable.h"
 #include "Support/FatalExitCapture.h"
 #include "Support/LogCapture.h"
 #include "Support/ScopedEnvironment.h"
@@ -134,12 +134,11 @@ TEST_F(DirectoriesTest, MissingRegistryFileIsFatal)
 
 TEST_F(DirectoriesTest, NamesMatchInAnyCaseAmongCommentsAndCrlf)
 {
-    m_folder.WriteFile("registry.ini",
-                       "; paths of the installation\r\n"
-                       "[hkey_local_machine\\SOFTWARE\\larkmount interactive\\RUFKIN-TAM\\paths]\r\n"
-                       "# Resource=\\Wrong\\\r\n"
-                       "rESOURCE = \\Res\\ \r\n"
-                       "movies=\\Films\r\n");
+    m_folder.WriteFile("registry.ini", "; paths of the installation\r\n"
+                                       "[hkey_local_machine\\SOFTWARE\\larkmount interactive\\RUFKIN-TAM\\paths]\r\n"
+                                       "# Resource=\\Wrong\\\r\n"
+                                       "rESOURCE = \\Res\\ \r\n"
+                                       "movies=\\Films\r\n");
     const Directories& folders = Directories::Get();
     EXPECT_EQ(folders.GetResourceDir(), ".\\Res\\");
     EXPECT_EQ(folders.GetVideoDir(), ".\\Films\\");
@@ -151,7 +150,7 @@ TEST_F(DirectoriesTest, ResolveRegistryPath)
     WriteRegistry("Resource=\\Resource\\\n");
     const Directories& folders = Directories::Get();
     const std::pair<const char*, const char*> cases[] = {
-        {"CD\\Sound\\", "D:\\Sound\\"}, {"CD", "D:\\"},      {"\\Sound", ".\\Sound\\"},
+        {"CD\\Sound\\", "D:\\Sound\\"}, {"CD", "D:\\"},        {"\\Sound", ".\\Sound\\"},
         {"Movies", ".Movies\\"},        {"cd\\x", ".cd\\x\\"},  // "CD" compares exactly
     };
     for (const auto& [value, folder] : cases) {

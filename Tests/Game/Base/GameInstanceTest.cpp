@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "Plat/PlatLittleEndian.h"
 #include "Base/GameInstance.h"
+#include "Plat/PlatLittleEndian.h"
 #include "Support/TempFolder.h"
 #include "Sys/NSysFile.h"
 #include "Sys/NSysMemFile.h"
@@ -137,9 +137,9 @@ TEST(GameInstance, FieldsOutOfRangeFailAndChangeNothing)
         int32_t value;
     };
     const Case cases[] = {
-        {0, -1}, {0, 4},                      // game mode 0-3
-        {4, -1}, {4, 6},                      // variant 0-5
-        {8, -1}, {8, 3},                      // difficulty 0-2
+        {0, -1},  {0, 4},                             // game mode 0-3
+        {4, -1},  {4, 6},                             // variant 0-5
+        {8, -1},  {8, 3},                             // difficulty 0-2
         {12, -1}, {12, 5}, {24, 5}, {20, INT32_MIN},  // kinds 0-4
     };
     GameInstance record;

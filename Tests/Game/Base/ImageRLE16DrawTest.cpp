@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "Gfx/NGfxSurface.h"
 #include "Base/ImageRLE16.h"
+#include "Gfx/NGfxSurface.h"
 #include "Support/LogCapture.h"
 #include "Support/MemSurfaces.h"
 #include "Support/SpriteImages.h"
@@ -31,7 +31,10 @@ std::vector<Call> g_calls;
 const uint8_t* g_memory = nullptr;
 uint32_t g_table[ImageRLE16Abi::kTableSize];
 
-int64_t Offset(const uint16_t* dest) { return reinterpret_cast<const uint8_t*>(dest) - g_memory; }
+int64_t Offset(const uint16_t* dest)
+{
+    return reinterpret_cast<const uint8_t*>(dest) - g_memory;
+}
 
 template <int Kind>
 void Blit(const uint8_t* runs, uint16_t* dest, int32_t rows, int32_t, uint32_t entry)
@@ -49,8 +52,8 @@ void Shear(const uint8_t* runs, uint16_t* dest, int32_t rows, int32_t, uint32_t 
     g_calls.push_back({Kind, false, Offset(dest), rows, 0, 0, entry, step, scale, runs});
 }
 template <int Kind>
-void ShearClip(const uint8_t* runs, uint16_t* dest, int32_t rows, int32_t, int32_t skip, int32_t width,
-               uint32_t entry, int32_t step, int32_t scale)
+void ShearClip(const uint8_t* runs, uint16_t* dest, int32_t rows, int32_t, int32_t skip, int32_t width, uint32_t entry,
+               int32_t step, int32_t scale)
 {
     g_calls.push_back({Kind, true, Offset(dest), rows, skip, width, entry, step, scale, runs});
 }
@@ -88,7 +91,10 @@ struct DrawCase {
     int32_t scale = 0;
 };
 
-void PrintTo(const DrawCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const DrawCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ImageRLE16DrawTest : public testing::TestWithParam<DrawCase> {
 protected:
@@ -138,14 +144,14 @@ const DrawCase kCases[] = {
     {"Shadow", k565, 50, 60, ImageRLE16::kShear, true, 1, false, 41, 80, 10, 0, 0, 23, 0, 1},
     // Two shadow rows above the clip: six source rows and two columns go.
     {"ShadowTopCut", k565, 50, 20 - 22, ImageRLE16::kShear, true, 1, false, 43, 20, 8, 0, 0, 23, 6, 1},
-    {"MirroredShadowBottomCut", k565, 50, 180 - 28, ImageRLE16::kShear | ImageRLE16::kMirror, true, 5, false,
-     88, 172, 8, 0, 0, 69, 0, 1},
+    {"MirroredShadowBottomCut", k565, 50, 180 - 28, ImageRLE16::kShear | ImageRLE16::kMirror, true, 5, false, 88, 172,
+     8, 0, 0, 69, 0, 1},
     {"Effect5", k565, 50, 60, ImageRLE16::kShear | (5u << 16), true, 1, false, 41, 80, 10, 0, 0, 28, 0, 1},
-    {"HalfMirrorEffect2On555", k555, 50, 60, ImageRLE16::kHalf | ImageRLE16::kMirror | (2u << 16), true, 6,
-     false, 70, 60, 15, 0, 0, 140, 0},
+    {"HalfMirrorEffect2On555", k555, 50, 60, ImageRLE16::kHalf | ImageRLE16::kMirror | (2u << 16), true, 6, false, 70,
+     60, 15, 0, 0, 140, 0},
     {"HalfOddHotSpot", kOddHot, 50, 60, ImageRLE16::kHalf, true, 2, false, 53, 62, 15, 0, 0, 115, 0},
-    {"HalfMirroredOddHotSpot", kOddHot, 50, 60, ImageRLE16::kHalf | ImageRLE16::kMirror, true, 6, false, 68, 62,
-     15, 0, 0, 161, 0},
+    {"HalfMirroredOddHotSpot", kOddHot, 50, 60, ImageRLE16::kHalf | ImageRLE16::kMirror, true, 6, false, 68, 62, 15, 0,
+     0, 161, 0},
     // The lone last column of an odd width is cut by the window.
     {"HalfOddWidth", kOddWidth, 50, 60, ImageRLE16::kHalf, true, 2, true, 50, 60, 15, 0, 20, 115, 0},
 };
@@ -164,8 +170,8 @@ TEST_P(ImageRLE16DrawTest, CallsTheBlitterForTheWindow)
     const Call& call = g_calls[0];
     EXPECT_EQ(call.kind, c.kind);
     EXPECT_EQ(call.clipped, c.clipped);
-    EXPECT_EQ(call.dest, int64_t(c.destY) * kPitch + c.destX * 2) << "at " << call.dest % kPitch / 2 << ", "
-                                                                   << call.dest / kPitch;
+    EXPECT_EQ(call.dest, int64_t(c.destY) * kPitch + c.destX * 2)
+        << "at " << call.dest % kPitch / 2 << ", " << call.dest / kPitch;
     EXPECT_EQ(call.rows, c.rows);
     if (c.clipped) {
         EXPECT_EQ(call.skip, c.skip);

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "Gfx/NGfxSurface.h"
 #include "Base/ImageRLE16.h"
-#include "Sys/NSysMemFile.h"
+#include "Gfx/NGfxSurface.h"
 #include "Support/LogCapture.h"
 #include "Support/MemSurfaces.h"
 #include "Support/SpriteImages.h"
+#include "Sys/NSysMemFile.h"
 
 namespace {
 
@@ -22,7 +22,10 @@ constexpr int32_t kX = 60, kY = 40;
 
 using Page = std::vector<uint16_t>;
 
-uint16_t Background(int32_t x, int32_t y) { return uint16_t(0x8000 + 13 * x + 509 * y); }
+uint16_t Background(int32_t x, int32_t y)
+{
+    return uint16_t(0x8000 + 13 * x + 509 * y);
+}
 
 // The page the module should leave after a whole-sprite draw at (kX, kY),
 // composed pixel by pixel from the rules of each kind.
@@ -177,8 +180,8 @@ TEST_F(ImageRLE16ModuleTest, ClippedDrawsAreTheWholeDrawCut)
                         const bool inside = x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
                         ASSERT_EQ(cut[size_t(y * kPageWidth + x)],
                                   inside ? all[size_t(y * kPageWidth + x)] : Background(x, y))
-                            << "flags " << std::hex << flags << std::dec << " clip " << clip.left << ","
-                            << clip.top << "," << clip.right << "," << clip.bottom << " at " << x << "," << y;
+                            << "flags " << std::hex << flags << std::dec << " clip " << clip.left << "," << clip.top
+                            << "," << clip.right << "," << clip.bottom << " at " << x << "," << y;
                     }
             }
         }

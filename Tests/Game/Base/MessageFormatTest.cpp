@@ -13,11 +13,8 @@ TEST(MessageFormat, FormatsOnlyWhenConversionsMatchTheArguments)
         std::string expected;
     };
     const Case noArguments[] = {
-        {"100%%", "100%"},
-        {"plain", "plain"},
-        {"%d", "%d"},  // a conversion without its argument
-        {"50%", "50%"},
-        {nullptr, ""},
+        {"100%%", "100%"}, {"plain", "plain"}, {"%d", "%d"},  // a conversion without its argument
+        {"50%", "50%"},    {nullptr, ""},
     };
     for (const Case& c : noArguments)
         EXPECT_EQ(std::string(MessageFormat::Format(c.text, {})), c.expected) << c.text;
@@ -39,7 +36,7 @@ TEST(MessageFormat, FormatsOnlyWhenConversionsMatchTheArguments)
         EXPECT_EQ(std::string(MessageFormat::Format(c.text, {"D:\\Movies\\Intro.avi"})), c.expected) << c.text;
 
     const Case oneInteger[] = {
-        {"%d", "-42"},   {"%i", "-42"},     {"%5d", "  -42"},  {"%-5d|", "-42  |"}, {"%05d", "-0042"},
+        {"%d", "-42"},        {"%i", "-42"},      {"%5d", "  -42"},      {"%-5d|", "-42  |"}, {"%05d", "-0042"},
         {"%u", "4294967254"}, {"%x", "ffffffd6"}, {"%#x", "0xffffffd6"}, {"%s", "%s"},
     };
     for (const Case& c : oneInteger)

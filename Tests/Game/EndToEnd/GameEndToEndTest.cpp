@@ -189,8 +189,8 @@ TEST(GameEndToEndTest, ASinglePlayerGameIsSetUpPlayedSavedLoadedAndQuit)
         EXPECT_TRUE(p.LoggedSinceMark("Game Type = SinglePlayer.\nGame Variant = Standard.\n"));
 
         // The opening film plays until a key.
-        ASSERT_TRUE(p.WaitUntil([] { return MoviePlayer::GetShared() && MoviePlayer::GetShared()->IsPlaying(); },
-                                60, "the opening film"));
+        ASSERT_TRUE(p.WaitUntil([] { return MoviePlayer::GetShared() && MoviePlayer::GetShared()->IsPlaying(); }, 60,
+                                "the opening film"));
         p.Pass(10);
         ASSERT_EQ(p.GetWorld(), nullptr);
         p.PressKey(SDL_SCANCODE_SPACE);
@@ -240,7 +240,7 @@ TEST(GameEndToEndTest, ASinglePlayerGameIsSetUpPlayedSavedLoadedAndQuit)
     EXPECT_EQ(program.harness.terminator.Exits(), (std::vector<FakeTerminator::Exit>{{0, false}}));
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -365,7 +365,7 @@ TEST(GameEndToEndTest, ASavedGameCutShortFailsToLoadAndTheMainMenuComesBack)
     });
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -538,4 +538,4 @@ TEST(GameEndToEndTest, AHotSeatGameWonAfterAWrongAccusationLeavesNothingToTheNex
     });
 }
 
-} // namespace
+}  // namespace

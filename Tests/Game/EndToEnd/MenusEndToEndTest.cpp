@@ -176,7 +176,7 @@ TEST(MenusEndToEndTest, ATypedNameKeepsOffTheEdgeOfItsBox)
     });
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -211,4 +211,4 @@ TEST(MenusEndToEndTest, EveryInGameDialogAndEveryWheelSegmentIsBuiltOnAParkWorld
     });
 }
 
-} // namespace
+}  // namespace

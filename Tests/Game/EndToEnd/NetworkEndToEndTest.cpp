@@ -20,7 +20,6 @@
 
 #include "Gui/NGuiListBox.h"
 #include "Net/NetSession.h"
-#include "World/ResourceManager.h"
 #include "Rules/GameServices.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
@@ -38,6 +37,7 @@
 #include "UI/ControlLookup.h"
 #include "UI/MultiLobby.h"
 #include "UI/UIManager.h"
+#include "World/ResourceManager.h"
 
 namespace {
 
@@ -245,8 +245,8 @@ void PlayUntil(ProgramDriver& p, int32_t ownSeat, int32_t turns, const std::func
                 }
                 if (done())
                     return true;
-                ownTurn = turns > 0 && world->CurrentPlayerIndex() == ownSeat &&
-                          world->Engine()->State() == kWaitingState;
+                ownTurn =
+                    turns > 0 && world->CurrentPlayerIndex() == ownSeat && world->Engine()->State() == kWaitingState;
                 return ownTurn;
             },
             kTurnPasses, what));
@@ -292,8 +292,8 @@ void PlayTheClient(const std::string& folder)
         const NGfxRect rows = FindControl(p.CurrentMenu(), 8406)->GetVisibleScreenRect();
         p.ClickAt(rows.left + int32_t(rows.Width()) / 2, rows.top + 2);
         TypeInto(p, 8405, "Bo");
-        ASSERT_TRUE(p.WaitUntil([&] { return ProgramDriver::Visible(p.CurrentMenu(), 8403); }, kStepPasses,
-                                "the join button"));
+        ASSERT_TRUE(
+            p.WaitUntil([&] { return ProgramDriver::Visible(p.CurrentMenu(), 8403); }, kStepPasses, "the join button"));
         Go(p, 8403, kLobby);
         NetSession& session = *NetSession::Get();
         ASSERT_TRUE(p.WaitUntil([&] { return session.OwnSlot() == kJoinSeat; }, kStepPasses, "the seat given"));
@@ -364,11 +364,11 @@ TEST(NetworkEndToEndTest, TwoProgramsHostJoinChatPlayATurnEachAgreeAndOneLeaves)
         // The game is listed now: the second program can find it.
         client = std::make_unique<ChildTestCase>(
             std::map<std::string, std::string>{{kRoleVariable, "client"},
-                                                {kFolderVariable, clientFolder.Path()},
-                                                {"TMPDIR", clientFolder.Path()},
-                                                {"XDG_RUNTIME_DIR", clientFolder.Path()},
-                                                {"RUFKIN_NET_PEERS", "127.0.0.1"},
-                                                {"RUFKIN_NET_PORT", std::to_string(port)}},
+                                               {kFolderVariable, clientFolder.Path()},
+                                               {"TMPDIR", clientFolder.Path()},
+                                               {"XDG_RUNTIME_DIR", clientFolder.Path()},
+                                               {"RUFKIN_NET_PEERS", "127.0.0.1"},
+                                               {"RUFKIN_NET_PORT", std::to_string(port)}},
             clientOutput);
         ASSERT_TRUE(client->Started());
 
@@ -437,4 +437,4 @@ TEST(NetworkEndToEndTest, TwoProgramsHostJoinChatPlayATurnEachAgreeAndOneLeaves)
     }
 }
 
-} // namespace
+}  // namespace

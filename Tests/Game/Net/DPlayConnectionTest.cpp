@@ -14,10 +14,7 @@ namespace {
 // Collects what is written to the debugger output while it lives.
 class DebugOutputCapture {
 public:
-    DebugOutputCapture()
-        : m_previous(PlatDebugOutput::SetSink([this](const char* text) { m_text += text; }))
-    {
-    }
+    DebugOutputCapture() : m_previous(PlatDebugOutput::SetSink([this](const char* text) { m_text += text; })) {}
     ~DebugOutputCapture() { PlatDebugOutput::SetSink(m_previous); }
     const std::string& Text() const { return m_text; }
 
@@ -90,8 +87,7 @@ TEST_F(DPlayConnectionTest, ProvidersAndInitialisation)
     EXPECT_EQ(host.InitializeConnection(7), NetResult::InvalidParams);
     EXPECT_EQ(host.InitializeConnection(DPlayConnection::providerTcpIp), NetResult::Ok);
     EXPECT_EQ(host.InitializeConnection(DPlayConnection::providerTcpIp), NetResult::AlreadyInitialised);
-    EXPECT_NE(out.Text().find("Trying to initialize network connection already initialized\r\n"),
-              std::string::npos);
+    EXPECT_NE(out.Text().find("Trying to initialize network connection already initialized\r\n"), std::string::npos);
     host.Disconnect();
     EXPECT_FALSE(host.HasDirectPlay());
     EXPECT_EQ(host.Send(1, 0, std::vector<uint8_t>{1}), NetResult::NotInitialised);

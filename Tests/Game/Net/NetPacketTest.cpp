@@ -33,7 +33,7 @@ bool operator==(const GameEvent& x, const GameEvent& y)
 }
 
 struct Golden {
-    GameEvent event;    // every argument the layout carries is set, the others -1
+    GameEvent event;  // every argument the layout carries is set, the others -1
     const char* bytes;
 };
 
@@ -74,7 +74,7 @@ TEST(NetPacketTest, EventsEncodeAndDecodeByTheWireTable)
         const std::vector<uint8_t> expected = Hex(g.bytes);
         // Arguments the layout does not carry are not sent.
         GameEvent noisy = g.event;
-        for (int32_t GameEvent::*arg : {&GameEvent::a, &GameEvent::b, &GameEvent::c, &GameEvent::d, &GameEvent::e})
+        for (int32_t GameEvent::* arg : {&GameEvent::a, &GameEvent::b, &GameEvent::c, &GameEvent::d, &GameEvent::e})
             if (noisy.*arg == -1)
                 noisy.*arg = 77;
         EXPECT_EQ(NetPacket::EncodeEvent(noisy), expected);
@@ -198,7 +198,7 @@ TEST(NetPacketTest, ChatTakesTheSmallestOfFourSizes)
         size_t length;
         size_t size;
         size_t kept;
-    } cases[] = {{0, 31, 0}, {29, 31, 29}, {30, 51, 30}, {49, 51, 49}, {50, 76, 50},
+    } cases[] = {{0, 31, 0},   {29, 31, 29},  {30, 51, 30},  {49, 51, 49},  {50, 76, 50},
                  {74, 76, 74}, {75, 101, 75}, {99, 101, 99}, {300, 101, 99}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.length);

@@ -125,8 +125,8 @@ TEST_F(NetSessionTcpTest, EveryPacketTypeTravelsIntactAndInOrder)
 
     // The host's own packets, then the players' events.
     std::vector<GameEvent> fromHost = {{15}, {17}, {19, 3}, {21, 0, 1, 2}, {25, 1, 2, 3, 4}, {26, 5}, {28, 900}};
-    std::vector<GameEvent> fromAnn = {{6}, {9, 4, 1, ann.session.GetOwnId()}, {10, 4, 4, ann.session.GetOwnId()},
-                                      {28, 901}};
+    std::vector<GameEvent> fromAnn = {
+        {6}, {9, 4, 1, ann.session.GetOwnId()}, {10, 4, 4, ann.session.GetOwnId()}, {28, 901}};
     for (int32_t type : {24, 27, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 42, 43}) {
         fromHost.push_back({type, type, type + 1, type + 2, type + 3, type + 4});
         fromAnn.push_back({type, -type, 1 - type, 2 - type, 3 - type, 4 - type});

@@ -219,7 +219,7 @@ TEST_F(ActionQueue, ThePhaseMachineRunsItForHumansAndHiddenComputers)
     EXPECT_TRUE(door->IsVisible());
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -245,4 +245,4 @@ TEST_F(ActionQueue, APauseForADialogThatHasGoneEndsWhileTheQueueWaits)
     EXPECT_FALSE(m.world->ActionQueue().empty()) << "the animation goes on";
 }
 
-} // namespace
+}  // namespace

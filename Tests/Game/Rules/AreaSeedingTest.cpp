@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Rules/AreaSeeding.h"
 #include "AI/SharedRandom.h"
 #include "Base/CommandLineOptions.h"
 #include "Base/GameInstance.h"
+#include "Rules/AreaSeeding.h"
 #include "Support/FakePlayerHoldings.h"
 #include "Support/LogCapture.h"
 #include "Sys/NSysMemFile.h"
@@ -150,8 +150,8 @@ TEST_P(SeedingInvariants, HoldForEveryWorld)
                 const SeededSpot spot = list.Spot(k);
                 const int32_t placeholder = s.MasterList(area).Spot(k).kind;
                 const int32_t expected = !spot.IsUsed() ? SeededSpot::kindEmpty
-                                         : spot.IsBad()   ? SeededSpot::kindBad
-                                                          : SeededSpot::kindGood;
+                                         : spot.IsBad() ? SeededSpot::kindBad
+                                                        : SeededSpot::kindGood;
                 EXPECT_EQ(placeholder, expected);
                 ++perKind[spot.kind];
                 spawns += spot.kind == SeededSpot::kindVillainSpawn ? 1 : 0;
@@ -218,11 +218,11 @@ TEST(AreaSeeding, SeedingLogsItsStepsAndAnOtherDifficultySeedsNothing)
     m.seeding.Seed(SeatsOf(1, {0}));
     const std::string text = log.Text();
     size_t at = 0;
-    for (const char* line : {"\nBeginning Area Seeding.\n", "Seeding Master Area.\n", "Placing Bad seeds.\n",
-                             "Placing Good seeds.\n", "Allocating individual character worlds.\n",
-                             "Seeding specific Bad Events.\n", "Seeding specific Good Events.\n",
-                             "Seeding Suspects.\n", "Seeding Specific Clues.\n", "Seeding Trap Components.\n",
-                             "Seeding Red Herrings.\n", "Seeding Players.\n", "\nSeeding Completed.\n"}) {
+    for (const char* line :
+         {"\nBeginning Area Seeding.\n", "Seeding Master Area.\n", "Placing Bad seeds.\n", "Placing Good seeds.\n",
+          "Allocating individual character worlds.\n", "Seeding specific Bad Events.\n",
+          "Seeding specific Good Events.\n", "Seeding Suspects.\n", "Seeding Specific Clues.\n",
+          "Seeding Trap Components.\n", "Seeding Red Herrings.\n", "Seeding Players.\n", "\nSeeding Completed.\n"}) {
         at = text.find(line, at);
         ASSERT_NE(at, std::string::npos) << line;
     }
@@ -352,8 +352,8 @@ TEST(AreaSeeding, DamagedPiecesAreRefusedWithTheTargetUnchanged)
     const std::string masterLine = "Could not Load MasterSeeder data.\n";
     const std::string worldLine = "Could not LOAD player AreaSeeding data.\n";
     const std::string spotLine = "Could not LOAD SeededSpot data.\n";
-    const size_t cuts[] = {0, 31, master + 236, world - 1, world + 100, components - 1, components + 3,
-                           good.size() - 21, good.size() - 1};
+    const size_t cuts[] = {
+        0, 31, master + 236, world - 1, world + 100, components - 1, components + 3, good.size() - 21, good.size() - 1};
     for (size_t cut : cuts)
         refuses(Bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut)),
                 cut < world || cut >= components ? masterLine : worldLine, "cut at " + std::to_string(cut));
@@ -412,9 +412,8 @@ TEST(AreaSeeding, SynchMakesTheReceiverEqual)
     LogCapture log;
     PieceFile file(bytes);
     ASSERT_TRUE(b.seeding.ReadSynch(file.file, 1));
-    EXPECT_EQ(log.Text(),
-              "SYNCH: m_abComponentVisible[i].ElementAt(j) out of synch for i,j of 0,0 -- now is 0\n"
-              "SYNCH: m_abComponentVisible[i].ElementAt(j) out of synch for i,j of 5,1 -- now is 0\n");
+    EXPECT_EQ(log.Text(), "SYNCH: m_abComponentVisible[i].ElementAt(j) out of synch for i,j of 0,0 -- now is 0\n"
+                          "SYNCH: m_abComponentVisible[i].ElementAt(j) out of synch for i,j of 5,1 -- now is 0\n");
     EXPECT_EQ(b.Save(seats), a.Save(seats));
     EXPECT_EQ(b.seeding.GetPlayerArea(1), target);
 
@@ -435,9 +434,9 @@ TEST(AreaSeeding, SetSpotRefusesWhatIsOutOfRange)
     struct Case {
         int32_t area, seat, k, kind, clue;
     };
-    const Case refused[] = {{-1, 0, 0, 0, 1}, {9, 0, 0, 0, 1}, {0, -1, 0, 0, 1}, {0, 4, 0, 0, 1}, {0, 1, 0, 0, 1},
-                            {0, 0, -1, 0, 1}, {0, 0, 25, 0, 1}, {0, 0, 0, -1, 1}, {0, 0, 0, 5, 1}, {0, 0, 0, 0, -1},
-                            {0, 0, 0, 0, 19}};
+    const Case refused[] = {{-1, 0, 0, 0, 1}, {9, 0, 0, 0, 1},  {0, -1, 0, 0, 1}, {0, 4, 0, 0, 1},
+                            {0, 1, 0, 0, 1},  {0, 0, -1, 0, 1}, {0, 0, 25, 0, 1}, {0, 0, 0, -1, 1},
+                            {0, 0, 0, 5, 1},  {0, 0, 0, 0, -1}, {0, 0, 0, 0, 19}};
     for (const Case& c : refused) {
         const SeededSpot before = m.seeding.Spot(0, 0, 0);
         EXPECT_FALSE(m.seeding.SetSpot(c.area, c.seat, c.k, c.kind, c.clue))
@@ -620,14 +619,14 @@ TEST_F(DynamicSeeds, ANetworkGameBroadcastsTheSeed)
     EXPECT_EQ((std::vector<int32_t>{sent[0].b, sent[0].c, sent[0].d, sent[0].e}), (std::vector<int32_t>{2, 18, 2, 0}));
     EXPECT_EQ((std::vector<int32_t>{sent[1].b, sent[1].d, sent[1].e}), (std::vector<int32_t>{0, 2, 0}));
     EXPECT_EQ(m.seeding.Spot(0, 2, sent[1].a), (SeededSpot{0, sent[1].c, 1}));
-    EXPECT_NE(log.Text().find("Sending broadcast of dynamic area seed for player 0, index " + std::to_string(sent[0].a) +
-                              ", snack, area 2\n"),
+    EXPECT_NE(log.Text().find("Sending broadcast of dynamic area seed for player 0, index " +
+                              std::to_string(sent[0].a) + ", snack, area 2\n"),
               std::string::npos);
-    EXPECT_NE(log.Text().find("Sending broadcast of dynamic area seed for player 0, index " + std::to_string(sent[1].a) +
-                              ", clue " + std::to_string(sent[1].c) + ", area 2\n"),
+    EXPECT_NE(log.Text().find("Sending broadcast of dynamic area seed for player 0, index " +
+                              std::to_string(sent[1].a) + ", clue " + std::to_string(sent[1].c) + ", area 2\n"),
               std::string::npos);
     EXPECT_EQ(calls, (std::vector<std::string>{"AddSnackHotspot " + std::to_string(sent[0].a) + " 2",
-                                                      "AddClueHotspot " + std::to_string(sent[1].a) + " 2"}));
+                                               "AddClueHotspot " + std::to_string(sent[1].a) + " 2"}));
 }
 
-} // namespace
+}  // namespace

@@ -61,4 +61,4 @@ TEST(AreaTablesTest, CharacterAndDynamicObjectFiles)
     EXPECT_EQ(AreaTables::RedHerringFile(-1), "");
 }
 
-} // namespace
+}  // namespace

@@ -188,8 +188,8 @@ TEST_F(Chase, ClickBoundaries)
         int32_t dy;
         bool right;
     };
-    const Case cases[] = {{-1, -1, true}, {-32, -32, true}, {0, 0, false}, {0, -1, false}, {-1, 0, false},
-                          {-33, -1, false}};
+    const Case cases[] = {{-1, -1, true}, {-32, -32, true}, {0, 0, false},
+                          {0, -1, false}, {-1, 0, false},   {-33, -1, false}};
     for (const Case& c : cases) {
         RunToAnswer();
         const ChaseSequence::Tile tile = chase.Tiles()[0];
@@ -336,4 +336,4 @@ TEST_F(Chase, LevelDataOutOfRangeIsIgnoredAndForgotten)
     EXPECT_EQ(chase.PointA().x, 0);
 }
 
-} // namespace
+}  // namespace

@@ -201,4 +201,4 @@ TEST_F(EndTurnSynch, WithoutSynchingTheOthersWaitForTheAnnouncement)
     EXPECT_FALSE(client.world->Engine()->IsTurnEndAnnounced());
 }
 
-} // namespace
+}  // namespace

@@ -4,10 +4,10 @@
 
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
-#include "World/InteractiveObject.h"
 #include "Support/FakeWorldPlayer.h"
 #include "Support/LogCapture.h"
 #include "Support/TestMachine.h"
+#include "World/InteractiveObject.h"
 
 namespace {
 
@@ -49,7 +49,10 @@ struct HoldCase {
     bool held;
 };
 
-void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HoldCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class HoldRules : public QueueTest, public ::testing::WithParamInterface<HoldCase> {};
 
@@ -62,7 +65,8 @@ TEST_P(HoldRules, HoldOrRunTheHead)
     m.world->Engine()->SetPlayer(c.computer ? 1 : 0);
     WorldPlayer* current = world().CurrentPlayer();
     ASSERT_NE(current, nullptr);
-    static_cast<FakeWorldPlayer*>(current)->walk.motionState = c.walking ? WorldPlayer::kWalking : WorldPlayer::kStanding;
+    static_cast<FakeWorldPlayer*>(current)->walk.motionState =
+        c.walking ? WorldPlayer::kWalking : WorldPlayer::kStanding;
     world().SetPickKind(c.pickPending ? 0 : World::kNoPick);
     world().SetEndTurnPacketIn(c.packetIn);
     GameEvent event{c.type, 0, 0, 16, 16};
@@ -182,4 +186,4 @@ TEST_F(QueueTest, UnknownAndSessionOnlyTypesAreConsumed)
     EXPECT_EQ(log.Text(), "");
 }
 
-} // namespace
+}  // namespace

@@ -73,8 +73,9 @@ TEST_F(ObjectLayer, DrawsThePassAndPutsTheSurfaceBack)
     Place("Lamp", 0, {Layer(1, 2, 3, 0)});
     const DrawTarget::State before = target.state;
     Draws();
-    EXPECT_EQ(target.calls, (std::vector<std::string>{"SetOrigin 100,50", "SetViewRect -200,-300,440,124",
-                                                      "SetClipRect -200,-300,440,124", "Draw 1 -30,-45 0", "SetState"}));
+    EXPECT_EQ(target.calls,
+              (std::vector<std::string>{"SetOrigin 100,50", "SetViewRect -200,-300,440,124",
+                                        "SetClipRect -200,-300,440,124", "Draw 1 -30,-45 0", "SetState"}));
     EXPECT_EQ(target.state, before);
 }
 
@@ -95,7 +96,7 @@ TEST_F(ObjectLayer, ShadowsOffLeaveOutOnlyALeadingShadowOfSeveralLayers)
     EXPECT_EQ(all.size(), 5u);
     m.settings.shadows = false;
     EXPECT_EQ(Draws(), (std::vector<std::string>{"Draw 2 -32,-48 0", "Draw 3 -72,-28 196608", "Draw 4 -112,-8 65536",
-                                                  "Draw 5 -112,-8 196608"}));
+                                                 "Draw 5 -112,-8 196608"}));
 }
 
-} // namespace
+}  // namespace

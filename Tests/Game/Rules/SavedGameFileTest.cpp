@@ -125,4 +125,4 @@ TEST_F(SavedGameFileTest, AFileAboveTheBoundIsNotRead)
     EXPECT_NE(log.Text().find("is larger than 1048576 bytes"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

@@ -39,12 +39,15 @@ TEST(SharedRandomTest, DrawsGiveTheGoldenSequences)
     };
     const Case cases[] = {
         // Two tries of the bound-12 draw are rejected on the way.
-        {"bound 12", [](SharedRandom& r) -> int64_t { return r.Draw(12); },
-         {3, 4, 10, 6, 9, 5, 10, 8, 9, 11}, 3167820124u},
-        {"percent", [](SharedRandom& r) -> int64_t { return r.DrawPercent(); },
-         {30, 35, 85, 49, 79, 43, 81, 64, 74, 94}, 3167820124u},
-        {"ten", [](SharedRandom& r) -> int64_t { return r.DrawTen(); },
-         {3, 4, 6, 9, 5, 8, 9, 9, 0, 8}, 2210837584u},
+        {"bound 12",
+         [](SharedRandom& r) -> int64_t { return r.Draw(12); },
+         {3, 4, 10, 6, 9, 5, 10, 8, 9, 11},
+         3167820124u},
+        {"percent",
+         [](SharedRandom& r) -> int64_t { return r.DrawPercent(); },
+         {30, 35, 85, 49, 79, 43, 81, 64, 74, 94},
+         3167820124u},
+        {"ten", [](SharedRandom& r) -> int64_t { return r.DrawTen(); }, {3, 4, 6, 9, 5, 8, 9, 9, 0, 8}, 2210837584u},
     };
     for (const Case& c : cases) {
         SharedRandom random;

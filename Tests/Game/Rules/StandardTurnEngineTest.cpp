@@ -211,9 +211,8 @@ TEST(ExploreTurnEngineTest, NothingCostsAndTheTurnNeverEnds)
     engine.ChargeRedHerring();
     EXPECT_TRUE(player.calls.empty());
     EXPECT_EQ(engine.State(), 2);
-    EXPECT_EQ(machine.display.calls,
-              (Strings{"SelectPortrait 0", "SetSnackCount 0", "HideMovePoints 1", "ShowHint 32", "ShowHint 28",
-                       "ShowHint 33"}));
+    EXPECT_EQ(machine.display.calls, (Strings{"SelectPortrait 0", "SetSnackCount 0", "HideMovePoints 1", "ShowHint 32",
+                                              "ShowHint 28", "ShowHint 33"}));
 }
 
 }  // namespace

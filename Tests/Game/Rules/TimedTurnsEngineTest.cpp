@@ -31,9 +31,9 @@ TEST(TimedTurnsEngineTest, ChargesTakeMilliseconds)
 {
     TimedTurn turn(2);
     TimedTurnsEngine& engine = turn.BeginWithTime(60000);
-    engine.ChargeObjectPick(0);       // 10 s
-    engine.ChargeRedHerring();        // 10 s
-    engine.ChargeTrapComponent();     // 10 s
+    engine.ChargeObjectPick(0);    // 10 s
+    engine.ChargeRedHerring();     // 10 s
+    engine.ChargeTrapComponent();  // 10 s
     EXPECT_EQ(turn.player.timeLeft, 30000);
     EXPECT_EQ(turn.machine.display.calls, (Strings{"ShowHint 27", "ShowHint 33", "ShowHint 28"}));
     EXPECT_FALSE(engine.CanAffordTrap());  // 30 s are not more than 30 s
@@ -172,7 +172,7 @@ TEST(TimedTurnsEngineTest, ClockFramesStayWithinTheAnimation)
     };
     const Case cases[] = {
         {60, 30500, {"ShowTurnClock", "ShowClockFrame 29"}},
-        {60, 90000, {"ShowTurnClock", "ShowClockFrame 0"}},   // a fun wheel bonus
+        {60, 90000, {"ShowTurnClock", "ShowClockFrame 0"}},  // a fun wheel bonus
         {60, 400, {"ShowTurnClock", "ShowClockFrame 59"}},
         {0, 30500, {"ShowTurnClock"}},
     };

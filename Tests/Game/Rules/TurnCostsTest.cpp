@@ -33,9 +33,9 @@ std::unique_ptr<TurnEngine> EngineWith(int32_t variant, Modifier modifier, FakeT
 // in points, then in milliseconds.
 std::vector<int32_t> Costs(const TurnEngine& e)
 {
-    return {e.ManholeCost(), e.AreaSignCost(), e.SuspectCost(),       e.TrapComponentCost(), e.ActionCost(),
-            e.TrapCost(),    e.RedHerringCost(), e.ManholeTime(),     e.AreaSignTime(),      e.SuspectTime(),
-            e.TrapComponentTime(), e.ActionTime(), e.TrapTime(),      e.RedHerringTime()};
+    return {e.ManholeCost(),       e.AreaSignCost(),   e.SuspectCost(), e.TrapComponentCost(), e.ActionCost(),
+            e.TrapCost(),          e.RedHerringCost(), e.ManholeTime(), e.AreaSignTime(),      e.SuspectTime(),
+            e.TrapComponentTime(), e.ActionTime(),     e.TrapTime(),    e.RedHerringTime()};
 }
 
 TEST(TurnCostsTest, CostsByEngineAndModifier)

@@ -193,20 +193,30 @@ TEST(TurnEngineTest, StepMovesTheTurnStates)
     // The seat-order engines alike; the network ones in any state but 8.
     for (const int32_t variant : {0, 2, 3, 4}) {
         const std::vector<Case> standard = {
-            {variant, 0, kQuiet, 1},  {variant, 1, kQuiet, 2},  {variant, 2, kQuiet, 2},
-            {variant, 2, kDialog, 8}, {variant, 3, kQuiet, 2},  {variant, 4, kChase, 4},
-            {variant, 4, kQuiet, 6},  {variant, 5, kQuiet, 6},  {variant, 6, kQuiet, 0},
-            {variant, 9, kQuiet, 9},  {variant, 10, kQuiet, 10},
-            {variant, 8, kDialog, 8}, {variant, 8, kQuiet, 2},
+            {variant, 0, kQuiet, 1}, {variant, 1, kQuiet, 2}, {variant, 2, kQuiet, 2},   {variant, 2, kDialog, 8},
+            {variant, 3, kQuiet, 2}, {variant, 4, kChase, 4}, {variant, 4, kQuiet, 6},   {variant, 5, kQuiet, 6},
+            {variant, 6, kQuiet, 0}, {variant, 9, kQuiet, 9}, {variant, 10, kQuiet, 10}, {variant, 8, kDialog, 8},
+            {variant, 8, kQuiet, 2},
         };
         cases.insert(cases.end(), standard.begin(), standard.end());
     }
     const std::vector<Case> explore = {
-        {1, 0, kQuiet, 0},  {1, 1, kQuiet, 1},  {1, 2, kQuiet, 2},  {1, 2, kDialog, 8}, {1, 3, kQuiet, 2},
+        {1, 0, kQuiet, 0},
+        {1, 1, kQuiet, 1},
+        {1, 2, kQuiet, 2},
+        {1, 2, kDialog, 8},
+        {1, 3, kQuiet, 2},
         // A requested 5 (a computer explorer's end of turn) is stored as 6,
         // which comes back to waiting: 5 alone would stand for ever.
-        {1, 4, kChase, 4},  {1, 4, kQuiet, 2},  {1, 5, kQuiet, 2},  {1, 6, kQuiet, 2},
-        {1, 8, kDialog, 2}, {1, 8, kBoth, 8},   {1, 8, kChase, 2},  {1, 9, kQuiet, 9},  {1, 10, kQuiet, 10},
+        {1, 4, kChase, 4},
+        {1, 4, kQuiet, 2},
+        {1, 5, kQuiet, 2},
+        {1, 6, kQuiet, 2},
+        {1, 8, kDialog, 2},
+        {1, 8, kBoth, 8},
+        {1, 8, kChase, 2},
+        {1, 9, kQuiet, 9},
+        {1, 10, kQuiet, 10},
     };
     cases.insert(cases.end(), explore.begin(), explore.end());
 
@@ -217,9 +227,8 @@ TEST(TurnEngineTest, StepMovesTheTurnStates)
         const std::unique_ptr<TurnEngine> engine = TurnEngine::Create(c.variant, machine);
         engine->SetState(c.state);
         engine->Step();
-        EXPECT_EQ(engine->State(), c.next)
-            << "variant " << c.variant << " state " << c.state << " dialog " << c.world.dialog << " chase "
-            << c.world.chase;
+        EXPECT_EQ(engine->State(), c.next) << "variant " << c.variant << " state " << c.state << " dialog "
+                                           << c.world.dialog << " chase " << c.world.chase;
     }
 }
 

@@ -51,4 +51,4 @@ TEST_F(TurnPhasesWithPlayers, TurnsPassBetweenAHumanAndAComputer)
     EXPECT_EQ(Player(0)->MovePoints(), 3);
 }
 
-} // namespace
+}  // namespace

@@ -113,12 +113,11 @@ TEST_F(TurnPhases, AStandardGameOfTwoSeatsHandsOverThreeTimes)
     EXPECT_EQ(std::count_if(m.sound.transients.begin(), m.sound.transients.end(),
                             [](const std::string& wave) { return std::stoi(wave) == kVoiceTurnStart; }),
               3);
-    EXPECT_EQ(m.world->calls, (std::vector<std::string>{"ChangeArea 3", "SetUpArea", "UnloadArea",
-                                                        "SetLoadScreen 1",
-                                                        "ChangeArea 5", "ClearLoadScreen", "SetUpArea", "UnloadArea",
-                                                        "SetLoadScreen 0", "ChangeArea 3", "ClearLoadScreen",
-                                                        "SetUpArea", "UnloadArea", "SetLoadScreen 1", "ChangeArea 5",
-                                                        "ClearLoadScreen", "SetUpArea"}));
+    EXPECT_EQ(m.world->calls,
+              (std::vector<std::string>{"ChangeArea 3", "SetUpArea", "UnloadArea", "SetLoadScreen 1", "ChangeArea 5",
+                                        "ClearLoadScreen", "SetUpArea", "UnloadArea", "SetLoadScreen 0", "ChangeArea 3",
+                                        "ClearLoadScreen", "SetUpArea", "UnloadArea", "SetLoadScreen 1", "ChangeArea 5",
+                                        "ClearLoadScreen", "SetUpArea"}));
     EXPECT_FALSE(Contains(m.ui.calls, "ShowWheelQuestion 1")) << "no snacks, no fun wheel offer";
     EXPECT_EQ(std::count(human->calls.begin(), human->calls.end(), "RollPhantom"), 1);
     EXPECT_EQ(std::count(computer->calls.begin(), computer->calls.end(), "RollPhantom"), 2);
@@ -359,8 +358,8 @@ TEST_F(TurnPhases, AFailedLoadStopsTheHandOver)
 
 TEST_F(TurnPhases, ThePhaseFlagsStartClearInEveryGame)
 {
-    m.world->SetPhaseFlags({.startVoicePlayed = true, .funWheelOfferShown = true, .chaosDialogShown = true,
-                              .chaosAssignShown = false});
+    m.world->SetPhaseFlags(
+        {.startVoicePlayed = true, .funWheelOfferShown = true, .chaosDialogShown = true, .chaosAssignShown = false});
     m.world->ResetForLoad();
     EXPECT_FALSE(m.world->PhaseFlags().startVoicePlayed);
     EXPECT_FALSE(m.world->PhaseFlags().funWheelOfferShown);
@@ -384,4 +383,4 @@ TEST_F(ExplorePhases, WithNoNextSeatTheSamePlayerGoesOn)
     EXPECT_TRUE(Contains(human->budget.calls, "SetTimeLeft 60000"));
 }
 
-} // namespace
+}  // namespace

@@ -35,9 +35,9 @@ struct Effect {
 
 std::ostream& operator<<(std::ostream& out, const Effect& e)
 {
-    out << "points " << e.points << " snacks " << e.snacks << " held " << e.held << " state " << e.state
-        << " extra " << e.extraTurn << " area " << e.freeAreaChange << " trap " << e.freeTrapComponent << " tame "
-        << e.tameEvents << " penalty " << e.penalty << " mark " << e.markKept << " chase";
+    out << "points " << e.points << " snacks " << e.snacks << " held " << e.held << " state " << e.state << " extra "
+        << e.extraTurn << " area " << e.freeAreaChange << " trap " << e.freeTrapComponent << " tame " << e.tameEvents
+        << " penalty " << e.penalty << " mark " << e.markKept << " chase";
     for (const std::string& call : e.chase)
         out << " " << call;
     return out;
@@ -70,7 +70,8 @@ public:
             const std::vector<int32_t>& components = world.Seeding().Components(area);
             for (size_t index = 0; index < components.size(); ++index) {
                 const int32_t id = components[index];
-                if ((id % 3 == 0) != rare || Player(0)->HasComponent(id) || !world.Seeding().ComponentVisible(area)[index])
+                if ((id % 3 == 0) != rare || Player(0)->HasComponent(id) ||
+                    !world.Seeding().ComponentVisible(area)[index])
                     continue;
                 // A slot keeps the area it was filled in, where a drop puts it back.
                 const int32_t here = world.CurrentArea();
@@ -257,4 +258,4 @@ TEST(WheelOutcome, ARefusedPassageEndsAComputerPlayersTurn)
     }
 }
 
-} // namespace
+}  // namespace

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "AI/Player_AI.h"
+#include "Base/ErrorStringTable.h"
 #include "Rules/AreaTables.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
-#include "Base/ErrorStringTable.h"
-#include "AI/Player_AI.h"
 #include "Support/CharacterTypes.h"
 #include "Support/FakeClock.h"
 #include "Support/FakeWorldCharacters.h"
@@ -206,8 +206,8 @@ TEST_F(Areas, BrokenLevelsAreFatalExitsWithTheirTexts)
     {
         FatalExitCapture fatal;
         EXPECT_FALSE(m.world->ChangeArea(area));
-        EXPECT_EQ(fatal.Messages(),
-                  std::vector<std::string>{"Level L:\\" + std::string(World::AreaFileName(area)) + " could not be loaded"});
+        EXPECT_EQ(fatal.Messages(), std::vector<std::string>{"Level L:\\" + std::string(World::AreaFileName(area)) +
+                                                             " could not be loaded"});
     }
     WriteLevel(area, nullptr, 0, 0);
     ASSERT_TRUE(m.world->ChangeArea(area));
@@ -376,8 +376,8 @@ TEST(AreaCharacters, MadeOnceFromTheirBaseObjectsAndPutInAgain)
     WorldVillain* villain = m.world->CreateVillain();
     EXPECT_EQ(m.world->CreateVillain(), villain);
     EXPECT_EQ(m.world->GetObjectCount(), 3);
-    EXPECT_EQ(m.app.calls, (std::vector<std::string>{"SetResourceGroup 0", "SetResourceGroup 2",
-                                                     "SetResourceGroup 3"}));
+    EXPECT_EQ(m.app.calls,
+              (std::vector<std::string>{"SetResourceGroup 0", "SetResourceGroup 2", "SetResourceGroup 3"}));
 
     // A base object of another class makes no character.
     TestMachine other;
@@ -530,4 +530,4 @@ TEST_F(Areas, TheTurnPhasesLoadTheStartArea)
     EXPECT_EQ(m.sound.tracks, std::vector<int32_t>{AreaTables::CdTrack(area)});
 }
 
-} // namespace
+}  // namespace

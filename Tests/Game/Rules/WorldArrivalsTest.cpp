@@ -85,7 +85,8 @@ TEST(ObjectPick, EachSeedKindHasItsEffect)
             EXPECT_EQ(t.world().ActionQueue(), expected) << c.kind;
             EXPECT_EQ(t.world().Pick().kind, World::kNoPick);
             EXPECT_EQ(t.m.ui.calls, c.topic ? Calls{"ShowHelpTopic " + std::to_string(c.topic)} : Calls{}) << c.kind;
-            EXPECT_EQ(t.m.ui.bar.calls.at(0), "ShowHint " + std::to_string(std::vector<int32_t>{27, 30, 29, 31, 32}[size_t(c.kind)]));
+            EXPECT_EQ(t.m.ui.bar.calls.at(0),
+                      "ShowHint " + std::to_string(std::vector<int32_t>{27, 30, 29, 31, 32}[size_t(c.kind)]));
             if (c.kind == 0) {
                 ASSERT_EQ(t.player().holdings.found.size(), 1u);
                 EXPECT_EQ(std::count(t.seeding().Withheld().begin(), t.seeding().Withheld().end(),
@@ -342,8 +343,8 @@ TEST(ManholePicks, LeadToEachOtherAreaAndNeverHere)
     EXPECT_EQ(reached.count(t.area()), 0u);
     EXPECT_TRUE(t.world().IsMoveLocked());
     EXPECT_TRUE(t.player().walk.cameByManhole);
-    EXPECT_EQ(t.world().ActionQueue(), (Actions{Sound(111, 0), Hide(t.manhole), Play(&t.player(), 30),
-                                               Hide(&t.player()), Show(t.manhole)}));
+    EXPECT_EQ(t.world().ActionQueue(),
+              (Actions{Sound(111, 0), Hide(t.manhole), Play(&t.player(), 30), Hide(&t.player()), Show(t.manhole)}));
 }
 
 TEST(ManholePicks, TheDogGoesDownWithItsOwner)
@@ -371,8 +372,7 @@ TEST(ManholePicks, RefusedOrMisdirected)
         EXPECT_EQ(poor.world().Pick().kind, World::kNoPick);
         EXPECT_EQ(poor.player(seat).calls, seat == 1 ? Calls{"SetGoalState 0"} : Calls{});
         EXPECT_EQ(poor.world().Turn().nextArea, kNoArea);
-        EXPECT_EQ(poor.world().Engine()->State(),
-                  seat == 1 ? TurnEngine::stateBudgetSpent : TurnEngine::stateWaiting);
+        EXPECT_EQ(poor.world().Engine()->State(), seat == 1 ? TurnEngine::stateBudgetSpent : TurnEngine::stateWaiting);
     }
 
     ManholePick wrong;
@@ -429,7 +429,7 @@ TEST(ManholeArrival, AComputerWithoutTheDogResetsItsBrain)
     t.world().RunManholeArrival();
     RufkinObject* player = &t.player(1);
     EXPECT_EQ(t.world().ActionQueue(), (Actions{Hide(t.manhole), Show(player), Play(player, 31), Show(t.manhole),
-                                               Play(t.manhole, 0), Play(player, 6), Sound(112, 0)}));
+                                                Play(t.manhole, 0), Play(player, 6), Sound(112, 0)}));
     EXPECT_EQ(t.player(1).calls, (Calls{"SetGoalState 0", "ResetBrain"}));
     EXPECT_EQ(t.player(1).GetFacing(), 6);
 }
@@ -465,4 +465,4 @@ TEST(WalkDone, ObjectPickGoalStaysAfterAGetAwayOrDuringAChase)
     }
 }
 
-} // namespace
+}  // namespace

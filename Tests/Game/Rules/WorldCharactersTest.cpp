@@ -112,4 +112,4 @@ TEST(WorldClasses, TheVillainAndTheDogAreMadeByTheirLevelClassNames)
     delete made;
 }
 
-} // namespace
+}  // namespace

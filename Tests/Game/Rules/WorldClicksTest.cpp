@@ -47,11 +47,7 @@ TEST(ClickAcceptance, EachCheckCanRefuseTheClick)
 {
     const AcceptCase cases[] = {
         {"accepted", [](Clicks&) {}, true},
-        {"own seat in a network game",
-         [](Clicks& t) {
-             t.m.MakeNetworkGame(true, 0);
-         },
-         true},
+        {"own seat in a network game", [](Clicks& t) { t.m.MakeNetworkGame(true, 0); }, true},
         {"another seat's machine", [](Clicks& t) { t.m.MakeNetworkGame(true, 1); }, false},
         {"a computer's turn", [](Clicks& t) { t.world().Engine()->SetPlayer(1); }, false},
         {"an empty view", [](Clicks& t) { t.world().SetPlayfieldWindow({5, 0, 5, 424}); }, false},
@@ -154,4 +150,4 @@ TEST(ClickedObject, OpensOnArrival)
     }
 }
 
-} // namespace
+}  // namespace

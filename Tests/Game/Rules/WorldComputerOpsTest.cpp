@@ -178,4 +178,4 @@ TEST_F(ComputerOps, DynamicSeedsReachTheCurrentGame)
     EXPECT_EQ(world().SeedClue(4, 2, 0, false), kNoArea) << "no player at seat 2";
 }
 
-} // namespace
+}  // namespace

@@ -123,10 +123,8 @@ TEST_F(WorldDraw, ALaterAnimatedObjectBehindMovesInFront)
 TEST_F(WorldDraw, CorrectionEndsOnInterpenetratingBoxes)
 {
     std::vector<IsoObject*> placed{
-        Place(Animated("a", 40, 16, 10), 0, 0, 0),
-        Place(Animated("b", 10, 16, 10), 0, 0, 10),
-        Place(Animated("c", 20, 16, 10), 0, 0, 5),
-        Place(Animated("d", 16, 16, 16), 8, 4, 2),
+        Place(Animated("a", 40, 16, 10), 0, 0, 0), Place(Animated("b", 10, 16, 10), 0, 0, 10),
+        Place(Animated("c", 20, 16, 10), 0, 0, 5), Place(Animated("d", 16, 16, 16), 8, 4, 2),
         Place(Animated("d", 16, 16, 16), 8, 4, 2),
     };
     std::sort(placed.begin(), placed.end());
@@ -156,4 +154,4 @@ TEST_F(WorldDraw, ScreenOriginCentresTheBoxTruncating)
     EXPECT_EQ(m.world->ScreenOriginFor(object, 101, 51).y, -34);
 }
 
-} // namespace
+}  // namespace

@@ -5,11 +5,11 @@
 
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
-#include "World/StationaryObject.h"
 #include "Support/FakeWorldCharacters.h"
 #include "Support/FakeWorldPlayer.h"
 #include "Support/LogCapture.h"
 #include "Support/TestMachine.h"
+#include "World/StationaryObject.h"
 
 namespace {
 
@@ -69,8 +69,8 @@ TEST_F(Execute, SuspectWalks)
     EXPECT_EQ(Run({GameEvent::typeSusStartGotoPoint, 0}), "");
     suspect().pathFound = false;
     EXPECT_EQ(Run({GameEvent::typeSusGotoPoint, 40, 50, 16, 32}), "SUSPECT COULD NOT FIND PATH\n");
-    EXPECT_EQ(suspect().calls, (Calls{"WalkTo 40,50", "ClearPendingWalk", "SetMotionState 2 1", "StartGoToPoint 0",
-                                      "WalkTo 40,50"}));
+    EXPECT_EQ(suspect().calls,
+              (Calls{"WalkTo 40,50", "ClearPendingWalk", "SetMotionState 2 1", "StartGoToPoint 0", "WalkTo 40,50"}));
 
     for (int32_t area = 0; area < kAreas; ++area) {
         if (world().Seeding().AreaSuspect(area) == kNoSuspect)
@@ -176,4 +176,4 @@ TEST_F(Execute, TheDogFollowsItsOwnerOutsideTheChase)
     EXPECT_EQ(world().calls, Calls{}) << "made once";
 }
 
-} // namespace
+}  // namespace

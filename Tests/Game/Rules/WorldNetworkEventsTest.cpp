@@ -38,7 +38,10 @@ struct RefusedCase {
     const char* line;
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RefusedEvents : public ::testing::TestWithParam<RefusedCase> {};
 
@@ -568,4 +571,4 @@ TEST_F(NetworkGame, HostAndClientAgreeAfterTheScriptedEvents)
     }
 }
 
-} // namespace
+}  // namespace

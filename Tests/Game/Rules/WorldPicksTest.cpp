@@ -20,11 +20,10 @@ struct DirectionCase {
 TEST(WorldDirection, SectorsSplitAt541To1306)
 {
     const DirectionCase cases[] = {
-        {0, 0, 2},        {0, -5, 2},      {0, 5, 6},       {5, 0, 4},         {-5, 0, 8},
-        {541, 1306, 5},   {541, 1307, 6},  {1306, 541, 4},  {1305, 541, 5},    {1306, -541, 3},
-        {1307, -541, 4},  {541, -1306, 2}, {542, -1306, 3}, {-541, -1306, 1},  {-540, -1306, 2},
-        {-1306, -541, 8}, {-1305, -541, 1}, {-1306, 541, 7}, {-1307, 541, 8},  {-541, 1306, 6},
-        {-542, 1306, 7},
+        {0, 0, 2},       {0, -5, 2},       {0, 5, 6},        {5, 0, 4},        {-5, 0, 8},       {541, 1306, 5},
+        {541, 1307, 6},  {1306, 541, 4},   {1305, 541, 5},   {1306, -541, 3},  {1307, -541, 4},  {541, -1306, 2},
+        {542, -1306, 3}, {-541, -1306, 1}, {-540, -1306, 2}, {-1306, -541, 8}, {-1305, -541, 1}, {-1306, 541, 7},
+        {-1307, 541, 8}, {-541, 1306, 6},  {-542, 1306, 7},
     };
     for (const DirectionCase& c : cases) {
         IsoObject a;
@@ -116,8 +115,10 @@ TEST_F(Picks, EachClassGivesItsPickAndTarget)
         bool sample;
     };
     const Case cases[] = {
-        {components[1], World::kPickTrapComponent, 1, false}, {herrings[1], World::kPickRedHerring, 1, false},
-        {signs[0], World::kPickAreaSign, -1, true},          {animated, World::kPickAnimated, -1, true},
+        {components[1], World::kPickTrapComponent, 1, false},
+        {herrings[1], World::kPickRedHerring, 1, false},
+        {signs[0], World::kPickAreaSign, -1, true},
+        {animated, World::kPickAnimated, -1, true},
     };
     for (const Case& c : cases) {
         m.sound.samples.clear();
@@ -166,7 +167,7 @@ TEST_F(Picks, AManholeHitSendsThePlayerAndItsDogToTheApproach)
 
     const int32_t index = static_cast<int32_t>(
         std::find(world().AreaLists().pickables.begin(), world().AreaLists().pickables.end(), manhole) -
-            world().AreaLists().pickables.begin());
+        world().AreaLists().pickables.begin());
     catalog.Find("Manhole")->Animation(0).SetBox(0, {1, 0, 0, 0, 32, 32, 32});
     manhole->SetPosition(manhole->GetX(), manhole->GetY(), 0);
     ASSERT_TRUE(world().HitTestBoxes(AimAt(*manhole), target, true, index));
@@ -241,4 +242,4 @@ TEST(WorldAIPickCheck, MultiTimedDecidingMachinePostsTheTimeFirst)
     EXPECT_EQ(m.world->EventQueue().GetCount(), 0) << "not run here";
 }
 
-} // namespace
+}  // namespace

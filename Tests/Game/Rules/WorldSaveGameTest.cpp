@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "AI/Player_AI.h"
 #include "Plat/PlatLittleEndian.h"
 #include "Rules/SavedGameExtension.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
-#include "AI/Player_AI.h"
 #include "Support/CharacterTypes.h"
 #include "Support/FakeWorldCharacters.h"
 #include "Support/FakeWorldPlayer.h"
@@ -92,8 +92,7 @@ TEST_F(SavedGames, RoundTripOfEveryLocalVariantAndSeatCount)
                 if (seat < seats) {
                     EXPECT_EQ(loaded.world->FakePlayer(seat)->budget.snacks, 2 + seat);
                     EXPECT_EQ(loaded.world->FakePlayer(seat)->budget.brain, seat % 2 == 1);
-                    EXPECT_EQ(loaded.world->FakePlayer(seat)->brainEngine,
-                              seat % 2 ? loaded.world->Engine() : nullptr);
+                    EXPECT_EQ(loaded.world->FakePlayer(seat)->brainEngine, seat % 2 ? loaded.world->Engine() : nullptr);
                 }
             }
             EXPECT_EQ(loaded.world->GetObjectCount(), 0) << "the characters wait for their area";
@@ -264,7 +263,8 @@ TEST_F(SavedGames, TheRecordAfterTheFixedLayoutIsCheckedWhole)
         {"a byte after the fields", withSize(SavedGameExtension::kFieldsSize + 2) + "x", false},
         {"version 1", withSize(SavedGameExtension::kFieldsSize, 1).substr(0, good.size() - 1), true},
         {"version 1 with the kept-area flag", withSize(SavedGameExtension::kFieldsSize + 1, 1), false},
-        {"a follow distance of 10", with(SavedGameExtension::kHeaderSize + SavedGameExtension::kFieldsSize + 1, 10), false},
+        {"a follow distance of 10", with(SavedGameExtension::kHeaderSize + SavedGameExtension::kFieldsSize + 1, 10),
+         false},
         {"version 2", withSize(SavedGameExtension::kFieldsSize + 1, 2).substr(0, good.size() - kDogSize), true},
         {"version 2 with the dog", withSize(SavedGameExtension::kFieldsSize + 1 + kDogSize, 2), false},
         {"another version", withHeader(SavedGameExtension::kVersion + 1, 20), true},
@@ -357,4 +357,4 @@ TEST_F(SavedGames, RealCharactersRoundTrip)
     EXPECT_EQ(SaveNow(loaded), before);
 }
 
-} // namespace
+}  // namespace

@@ -174,4 +174,4 @@ TEST_F(Synch, AStreamTooLongForThePacketIsLogged)
               std::string::npos);
 }
 
-} // namespace
+}  // namespace

@@ -91,11 +91,10 @@ TEST(World, NewGameCreatesPlayersAndSuspectsAndSetsThemAside)
         const bool computerFirst = firstKind == kComputer;
         const int32_t startArea = m.world->Seeding().GetPlayerArea(1);
         const std::string text = log.Text();
-        const std::string expected = std::string("\nSeeding Completed.\n\nStarting Turn Engine.\n\nCreating Players.\n") +
-                                     (computerFirst ? std::string("*** Setting explored area to ") +
-                                                          World::AreaName(startArea) + "\n"
-                                                    : "") +
-                                     "Creating Suspects.\n";
+        const std::string expected =
+            std::string("\nSeeding Completed.\n\nStarting Turn Engine.\n\nCreating Players.\n") +
+            (computerFirst ? std::string("*** Setting explored area to ") + World::AreaName(startArea) + "\n" : "") +
+            "Creating Suspects.\n";
         EXPECT_EQ(text.substr(text.find("\nSeeding Completed.")), expected);
         for (int32_t seat = 0; seat < 4; ++seat)
             EXPECT_EQ(m.world->FakePlayer(seat) != nullptr, seat == 1 || seat == 3) << seat;
@@ -113,9 +112,9 @@ TEST(World, NewGameCreatesPlayersAndSuspectsAndSetsThemAside)
         // The menus' group 0 goes first; then players load into group 0,
         // suspects into group 2.
         const std::string group2 = "SetResourceGroup 2";
-        EXPECT_EQ(m.app.calls, (std::vector<std::string>{"UnloadResourceGroup 0", "SetResourceGroup 0",
-                                                         "SetResourceGroup 0", group2, group2, group2, group2, group2,
-                                                         group2}));
+        EXPECT_EQ(m.app.calls,
+                  (std::vector<std::string>{"UnloadResourceGroup 0", "SetResourceGroup 0", "SetResourceGroup 0", group2,
+                                            group2, group2, group2, group2, group2}));
     }
 }
 
@@ -310,7 +309,7 @@ TEST_F(WorldUpdate, ChaseCameraCentresItsPoint)
     EXPECT_EQ(m.world->VisibleRect().left, -240);
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -341,8 +340,8 @@ TEST(World, LevelObjectsEnterTheirLists)
     m.world->SetChasePointB(3, 4);
     m.world->AddChaseExit(5, 6, 7);
     m.world->SetChaseSlotObject(objects[2].get(), 16);
-    EXPECT_EQ(m.chase->calls,
-              (std::vector<std::string>{"SetChasePointA 1,2", "SetChasePointB 3,4", "AddExit 5 6,7", "SetSlotObject 16"}));
+    EXPECT_EQ(m.chase->calls, (std::vector<std::string>{"SetChasePointA 1,2", "SetChasePointB 3,4", "AddExit 5 6,7",
+                                                        "SetSlotObject 16"}));
     m.world->ClearPendingPick();
     EXPECT_FALSE(m.world->PickPending());
     // The objects are the test's own: the world forgets them first.
@@ -381,4 +380,4 @@ TEST(World, TheSessionForgetsAWorldThatIsGone)
     EXPECT_EQ(m.session.synchStream, nullptr);
 }
 
-} // namespace
+}  // namespace

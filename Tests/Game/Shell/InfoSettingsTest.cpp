@@ -33,8 +33,7 @@ bool operator==(const Readout& a, const Readout& b)
 
 void PrintTo(const Readout& r, std::ostream* out)
 {
-    *out << '"' << r.text << "\" at (" << r.x << ", " << r.y << ") repaint " << r.repaint << " timeout "
-         << r.timeout;
+    *out << '"' << r.text << "\" at (" << r.x << ", " << r.y << ") repaint " << r.repaint << " timeout " << r.timeout;
 }
 
 class InfoSettingsTest : public ::testing::Test {
@@ -178,9 +177,8 @@ TEST_F(InfoSettingsTest, FramesPerSecondOverAWindowOfASecond)
     };
     // Started at 5000: six frames by 5120, then the window starts again after
     // 1000 ms (seven frames over 1.1 s), and one frame 150 ms into the next.
-    const Step steps[] = {{5020, "FPS: "},    {5040, "FPS: "},    {5060, "FPS: "},   {5080, "FPS: "},
-                          {5100, "FPS: "},    {5120, "FPS 50.0"}, {6100, "FPS 6.4"}, {6250, "FPS 6.7"},
-                          {6300, "FPS 6.7"}};
+    const Step steps[] = {{5020, "FPS: "},    {5040, "FPS: "},   {5060, "FPS: "},   {5080, "FPS: "},  {5100, "FPS: "},
+                          {5120, "FPS 50.0"}, {6100, "FPS 6.4"}, {6250, "FPS 6.7"}, {6300, "FPS 6.7"}};
     for (const Step& step : steps) {
         clock.Set(step.at);
         info.Tick();

@@ -23,7 +23,10 @@ class LightingTest : public ::testing::Test {
 protected:
     LightingTest() { InitLightTables(); }
 
-    static void SetCell(int32_t cx, int32_t cy, uint8_t value) { GetLightGrid()[cy * GetLightGridPitch() + cx] = value; }
+    static void SetCell(int32_t cx, int32_t cy, uint8_t value)
+    {
+        GetLightGrid()[cy * GetLightGridPitch() + cx] = value;
+    }
     static void FillGrid(uint8_t value) { std::memset(GetLightGrid(), value, size_t(kLightGridSize) * kLightGridSize); }
 
     static void Fill(NGfxSurface& page, uint32_t value)
@@ -168,7 +171,8 @@ void ReferenceLighting(std::vector<uint32_t>& pixels, int32_t width, int32_t hei
                 continue;
             for (int32_t y = 0; y < 8; ++y)
                 for (int32_t x = 0; x < 8; ++x) {
-                    const int32_t v = flat ? 64 * l : 64 * l + 8 * x * (r - l) + 8 * y * (b - l) + x * y * (l + d - b - r);
+                    const int32_t v =
+                        flat ? 64 * l : 64 * l + 8 * x * (r - l) + 8 * y * (b - l) + x * y * (l + d - b - r);
                     const auto& row = table[size_t(v >> 7)];
                     uint32_t& p = pixels[size_t((cy * 8 + y) * width + cx * 8 + x)];
                     if (is555)

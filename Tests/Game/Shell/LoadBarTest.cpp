@@ -32,13 +32,13 @@ TEST(LoadBarTest, TheBarStaysShortOfItsWidthUntilTheLastStep)
         {0, 10, 640, 0},
         {5, 10, 640, 320},
         {9, 10, 640, 576},
-        {10, 10, 640, 576},        // done at the total: one step short
-        {25, 10, 640, 576},        // done beyond the total
+        {10, 10, 640, 576},  // done at the total: one step short
+        {25, 10, 640, 576},  // done beyond the total
         {-3, 10, 640, 0},
-        {0, 0, 640, 0},            // no steps at all: nothing, no division
+        {0, 0, 640, 0},  // no steps at all: nothing, no division
         {3, -1, 640, 0},
         {1, 1, 640, 0},
-        {2, 3, 7, 4},              // truncated
+        {2, 3, 7, 4},  // truncated
         {INT32_MAX - 1, INT32_MAX, 640, 639},
     };
     for (const auto& c : cases) {
@@ -63,4 +63,4 @@ TEST(LoadBarTest, MessagesAreServedEveryEighthStepAndTheCursorIsOffMeanwhile)
     EXPECT_EQ(host.cursor, (std::vector<bool>{false, true}));
 }
 
-} // namespace
+}  // namespace

@@ -63,4 +63,4 @@ TEST_F(ShellUiServicesTest, RequestsReachTheShellsObjectsOfTheMoment)
     EXPECT_FALSE(services.IsPlaying());
 }
 
-} // namespace
+}  // namespace

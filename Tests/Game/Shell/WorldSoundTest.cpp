@@ -2,12 +2,12 @@
 
 #include "AI/Player_AI.h"
 #include "AI/Suspect_AI.h"
+#include "SamplePark/SamplePackFile.h"
 #include "Shell/WorldSound.h"
 #include "Support/FakeClock.h"
 #include "Support/PlayerGame.h"
 #include "Support/ScriptedRand.h"
 #include "Support/ShellSoundFixture.h"
-#include "SamplePark/SamplePackFile.h"
 #include "Sys/NSysMemFile.h"
 #include "Sys/NSysRef.h"
 #include "World/AnimationHandle.h"

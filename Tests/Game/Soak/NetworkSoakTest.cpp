@@ -56,8 +56,8 @@ TEST_P(NetworkSoak, EveryMachineEndsEveryTurnAlike)
     ParkFolder park;
     for (int32_t n = GetParam(); n < kGames; n += kShards) {
         const GameSetup setup = SoakSetup(n);
-        const auto link = n % kTcpEvery == kTcpEvery - 1 ? HeadlessNetworkGame::Link::tcp
-                                                         : HeadlessNetworkGame::Link::inProcess;
+        const auto link =
+            n % kTcpEvery == kTcpEvery - 1 ? HeadlessNetworkGame::Link::tcp : HeadlessNetworkGame::Link::inProcess;
         HeadlessNetworkGame game(4, link, park);
         game.SetFrameMs(kFrameMs);
         SCOPED_TRACE(setup.Describe() + (link == HeadlessNetworkGame::Link::tcp ? " over TCP" : ""));

@@ -91,4 +91,4 @@ TEST_F(ChatAreaTest, AFourthLineScrollsAndLinesExpireAfterTenSeconds)
     EXPECT_FALSE(chat->HitTest(20, 20));
 }
 
-} // namespace
+}  // namespace

@@ -42,4 +42,4 @@ TEST(ControlLookupTest, TheNearestControlInsideTheWindowAndNeverAnotherWindows)
                           "ERROR: Control 4242 is missing from AboutMenu.\n");
 }
 
-} // namespace
+}  // namespace

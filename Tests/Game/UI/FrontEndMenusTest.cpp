@@ -61,13 +61,8 @@ struct MainCase {
 };
 
 const MainCase kMainCases[] = {
-    {7002, 8800, ""},
-    {7003, 8700, ""},
-    {7004, 8600, "track 9"},
-    {7005, 7000, "film rufkin_intro.avi 2"},
-    {7006, 8200, ""},
-    {7007, 7200, ""},
-    {7008, 8900, ""},
+    {7002, 8800, ""}, {7003, 8700, ""}, {7004, 8600, "track 9"}, {7005, 7000, "film rufkin_intro.avi 2"},
+    {7006, 8200, ""}, {7007, 7200, ""}, {7008, 8900, ""},
 };
 
 TEST(FrontEndMenusTest, MainMenuButtonsGoWhereTheySay)
@@ -182,8 +177,9 @@ TEST(FrontEndMenusTest, TheSliderScrollsTheShownText)
     const int32_t lines = text->GetLineCount();
     ASSERT_GT(lines, 4);
     const int32_t max = slider->GetRangeMax();
-    const std::pair<int32_t, int32_t> cases[] = {
-        {0, 0}, {max / 2, int32_t(double(max / 2) / (max + 1) * lines)}, {max, int32_t(double(max) / (max + 1) * lines)}};
+    const std::pair<int32_t, int32_t> cases[] = {{0, 0},
+                                                 {max / 2, int32_t(double(max / 2) / (max + 1) * lines)},
+                                                 {max, int32_t(double(max) / (max + 1) * lines)}};
     for (const auto& [position, first] : cases) {
         slider->SetPos(position);
         gui.Frame();
@@ -204,4 +200,4 @@ TEST(FrontEndMenusTest, TheBlankScreenAsksForTheGameOnlyOnceNoFilmPlays)
     EXPECT_TRUE(gui.setup.GetStartOrLoad());
 }
 
-} // namespace
+}  // namespace

@@ -28,7 +28,7 @@ GameSetup Seats(const std::array<int32_t, 4>& kinds)
     return gameSetup;
 }
 
-} // namespace
+}  // namespace
 
 // The map marks each player in its area and the dog beside the player it
 // follows; empty seats and the other places stay unmarked.

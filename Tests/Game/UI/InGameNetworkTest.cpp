@@ -60,7 +60,7 @@ void PlayUntil(HeadlessNetworkGame& net, const std::function<bool()>& done)
         net.Frame();
 }
 
-} // namespace
+}  // namespace
 
 // The chat area of a network game goes with the game's other windows; the
 // next game, of one machine, has none and never reaches the old one.

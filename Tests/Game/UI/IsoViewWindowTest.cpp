@@ -137,4 +137,4 @@ TEST_F(IsoViewWindowTest, MovingOrSizingTheWindowMakesTheWorldTakeItsRectangleAg
     EXPECT_EQ(world().ViewRect(), (PlatRect{0, 20, 600, 400}));
 }
 
-} // namespace
+}  // namespace

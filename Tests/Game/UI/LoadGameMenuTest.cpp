@@ -67,4 +67,4 @@ TEST_F(LoadGameMenuTest, OnlyReadableSlotsShowAndLoadHandsTheSlotOver)
     EXPECT_FALSE(gui.Visible(load, 8910));
 }
 
-} // namespace
+}  // namespace

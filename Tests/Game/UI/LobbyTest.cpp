@@ -120,7 +120,11 @@ struct ClaimCase {
 
 const ClaimCase kClaims[] = {
     {"a free character moves its claimer", {{1, 2, 3}}, {"2>3:1"}, {3, 3, 4, 3}, {0, 1, 3}, {0, 2, -1, 1}},
-    {"the first of two claims for one character wins", {{0, 0, 3}, {1, 2, 3}}, {"0>3:0"}, {4, 3, 3, 3}, {1, 2, 3},
+    {"the first of two claims for one character wins",
+     {{0, 0, 3}, {1, 2, 3}},
+     {"0>3:0"},
+     {4, 3, 3, 3},
+     {1, 2, 3},
      {-1, 2, 1, 0}},
     {"a re-click of one's own character changes nothing", {{0, 0, 0}}, {}, {3, 3, 3, 4}, {0, 1, 2}, {0, 2, 1, -1}},
     {"the host's character is not for a client", {{1, 2, 1}}, {}, {3, 3, 3, 4}, {0, 1, 2}, {0, 2, 1, -1}},
@@ -293,8 +297,7 @@ struct EndCase {
 TEST_F(LobbyTest, AnEndedSessionReturnsToTheMainMenuFiveSecondsLater)
 {
     const EndCase cases[] = {
-        {"the host leaves", [](InProcessNetwork&, NetMachine& host) { host.session.Leave(); },
-         "HOST HAS BEEN DROPPED"},
+        {"the host leaves", [](InProcessNetwork&, NetMachine& host) { host.session.Leave(); }, "HOST HAS BEEN DROPPED"},
         {"the session is lost",
          [](InProcessNetwork& network, NetMachine& host) {
              network.Vanish(static_cast<InProcessTransport&>(*host.transport));
@@ -347,4 +350,4 @@ TEST_F(LobbyTest, ChatWrapsLongLinesAndScrollsTheOldestAway)
     EXPECT_EQ(Line(2), "Ann:  two");
 }
 
-} // namespace
+}  // namespace

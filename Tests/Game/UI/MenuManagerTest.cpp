@@ -72,13 +72,12 @@ TEST_P(MenuManagerTest, RequestSequences)
     EXPECT_EQ(visible, c.visible);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, MenuManagerTest, ::testing::ValuesIn(kSequences),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, MenuManagerTest, ::testing::ValuesIn(kSequences), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& ch : name)
+        ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+});
 
 TEST(MenuManagerFetchTest, AnIdGivesOneWindowAndFetchingShowsNothing)
 {
@@ -131,8 +130,8 @@ public:
 TEST(RufkinMenuTest, AClickSoundsBeforeTheHandlerAndOtherNotificationsAreSilent)
 {
     GuiDriver gui;
-    auto* menu = dynamic_cast<JournalMenu*>(
-        CreateDialogFromClass(&JournalMenu::s_classRecord, 0, 0, NGfxRect{}, nullptr, 1));
+    auto* menu =
+        dynamic_cast<JournalMenu*>(CreateDialogFromClass(&JournalMenu::s_classRecord, 0, 0, NGfxRect{}, nullptr, 1));
     ASSERT_NE(menu, nullptr);
     menu->journal = &gui.shell.journal;
     gui.Manager().MoveWindow(menu, 0, 0, 640, 480);
@@ -161,8 +160,8 @@ TEST(RufkinMenuTest, AClickSoundsBeforeTheHandlerAndOtherNotificationsAreSilent)
 TEST(RufkinMenuTest, AVoiceIsOneOfTheCharactersFive)
 {
     GuiDriver gui;
-    auto* menu = dynamic_cast<RufkinMenu*>(
-        CreateDialogFromClass(&RufkinMenu::s_classRecord, 0, 0, NGfxRect{}, nullptr, 1));
+    auto* menu =
+        dynamic_cast<RufkinMenu*>(CreateDialogFromClass(&RufkinMenu::s_classRecord, 0, 0, NGfxRect{}, nullptr, 1));
     ASSERT_NE(menu, nullptr);
     for (int32_t draw = 0; draw < 20; ++draw)
         menu->PlayVoice(3);
@@ -189,11 +188,11 @@ TEST(CreateDialogFromClassTest, ARecordOfNoWindowOrARefusedWindowGivesNull)
     // or a second deletion).
     EXPECT_EQ(CreateDialogFromClass(&RefusingWindow::s_classRecord, 0, 0, NGfxRect{}, nullptr, 1), nullptr);
     EXPECT_EQ(FindControl(gui.Manager().GetDesktop(), 1), nullptr);
-    NGuiWindow* window = CreateDialogFromClass(&NGuiWindow::s_classRecord, 0, NGuiStyle::kVisible,
-                                               NGfxRect{10, 20, 110, 0}, nullptr, 5);
+    NGuiWindow* window =
+        CreateDialogFromClass(&NGuiWindow::s_classRecord, 0, NGuiStyle::kVisible, NGfxRect{10, 20, 110, 0}, nullptr, 5);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GetWindowRect(), (NGfxRect{10, 20, 110, 20}));
     EXPECT_EQ(window->GetId(), 5);
 }
 
-} // namespace
+}  // namespace

@@ -220,8 +220,7 @@ TEST_F(NetworkMenusTest, ComputerPlayersTakeTheFreeCharactersAtTheirLevels)
         Ints kinds;
         for (int32_t slot = 0; slot < 4; ++slot) {
             kinds.push_back(gui.setup.GetPlayerKind(slot));
-            EXPECT_EQ(FindControl(Current(), 8977 + slot)->IsEnabled(), kinds.back() == GameInstance::kindNone)
-                << slot;
+            EXPECT_EQ(FindControl(Current(), 8977 + slot)->IsEnabled(), kinds.back() == GameInstance::kindNone) << slot;
         }
         EXPECT_EQ(kinds, c.kinds);
         for (int32_t id = 8981; id <= 8996; ++id)
@@ -287,8 +286,8 @@ struct MenuIds {
 
 // Every control the code looks for, menu by menu.
 const MenuIds kMenuIds[] = {
-    {8300, 8301, 8304, {}},    {8350, 8351, 8357, {}}, {8400, 8401, 8406, {8404}}, {8450, 8451, 8465, {}},
-    {8550, 0, -1, {}},         {8850, 8851, 8862, {}}, {8975, 8976, 8996, {}},     {8950, 8951, 8956, {}},
+    {8300, 8301, 8304, {}}, {8350, 8351, 8357, {}}, {8400, 8401, 8406, {8404}}, {8450, 8451, 8465, {}},
+    {8550, 0, -1, {}},      {8850, 8851, 8862, {}}, {8975, 8976, 8996, {}},     {8950, 8951, 8956, {}},
 };
 
 TEST_F(NetworkMenusTest, EveryNetworkMenuBuildsFromTheParkWithEachControl)
@@ -386,4 +385,4 @@ TEST_F(NetworkMenusTest, OverTcpTheHostMenusSeatChatWithAndStartAClient)
     EXPECT_EQ(bob.session.OwnSlot(), 1);
 }
 
-} // namespace
+}  // namespace

@@ -45,8 +45,7 @@ TEST(ParkDrawTest, TheFloorABoothAndTheFigureWithItsShadowAreWhereTheWorldPutsTh
     const PlatRect& booth = area.booth->GetScreenRect();
     EXPECT_EQ(area.At(booth.left + 6, booth.top + 28), Native(SampleTypeArt::Colour(SampleTypes::kBooth)));
     const PlatRect& player = area.player->GetScreenRect();
-    EXPECT_EQ(area.At(player.left + 10, player.top + 20),
-              Native(SampleTypeArt::Colour(AreaTables::PlayerFile(0))));
+    EXPECT_EQ(area.At(player.left + 10, player.top + 20), Native(SampleTypeArt::Colour(AreaTables::PlayerFile(0))));
 
     // The shadow halves the floor under it; without shadows there is none.
     const uint32_t shaded = (ground >> 1) & 0x7BEF;

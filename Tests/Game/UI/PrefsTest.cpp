@@ -35,9 +35,15 @@ const LoadCase kLoads[] = {
     {"no file keeps the defaults", nullptr, 0, kFresh, {1, 0, 1, 1, 50, 50}},
     {"seven bytes change only those", "\x00\x00\x01\x01\x20\x00\x00", 7, kLoud, {0, 0, 1, 1, 0x20, 120}},
     {"five bytes overlay the volume's low byte", "\x01\x01\x01\x01\x05", 5, kLoud, {1, 1, 1, 1, 5, 120}},
-    {"a switch reads non-zero as on", "\x07\xFF\x02\x00\x10\x00\x00\x00\x11\x00\x00\x00", 12, kFresh,
+    {"a switch reads non-zero as on",
+     "\x07\xFF\x02\x00\x10\x00\x00\x00\x11\x00\x00\x00",
+     12,
+     kFresh,
      {1, 1, 1, 0, 16, 17}},
-    {"volumes are held to the sliders' range", "\x01\x00\x01\x01\xFB\xFF\xFF\xFF\xE8\x03\x00\x00", 12, kFresh,
+    {"volumes are held to the sliders' range",
+     "\x01\x00\x01\x01\xFB\xFF\xFF\xFF\xE8\x03\x00\x00",
+     12,
+     kFresh,
      {1, 0, 1, 1, 0, 127}},
 };
 
@@ -84,8 +90,7 @@ TEST(PrefsTest, DoneAppliesAndWritesTheTwelveBytesAndGoesBack)
     gui.shell.journal.clear();
     ASSERT_TRUE(gui.Click(&options, 8601));
 
-    EXPECT_EQ(gui.Folder().ReadFile(PrefsFile::kFile),
-              Bytes({0, 1, 1, 1, 0x7F, 0, 0, 0, 3, 0, 0, 0}));
+    EXPECT_EQ(gui.Folder().ReadFile(PrefsFile::kFile), Bytes({0, 1, 1, 1, 0x7F, 0, 0, 0, 3, 0, 0, 0}));
     EXPECT_EQ(gui.shell.journal, (std::vector<std::string>{"sample 2", "cd 127", "master 3"}));
     EXPECT_FALSE(gui.shell.helpHints);
     EXPECT_TRUE(gui.shell.shading && gui.shell.walking && gui.shell.shadows);
@@ -99,8 +104,7 @@ TEST(PrefsTest, TheEffectsSliderPlaysTheProbeOncePerChange)
     RufkinMenu& options = OpenOptions(gui);
     auto* effects = FindControlAs<NGuiSliderCtrl>(&options, 8612);
     ASSERT_NE(effects, nullptr);
-    for (int32_t position : {10, 10, 20})
-    {
+    for (int32_t position : {10, 10, 20}) {
         effects->SetPos(position);
         gui.Frame();
     }
@@ -138,4 +142,4 @@ TEST(PrefsTest, ApplyPreferencesReadsTheFileAndAppliesIt)
     EXPECT_EQ(MenuManager::GetInstance().GetCurrentMenu(), nullptr);
 }
 
-} // namespace
+}  // namespace

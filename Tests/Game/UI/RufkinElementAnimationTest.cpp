@@ -66,7 +66,7 @@ protected:
     FakeFrameSounds m_sounds;
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(RufkinElementAnimationTest, EachEnteredFramePlaysItsSoundOnceAtFullVolume)
 {

@@ -69,12 +69,36 @@ struct SingleCase {
 
 const SingleCase kSingleCases[] = {
     {"alone explores", {1}, "Ann", false, {}, {7425}, GameInstance::variantExplore, 0, {4, 3, 4, 4}, {7312}},
-    {"two computers timed", {0}, "Bo", false, {{2, 2}, {1, 0}}, {7428, 7423}, GameInstance::variantTimedTurns, 2,
-     {3, 2, 0, 4}, {7311, 7317, 7320}},
-    {"two computers untimed", {0}, "Bo", false, {{3, 1}, {2, 0}}, {7423, 7424}, GameInstance::variantStandard, 1,
-     {3, 4, 2, 1}, {7311, 7318, 7321}},
-    {"every level", {3}, "Cy", false, {{0, 0}, {1, 1}, {2, 2}}, {7425}, GameInstance::variantStandard, 0,
-     {2, 1, 0, 3}, {7314, 7315, 7320, 7325}},
+    {"two computers timed",
+     {0},
+     "Bo",
+     false,
+     {{2, 2}, {1, 0}},
+     {7428, 7423},
+     GameInstance::variantTimedTurns,
+     2,
+     {3, 2, 0, 4},
+     {7311, 7317, 7320}},
+    {"two computers untimed",
+     {0},
+     "Bo",
+     false,
+     {{3, 1}, {2, 0}},
+     {7423, 7424},
+     GameInstance::variantStandard,
+     1,
+     {3, 4, 2, 1},
+     {7311, 7318, 7321}},
+    {"every level",
+     {3},
+     "Cy",
+     false,
+     {{0, 0}, {1, 1}, {2, 2}},
+     {7425},
+     GameInstance::variantStandard,
+     0,
+     {2, 1, 0, 3},
+     {7314, 7315, 7320, 7325}},
     {"second choice wins", {0, 2}, "Dee", false, {}, {7423}, GameInstance::variantExplore, 2, {4, 4, 3, 4}, {7313}},
     {"enter acts as next", {1}, "Eve", true, {}, {7425}, GameInstance::variantExplore, 0, {4, 3, 4, 4}, {7312}},
     {"empty name", {1}, "", true, {}, {7425}, GameInstance::variantExplore, 0, {4, 3, 4, 4}, {7312}},
@@ -206,8 +230,9 @@ TEST(SetupMenusTest, TheOpeningFilmPlaysFramedAndTheGameFollowsItsEnd)
     gui.shell.journal.clear();
     gui.shell.playing = true;
     ASSERT_TRUE(gui.Click(Current(), 7403));
-    EXPECT_EQ(gui.shell.journal,
-              (std::vector<std::string>{"sample 2", "framed UIRes\\AVIwindow_large.img rufkin_opening.avi 2 80,60-560,420"}));
+    EXPECT_EQ(
+        gui.shell.journal,
+        (std::vector<std::string>{"sample 2", "framed UIRes\\AVIwindow_large.img rufkin_opening.avi 2 80,60-560,420"}));
     EXPECT_EQ(CurrentId(), 8810);
     EXPECT_EQ(ShownMenus(gui), std::vector<int32_t>{8810});
     gui.Frame();
@@ -477,4 +502,4 @@ TEST(SetupMenusTest, AnOpenedServicePageQuits)
     EXPECT_EQ(gui.setup.GetState(), GameInstance::stateQuit);
 }
 
-} // namespace
+}  // namespace

@@ -29,8 +29,7 @@ TEST(ChaseOnTheParkTest, TheRunnersGoRoundTheWholeCircuit)
     game.Start(gameSetup);
     World& world = game.Machine().GetWorld();
     for (int32_t frame = 0; frame < 2000; ++frame) {
-        if (world.CurrentPlayerIndex() == 0 && world.Engine() &&
-            world.Engine()->State() == TurnEngine::stateWaiting)
+        if (world.CurrentPlayerIndex() == 0 && world.Engine() && world.Engine()->State() == TurnEngine::stateWaiting)
             break;
         ASSERT_TRUE(game.Frame()) << game.Failure();
     }
@@ -49,7 +48,7 @@ TEST(ChaseOnTheParkTest, TheRunnersGoRoundTheWholeCircuit)
     EXPECT_EQ(villainLegs, (std::set<int32_t>{1, 3, 5, 7})) << game.Failure();
     EXPECT_EQ(playerLegs, (std::set<int32_t>{1, 3, 5, 7})) << game.Failure();
     const auto& lines = game.Record().Lines();
-    EXPECT_TRUE(std::none_of(lines.begin() + std::ptrdiff_t(before), lines.end(),
-                             [](const std::string& line) { return line.find("(case 3)") != std::string::npos; }))
-        << game.Failure();
+    EXPECT_TRUE(std::none_of(lines.begin() + std::ptrdiff_t(before), lines.end(), [](const std::string& line) {
+        return line.find("(case 3)") != std::string::npos;
+    })) << game.Failure();
 }

@@ -19,8 +19,8 @@ TEST_P(ComputerSeatsTest, MixedBrainsPlayTenRoundsTheSameWayTwice)
 {
     GameSetup gameSetup;
     gameSetup.variant = GetParam();
-    gameSetup.kinds = {GameInstance::kindSmartComputer, GameInstance::kindMediumComputer, GameInstance::kindEasyComputer,
-                  GameInstance::kindEasyComputer};
+    gameSetup.kinds = {GameInstance::kindSmartComputer, GameInstance::kindMediumComputer,
+                       GameInstance::kindEasyComputer, GameInstance::kindEasyComputer};
     gameSetup.seed = 17;
     std::vector<std::string> records;
     for (int32_t run = 0; run < 2; ++run) {
@@ -48,8 +48,9 @@ TEST(ComputerSeatsManhole, ARouteThroughTheManholeEndsTheTurn)
         gameSetup.seed = seed;
         game.Start(gameSetup);
         // The first seat's wait in its start area.
-        for (int64_t frame = 0;
-             frame < HeadlessGame::kTurnFrames && game.Machine().GetWorld().Engine()->State() != TurnEngine::stateWaiting; ++frame)
+        for (int64_t frame = 0; frame < HeadlessGame::kTurnFrames &&
+                                game.Machine().GetWorld().Engine()->State() != TurnEngine::stateWaiting;
+             ++frame)
             ASSERT_TRUE(game.Frame()) << game.Failure();
         World& world = game.Machine().GetWorld();
         if (world.GetCurrentArea() == 0 && world.Engine()->State() == TurnEngine::stateWaiting)

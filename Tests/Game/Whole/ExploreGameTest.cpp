@@ -44,9 +44,9 @@ static std::string CaseName(const ::testing::TestParamInfo<std::tuple<int32_t, i
     return GameSetup::CaseName(GameInstance::variantExplore, kind, difficulty, seed);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Explore, ExploreGameTest,
-    ::testing::Combine(::testing::Values(GameInstance::kindSmartComputer, GameInstance::kindMediumComputer,
-                                         GameInstance::kindEasyComputer),
-                       ::testing::Values(0, 1, 2), ::testing::Values(11u, 29u, 47u)),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(Explore, ExploreGameTest,
+                         ::testing::Combine(::testing::Values(GameInstance::kindSmartComputer,
+                                                              GameInstance::kindMediumComputer,
+                                                              GameInstance::kindEasyComputer),
+                                            ::testing::Values(0, 1, 2), ::testing::Values(11u, 29u, 47u)),
+                         CaseName);

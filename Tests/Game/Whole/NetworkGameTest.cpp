@@ -71,25 +71,24 @@ TEST_P(NetworkGameTest, FourMachinesPlayOneGame)
 
 INSTANTIATE_TEST_SUITE_P(
     Games, NetworkGameTest,
-    ::testing::Values(
-        std::make_tuple(GameInstance::variantMultiStandard, GameInstance::kindSmartComputer, 1, 47u),
-        std::make_tuple(GameInstance::variantMultiStandard, GameInstance::kindMediumComputer, 2, 11u),
-        std::make_tuple(GameInstance::variantMultiStandard, GameInstance::kindEasyComputer, 0, 29u),
-        std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1, 47u),
-        std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindMediumComputer, 2, 11u),
-        std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 0, 29u),
-        // Games whose computer players take the manhole, often more than once
-        // in a turn: every machine must follow each trip alike.
-        std::make_tuple(GameInstance::variantMultiStandard, GameInstance::kindEasyComputer, 0, 1009u),
-        std::make_tuple(GameInstance::variantMultiStandard, GameInstance::kindMediumComputer, 0, 1025u),
-        std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 2, 1011u),
-        std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 2, 1032u),
-        std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1, 1033u),
-        std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 2, 1056u),
-        std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 2, 1058u),
-        // A player moves through a sign while a non-current player stands in
-        // the area it enters: every machine must place both alike.
-        std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1, 13012u)),
+    ::testing::Values(std::make_tuple(GameInstance::variantMultiStandard, GameInstance::kindSmartComputer, 1, 47u),
+                      std::make_tuple(GameInstance::variantMultiStandard, GameInstance::kindMediumComputer, 2, 11u),
+                      std::make_tuple(GameInstance::variantMultiStandard, GameInstance::kindEasyComputer, 0, 29u),
+                      std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1, 47u),
+                      std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindMediumComputer, 2, 11u),
+                      std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 0, 29u),
+                      // Games whose computer players take the manhole, often more than once
+                      // in a turn: every machine must follow each trip alike.
+                      std::make_tuple(GameInstance::variantMultiStandard, GameInstance::kindEasyComputer, 0, 1009u),
+                      std::make_tuple(GameInstance::variantMultiStandard, GameInstance::kindMediumComputer, 0, 1025u),
+                      std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 2, 1011u),
+                      std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 2, 1032u),
+                      std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1, 1033u),
+                      std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 2, 1056u),
+                      std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 2, 1058u),
+                      // A player moves through a sign while a non-current player stands in
+                      // the area it enters: every machine must place both alike.
+                      std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1, 13012u)),
     GameSetup::CaseParamName);
 
 // Three machines of different brains, the host also driving the computer
@@ -100,7 +99,7 @@ TEST(NetworkGameMixed, ThreeMachinesAndTheHostsComputerPlayOneGame)
         GameSetup gameSetup;
         gameSetup.variant = variant;
         gameSetup.kinds = {GameInstance::kindEasyComputer, GameInstance::kindSmartComputer,
-                      GameInstance::kindMediumComputer, GameInstance::kindSmartComputer};
+                           GameInstance::kindMediumComputer, GameInstance::kindSmartComputer};
         gameSetup.seed = 5;
         HeadlessNetworkGame game(3);
         ASSERT_TRUE(game.Start(gameSetup)) << game.Failure();
@@ -114,8 +113,8 @@ TEST(NetworkGameMixed, ThreeMachinesAndTheHostsComputerPlayOneGame)
 TEST(NetworkGameOverTcp, TwoMachinesPlayOneGame)
 {
     HeadlessNetworkGame game(2, HeadlessNetworkGame::Link::tcp);
-    ASSERT_TRUE(game.Start(GameSetup::AllSeats(GameInstance::variantMultiStandard, GameInstance::kindSmartComputer, 1,
-                                              47)))
+    ASSERT_TRUE(
+        game.Start(GameSetup::AllSeats(GameInstance::variantMultiStandard, GameInstance::kindSmartComputer, 1, 47)))
         << game.Failure();
     ASSERT_TRUE(game.Play(kTurns * kTurnFrames)) << game.Failure();
     ExpectOneGame(game, 4);
@@ -149,8 +148,8 @@ TEST_P(NetworkGameLeaving, TheOthersPlayOnToOneEnd)
 {
     const auto [name, current, silent] = GetParam();
     HeadlessNetworkGame game(4);
-    ASSERT_TRUE(game.Start(GameSetup::AllSeats(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1,
-                                              47)))
+    ASSERT_TRUE(
+        game.Start(GameSetup::AllSeats(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1, 47)))
         << game.Failure();
     ASSERT_TRUE(game.PlayTurns(4, 4 * kTurnFrames)) << game.Failure();
     PlayUntilSeat(game, current);
@@ -194,8 +193,8 @@ TEST_P(NetworkGameHostLeaving, EveryClientStops)
 {
     const bool silent = GetParam();
     HeadlessNetworkGame game(4);
-    ASSERT_TRUE(game.Start(GameSetup::AllSeats(GameInstance::variantMultiTimed, GameInstance::kindMediumComputer, 1,
-                                              5)))
+    ASSERT_TRUE(
+        game.Start(GameSetup::AllSeats(GameInstance::variantMultiTimed, GameInstance::kindMediumComputer, 1, 5)))
         << game.Failure();
     ASSERT_TRUE(game.PlayTurns(3, 3 * kTurnFrames)) << game.Failure();
     if (silent)
@@ -217,8 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, NetworkGameHostLeaving, ::testing::Bool());
 
 namespace {
 
-std::vector<uint8_t> Event(int32_t type, int32_t a = -1, int32_t b = -1, int32_t c = -1, int32_t d = -1,
-                           int32_t e = -1)
+std::vector<uint8_t> Event(int32_t type, int32_t a = -1, int32_t b = -1, int32_t c = -1, int32_t d = -1, int32_t e = -1)
 {
     return NetPacket::EncodeEvent(GameEvent{type, a, b, c, d, e});
 }
@@ -229,13 +227,13 @@ std::vector<std::vector<uint8_t>> OutOfTurn(int32_t hostId)
 {
     std::vector<uint8_t> chat(20, 'x');
     chat[0] = NetPacket::typeChat;
-    return {{GameEvent::typePlayerGotoPoint},          // shorter than its type
-            {44, 1, 2, 3, 4},                          // a type never sent
-            chat,                                       // chat of no size, without its NUL
-            NetPacket::EncodeSlotInfo({1, 3, 99, "X"}), // session news from a client
-            Event(NetPacket::typeClaim, 0, 0, hostId),  // a claim in the host's name
-            Event(GameEvent::typePlayerDropped, 0),     // the drop of another seat
-            Event(GameEvent::typePlayerTime, 99999),    // the clock of another seat's turn
+    return {{GameEvent::typePlayerGotoPoint},            // shorter than its type
+            {44, 1, 2, 3, 4},                            // a type never sent
+            chat,                                        // chat of no size, without its NUL
+            NetPacket::EncodeSlotInfo({1, 3, 99, "X"}),  // session news from a client
+            Event(NetPacket::typeClaim, 0, 0, hostId),   // a claim in the host's name
+            Event(GameEvent::typePlayerDropped, 0),      // the drop of another seat
+            Event(GameEvent::typePlayerTime, 99999),     // the clock of another seat's turn
             Event(GameEvent::typeAssignChaosSpin, 0),
             Event(GameEvent::typeFunWheelResult, 3),
             Event(GameEvent::typeSetSnacks, 6, 2),
@@ -247,10 +245,14 @@ std::vector<std::vector<uint8_t>> OutOfTurn(int32_t hostId)
 // What it sends in its own turn: arguments outside their domains.
 std::vector<std::vector<uint8_t>> BadArguments()
 {
-    return {Event(GameEvent::typeAssignChaosSpin, 7),          Event(GameEvent::typeFunWheelResult, 50),
-            Event(GameEvent::typeChaosWheelResult, 0, -3),     Event(GameEvent::typeSetSnacks, 3, 9),
-            Event(GameEvent::typeDynamicAreaSeed, 0, 0, 0, 12, 2), Event(GameEvent::typeMpWindowOpen, 5, 0),
-            Event(GameEvent::typeAskCurrentSuspect, 1, 9),     Event(GameEvent::typePhantomResult, 1, 12),
+    return {Event(GameEvent::typeAssignChaosSpin, 7),
+            Event(GameEvent::typeFunWheelResult, 50),
+            Event(GameEvent::typeChaosWheelResult, 0, -3),
+            Event(GameEvent::typeSetSnacks, 3, 9),
+            Event(GameEvent::typeDynamicAreaSeed, 0, 0, 0, 12, 2),
+            Event(GameEvent::typeMpWindowOpen, 5, 0),
+            Event(GameEvent::typeAskCurrentSuspect, 1, 9),
+            Event(GameEvent::typePhantomResult, 1, 12),
             Event(GameEvent::typePlayerGotoPoint, 0, 0, -90000, -90000)};
 }
 

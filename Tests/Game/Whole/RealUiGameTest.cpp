@@ -48,7 +48,7 @@ std::vector<std::string> FaultLines(const GameRecord& record)
     return faults;
 }
 
-} // namespace
+}  // namespace
 
 // Four computer players of one brain in each variant, played in the program's
 // in-game interface drawn every frame: the game ends through the movie dialog

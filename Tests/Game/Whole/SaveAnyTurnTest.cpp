@@ -107,7 +107,7 @@ std::vector<size_t> SavePoints(const WholeGame& whole, uint32_t seed)
     return points;
 }
 
-} // namespace
+}  // namespace
 
 // Ends of turn where loads once went astray, per game: besides the drawn
 // points, each is tried in its game.

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "AI/Player_AI.h"
+#include "AI/WorldSuspect.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
-#include "AI/WorldSuspect.h"
 #include "Support/HeadlessGame.h"
-#include "World/RufkinObject.h"
 #include "Sys/NSysRand.h"
+#include "World/RufkinObject.h"
 
 namespace {
 

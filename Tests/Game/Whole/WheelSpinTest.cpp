@@ -112,4 +112,4 @@ TEST_F(WheelSpinTest, TheQuestionDialogsSpinsCostWhatTheySay)
     }
 }
 
-} // namespace
+}  // namespace

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "AI/Player_AI.h"
+#include "AI/SharedRandom.h"
 #include "AI/Suspect_AI.h"
 #include "Rules/AreaSeeding.h"
-#include "AI/SharedRandom.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
 #include "Support/HeadlessGame.h"
@@ -50,20 +50,20 @@ TEST_P(WholeGameTest, PlaysToItsEnd)
     EXPECT_NE(game.Machine().ui.winner, 4) << game.Failure();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Timed, WholeGameTest,
-    ::testing::Combine(::testing::Values(GameInstance::variantTimedTurns),
-                       ::testing::Values(GameInstance::kindSmartComputer, GameInstance::kindMediumComputer,
-                                         GameInstance::kindEasyComputer),
-                       ::testing::Values(0, 1, 2), ::testing::Values(11u, 29u, 47u)),
-    GameSetup::CaseParamName);
-INSTANTIATE_TEST_SUITE_P(
-    Standard, WholeGameTest,
-    ::testing::Combine(::testing::Values(GameInstance::variantStandard),
-                       ::testing::Values(GameInstance::kindSmartComputer, GameInstance::kindMediumComputer,
-                                         GameInstance::kindEasyComputer),
-                       ::testing::Values(0, 1, 2), ::testing::Values(11u, 29u, 47u)),
-    GameSetup::CaseParamName);
+INSTANTIATE_TEST_SUITE_P(Timed, WholeGameTest,
+                         ::testing::Combine(::testing::Values(GameInstance::variantTimedTurns),
+                                            ::testing::Values(GameInstance::kindSmartComputer,
+                                                              GameInstance::kindMediumComputer,
+                                                              GameInstance::kindEasyComputer),
+                                            ::testing::Values(0, 1, 2), ::testing::Values(11u, 29u, 47u)),
+                         GameSetup::CaseParamName);
+INSTANTIATE_TEST_SUITE_P(Standard, WholeGameTest,
+                         ::testing::Combine(::testing::Values(GameInstance::variantStandard),
+                                            ::testing::Values(GameInstance::kindSmartComputer,
+                                                              GameInstance::kindMediumComputer,
+                                                              GameInstance::kindEasyComputer),
+                                            ::testing::Values(0, 1, 2), ::testing::Values(11u, 29u, 47u)),
+                         GameSetup::CaseParamName);
 
 // Two runs of the same seed make the same record, byte for byte: every log
 // line of the rules and every turn's saved state; another seed another one.

@@ -68,8 +68,11 @@ TEST_F(AnimationTimingTest, APingPongAfterALongPause)
 
 TEST_F(AnimationTimingTest, AnAnimationWithoutFramesPerSecondStands)
 {
-    RufkinObject* object = Place({"still", "ClassTypeAnimatedObject", 0,
-                                  {Timed(0, IsoFrames::playLoop, 0, 3), Timed(4, IsoFrames::playLoop, 0, 3)}, {}},
+    RufkinObject* object = Place({"still",
+                                  "ClassTypeAnimatedObject",
+                                  0,
+                                  {Timed(0, IsoFrames::playLoop, 0, 3), Timed(4, IsoFrames::playLoop, 0, 3)},
+                                  {}},
                                  0, 0);
     EXPECT_EQ(object->StartAnimation(4), 1);
     EXPECT_EQ(object->GetFramePeriod(), -1);
@@ -92,8 +95,11 @@ TEST_F(AnimationTimingTest, AnAnimationWithoutFramesPerSecondStands)
 TEST_F(AnimationTimingTest, AnInteractiveObjectReturnsToAnimationZeroAfter109)
 {
     auto* box = static_cast<InteractiveObject*>(
-        Place({"chest", "ClassTypeInteractiveObject", 0,
-               {Timed(0, IsoFrames::playLoop, 10, 2), Timed(109, IsoFrames::playOnce, 10, 3)}, {}},
+        Place({"chest",
+               "ClassTypeInteractiveObject",
+               0,
+               {Timed(0, IsoFrames::playLoop, 10, 2), Timed(109, IsoFrames::playOnce, 10, 3)},
+               {}},
               0, 0));
     box->StartAnimation(109);
     box->Update();
@@ -113,8 +119,8 @@ public:
 
 class FrameSoundTest : public AnimationTimingTest {
 protected:
-    const TypeDescription kTalker{"talker", "ClassTypeAnimatedObject", 0,
-                                  {Timed(0, IsoFrames::playLoop, 10, 3, 1)}, {}};
+    const TypeDescription kTalker{
+        "talker", "ClassTypeAnimatedObject", 0, {Timed(0, IsoFrames::playLoop, 10, 3, 1)}, {}};
     FakeFrameSounds sounds;
 };
 
@@ -174,7 +180,10 @@ TEST_F(FrameSoundTest, NoChannelOrNoSample)
 
 int32_t g_draws[] = {0, 1, 2, 32767};
 int32_t g_next = 0;
-int32_t Scripted() { return g_draws[g_next++ % 4]; }
+int32_t Scripted()
+{
+    return g_draws[g_next++ % 4];
+}
 
 TEST_F(AnimationTimingTest, VoiceSamplesComeFromThePresentationGenerator)
 {
@@ -202,4 +211,4 @@ TEST_F(AnimationTimingTest, VoiceSamplesComeFromThePresentationGenerator)
     EXPECT_EQ(SharedRandom::Get().State(), shared);
 }
 
-} // namespace
+}  // namespace

@@ -91,8 +91,8 @@ TEST_F(BaseObjectTest, ACutOrOvercountedFileLogsOneLineAndLoadsNothing)
         SamplePackFile::ObjectBytes("ClassTypeFloor", "lamp", 0, {{1, "park\\one.anm", 1}}, {{301, 7}});
     std::vector<uint8_t> overcounted = whole;
     overcounted[130] = 2;  // n
-    for (const size_t cut : {size_t(0), size_t(10), size_t(100), size_t(129), size_t(131), size_t(150),
-                             size_t(200), whole.size() - 1}) {
+    for (const size_t cut :
+         {size_t(0), size_t(10), size_t(100), size_t(129), size_t(131), size_t(150), size_t(200), whole.size() - 1}) {
         EXPECT_EQ(Load(std::vector<uint8_t>(whole.begin(), whole.begin() + ptrdiff_t(cut))), nullptr) << cut;
         EXPECT_EQ(m_log.Take(), "Could not read base object park\\lamp.bobj\r\n") << cut;
     }

@@ -45,4 +45,4 @@ TEST(CellGrid, StorageThatCannotBeHadEndsWithMessageFive)
     EXPECT_EQ(grid.GetWidth(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -63,7 +63,7 @@ TEST_F(DrawOrderTest, RectangleQueryIsInclusiveOnAllFourEdges)
         int32_t drawn;
     };
     const Case cases[] = {
-        {{16, 16, 40, 40}, 1},   {{17, 0, 40, 40}, 0},     {{0, 17, 40, 40}, 0},
+        {{16, 16, 40, 40}, 1},     {{17, 0, 40, 40}, 0},    {{0, 17, 40, 40}, 0},
         {{-40, -40, -16, -16}, 1}, {{-40, -40, -17, 0}, 0}, {{-40, -40, 0, -17}, 0},
     };
     for (const Case& c : cases) {
@@ -104,10 +104,13 @@ TEST_F(DrawOrderTest, ObjectsWithoutAnimationsOrBoxesNeverMove)
     RufkinObject* plain = Place({"plain", "ClassTypeAnimatedObject", 0, {}, {}}, 0, 0, 0);
     plain->SetSize(40, 40, 40);
     IsoObject* boxless = Place(Drawn("boxless", {}), 0, 0, 0);
-    IsoObject* unlisted = Place({"unlisted", "ClassTypeAnimatedObject", 0,
-                                 {{4, IsoFrames::playLoop, 0, 32, 32, {{-16, -16, {{0, -50, -50, -50, 99, 99, 99}}, false}}, false}},
-                                 {}},
-                                0, 0, 0);
+    IsoObject* unlisted =
+        Place({"unlisted",
+               "ClassTypeAnimatedObject",
+               0,
+               {{4, IsoFrames::playLoop, 0, 32, 32, {{-16, -16, {{0, -50, -50, -50, 99, 99, 99}}, false}}, false}},
+               {}},
+              0, 0, 0);
     IsoObject* low = Place(Drawn("below", {{0, 0, 0, -20, 4, 4, 4}}), 0, 0, 0);
     world.CollectInRect(kEverything, true);
     world.CorrectDrawOrder();
@@ -162,4 +165,4 @@ TEST_F(DrawOrderTest, ScreenPointCentredOnTheBox)
     EXPECT_EQ(y, (-85 + 7) / 2);
 }
 
-} // namespace
+}  // namespace

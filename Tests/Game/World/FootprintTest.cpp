@@ -49,10 +49,9 @@ TEST_F(FootprintTest, TilesOfTheFootprintBox)
     };
     const Case cases[] = {{20, 8, 0, 2}, {16, 16, 1, 2}, {-4, 8, -1, 1}, {-16, 16, -1, 0}, {0, 0, 0, 0}};
     for (const Case& c : cases) {
-        RufkinObject* object =
-            Place(Standing("box" + std::to_string(c.bx) + "_" + std::to_string(c.size),
-                           {{0, c.bx, c.bx, 0, c.size, c.size, 4}}),
-                  64, 64);
+        RufkinObject* object = Place(Standing("box" + std::to_string(c.bx) + "_" + std::to_string(c.size),
+                                              {{0, c.bx, c.bx, 0, c.size, c.size, 4}}),
+                                     64, 64);
         object->ComputeFootprint();
         const RufkinObject::Footprint& footprint = object->GetFootprint();
         EXPECT_EQ(footprint.x0, c.x0) << c.bx;
@@ -176,4 +175,4 @@ TEST_F(FootprintTest, AddedToTheWorldBlocksWithoutAnimationsOrWithAFloorContactB
     EXPECT_FALSE(world.walkGrid.IsBlocked(10, 2));
 }
 
-} // namespace
+}  // namespace

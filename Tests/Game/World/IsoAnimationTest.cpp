@@ -152,10 +152,9 @@ TEST_F(IsoAnimationTest, TextWriterLinesAndRoundTrip)
 
 TEST_F(IsoAnimationTest, ATextFrameBlockPastTheFrameCountIsSkipped)
 {
-    const std::string text =
-        "IsoAnimation Animation Flags 0 FPS 0 Layer 0 Frame 0 0 \"@\" End End\n"
-        "Frame 5 Relative2D 9 9 BBox 0 1 1 1 1 1 1 End\n"
-        "Frame 0 Relative2D 4 4 End End\n";
+    const std::string text = "IsoAnimation Animation Flags 0 FPS 0 Layer 0 Frame 0 0 \"@\" End End\n"
+                             "Frame 5 Relative2D 9 9 BBox 0 1 1 1 1 1 1 End\n"
+                             "Frame 0 Relative2D 4 4 End End\n";
     NSysMemFile file;
     file.Write(text.data(), uint32_t(text.size()));
     file.Seek(0, NSysFile::begin);

@@ -142,7 +142,8 @@ TEST_F(IsoObjectTest, ScreenRectanglesOfBothForms)
 TEST_F(IsoObjectTest, BoxIsTheUnionOfTheFrameBoxesUpToKey100000)
 {
     AnimationDescription animation = Animation(0, IsoFrames::playLoop, 0);
-    animation.frames.push_back({0, 0,
+    animation.frames.push_back({0,
+                                0,
                                 {{0, 0, 0, 0, 10, 10, 10},
                                  {3, -4, 2, 0, 6, 4, 1},
                                  {100000, 5, 5, 5, 10, 10, 10},
@@ -174,8 +175,8 @@ TEST_F(IsoObjectTest, RecordsKeepTheLow16BitsAndReadBack)
     box->SetPosition(-1, 2, 3);
     box->GetProperties().SetInteger(5, 7);
     const std::vector<uint8_t> record = Written(box);
-    EXPECT_EQ(record, (std::vector<uint8_t>{0xFF, 0xFF, 2, 0, 3, 0, 32, 0, 16, 0, 8, 0, 0, 16, 0, 0, 0, 0, 0,
-                                            1, 0, 5, 0, 0, 0, 7, 0, 0, 0}));
+    EXPECT_EQ(record, (std::vector<uint8_t>{0xFF, 0xFF, 2, 0, 3, 0, 32, 0, 16, 0, 8, 0, 0, 16, 0,
+                                            0,    0,    0, 0, 1, 0, 5,  0, 0,  0, 7, 0, 0, 0}));
 
     IsoObject* copy = Make({});
     copy->AttachBaseObject(box->GetTypeHandle());
@@ -203,4 +204,4 @@ TEST_F(IsoObjectTest, ReadClampsTheFrameAndFailsOnAShortRecord)
     EXPECT_EQ(object->GetY(), 2);
 }
 
-} // namespace
+}  // namespace

@@ -14,8 +14,8 @@
 
 namespace {
 
-const char* const kClasses[] = {"ClassTypeFloor",    "ClassTypeStationaryObject", "ClassTypeInteractiveObject",
-                                "ClassTypeAnimatedObject", "ClassTypePickup",      "ClassTypeNonPickup"};
+const char* const kClasses[] = {"ClassTypeFloor",          "ClassTypeStationaryObject", "ClassTypeInteractiveObject",
+                                "ClassTypeAnimatedObject", "ClassTypePickup",           "ClassTypeNonPickup"};
 
 AnimationDescription ThreeFrames(uint16_t id)
 {
@@ -161,8 +161,8 @@ TEST_F(LevelFileTest, TypesAreNumberedInTheOrderOfTheirNameMap)
         catalog.Add(BoxType(name));
     WorldContainer world(&catalog);
     world.SetName("Golden");
-    for (const char* name : {"objects\\lamp.bobj", "objects\\tile.bobj", "objects\\lamp.bobj",
-                             "objects\\herring.bobj", "objects\\tile.bobj"})
+    for (const char* name : {"objects\\lamp.bobj", "objects\\tile.bobj", "objects\\lamp.bobj", "objects\\herring.bobj",
+                             "objects\\tile.bobj"})
         Add(world, name, 0, 0, 0);
     LevelPack pack;
     ASSERT_TRUE(world.SaveLevel(&pack.Writer()));
@@ -222,7 +222,11 @@ TEST_F(LevelFileTest, BadLevelsFailWithOneLogLine)
          ObjectsBytes(0, {}), 0, "ERROR: World: /World.dat is too short for its 0 types.\n"},
         {"world lists more types than it holds", WorldBytes("W", {"crate"}, 2), kEmptyInfo, ObjectsBytes(0, {}), 0,
          "ERROR: World: /World.dat is too short for its 2 types.\n"},
-        {"info not a key list", world, {40, 0, 0, 0, 0, 0, 1, 0}, ObjectsBytes(0, {}), 0,
+        {"info not a key list",
+         world,
+         {40, 0, 0, 0, 0, 0, 1, 0},
+         ObjectsBytes(0, {}),
+         0,
          "ERROR: World: /Info.dat is not a property list.\n"},
         {"objects without a count", world, kEmptyInfo, {7}, 0, "ERROR: World: /Objects.dat has no object count.\n"},
         {"cut at a record", world, kEmptyInfo, oneObject, 1, "ERROR: World: /Objects.dat ends before object 1 of 2.\n"},
@@ -308,4 +312,4 @@ TEST_F(LevelFileTest, TheClassRegistryMatchesNamesExactly)
     EXPECT_EQ(log.Text(), "ERROR: World: class NSysObject of object type odd makes no world object.\n");
 }
 
-} // namespace
+}  // namespace

@@ -97,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {1, 1},
                    "Mover was completely closed in on our path going from 1,1 to 3,2!\n"},
         // (0,0) and (0,2) have the same estimate; the newer, (0,2), goes first.
-        SearchCase{"EqualEstimateNewestFirst", {"...", "S#G", "..."}, false, {{2, 1}, {1, 2}, {0, 2}}, true, {2, 1}, ""}),
+        SearchCase{
+            "EqualEstimateNewestFirst", {"...", "S#G", "..."}, false, {{2, 1}, {1, 2}, {0, 2}}, true, {2, 1}, ""}),
     [](const testing::TestParamInfo<SearchCase>& info) { return info.param.name; });
 
 // 32 per step along the longer axis, 13 per step along the shorter, capped.
@@ -109,9 +110,14 @@ TEST(PathFinderTest, EstimatesTheDistanceBetweenTiles)
     };
     constexpr int64_t kFar = int64_t{1} << 40;
     const Case cases[] = {
-        {0, 0, 0, 0, 0},       {0, 0, 1, 0, 32},          {0, 0, 0, 1, 32},
-        {0, 0, 1, 1, 45},      {3, 4, 0, 0, 32 * 4 + 13 * 3}, {5, 2, 1, 4, 32 * 4 + 13 * 2},
-        {-2, 0, 2, 0, 32 * 4}, {0, 0, kFar, 0, 2147483647},
+        {0, 0, 0, 0, 0},
+        {0, 0, 1, 0, 32},
+        {0, 0, 0, 1, 32},
+        {0, 0, 1, 1, 45},
+        {3, 4, 0, 0, 32 * 4 + 13 * 3},
+        {5, 2, 1, 4, 32 * 4 + 13 * 2},
+        {-2, 0, 2, 0, 32 * 4},
+        {0, 0, kFar, 0, 2147483647},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PathFinder::Estimate(c.x1, c.y1, c.x2, c.y2), c.estimate)
@@ -245,4 +251,4 @@ TEST(PathFinderTest, MatchesTheLinearListSearch)
     EXPECT_GT(ends[static_cast<int32_t>(LinearPathFinder::End::exhausted)], 0);
 }
 
-} // namespace
+}  // namespace

@@ -57,4 +57,4 @@ TEST(AreaRouteTest, HoldsFiveAreasAndAnswersNoneOutside)
     EXPECT_EQ(route.At(-1), 14);
 }
 
-} // namespace
+}  // namespace

@@ -179,16 +179,18 @@ TEST_F(PropertyCodeTest, StationaryObjectCodes)
 
 TEST_F(PropertyCodeTest, FloorObjectCodes)
 {
-    Check("ClassTypeFloor",
-          {
-              {"go-to point", {{403, 0}}, {}, {"AddGoToPoint 32,48,0"}},
-              {"suspect start", {{404, 0}}, {}, {"SetSuspectStartTile"}},
-              {"generic start tiles", {{405, 0}}, {{459, 0}}, {"AddStartTile 9", "AddStartTile 9"}},
-              {"entry tiles", {{450, 0}}, {{458, 0}}, {"AddStartTile 0", "AddStartTile 8"}},
-              {"red herring start", {{900, 0}}, {}, {"AddRedHerringStartTile"}},
-              {"own codes first", {{0, 0}, {403, 0}}, {{202, 3}}, {"AddGoToPoint 32,48,0", "AddChaseExit 3,32,48"},
-               WalkGrid::kBlockAlways},
-          });
+    Check("ClassTypeFloor", {
+                                {"go-to point", {{403, 0}}, {}, {"AddGoToPoint 32,48,0"}},
+                                {"suspect start", {{404, 0}}, {}, {"SetSuspectStartTile"}},
+                                {"generic start tiles", {{405, 0}}, {{459, 0}}, {"AddStartTile 9", "AddStartTile 9"}},
+                                {"entry tiles", {{450, 0}}, {{458, 0}}, {"AddStartTile 0", "AddStartTile 8"}},
+                                {"red herring start", {{900, 0}}, {}, {"AddRedHerringStartTile"}},
+                                {"own codes first",
+                                 {{0, 0}, {403, 0}},
+                                 {{202, 3}},
+                                 {"AddGoToPoint 32,48,0", "AddChaseExit 3,32,48"},
+                                 WalkGrid::kBlockAlways},
+                            });
     struct Trap {
         uint16_t key;
         int32_t row, column;
@@ -282,4 +284,4 @@ TEST_F(PropertyCodeTest, APlainContainerTakesNothing)
     EXPECT_TRUE(object->IsFootprintBlocked(0, 0));
 }
 
-} // namespace
+}  // namespace

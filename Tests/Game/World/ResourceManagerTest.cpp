@@ -48,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Names, ArchiveNameTest,
                                          MappingCase{"sfx\\tone.wav", true, "sfx.res", "tone.wav"},
                                          MappingCase{"levels\\world.dat", true, "levels", "world.dat"},
                                          MappingCase{"a\\b\\c.img", true, "a.res", "b\\c.img"},
-                                         MappingCase{"lamp.img", false, "", ""},
-                                         MappingCase{"a\\", false, "", ""},
+                                         MappingCase{"lamp.img", false, "", ""}, MappingCase{"a\\", false, "", ""},
                                          MappingCase{"objects\\lamp", false, "", ""}));
 
 TEST(ArchiveNameTest, RefusesNamesOf260CharactersOrMore)
@@ -104,12 +103,11 @@ TEST_F(ResourceManagerTest, AskingReadsNothingAndAMissingEntryLogsOnEveryUse)
     EXPECT_EQ(animation->GetAnimation(), nullptr);
     EXPECT_EQ(type->GetBaseObject(), nullptr);
     EXPECT_EQ(sound->GetSample(), nullptr);
-    EXPECT_EQ(m_log.Take(),
-              "Could not find image objects\\missing.img\r\n"
-              "Could not find image objects\\missing.img\r\n"
-              "Could not find animation objects\\missing.anm\r\n"
-              "Could not find base object objects\\missing.bobj\r\n"
-              "Could not find sound file objects\\missing.wav\r\n");
+    EXPECT_EQ(m_log.Take(), "Could not find image objects\\missing.img\r\n"
+                            "Could not find image objects\\missing.img\r\n"
+                            "Could not find animation objects\\missing.anm\r\n"
+                            "Could not find base object objects\\missing.bobj\r\n"
+                            "Could not find sound file objects\\missing.wav\r\n");
 }
 
 TEST_F(ResourceManagerTest, UnloadGroupUnloadsOnlyItsHandlesAndZeroesOnlyItsTotal)

@@ -93,4 +93,4 @@ TEST(WalkGrid, RebuildAndClearFreeEveryCell)
     EXPECT_TRUE(grid.IsBlocked(0, 0));
 }
 
-} // namespace
+}  // namespace

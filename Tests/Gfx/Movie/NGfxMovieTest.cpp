@@ -193,8 +193,7 @@ TEST_F(MovieTest, EachFailedStepLogsItsLineAndLeavesNothingPlaying)
     };
     const std::string created = "Could not create a CLSID_MultiMediaStream object\n";
     const Case cases[] = {
-        {"file", Step::OpenFile, -1094995529,
-         "m_stream->OpenFile( wPath, 0 )  failed with HRESULT( 0xBEBBB1B7 )\n"},
+        {"file", Step::OpenFile, -1094995529, "m_stream->OpenFile( wPath, 0 )  failed with HRESULT( 0xBEBBB1B7 )\n"},
         {"video stream", Step::VideoStream, -1381258232, "GetMediaStream failed with ADABAC08\n"},
         {"decoder", Step::Decoder, -1128613112,
          "pPrimaryVidStream->QueryInterface( IID_IDirectDrawMediaStream, ( void ** )&pDDStream )  failed with "

@@ -56,8 +56,14 @@ Channels Probe(PlatFFmpegMovie& movie, Pixels format)
     return {((p >> 10) & 0x1F) << 3, ((p >> 5) & 0x1F) << 3, (p & 0x1F) << 3};
 }
 
-bool IsRed(Channels c) { return c.red > 200 && c.green < 48 && c.blue < 48; }
-bool IsGreen(Channels c) { return c.green > 200 && c.red < 48 && c.blue < 48; }
+bool IsRed(Channels c)
+{
+    return c.red > 200 && c.green < 48 && c.blue < 48;
+}
+bool IsGreen(Channels c)
+{
+    return c.green > 200 && c.red < 48 && c.blue < 48;
+}
 
 // Steps the clock a frame at a time from 0: the frames shown.
 int32_t CountFrames(PlatFFmpegMovie& movie)
@@ -187,7 +193,9 @@ TEST(PlatFFmpegMovieTest, RefusesWhatIsNotAnAviMovie)
         {"random bytes", noise},
         // Taken for a playlist, it would open the other file.
         {"playlist", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\nfile:other.ts\n#EXT-X-ENDLIST\n"},
-        {"RIFF header only", std::string("RIFF\x04\x00\x00\x00" "AVI ", 12)},
+        {"RIFF header only", std::string("RIFF\x04\x00\x00\x00"
+                                         "AVI ",
+                                         12)},
     };
     TempFolder folder;
     for (const Case& c : cases) {
@@ -208,9 +216,8 @@ TEST(PlatFFmpegMovieTest, RefusesWhatIsNotAnAviMovie)
 TEST(PlatFFmpegMovieTest, ACutFilmPlaysItsFramesThenEnds)
 {
     TempFolder folder;
-    const std::string whole = folder.ReadFile(std::filesystem::path(WriteClip(folder, RedThenGreen()))
-                                                  .filename()
-                                                  .string());
+    const std::string whole =
+        folder.ReadFile(std::filesystem::path(WriteClip(folder, RedThenGreen())).filename().string());
     for (const size_t keep : {whole.size() / 2, whole.size() * 9 / 10}) {
         SCOPED_TRACE(keep);
         folder.WriteFile("cut.avi", whole.substr(0, keep));

@@ -62,7 +62,7 @@ void PressOk(InGame& game)
     game.Press(&Help(game), MopsaHelpDlg::kOk);
 }
 
-} // namespace
+}  // namespace
 
 // A topic that no help dialog could be made for still ends the waits on it
 // (the player's update, the chase's start).
@@ -239,12 +239,15 @@ TEST(HelpDialogsTest, TheQuestionPagesOfferTheirOwnButtons)
             std::vector<int32_t> shown;
             int32_t press;
             int32_t snacksAfter;
-            int32_t dialogAfter; // the chaos spin, or none
+            int32_t dialogAfter;  // the chaos spin, or none
         };
         const Row rows[] = {
             {4704, {MopsaHelpDlg::kYes, MopsaHelpDlg::kNo, MopsaHelpDlg::kQuestionFrame}, MopsaHelpDlg::kYes, 2, 0},
             {4704, {MopsaHelpDlg::kYes, MopsaHelpDlg::kNo, MopsaHelpDlg::kQuestionFrame}, MopsaHelpDlg::kNo, 2, 4100},
-            {4711, {MopsaHelpDlg::kClose, MopsaHelpDlg::kAssign, MopsaHelpDlg::kAssignFrame}, MopsaHelpDlg::kClose, 2,
+            {4711,
+             {MopsaHelpDlg::kClose, MopsaHelpDlg::kAssign, MopsaHelpDlg::kAssignFrame},
+             MopsaHelpDlg::kClose,
+             2,
              0},
         };
         for (const Row& row : rows) {

@@ -47,7 +47,7 @@ std::string Framed(const char* film)
     return std::string("framed UIRes\\AVIwindow_small.img ") + film + " 2 160,120-480,400";
 }
 
-} // namespace
+}  // namespace
 
 TEST(InGameProgramTest, AStartedGameShowsTheBarAndEscapeOpensTheGameMenu)
 {
@@ -74,15 +74,15 @@ TEST(InGameProgramTest, ShowDialogFollowsTheCurrentDialogAndThePlayersKind)
 {
     PlayWithUi([](InGame& game) {
         struct Row {
-            int32_t current; // shown first, on the human's turn; 0 none
+            int32_t current;  // shown first, on the human's turn; 0 none
             bool computerTurn;
             int32_t requested;
             int32_t currentAfter;
             bool requestedVisible;
         };
         const Row rows[] = {
-            {0, false, 4200, 4200, true},    {0, true, 4200, 0, false},      {0, true, 4300, 4300, true},
-            {0, true, 4930, 4930, true},     {0, true, 4650, 4650, true},    {4200, false, 4300, 4300, true},
+            {0, false, 4200, 4200, true},     {0, true, 4200, 0, false},       {0, true, 4300, 4300, true},
+            {0, true, 4930, 4930, true},      {0, true, 4650, 4650, true},     {4200, false, 4300, 4300, true},
             {4300, false, 4200, 4300, false}, {4200, false, 4200, 4200, true}, {4300, false, 4650, 4300, false},
         };
         TurnEngine& engine = *game.world.Engine();

@@ -122,9 +122,9 @@ TEST(RufkinAppFrameTest, InputThatComesWithTheFocusIsRead)
         auto* mouse = dynamic_cast<NInpMouse*>(harness.App().GetMouse());
         ASSERT_NE(mouse, nullptr);
         using namespace SdlInputEvents;
-        for (SDL_Event event : {Focus(false), Focus(true), Motion(123, 45), Button(SDL_BUTTON_LEFT, true, 123, 45),
-                                Button(SDL_BUTTON_LEFT, false, 123, 45), Key(SDL_SCANCODE_F1, true),
-                                Key(SDL_SCANCODE_F1, false)})
+        for (SDL_Event event :
+             {Focus(false), Focus(true), Motion(123, 45), Button(SDL_BUTTON_LEFT, true, 123, 45),
+              Button(SDL_BUTTON_LEFT, false, 123, 45), Key(SDL_SCANCODE_F1, true), Key(SDL_SCANCODE_F1, false)})
             SDL_PushEvent(&event);
         clock.Advance(16);
         harness.Step(2);
@@ -167,7 +167,7 @@ TEST(RufkinAppFrameTest, AfterTheExitTheSingletonsAreGoneAndComeBackFresh)
     GameInstance::Destroy();
 }
 
-} // namespace
+}  // namespace
 
 // A single-player timed game: a human at seat 0 and a computer at seat 1,
 // started by the first frame pass.

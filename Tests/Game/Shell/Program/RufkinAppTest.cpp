@@ -25,16 +25,16 @@
 #include "Gui/NGuiWindow.h"
 #include "Rules/World.h"
 #include "Shell/InfoSettings.h"
-#include "UI/IsoViewWindow.h"
-#include "Support/SdlInputEvents.h"
-#include "World/ResourceManager.h"
-#include "World/RufkinObject.h"
-#include "World/SoundHandle.h"
 #include "Shell/MoviePlayer.h"
 #include "Shell/RufkinApp.h"
 #include "Support/FakeClock.h"
 #include "Support/FakeMovieFactory.h"
 #include "Support/ProgramHarness.h"
+#include "Support/SdlInputEvents.h"
+#include "UI/IsoViewWindow.h"
+#include "World/ResourceManager.h"
+#include "World/RufkinObject.h"
+#include "World/SoundHandle.h"
 
 extern char** environ;
 
@@ -268,7 +268,8 @@ TEST(RufkinAppTest, ADialogAsWideAsTheScreenHidesTheAreaAndShadingOffLightsNothi
         };
         constexpr int32_t kDialogId = 4500;
         auto* dialog = new NGuiWindow();
-        ASSERT_TRUE(dialog->Create(0, NGuiStyle::kVisible, 0, 0, 640, 300, NGuiManager::Get()->GetDesktop(), kDialogId));
+        ASSERT_TRUE(
+            dialog->Create(0, NGuiStyle::kVisible, 0, 0, 640, 300, NGuiManager::Get()->GetDesktop(), kDialogId));
         harness.ui.dialogCurrent = true;
         harness.ui.dialogId = kDialogId;
         EXPECT_EQ(draws(), 0) << "640 wide";
@@ -419,8 +420,8 @@ TEST(RufkinAppTest, EachPickKindHasItsBottomBarHint)
         int32_t character;
         int32_t area;
     } cases[] = {
-        {3, 39, 14}, {4, 40, 14}, {8, 42, 14}, {20, 42, 14}, {9, 43, 0}, {17, 43, 8},
-        {7, -1, 14}, {0, -1, 14}, {18, -1, 14}, {21, -1, 14},
+        {3, 39, 14}, {4, 40, 14}, {8, 42, 14}, {20, 42, 14}, {9, 43, 0},
+        {17, 43, 8}, {7, -1, 14}, {0, -1, 14}, {18, -1, 14}, {21, -1, 14},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -467,4 +468,4 @@ TEST(RufkinAppTest, TheProgramEndsInOrderOnSigterm)
     EXPECT_FALSE(Logged(log, "Fatal")) << log;
 }
 
-} // namespace
+}  // namespace

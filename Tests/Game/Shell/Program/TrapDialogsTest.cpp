@@ -106,7 +106,7 @@ Suspect_AI* AnySuspect(World& world)
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 TEST(TrapDialogsTest, EverySectionBuildsFromTheParkAndFindsEachControl)
 {

@@ -42,7 +42,7 @@ WorldPlayer& Human(InGame& game)
     return *game.world.CurrentPlayer();
 }
 
-} // namespace
+}  // namespace
 
 TEST(WheelDialogsTest, TheQuestionsThreeModesAndTheirAnswers)
 {
@@ -78,9 +78,7 @@ TEST(WheelDialogsTest, TheQuestionsThreeModesAndTheirAnswers)
             EXPECT_EQ(game.Shown(3900, 3906), notice);
             EXPECT_EQ(game.Shown(3900, 3901), !notice);
             EXPECT_EQ(game.Shown(3900, 3902), !notice);
-            const int32_t question = row.mode == WheelQuestDlg::modeFunForSnack ? 3904
-                                     : notice                                   ? 3905
-                                                                                : 3903;
+            const int32_t question = row.mode == WheelQuestDlg::modeFunForSnack ? 3904 : notice ? 3905 : 3903;
             for (int32_t id = 3903; id <= 3907; id += (id == 3905 ? 2 : 1))
                 EXPECT_EQ(game.Shown(3900, id), id == question) << id;
             for (int32_t id : row.presses)
@@ -188,8 +186,7 @@ TEST(WheelDialogsTest, GivingChaosSpinsCostsASnackEachAndUnmarkingRefunds)
             EXPECT_EQ(assign->SnacksLeft(), step.snacksLeft);
             // Marking plays one of Lirrel's chaos voices.
             const std::string& voice = game.shell.journal.back();
-            EXPECT_EQ(voice.rfind("stream 23", 0) == 0 && voice >= "stream 231" && voice <= "stream 235",
-                      step.marked)
+            EXPECT_EQ(voice.rfind("stream 23", 0) == 0 && voice >= "stream 231" && voice <= "stream 235", step.marked)
                 << voice;
         }
         game.Press(assign, 3406);
@@ -282,14 +279,13 @@ TEST(WheelDialogsTest, EveryWheelSectionBuildsWithItsControls)
         };
         std::vector<Section> sections = {
             {"WheelQuestDlg", &WheelQuestDlg::s_classRecord, {3901, 3902, 3903, 3904, 3905, 3906, 3907}},
-            {"AssignAWheel", &WheelOChaos::s_classRecord,
-             {3401, 3402, 3403, 3404, 3405, 3406, 3407, 3408, 3409, 3410}},
+            {"AssignAWheel", &WheelOChaos::s_classRecord, {3401, 3402, 3403, 3404, 3405, 3406, 3407, 3408, 3409, 3410}},
         };
         for (int32_t segment = 1; segment <= 12; ++segment) {
-            sections.push_back({"SpinFunWheelDlg" + std::to_string(segment), &SpinFunWheelDlg::s_classRecord,
-                                {4001, 4002, 4003}});
-            sections.push_back({"SpinChaosWheelDlg" + std::to_string(segment), &SpinChaosWheelDlg::s_classRecord,
-                                {4101, 4102, 4103}});
+            sections.push_back(
+                {"SpinFunWheelDlg" + std::to_string(segment), &SpinFunWheelDlg::s_classRecord, {4001, 4002, 4003}});
+            sections.push_back(
+                {"SpinChaosWheelDlg" + std::to_string(segment), &SpinChaosWheelDlg::s_classRecord, {4101, 4102, 4103}});
         }
         for (const Section& section : sections) {
             SCOPED_TRACE(section.name);
@@ -303,7 +299,8 @@ TEST(WheelDialogsTest, EveryWheelSectionBuildsWithItsControls)
             if (section.controls.size() == 3) {
                 // The wheel is a sounding animation long enough for the
                 // caption to show before the spin closes.
-                auto* wheel = dynamic_cast<RufkinElementAnimation*>(FindControl(dialog, section.controls[0])->GetElement(0));
+                auto* wheel =
+                    dynamic_cast<RufkinElementAnimation*>(FindControl(dialog, section.controls[0])->GetElement(0));
                 ASSERT_NE(wheel, nullptr);
                 ASSERT_NE(wheel->GetAnimation(), nullptr);
                 EXPECT_GE(wheel->GetAnimation()->GetFrameCount(), 110);
