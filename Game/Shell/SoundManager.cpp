@@ -171,6 +171,19 @@ NSndChannel* SoundManager::PlayTransient(int32_t wave, bool attenuate, int32_t x
     return channel;
 }
 
+bool SoundManager::PlayOnChannel(int32_t channel, NSndSample* sample, int32_t volume)
+{
+    NSysCriticalSection::Guard guard(m_lock);
+    NSndChannel* target = IsOpen() && sample ? m_sound->GetChannel(channel) : nullptr;
+    if (!target)
+        return false;
+    // A transient that ended on this channel before its end was served would
+    // otherwise read as playing for as long as this sample plays.
+    Prepare(target, false, volume);
+    target->PlayMemory(sample);
+    return true;
+}
+
 int32_t SoundManager::FindActive(int32_t wave) const noexcept
 {
     for (int32_t index = 0; index < m_active.GetSize(); ++index) {

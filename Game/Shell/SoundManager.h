@@ -63,6 +63,10 @@ public:
     // wave outside 3-405 (logged), no open interface or idle channel, a wave
     // out of hearing, or one that does not load.
     NSndChannel* PlayTransient(int32_t wave, bool attenuate, int32_t x, int32_t y);
+    // Plays a sample once on the given channel (an animation frame's sound).
+    // Whatever that channel played before is settled, as for every other
+    // start here. False without an open interface or that channel.
+    bool PlayOnChannel(int32_t channel, NSndSample* sample, int32_t volume);
     // The first active transient of the wave decides.
     bool IsTransientPlaying(int32_t wave);
     // True when that transient was still playing and is now stopped.

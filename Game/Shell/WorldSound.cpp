@@ -52,15 +52,9 @@ bool WorldSound::Load(FrameSound* sound)
 
 void WorldSound::Play(int32_t channel, FrameSound* sound, int32_t volume)
 {
-    NSndInterface* interface = m_manager.GetInterface();
     auto* handle = dynamic_cast<SoundHandle*>(sound);
-    NSndChannel* target = interface ? interface->GetChannel(channel) : nullptr;
     NSndSample* sample = handle ? handle->GetSample() : nullptr;
-    if (!target || !sample)
-        return;
-    target->SetLoopCount(-1);
-    target->SetVolume(volume);
-    target->PlayMemory(sample);
+    static_cast<void>(m_manager.PlayOnChannel(channel, sample, volume));
 }
 
 void WorldSound::StopAllChannels()

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "AI/Player_AI.h"
+#include "AI/QueuedAction.h"
 #include "Base/GameInstance.h"
 #include "Gui/NGuiStaticText.h"
 #include "Gui/NGuiTextButton.h"
@@ -27,6 +28,8 @@
 #include "UI/TrapSusDlg.h"
 #include "UI/UIManager.h"
 #include "UI/WhoWonDlg.h"
+#include "World/IsoFrames.h"
+#include "World/RufkinObject.h"
 
 namespace {
 
@@ -52,12 +55,41 @@ void Press(ProgramDriver& program, int32_t control)
     program.Pass(1);
 }
 
+// What a game that does not come to a turn waits on: the turn's state,
+// the action queue (a step's object with its animation and frame) and the
+// current player's goal and points.
+std::string WaitingOn(ProgramDriver& program)
+{
+    World* world = program.GetWorld();
+    if (!world)
+        return "no game";
+    std::string text = "seat " + std::to_string(world->CurrentPlayerIndex()) + ", state " +
+                       std::to_string(world->Engine()->State()) + ", sound " + std::to_string(world->PlayingSound()) +
+                       ", pick " + std::to_string(world->GetPickKind()) + ", queue";
+    for (const QueuedAction& step : world->ActionQueue()) {
+        text += " [type " + std::to_string(step.type) + " animation " + std::to_string(step.animation) + " sound " +
+                std::to_string(step.sound);
+        if (const RufkinObject* object = step.object) {
+            text += ", shows " + std::to_string(object->GetCurrentAnimationId()) + " frame " +
+                    std::to_string(object->GetFrame());
+            if (const IsoFrames* frames = object->GetAnimation())
+                text += " of " + std::to_string(frames->GetFrameCount()) + " at " +
+                        std::to_string(frames->GetFramesPerSecond()) + " fps";
+        }
+        text += "]";
+    }
+    if (const auto* player = dynamic_cast<const Player_AI*>(world->CurrentPlayer()->Object()))
+        text += ", goal " + std::to_string(player->GoalState()) + ", motion " +
+                std::to_string(player->GetMotionState()) + ", points " + std::to_string(player->MovePoints());
+    return text;
+}
+
 // The game runs and waits for an action of the seat's player. A dialog
 // that asks the seat's person something on the way (a computer's wheel of
 // chaos to assign, say) is answered as a person would.
 ::testing::AssertionResult WaitForTurn(ProgramDriver& program, int32_t seat, int32_t passes)
 {
-    return program.WaitUntil(
+    ::testing::AssertionResult reached = program.WaitUntil(
         [&] {
             World* world = program.GetWorld();
             if (!world || world->CurrentPlayerIndex() != seat)
@@ -69,6 +101,28 @@ void Press(ProgramDriver& program, int32_t control)
             return world->Engine()->State() == kWaitingState;
         },
         passes, "the turn of seat " + std::to_string(seat));
+    if (!reached)
+        reached << "\nthe game waits on: " << WaitingOn(program);
+    return reached;
+}
+
+// Back to play once the dialog in front has gone. As play resumes the game
+// may bring up a hint for what the person stands near (where depends on how
+// far everyone walked): it is answered as a person would, and play counts as
+// back only after a few passes without a dialog.
+::testing::AssertionResult WaitForPlay(ProgramDriver& program)
+{
+    constexpr int32_t kQuietPasses = 3;
+    int32_t quiet = 0;
+    return program.WaitUntil(
+        [&] {
+            if (program.CurrentDialogId() == 0)
+                return ++quiet > kQuietPasses;
+            quiet = 0;
+            static_cast<void>(HumanTurn::Answer(program));
+            return false;
+        },
+        120, "play without a dialog");
 }
 
 // A bar button and the dialog it opens. The button stays held down while its
@@ -103,7 +157,7 @@ void OpenAndCloseEveryBarButton(ProgramDriver& p)
         ASSERT_TRUE(p.ClickBar(BottomBar::kMenuButton));
         ASSERT_TRUE(p.WaitForDialog(4300));
         ASSERT_TRUE(p.ClickDialog(4303));
-        ASSERT_TRUE(p.WaitForDialog(0));
+        ASSERT_TRUE(WaitForPlay(p));
     }
     player->SetSnacks(snacks);
 }
@@ -139,7 +193,7 @@ void VisitTheEscapeMenu(ProgramDriver& p)
         ASSERT_TRUE(p.WaitForDialog(4300));
     }
     ASSERT_TRUE(p.ClickDialog(4303));
-    ASSERT_TRUE(p.WaitForDialog(0));
+    ASSERT_TRUE(WaitForPlay(p));
 }
 
 void SaveInSlotZero(ProgramDriver& p, const char* description)
@@ -150,7 +204,7 @@ void SaveInSlotZero(ProgramDriver& p, const char* description)
     ASSERT_TRUE(p.ClickDialog(4751));
     p.Type(description);
     p.PressKey(SDL_SCANCODE_RETURN);
-    ASSERT_TRUE(p.WaitForDialog(0));
+    ASSERT_TRUE(WaitForPlay(p));
 }
 
 TEST(GameEndToEndTest, ASinglePlayerGameIsSetUpPlayedSavedLoadedAndQuit)
@@ -267,7 +321,7 @@ void HoldABookOfTheClueBook(ProgramDriver& p)
     ASSERT_TRUE(p.ClickBar(BottomBar::kMenuButton));
     ASSERT_TRUE(p.WaitForDialog(4300));
     ASSERT_TRUE(p.ClickDialog(4303));
-    ASSERT_TRUE(p.WaitForDialog(0));
+    ASSERT_TRUE(WaitForPlay(p));
 }
 
 // From the main menu to the hot seat's computers: two people, Ann as Tavo

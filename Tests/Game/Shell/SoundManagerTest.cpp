@@ -53,6 +53,31 @@ TEST_F(SoundManagerTest, AChannelTakenBeforeItsEndIsServedSettlesTheEndedSound)
     EXPECT_EQ(manager->FinishedTransients(), Waves{3});
 }
 
+// A frame sound is played on a channel chosen by its index. A transient that
+// ended there before its end was served is over all the same: a voice the
+// action queue waits on must not last as long as the frame sound.
+TEST_F(SoundManagerTest, AFrameSoundOnTheChannelOfAnEndedTransientSettlesIt)
+{
+    WriteWave(3, 20);
+    WriteWave(4, 500);
+    Open(1);
+    NSndChannel* channel = manager->PlayTransient(3, false, 0, 0);
+    ASSERT_NE(channel, nullptr);
+    for (int32_t i = 0; i < 100 && channel->IsBusy(); ++i)
+        static_cast<void>(pulled->Render(256));
+    ASSERT_FALSE(channel->IsBusy());
+    const std::string name = std::string(".\\Sound\\") + WaveTable::kNames[4];
+    NSndSample* frameSound = sound.LoadSample(name.c_str(), nullptr);
+    ASSERT_NE(frameSound, nullptr);
+    ASSERT_TRUE(manager->PlayOnChannel(0, frameSound, 127));
+    Render(16);
+    ASSERT_TRUE(channel->IsBusy());
+    EXPECT_FALSE(manager->IsTransientPlaying(3));
+    EXPECT_EQ(manager->ActiveTransients(), Waves{});
+    EXPECT_EQ(manager->FinishedTransients(), Waves{3});
+    sound.ReleaseSample(frameSound);
+}
+
 TEST_F(SoundManagerTest, StopAllReleasesActiveThenFinishedSamplesAndForgetsChannels)
 {
     for (int32_t wave : {3, 4, 5, 6, 7})
