@@ -123,6 +123,13 @@ protected:
             Render(256);
         Render(16);
     }
+    // Plays the channel's sound out without serving its end, as when the
+    // service thread has not run since.
+    void PlayOutUnserved(NSndChannel* channel)
+    {
+        for (int32_t i = 0; i < 100 && channel->IsBusy(); ++i)
+            static_cast<void>(pulled->Render(256));
+    }
 
     TempFolder folder;
     RecordingSound sound;

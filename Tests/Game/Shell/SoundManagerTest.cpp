@@ -42,8 +42,7 @@ TEST_F(SoundManagerTest, AChannelTakenBeforeItsEndIsServedSettlesTheEndedSound)
     NSndChannel* channel = manager->PlayTransient(3, false, 0, 0);
     ASSERT_NE(channel, nullptr);
     // Played out, its end not served yet: the next start drops that end.
-    for (int32_t i = 0; i < 100 && channel->IsBusy(); ++i)
-        static_cast<void>(pulled->Render(256));
+    PlayOutUnserved(channel);
     ASSERT_FALSE(channel->IsBusy());
     ASSERT_EQ(manager->PlayTransient(4, false, 0, 0), channel);
     Render(16);
@@ -63,8 +62,7 @@ TEST_F(SoundManagerTest, AFrameSoundOnTheChannelOfAnEndedTransientSettlesIt)
     Open(1);
     NSndChannel* channel = manager->PlayTransient(3, false, 0, 0);
     ASSERT_NE(channel, nullptr);
-    for (int32_t i = 0; i < 100 && channel->IsBusy(); ++i)
-        static_cast<void>(pulled->Render(256));
+    PlayOutUnserved(channel);
     ASSERT_FALSE(channel->IsBusy());
     const std::string name = std::string(".\\Sound\\") + WaveTable::kNames[4];
     NSndSample* frameSound = sound.LoadSample(name.c_str(), nullptr);
