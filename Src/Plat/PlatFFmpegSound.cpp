@@ -47,6 +47,9 @@ int PlatFFmpegSound::Open(AVFormatContext* format, int videoStream)
     }
     m_codec->thread_count = 1;
     int result = avcodec_parameters_to_context(m_codec, stream->codecpar);
+    // Not among the parameters: without it every stamp after the first reads
+    // as seconds, and the sound after the first packet lies far in the future.
+    m_codec->pkt_timebase = stream->time_base;
     if (result >= 0)
         result = avcodec_open2(m_codec, decoder, nullptr);
     if (result >= 0 && (m_codec->sample_rate <= 0 || m_codec->ch_layout.nb_channels <= 0))
