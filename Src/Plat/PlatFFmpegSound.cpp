@@ -122,8 +122,9 @@ void PlatFFmpegSound::Feed(uint64_t position)
     if (m_stream < 0)
         return;
     const uint64_t now = MsToFrames(position);
+    const uint64_t queued = m_output.QueuedFrames();
     // Where the next sample queued would sound.
-    const uint64_t queueEnd = now + m_output.QueuedFrames();
+    const uint64_t queueEnd = now + queued;
     const uint64_t limit = now + MsToFrames(kAheadMs);
     uint64_t pendingFrames = m_pending.size() / kChannels;
     if (m_pendingStart < queueEnd) {
@@ -132,15 +133,19 @@ void PlatFFmpegSound::Feed(uint64_t position)
         m_pendingStart += late;
         pendingFrames -= late;
     }
-    if (pendingFrames == 0 || m_pendingStart >= limit)
+    if (pendingFrames == 0 || m_pendingStart >= limit || !m_output.CanQueue())
         return;
     // Silence fills a gap before the sound's own start.
-    if (m_pendingStart > queueEnd) {
-        const std::vector<int16_t> silence((m_pendingStart - queueEnd) * kChannels, 0);
-        m_output.Queue(silence.data(), uint32_t(m_pendingStart - queueEnd));
-    }
+    const uint64_t gap = m_pendingStart - queueEnd;
     const uint64_t count = std::min(pendingFrames, limit - m_pendingStart);
-    m_output.Queue(m_pending.data(), uint32_t(count));
+    // An output that takes the sound a buffer at a time (the mixer's two)
+    // gets no small piece while it has enough to play: a short buffer behind
+    // a long one would run out before the next frame fills the other.
+    if (gap + count < MsToFrames(kLoadMs) && queued >= MsToFrames(kLoadMs))
+        return;
+    m_load.assign(gap * kChannels, 0);
+    m_load.insert(m_load.end(), m_pending.begin(), m_pending.begin() + ptrdiff_t(count * kChannels));
+    m_output.Queue(m_load.data(), uint32_t(gap + count));
     m_pending.erase(m_pending.begin(), m_pending.begin() + ptrdiff_t(count * kChannels));
     m_pendingStart += count;
 }

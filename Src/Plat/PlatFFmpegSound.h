@@ -12,12 +12,14 @@ struct AVPacket;
 struct SwrContext;
 
 // A movie's sound track: decodes the packets of its stream, converts them to
-// the output's samples and queues them on the movie's own output, following
+// the output's samples and queues them on the movie's sound output, following
 // the movie's position: sound whose time has passed is dropped, and the queue
 // runs at most kAheadMs ahead, so sound never drifts from the picture.
 class PlatFFmpegSound {
 public:
     static constexpr uint64_t kAheadMs = 250;
+    // The least sound queued at once while the output still has this much.
+    static constexpr uint64_t kLoadMs = 100;
 
     PlatFFmpegSound() = default;
     ~PlatFFmpegSound();
@@ -51,4 +53,6 @@ private:
     // Converted samples not yet queued, and the output sample frame they start at.
     std::vector<int16_t> m_pending;
     uint64_t m_pendingStart = 0;
+    // What one Feed queues: silence before the sound, then the sound.
+    std::vector<int16_t> m_load;
 };

@@ -100,6 +100,12 @@ int32_t PlatMixer::MasterVolume() const
     return m_master;
 }
 
+void PlatMixer::SetHeldVoices(int32_t count)
+{
+    std::lock_guard lock(m_lock);
+    m_heldVoices = std::max(count, 0);
+}
+
 void PlatMixer::InitMemory(int32_t index, std::shared_ptr<const PlatSoundImage> image)
 {
     std::lock_guard lock(m_lock);
@@ -334,6 +340,22 @@ int32_t PlatMixer::BufferReady(int32_t index) const
     return sound.loadBuffer;
 }
 
+int32_t PlatMixer::QueuedFrames(int32_t index) const
+{
+    std::lock_guard lock(m_lock);
+    const PlatMixerVoice& voice = *m_voices.at(static_cast<size_t>(index));
+    const PlatMixerVoice::Sound& sound = voice.sound;
+    if (!sound.streaming || sound.status == PlatMixerVoice::kStatusDone)
+        return 0;
+    int64_t frames = 0;
+    for (size_t b = 0; b < sound.buffers.size(); ++b)
+        if (sound.loaded[b])
+            frames += static_cast<int64_t>(sound.buffers[b].size()) / m_format.channels;
+    if (sound.loaded[static_cast<size_t>(sound.playBuffer)])
+        frames -= std::min(frames, static_cast<int64_t>(sound.cursor >> 16));
+    return static_cast<int32_t>(frames * SourceRate(voice) / m_format.rate);
+}
+
 void PlatMixer::LoadBuffer(int32_t index, int32_t buffer, const uint8_t* data, uint32_t count)
 {
     PlatMixerVoice& voice = *m_voices.at(static_cast<size_t>(index));
@@ -479,7 +501,7 @@ void PlatMixer::Fill(uint8_t* out, size_t bytes)
             int32_t pass = std::min(frames, kPassFrames);
             size_t samples = static_cast<size_t>(pass) * channels;
             std::fill_n(m_sum.begin(), samples, 0);
-            for (size_t v = 0; v < m_voices.size(); ++v)
+            for (size_t v = static_cast<size_t>(m_heldVoices); v < m_voices.size(); ++v)
                 if (m_voices[v]->sound.status == PlatMixerVoice::kStatusPlaying)
                     MixVoice(*m_voices[v], static_cast<int32_t>(v), m_sum.data(), pass);
             if (m_format.bits == 8) {

@@ -45,6 +45,9 @@ public:
     // Voices below `scaled` follow the master volume (0-127).
     void SetMasterVolume(int32_t volume, int32_t scaled);
     int32_t MasterVolume() const;
+    // Voices below `count` hold where they are and sound nothing while the
+    // output goes on playing the others (0 holds none).
+    void SetHeldVoices(int32_t count);
 
     // A new sound on the voice, silently replacing the one it had: a memory
     // image that Start plays, or a stream that plays as buffers load.
@@ -78,6 +81,8 @@ public:
     static int32_t MinimumBufferSize(const PlatStreamFormat& format);
     // A free buffer's index, or -1.
     int32_t BufferReady(int32_t voice) const;
+    // Source frames of a stream loaded and not yet played.
+    int32_t QueuedFrames(int32_t voice) const;
     // Decodes and converts count source bytes into buffer `index` on the
     // calling thread; count 0 ends the stream after what has been loaded.
     void LoadBuffer(int32_t voice, int32_t index, const uint8_t* data, uint32_t count);
@@ -107,6 +112,7 @@ private:
     std::vector<int32_t> m_sum;
     int32_t m_master = 127;
     int32_t m_scaledVoices = 0;
+    int32_t m_heldVoices = 0;
     std::thread m_service;
     bool m_quit = false;
 };

@@ -14,6 +14,8 @@ PlatMovieAudio::~PlatMovieAudio()
 int PlatMovieAudio::Open()
 {
     Close();
+    if (m_voice.Open(kRate))
+        return 0;
     // Counted by SDL: the game's own output, if open, keeps the subsystem.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         PlatDebugOutput::Write("Movie sound: SDL audio does not start.\n");
@@ -36,6 +38,7 @@ int PlatMovieAudio::Open()
 
 void PlatMovieAudio::Close()
 {
+    m_voice.Close();
     if (m_device == 0)
         return;
     SDL_CloseAudioDevice(m_device);
@@ -45,23 +48,33 @@ void PlatMovieAudio::Close()
 
 void PlatMovieAudio::Pause(bool paused)
 {
+    m_voice.Pause(paused);
     if (m_device != 0)
         SDL_PauseAudioDevice(m_device, paused ? 1 : 0);
 }
 
+bool PlatMovieAudio::CanQueue() const
+{
+    return m_device != 0 || m_voice.CanQueue();
+}
+
 void PlatMovieAudio::Queue(const int16_t* samples, uint32_t frames)
 {
+    m_voice.Queue(samples, frames);
     if (m_device != 0 && frames != 0)
         SDL_QueueAudio(m_device, samples, frames * kBytesPerFrame);
 }
 
 uint32_t PlatMovieAudio::QueuedFrames() const
 {
-    return m_device == 0 ? 0 : SDL_GetQueuedAudioSize(m_device) / kBytesPerFrame;
+    if (m_device == 0)
+        return m_voice.QueuedFrames();
+    return SDL_GetQueuedAudioSize(m_device) / kBytesPerFrame;
 }
 
 void PlatMovieAudio::Clear()
 {
+    m_voice.Clear();
     if (m_device != 0)
         SDL_ClearQueuedAudio(m_device);
 }

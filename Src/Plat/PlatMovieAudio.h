@@ -2,8 +2,12 @@
 
 #include <cstdint>
 
-// A movie's own sound output: 44100 Hz, 16-bit stereo samples queued from the
-// main thread (no callback), apart from the game's mixer output. Starts
+#include "Plat/PlatMovieVoice.h"
+
+// A movie's sound output: 44100 Hz, 16-bit stereo samples queued from the
+// main thread. It plays on the game mixer's voice lent to films when there is
+// one, so that film and game share one device; else (a tool or a test playing
+// a film alone) on an SDL output of its own, queued with no callback. Starts
 // paused. Main thread only.
 class PlatMovieAudio {
 public:
@@ -19,9 +23,12 @@ public:
     // 0, or a negative error code when the host has no output to give.
     [[nodiscard]] int Open();
     void Close();
-    bool IsOpen() const noexcept { return m_device != 0; }
+    bool IsOpen() const noexcept { return m_device != 0 || m_voice.IsOpen(); }
 
     void Pause(bool paused);
+    // Whether Queue takes samples now: the mixer's voice takes them a buffer
+    // at a time, while one is free.
+    bool CanQueue() const;
     // Adds interleaved sample frames to the end of the queue.
     void Queue(const int16_t* samples, uint32_t frames);
     // Sample frames queued and not yet played.
@@ -30,4 +37,5 @@ public:
 
 private:
     uint32_t m_device = 0;
+    PlatMovieVoice m_voice;
 };

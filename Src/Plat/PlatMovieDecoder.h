@@ -4,7 +4,8 @@
 #include <string>
 
 // A movie file decoded frame by frame at its own pace, into pixels of one of
-// the display's 16-bit formats, its sound on an output of its own. Time is the
+// the display's 16-bit formats, its sound on the game's mixer when it lends
+// films a voice, else on an output of its own. Time is the
 // caller's clock in milliseconds (the engine time), passed to every call that
 // moves or reads the movie's clock. Main thread only.
 class PlatMovieDecoder {

@@ -1,6 +1,7 @@
 #include "Snd/NSndMilesInterface.h"
 
 #include "Plat/PlatMixer.h"
+#include "Plat/PlatMovieVoice.h"
 #include "Plat/PlatSdlAudioOutput.h"
 #include "Plat/PlatSoundImage.h"
 #include "Snd/NSndMilesChannel.h"
@@ -66,9 +67,9 @@ bool NSndMilesInterface::Open(int32_t rate, int32_t bits, bool stereo, int32_t c
 {
     if (m_open || channels < 0 || !m_output)
         return false;
-    // One voice per channel and one for the CD; the CD drive needs no
-    // device of its own and always opens here.
-    if (!OpenOutput(rate, bits, stereo ? 2 : 1, channels + 1))
+    // One voice per channel, one for the CD and one for films; neither the
+    // CD drive nor a film needs a device of its own.
+    if (!OpenOutput(rate, bits, stereo ? 2 : 1, channels + 2))
         return false;
     m_channelCount = channels;
     for (int32_t i = 0; i < channels; ++i)
@@ -77,6 +78,7 @@ bool NSndMilesInterface::Open(int32_t rate, int32_t bits, bool stereo, int32_t c
     m_cd = std::make_unique<PlatCdDrive>(*m_mixer, channels, m_cdNotifier);
     m_cd->SetFolder(m_cdFolder);
     m_cd->Open();
+    PlatMovieVoice::Lend(*m_mixer, channels + 1);
     if (m_output->PullsByItself())
         m_mixer->StartService();
     m_open = true;
@@ -88,6 +90,7 @@ void NSndMilesInterface::Close()
     if (!m_open)
         return;
     StopAllChannels();
+    PlatMovieVoice::Withdraw(*m_mixer);
     // No more mixing, then no more callbacks: what is pending is dropped.
     m_output->Close();
     m_mixer->StopService();
@@ -188,7 +191,9 @@ void NSndMilesInterface::Pause()
 {
     if (!m_open)
         return;
-    m_output->Pause();
+    // The device goes on for a film's voice alone: the game's voices and the
+    // CD's hold where they are.
+    m_mixer->SetHeldVoices(m_channelCount + 1);
     if (m_cd->Status() == PlatCdDrive::kStatusPlaying)
         m_cd->Pause();
 }
@@ -197,7 +202,7 @@ void NSndMilesInterface::Resume()
 {
     if (!m_open)
         return;
-    m_output->Resume();
+    m_mixer->SetHeldVoices(0);
     if (m_cd->Status() == PlatCdDrive::kStatusPaused)
         m_cd->Resume();
 }

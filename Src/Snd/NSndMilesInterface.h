@@ -12,12 +12,13 @@ class NSndMilesChannel;
 class PlatAudioOutput;
 class PlatMixer;
 
-// The sound interface over our mixer: one voice per channel and one for the
-// virtual CD drive, played through an SDL audio output (or one that a test
-// gives).
+// The sound interface over our mixer: one voice per channel, one for the
+// virtual CD drive and one lent to films while open, played through an SDL
+// audio output (or one that a test gives). Pause releases the device to
+// films: the game's voices hold while a film's voice plays on.
 //
 // Lock order: a caller's lock (the game's sound manager), then a channel's,
-// then the CD drive's, then the mixer's. The mixer calls channels and the
+// then the CD drive's or the film lending's, then the mixer's. The mixer calls channels and the
 // drive on its service thread with no lock held.
 class NSndMilesInterface : public NSndInterface {
 public:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Snd/NSndMilesInterface.h"
 #include "Snd/NSndSample.h"
 #include "SoundFixture.h"
@@ -155,13 +157,21 @@ TEST_F(MilesInterfaceTest, ASampleHeldPastCloseIsReleasedCleanly)
     EXPECT_FALSE(sound.IsOpen());
 }
 
-TEST_F(MilesInterfaceTest, PauseHoldsTheOutputAndResumeGivesItBack)
+// The device stays with the output for a film's voice; the game's sound
+// holds where it was, a tone longer than the pause still to play after it.
+TEST_F(MilesInterfaceTest, PauseHoldsTheGameSoundAndResumeGivesItBack)
 {
     Open();
+    NSndChannel* channel = sound.GetChannel(0);
+    ASSERT_TRUE(channel->PlayFile(WriteFile("tone.wav", ToneWav()).c_str()));
     sound.Pause();
-    EXPECT_TRUE(m_output->Paused());
-    sound.Resume();
     EXPECT_FALSE(m_output->Paused());
+    const std::vector<int16_t> paused = Render(2 * kRate / 10);
+    EXPECT_TRUE(std::all_of(paused.begin(), paused.end(), [](int16_t s) { return s == 0; }));
+    EXPECT_TRUE(channel->IsBusy());
+    sound.Resume();
+    const std::vector<int16_t> resumed = Render(kRate / 20);
+    EXPECT_TRUE(std::any_of(resumed.begin(), resumed.end(), [](int16_t s) { return s != 0; }));
 }
 
 }  // namespace

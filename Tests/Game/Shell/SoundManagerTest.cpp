@@ -248,13 +248,20 @@ TEST_F(SoundManagerTest, CdMusicPlaysOnlyFromAResourceFolderAndRepeats)
     EXPECT_FALSE(sound.IsCDPlaying());
 }
 
+// A paused device holds the game's sound (for a film to play alone) until resumed.
 TEST_F(SoundManagerTest, PauseAndResumeTheDevice)
 {
+    WriteWave(3);
     Open();
+    NSndChannel* channel = manager->PlayTransient(3, false, 0, 0);
+    ASSERT_NE(channel, nullptr);
     manager->PauseDevice();
-    EXPECT_TRUE(pulled->Paused());
+    for (int32_t i = 0; i < 20; ++i)
+        Render(256);
+    EXPECT_TRUE(manager->IsTransientPlaying(3));
     manager->ResumeDevice();
-    EXPECT_FALSE(pulled->Paused());
+    RenderUntilIdle(channel);
+    EXPECT_FALSE(manager->IsTransientPlaying(3));
 }
 
 // Starts race the ends that a pump thread serves, as the output and service

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "Support/FakeClock.h"
 #include "Support/FakeMovieHost.h"
 #include "Support/PixelProbe.h"
+#include "Support/ScopedEnvironment.h"
 #include "Support/ShellSoundFixture.h"
 
 namespace {
@@ -52,7 +54,18 @@ public:
     return ::testing::AssertionFailure() << "pixel " << red << ", " << green << ", " << blue;
 }
 
-class MoviePlayerFilmTest : public ShellSoundFixture {};
+class MoviePlayerFilmTest : public ShellSoundFixture {
+protected:
+    // A 20 ms step of the pulled output; true when the film's tone is in it.
+    bool ToneHeard()
+    {
+        const std::span<const uint8_t> bytes = pulled->Render(kRate / 50);
+        std::vector<int16_t> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), bytes.size());
+        sound.GetMixer()->Service();
+        return std::any_of(samples.begin(), samples.end(), [](int16_t s) { return std::abs(s) > 4000; });
+    }
+};
 
 // The first logo of the intro, as the park writes it, through the engine's
 // film class and decoder into the memory page.
@@ -95,6 +108,40 @@ TEST_F(MoviePlayerFilmTest, TheParkLogoPlaysInItsFrameAndEndsAfterItsLength)
     EXPECT_GE(ms, 2000u);
     EXPECT_LE(ms, 2200u);
     EXPECT_TRUE(host.cursorShown);
+}
+
+// With no second device to open, the film's sound still plays: on the game's
+// own mixer, while the game's sound is held; a key that skips the film ends
+// its sound at once.
+TEST_F(MoviePlayerFilmTest, TheFilmSoundsOnTheGameDeviceUntilAKeySkipsIt)
+{
+    ScopedEnvironment noSecondDevice("SDL_AUDIODRIVER", "no-such-driver");
+    SampleMovie::Description film;
+    film.width = SampleFilms::kWidth;
+    film.height = SampleFilms::kHeight;
+    film.scenes = {{{40, 40, 200}, SampleFilms::kFrames}};
+    film.toneHz = 440;
+    ASSERT_TRUE(SampleMovie::Write(folder.HostPath("Video/tone.avi"), film));
+    Open();
+
+    FakeClock clock(0);
+    FakeMovieHost host;
+    FakeAppMenus menus;
+    MoviePlayer player(host, menus);
+    ASSERT_TRUE(player.PlayFile("tone.avi", 2));
+    int32_t heard = 0;
+    for (uint64_t ms = 0; ms < 600; ms += 20) {
+        clock.Set(ms);
+        player.Draw(host.page.get());
+        player.Update();
+        heard += ToneHeard() ? 1 : 0;
+    }
+    EXPECT_GE(heard, 25);
+
+    host.Key(0x39, true);
+    player.Update();
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_FALSE(ToneHeard());
 }
 
 // Two display pages that swap on every presentation.

@@ -271,16 +271,23 @@ TEST_F(MoviePlayerTest, NoFilmClassIsAFatalExit)
     EXPECT_TRUE(host.cursorShown);
 }
 
+// A game sound started before the film holds while it plays, then goes on.
 TEST_F(MoviePlayerTest, TheSoundIsPausedWhileAFilmPlays)
 {
+    WriteWave(3);
     Open();
+    NSndChannel* channel = manager->PlayTransient(3, false, 0, 0);
+    ASSERT_NE(channel, nullptr);
     player.Queue("logo1.avi", kScreen, "", false);
     player.PlayNext();
-    EXPECT_TRUE(pulled->Paused());
-    for (uint64_t ms = 0; ms < 1000 && player.IsPlaying(); ms += 20)
+    for (uint64_t ms = 0; ms < 1000 && player.IsPlaying(); ms += 20) {
         Frame(ms);
+        Render(441);
+    }
     EXPECT_FALSE(player.IsPlaying());
-    EXPECT_FALSE(pulled->Paused());
+    EXPECT_TRUE(channel->IsBusy());
+    RenderUntilIdle(channel);
+    EXPECT_FALSE(channel->IsBusy());
 }
 
 TEST_F(MoviePlayerTest, TheFrameImageFillsBothPagesAndTheFilmItsRectangle)
