@@ -17,6 +17,9 @@ namespace {
 constexpr AVRational kMilliseconds{1, 1000};
 // A frame whose file gives no duration and no rate lasts this long.
 constexpr uint64_t kDefaultFrameMs = 40;
+// Video packets read ahead for sound at most: a file whose sound lies far
+// behind its pictures gets no more than this held.
+constexpr size_t kMaxReadAhead = 64;
 
 bool SideInRange(int side)
 {
@@ -38,6 +41,7 @@ PlatFFmpegMovie::~PlatFFmpegMovie()
 void PlatFFmpegMovie::Close()
 {
     m_sound.Close();
+    DropReadAhead();
     sws_freeContext(m_convert);
     m_convert = nullptr;
     av_frame_free(&m_shown);
@@ -164,6 +168,7 @@ int PlatFFmpegMovie::Rewind(uint64_t now)
 
 int PlatFFmpegMovie::Restart(uint64_t now)
 {
+    DropReadAhead();
     m_frames = {};
     m_stoppedAt = -1;
     m_clock.Restart(now);
@@ -210,8 +215,7 @@ bool PlatFFmpegMovie::DecodeNext()
             break;
         if (m_frames.draining)
             break;
-        result = av_read_frame(m_format, m_packet);
-        if (result < 0) {
+        if (!ReadPacket()) {
             // The end of the file, or the place where a cut file stops: the
             // frames read so far still play.
             m_frames.draining = true;
@@ -219,6 +223,7 @@ bool PlatFFmpegMovie::DecodeNext()
                 break;
             continue;
         }
+        result = 0;
         if (m_packet->stream_index == m_videoStream)
             result = avcodec_send_packet(m_video, m_packet);
         else if (m_packet->stream_index == m_sound.StreamIndex())
@@ -229,6 +234,50 @@ bool PlatFFmpegMovie::DecodeNext()
     }
     m_stoppedAt = m_frames.decoded;
     return false;
+}
+
+bool PlatFFmpegMovie::ReadPacket()
+{
+    if (!m_readAhead.empty()) {
+        av_packet_move_ref(m_packet, m_readAhead.front());
+        av_packet_free(&m_readAhead.front());
+        m_readAhead.pop_front();
+        return true;
+    }
+    if (m_frames.fileEnded || av_read_frame(m_format, m_packet) < 0) {
+        m_frames.fileEnded = true;
+        return false;
+    }
+    return true;
+}
+
+void PlatFFmpegMovie::ReadSoundAhead(uint64_t position)
+{
+    while (m_sound.StreamIndex() >= 0 && !m_frames.fileEnded && m_readAhead.size() < kMaxReadAhead &&
+           m_sound.DecodedMs() < position + PlatFFmpegSound::kAheadMs) {
+        if (av_read_frame(m_format, m_packet) < 0) {
+            m_frames.fileEnded = true;
+            break;
+        }
+        if (m_packet->stream_index == m_videoStream) {
+            AVPacket* kept = av_packet_alloc();
+            if (kept == nullptr)
+                break;
+            av_packet_move_ref(kept, m_packet);
+            m_readAhead.push_back(kept);
+        } else if (m_packet->stream_index == m_sound.StreamIndex()) {
+            m_sound.Decode(m_packet);
+        }
+        av_packet_unref(m_packet);
+    }
+    av_packet_unref(m_packet);
+}
+
+void PlatFFmpegMovie::DropReadAhead()
+{
+    for (AVPacket*& packet : m_readAhead)
+        av_packet_free(&packet);
+    m_readAhead.clear();
 }
 
 PlatMovieDecoder::Frame PlatFFmpegMovie::NextFrame(uint64_t now)
@@ -254,6 +303,7 @@ PlatMovieDecoder::Frame PlatFFmpegMovie::NextFrame(uint64_t now)
     }
     if (m_stoppedAt >= 0)
         return Frame::End;
+    ReadSoundAhead(position);
     m_sound.Feed(position);
     if (!m_frames.haveNext && (!m_frames.haveShown || position >= m_frames.shownTime + m_frames.shownDuration))
         return Frame::End;

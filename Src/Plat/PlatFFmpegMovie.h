@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 
 #include "Plat/PlatFFmpegSound.h"
@@ -45,8 +46,9 @@ private:
     struct Frames {
         bool haveShown = false;
         bool haveNext = false;
-        bool draining = false;  // the file is read to its end
-        bool ended = false;     // the decoder gave its last frame
+        bool fileEnded = false;  // the file gave its last packet
+        bool draining = false;   // the decoder was told the file ended
+        bool ended = false;      // the decoder gave its last frame
         uint64_t shownTime = 0;
         uint64_t shownDuration = 0;
         uint64_t nextTime = 0;
@@ -60,6 +62,14 @@ private:
     // Decodes the next video frame into m_next: false at the end or when
     // decoding fails (m_stoppedAt).
     bool DecodeNext();
+    // The next packet into m_packet, a video packet read ahead first; false
+    // at the file's end.
+    bool ReadPacket();
+    // Reads on while the sound decoded ends before position and its lead,
+    // keeping the video packets it passes for DecodeNext: interleaved files
+    // give a frame's sound no sooner than the frame, too late to queue.
+    void ReadSoundAhead(uint64_t position);
+    void DropReadAhead();
     void Stamp();
     int Restart(uint64_t now);
 
@@ -76,6 +86,7 @@ private:
     int64_t m_videoStart = 0;
     uint64_t m_frameDuration = 0;
     AVPacket* m_packet = nullptr;
+    std::deque<AVPacket*> m_readAhead;
     AVFrame* m_shown = nullptr;
     AVFrame* m_next = nullptr;
     SwsContext* m_convert = nullptr;

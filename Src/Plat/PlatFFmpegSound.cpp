@@ -97,6 +97,11 @@ void PlatFFmpegSound::Decode(const AVPacket* packet)
     }
 }
 
+uint64_t PlatFFmpegSound::DecodedMs() const noexcept
+{
+    return (m_pendingStart + m_pending.size() / kChannels) * 1000 / kRate;
+}
+
 void PlatFFmpegSound::Append(const AVFrame* frame)
 {
     const size_t pendingFrames = m_pending.size() / kChannels;
@@ -127,7 +132,11 @@ void PlatFFmpegSound::Feed(uint64_t position)
     const uint64_t queueEnd = now + queued;
     const uint64_t limit = now + MsToFrames(kAheadMs);
     uint64_t pendingFrames = m_pending.size() / kChannels;
-    if (m_pendingStart < queueEnd) {
+    // The queue's end moves by a device period at a time while the clock
+    // moves smoothly: sound within the slack of it follows on without a cut
+    // or a gap, and only sound further out is dropped or waits in silence.
+    const uint64_t slack = MsToFrames(kSlackMs);
+    if (m_pendingStart + slack < queueEnd) {
         const uint64_t late = std::min(pendingFrames, queueEnd - m_pendingStart);
         m_pending.erase(m_pending.begin(), m_pending.begin() + ptrdiff_t(late * kChannels));
         m_pendingStart += late;
@@ -135,8 +144,7 @@ void PlatFFmpegSound::Feed(uint64_t position)
     }
     if (pendingFrames == 0 || m_pendingStart >= limit || !m_output.CanQueue())
         return;
-    // Silence fills a gap before the sound's own start.
-    const uint64_t gap = m_pendingStart - queueEnd;
+    const uint64_t gap = m_pendingStart > queueEnd + slack ? m_pendingStart - queueEnd : 0;
     const uint64_t count = std::min(pendingFrames, limit - m_pendingStart);
     // An output that takes the sound a buffer at a time (the mixer's two)
     // gets no small piece while it has enough to play: a short buffer behind

@@ -18,6 +18,8 @@ struct SwrContext;
 class PlatFFmpegSound {
 public:
     static constexpr uint64_t kAheadMs = 250;
+    // How far the sound may lie from its time before it is moved back to it.
+    static constexpr uint64_t kSlackMs = 80;
     // The least sound queued at once while the output still has this much.
     static constexpr uint64_t kLoadMs = 100;
 
@@ -35,6 +37,8 @@ public:
     int StreamIndex() const noexcept { return m_stream; }
 
     void Decode(const AVPacket* packet);
+    // Where the sound decoded so far ends, in milliseconds of the movie.
+    uint64_t DecodedMs() const noexcept;
     // Queues what is due up to position (milliseconds of the movie).
     void Feed(uint64_t position);
     void Pause(bool paused);

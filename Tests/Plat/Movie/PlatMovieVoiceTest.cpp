@@ -70,7 +70,11 @@ protected:
         for (int16_t s : samples)
             sum += s;
         const int64_t mean = sum / int64_t(samples.size());
-        return *low < kGameLevel - 4000 && *high > kGameLevel + 4000 && std::abs(mean - kGameLevel) < 1000;
+        // A tone crosses the game's level a few times a step; the film's
+        // sound missing for a while leaves it there much longer.
+        const auto still = std::count(samples.begin(), samples.end(), kGameLevel);
+        return *low < kGameLevel - 4000 && *high > kGameLevel + 4000 && std::abs(mean - kGameLevel) < 1000 &&
+               still < int64_t(samples.size()) / 20;
     }
 
     ScopedEnvironment noDevice{"SDL_AUDIODRIVER", "no-such-driver"};
@@ -89,17 +93,19 @@ TEST_F(FilmOnTheGameMixer, FilmSoundJoinsTheGameSoundUntilStopped)
     EXPECT_EQ(movie.AudioError(), 0);
     EXPECT_TRUE(OnlyTheGame(Step(movie, 0)));  // opened paused
     movie.Run(0);
+    // All but the first steps, while the first sound passes the mixer's
+    // rate converter.
     uint64_t ms = 0;
     int32_t heard = 0;
     for (; ms <= 600; ms += 20)
         heard += FilmAndGame(Step(movie, ms)) ? 1 : 0;
-    EXPECT_GE(heard, 25);
+    EXPECT_GE(heard, 28);
 
     ASSERT_EQ(movie.Rewind(ms), 0);
     heard = 0;
     for (const uint64_t end = ms + 400; ms <= end; ms += 20)
         heard += FilmAndGame(Step(movie, ms)) ? 1 : 0;
-    EXPECT_GE(heard, 15);
+    EXPECT_GE(heard, 18);
 
     movie.Stop(ms);
     EXPECT_TRUE(OnlyTheGame(Step(movie, ms + 20)));
@@ -121,7 +127,7 @@ TEST_F(FilmOnTheGameMixer, OnlyTheLastFilmOpenedSoundsAndNoneOutlivesTheLending)
     int32_t heard = 0;
     for (uint64_t ms = 300; ms <= 600; ms += 20)
         heard += FilmAndGame(Step(second, ms)) ? 1 : 0;
-    EXPECT_GE(heard, 10);
+    EXPECT_GE(heard, 13);
 
     PlatMovieVoice::Withdraw(mixer);
     EXPECT_TRUE(OnlyTheGame(Step(second, 620)));
