@@ -111,6 +111,33 @@ TEST_F(FilmOnTheGameMixer, FilmSoundJoinsTheGameSoundUntilStopped)
     EXPECT_TRUE(OnlyTheGame(Step(movie, ms + 20)));
 }
 
+// A device takes its sound a period at a time, a little ahead of the clock,
+// while frames come every 16 ms: the film's sound still runs unbroken.
+TEST_F(FilmOnTheGameMixer, FilmSoundRunsUnbrokenThroughADevicesPeriods)
+{
+    constexpr int32_t kPeriod = 1024;
+    PlatFFmpegMovie movie;
+    ASSERT_EQ(movie.Open(path), 0);
+    movie.Run(0);
+    std::vector<int16_t> played;
+    for (uint64_t ms = 0; ms <= 1500; ms += 16) {
+        static_cast<void>(movie.NextFrame(ms));
+        while (int64_t(played.size()) * 1000 / kRate <= int64_t(ms)) {
+            const std::span<const uint8_t> bytes = output.Render(kPeriod);
+            played.resize(played.size() + kPeriod);
+            std::memcpy(played.data() + played.size() - kPeriod, bytes.data(), bytes.size());
+        }
+    }
+    // From the second period on, the game's level alone never lasts a millisecond.
+    size_t run = 0;
+    size_t longest = 0;
+    for (size_t i = kPeriod; i < played.size(); ++i) {
+        run = played[i] == kGameLevel ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    EXPECT_LT(longest, size_t(kRate / 1000));
+}
+
 // A film opened later takes the voice; one whose lending is withdrawn (its
 // mixer about to go) plays on silent without touching the mixer.
 TEST_F(FilmOnTheGameMixer, OnlyTheLastFilmOpenedSoundsAndNoneOutlivesTheLending)
