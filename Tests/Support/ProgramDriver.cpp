@@ -11,6 +11,7 @@
 #include "Shell/InstallInterface.h"
 #include "Shell/RufkinApp.h"
 #include "Shell/ShellUiServices.h"
+#include "Shell/SoundManager.h"
 #include "Support/SdlInputEvents.h"
 #include "UI/BottomBar.h"
 #include "UI/ControlLookup.h"
@@ -80,14 +81,28 @@ void ProgramDriver::Run(const std::function<void(ProgramDriver&)>& body)
 void ProgramDriver::Pass(int32_t count)
 {
     for (int32_t pass = 0; pass < count; ++pass) {
-        if (m_clock) {
-            m_clock->Advance(kFrameMs);
+        if (!m_clock || VoicePlaying()) {
+            PaceToRealTime();
         } else {
-            std::this_thread::sleep_until(m_nextPass);
-            m_nextPass = std::max(m_nextPass + std::chrono::milliseconds(kFrameMs), std::chrono::steady_clock::now());
+            // A voice that starts after this pass paces the next one from here.
+            m_nextPass = std::chrono::steady_clock::now() + std::chrono::milliseconds(kFrameMs);
         }
+        if (m_clock)
+            m_clock->Advance(kFrameMs);
         harness.Step(1);
     }
+}
+
+bool ProgramDriver::VoicePlaying()
+{
+    const SoundManager* sound = SoundManager::Get();
+    return sound && !sound->ActiveTransients().empty();
+}
+
+void ProgramDriver::PaceToRealTime()
+{
+    std::this_thread::sleep_until(m_nextPass);
+    m_nextPass = std::max(m_nextPass + std::chrono::milliseconds(kFrameMs), std::chrono::steady_clock::now());
 }
 
 void ProgramDriver::Push(const SDL_Event& event)

@@ -31,6 +31,13 @@ class World;
 // stepped: each pass lasts at least a frame of real time, as a display's
 // refresh would pace it, so that bounds in passes are bounds in time and two
 // programs on one machine leave each other the processor.
+//
+// The sound device plays on the real clock whichever clock the program has:
+// a voice takes its length in real time, however many stepped passes run
+// meanwhile. While one plays (the game waits on it: a computer's turn stands
+// still until a suspect's answer has been spoken), a stepped pass lasts a
+// frame of real time too, so that a bound in passes still covers a turn's
+// voices on a fast machine, and on a loaded one whose sound thread lags.
 class ProgramDriver {
 public:
     static constexpr int32_t kFrameMs = 16;
@@ -113,6 +120,10 @@ private:
     void Push(const SDL_Event& event);
     // The point at the fractions of the visible control's screen rectangle.
     bool PointInside(const NGuiWindow* window, int32_t id, double fx, double fy, int32_t& x, int32_t& y) const;
+    // Whether the sound manager has a voice under way.
+    static bool VoicePlaying();
+    // Waits for the end of the current pass's frame of real time.
+    void PaceToRealTime();
 
     std::unique_ptr<ShellUiServices> m_services;
     Clock m_clockKind;

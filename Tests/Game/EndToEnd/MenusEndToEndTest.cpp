@@ -1,3 +1,4 @@
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "Gui/NGuiManager.h"
 #include "Gui/NGuiSliderCtrl.h"
 #include "Gui/NGuiStaticText.h"
+#include "Shell/SoundManager.h"
 #include "Support/ProgramDriver.h"
 #include "Support/QuickGame.h"
 #include "UI/ControlLookup.h"
@@ -208,6 +210,30 @@ TEST(MenusEndToEndTest, EveryInGameDialogAndEveryWheelSegmentIsBuiltOnAParkWorld
         BuildEveryWheelSegment(&SpinChaosWheelDlg::s_classRecord, SpinChaosWheelDlg::kKind);
         p.Pass(2);
         EXPECT_EQ(p.TemplateProblems(), std::vector<std::string>{});
+    });
+}
+
+// The sound device keeps real time under a stepped clock: while a voice
+// plays each pass lasts a frame of real time, so that a computer's turn that
+// waits on a suspect's answer ends within a bound in passes however fast the
+// passes run (spinning, they overran the bound on a loaded machine).
+TEST(MenusEndToEndTest, ASteppedPassLastsARealFrameWhileAVoicePlays)
+{
+    // A suspect's line of three syllables: some 800 ms.
+    constexpr int32_t kVoice = 278;
+    constexpr int32_t kPasses = 5;
+    ProgramDriver program;
+    program.Run([](ProgramDriver& p) {
+        ASSERT_TRUE(p.WaitForMenu(kMainMenu));
+        SoundManager* sound = SoundManager::Get();
+        ASSERT_NE(sound, nullptr);
+        ASSERT_NE(sound->PlayTransient(kVoice, false, 0, 0), nullptr);
+        const auto start = std::chrono::steady_clock::now();
+        p.Pass(kPasses);
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        ASSERT_TRUE(sound->IsTransientPlaying(kVoice)) << "the voice ended before the passes did";
+        // A frame each, but for the moment the voice took to start.
+        EXPECT_GE(elapsed, std::chrono::milliseconds((kPasses - 1) * ProgramDriver::kFrameMs));
     });
 }
 
