@@ -62,9 +62,13 @@ TEST(SampleTypeArtTest, CharactersStepInFourFramesAndFaceEightWays)
             EXPECT_EQ(FigureOf(art, steps, 3), together) << name << " " << id;
         }
         EXPECT_GT(AnimationOf(type, 57).fps, AnimationOf(type, 49).fps) << name;
-        std::set<std::vector<uint8_t>> facings;
-        for (uint16_t id = 1; id <= 8; ++id)
-            facings.insert(FigureOf(art, AnimationOf(type, id), 0));
+        // Kept as strings: g++ 12 at -O3 reads the ordering of byte vectors
+        // as an overread and fails the optimised build.
+        std::set<std::string> facings;
+        for (uint16_t id = 1; id <= 8; ++id) {
+            const std::vector<uint8_t> figure = FigureOf(art, AnimationOf(type, id), 0);
+            facings.emplace(figure.begin(), figure.end());
+        }
         EXPECT_EQ(facings.size(), 8u) << name;
     }
 }

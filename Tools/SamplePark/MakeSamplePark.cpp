@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "SamplePark/SampleFilms.h"
 #include "SamplePark/SamplePark.h"
@@ -9,15 +10,25 @@
 
 namespace {
 
+std::string g_log;
 bool g_errorLogged = false;
 
-// Failures of the engine's writers and readers reach the log: show them, and
-// count an error line as a failure of the park.
-void ToStandardError(const char* text)
+// The engine's readers log what they read (the key map line by line among
+// it): kept, and shown only when the park fails, where it tells why. A
+// sound park leaves the standard error empty.
+void KeepLine(const char* text)
 {
-    std::fputs(text, stderr);
+    g_log += text;
     if (std::strstr(text, "ERROR") != nullptr)
         g_errorLogged = true;
+}
+
+int Fail(const std::vector<std::string>& problems)
+{
+    std::fputs(g_log.c_str(), stderr);
+    for (const std::string& problem : problems)
+        std::fprintf(stderr, "make-sample-park: %s\n", problem.c_str());
+    return 1;
 }
 
 }  // namespace
@@ -30,21 +41,17 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: make-sample-park OUTDIR\n");
         return 2;
     }
-    NSysAddLogListener(ToStandardError);
+    NSysAddLogListener(KeepLine);
     const std::string folder = argv[1];
-    if (!SamplePark::Write(folder) || !SampleFilms::Write(folder) || !SampleWaves::Write(folder)) {
-        std::fprintf(stderr, "make-sample-park: the park could not be written into %s\n", folder.c_str());
-        return 1;
-    }
+    if (!SamplePark::Write(folder) || !SampleFilms::Write(folder) || !SampleWaves::Write(folder))
+        return Fail({"the park could not be written into " + folder});
     std::vector<std::string> problems = SamplePark::Validate(folder);
     for (std::string& problem : SampleFilms::Validate(folder))
         problems.push_back(std::move(problem));
     for (std::string& problem : SampleWaves::Validate(folder))
         problems.push_back(std::move(problem));
-    for (const std::string& problem : problems)
-        std::fprintf(stderr, "make-sample-park: %s\n", problem.c_str());
     if (!problems.empty() || g_errorLogged)
-        return 1;
+        return Fail(problems);
     std::printf("The sample park is in %s.\n", folder.c_str());
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "SamplePark/SampleMenus.h"
 #include "SamplePark/SampleScript.h"
 #include "SamplePark/SampleSuspectDialogs.h"
+#include "SamplePark/SampleUiArt.h"
 #include "Sys/NSysScript.h"
 
 namespace {
@@ -29,8 +30,16 @@ constexpr const char* kTitle = "Fonts\\Title.bmp";
 constexpr const char* kAreaNames[] = {"Funhouse",    "Midway",         "Log Flume",      "Ferris wheel", "Bumper Cars",
                                       "Pirate Ship", "Roller Coaster", "Merry-Go-Round", "Miniworld"};
 constexpr const char* kCharacters[] = {"Tavo", "Lirrel", "Odrey", "Brisco"};
-// A colour per seat, for portraits, markers and loading pictures.
-constexpr int32_t kSeatColours[4][3] = {{200, 60, 60}, {60, 140, 220}, {230, 200, 60}, {80, 180, 90}};
+// The seat's investigator's own colour, for portraits, markers and loading
+// pictures.
+struct Rgb {
+    int32_t r, g, b;
+};
+Rgb SeatColour(int32_t seat)
+{
+    const uint32_t colour = SampleUiArt::kCharacterColours[seat];
+    return {int32_t(colour & 0xFF), int32_t((colour >> 8) & 0xFF), int32_t((colour >> 16) & 0xFF)};
+}
 
 // A window whose first element is an animation that the code steps.
 void Animation(NSysScriptValue& dialog, int32_t id, int32_t style, std::initializer_list<int32_t> rect,
@@ -55,8 +64,8 @@ void BottomBar(NSysScriptValue& root)
 {
     NSysScriptValue& bar = *Dialog(root, "BottomBar", {0, 424, 640, 480}, {36, 44, 60});
     for (int32_t seat = 0; seat < 4; ++seat) {
-        const int32_t* c = kSeatColours[seat];
-        Picture(bar, 3014 + seat, seat == 0 ? kVisible : 0, {4, 4, 52, 52}, {c[0], c[1], c[2]}, kCharacters[seat]);
+        const Rgb c = SeatColour(seat);
+        Picture(bar, 3014 + seat, seat == 0 ? kVisible : 0, {4, 4, 52, 52}, {c.r, c.g, c.b}, kCharacters[seat]);
     }
     FlatButton(bar, 3001, {60, 4, 116, 26}, "Spin");
     FlatButton(bar, 3002, {120, 4, 176, 26}, "Trap");
@@ -187,8 +196,8 @@ void MiniLoadScreen(NSysScriptValue& root)
 {
     NSysScriptValue& dialog = *Dialog(root, "MiniLoadScreen", {220, 150, 420, 270}, {20, 20, 30});
     for (int32_t seat = 0; seat < 4; ++seat) {
-        const int32_t* c = kSeatColours[seat];
-        Picture(dialog, 4901 + seat, 0, {10, 10, 190, 110}, {c[0], c[1], c[2]},
+        const Rgb c = SeatColour(seat);
+        Picture(dialog, 4901 + seat, 0, {10, 10, 190, 110}, {c.r, c.g, c.b},
                 std::string(kCharacters[seat]) + " is on the way...");
     }
 }
@@ -205,8 +214,8 @@ void WhoWonDlg(NSysScriptValue& root)
     Text(dialog, -1, kVisible, {0, 12, 300, 44}, kTitle, "The winner", kCentre);
     Text(dialog, 4951, kVisible, {0, 180, 300, 204}, kBody, "", kCentre);
     for (int32_t seat = 0; seat < 4; ++seat) {
-        const int32_t* c = kSeatColours[seat];
-        Picture(dialog, 4952 + seat, 0, {100, 56, 200, 170}, {c[0], c[1], c[2]}, kCharacters[seat]);
+        const Rgb c = SeatColour(seat);
+        Picture(dialog, 4952 + seat, 0, {100, 56, 200, 170}, {c.r, c.g, c.b}, kCharacters[seat]);
     }
 }
 
@@ -221,9 +230,9 @@ void MapDlg(NSysScriptValue& root)
         // Hot spots first: the markers lie in front of them.
         FlatButton(dialog, 4262 + area, {x, y, x + cellWidth, y + cellHeight}, kAreaNames[area]);
         for (int32_t seat = 0; seat < 4; ++seat) {
-            const int32_t* c = kSeatColours[seat];
+            const Rgb c = SeatColour(seat);
             const int32_t mx = x + 8 + seat * 22;
-            Picture(dialog, 4201 + 4 * area + seat, 0, {mx, y + 8, mx + 18, y + 26}, {c[0], c[1], c[2]},
+            Picture(dialog, 4201 + 4 * area + seat, 0, {mx, y + 8, mx + 18, y + 26}, {c.r, c.g, c.b},
                     std::string(1, kCharacters[seat][0]));
         }
         Picture(dialog, 4253 + area, 0, {x + 100, y + 8, x + 124, y + 26}, {150, 110, 70}, "Dog");

@@ -10,6 +10,7 @@
 #include "SamplePark/SampleImageFiles.h"
 #include "SamplePark/SamplePackFile.h"
 #include "SamplePark/SampleTypes.h"
+#include "SamplePark/SampleUiArt.h"
 
 namespace {
 
@@ -43,10 +44,10 @@ struct CharacterColour {
 std::array<CharacterColour, 12> CharacterColours()
 {
     return {{
-        {AreaTables::PlayerFile(0), 0x2828E0},   // red
-        {AreaTables::PlayerFile(1), 0xE05A28},   // blue
-        {AreaTables::PlayerFile(2), 0x20D4F0},   // yellow
-        {AreaTables::PlayerFile(3), 0xC040A8},   // purple
+        {AreaTables::PlayerFile(0), SampleUiArt::kCharacterColours[0]},
+        {AreaTables::PlayerFile(1), SampleUiArt::kCharacterColours[1]},
+        {AreaTables::PlayerFile(2), SampleUiArt::kCharacterColours[2]},
+        {AreaTables::PlayerFile(3), SampleUiArt::kCharacterColours[3]},
         {AreaTables::SuspectFile(0), 0x803018},  // navy
         {AreaTables::SuspectFile(1), 0x901878},  // plum
         {AreaTables::SuspectFile(2), 0x285A8C},  // brown

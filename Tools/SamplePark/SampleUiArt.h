@@ -27,8 +27,10 @@ public:
     static constexpr uint32_t kFace = 0x7A5C3C;
     static constexpr uint32_t kLight = 0xC8A880;
     static constexpr uint32_t kDark = 0x3A2818;
-    // Tavo, Lirrel, Odrey, Brisco.
-    static constexpr uint32_t kCharacterColours[4] = {0x3C50C8, 0xD29646, 0x50AA5A, 0x3CAAD2};
+    // Tavo, Lirrel, Odrey, Brisco: red, blue, yellow, purple. Each wears its
+    // colour everywhere, figure, faces, portraits and map markers alike, so
+    // that a player knows their investigator on every screen.
+    static constexpr uint32_t kCharacterColours[4] = {0x2828E0, 0xE05A28, 0x20D4F0, 0xC040A8};
 
     [[nodiscard]] static bool Write(const std::string& park);
     // The file names in the folder.

@@ -11,12 +11,15 @@
 #include "Base/Directories.h"
 #include "Base/GameCounts.h"
 #include "Base/GameInstance.h"
+#include "Gfx/NGfxPixelFormat.h"
 #include "Gui/NGuiButton.h"
 #include "Gui/NGuiEdit.h"
 #include "Gui/NGuiStaticText.h"
 #include "Gui/NGuiTextButton.h"
+#include "Rules/AreaTables.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
+#include "SamplePark/SampleTypeArt.h"
 #include "Shell/InfoSettings.h"
 #include "Shell/RufkinApp.h"
 #include "Support/FakeClock.h"
@@ -168,6 +171,36 @@ TEST(InGameProgramTest, TheBarsMapButtonOpensAndClosesTheMap)
         game.Press(&bar, BottomBar::kMapButton);
         EXPECT_EQ(game.ui.CurrentDialogId(), 0);
         game.world.Engine()->SetPlayer(0);
+    });
+}
+
+// A player knows their investigator on every screen: the bar's portrait and
+// the map's markers wear the colour of the figure walking the park.
+TEST(InGameProgramTest, ThePortraitAndTheMapMarkersWearTheFiguresColour)
+{
+    PlayWithUi([](InGame& game) {
+        const auto figure = [](int32_t seat) {
+            return uint16_t(NGfxPixelFormat::Get(NGfxPixelFormat::kRgb565)
+                                ->ToNative(SampleTypeArt::Colour(AreaTables::PlayerFile(seat))));
+        };
+        // A corner of each picture, clear of its name.
+        const auto corner = [&](NGuiWindow* window) {
+            const NGfxRect rect = window->GetScreenRect();
+            return game.harness.PresentedPixel(rect.left + 1, rect.bottom - 2);
+        };
+        BottomBar& bar = *game.ui.GetBar();
+        game.Frames(2);
+        EXPECT_EQ(corner(FindControl(&bar, BottomBar::kFirstPortrait)), figure(0));
+        game.Press(&bar, BottomBar::kMapButton);
+        game.Frames(2);
+        NGuiWindow* map = game.ui.GetDialog(MapDlg::kId);
+        ASSERT_NE(map, nullptr);
+        for (int32_t seat : {0, kComputerSeat}) {
+            const int32_t area = game.world.Seeding().GetPlayerArea(seat);
+            NGuiWindow* marker = FindControl(map, MapDlg::kFirstPlayerMarker + 4 * area + seat);
+            ASSERT_NE(marker, nullptr) << seat;
+            EXPECT_EQ(corner(marker), figure(seat)) << seat;
+        }
     });
 }
 
