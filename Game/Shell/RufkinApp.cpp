@@ -344,6 +344,9 @@ void RufkinApp::GameState()
         return;
     GameInstance& setup = GameInstance::Get();
     if (m_world->Update()) {
+        // The pointer may rest while what lies under it changes: the player
+        // walks off, the camera follows, the turn passes.
+        RefreshCursorPick();
         GameFrame();
         if (m_world && setup.GetGameMode() == GameInstance::modeNetwork && m_world->IsAreaLoaded()) {
             m_world->ClearAreaLoaded();
@@ -574,23 +577,46 @@ void RufkinApp::LoadProgress(int32_t done, int32_t total)
         app->m_loadBar.Progress(done, total);
 }
 
-void RufkinApp::UpdateCursorPick(int32_t x, int32_t y)
+RufkinApp::PointerLook RufkinApp::LookAt(int32_t x, int32_t y)
 {
     TurnEngine* engine = m_world ? m_world->Engine() : nullptr;
     if (!engine)
-        return;
+        return {};
     const int32_t seat = m_world->CurrentPlayerIndex();
     TurnBudget* player = m_world->PlayerAt(seat);
     const bool ownNetworkSeat =
         GameInstance::Get().GetGameMode() == GameInstance::modeNetwork && seat == m_world->OwnSeat();
-    if (player && player->HasBrain() && !ownNetworkSeat) {
-        SetCursorImage(GetCursorElement(engine->CursorForPick(World::kNoPick)));
-        return;
-    }
+    if (player && player->HasBrain() && !ownNetworkSeat)
+        return {engine->CursorForPick(World::kNoPick), World::kNoPick, false};
     const int32_t kind = m_world->PickKindAt({x, y});
-    SetCursorImage(GetCursorElement(engine->CursorForPick(kind)));
-    if (m_ui) {
-        const CursorHint hint = CursorHintFor(kind);
+    return {engine->CursorForPick(kind), kind, true};
+}
+
+void RufkinApp::UpdateCursorPick(int32_t x, int32_t y)
+{
+    m_pointer = {x, y, true};
+    ShowLook(LookAt(x, y));
+}
+
+void RufkinApp::RefreshCursorPick()
+{
+    if (!m_pointer.seen || !m_softwareCursorOn)
+        return;
+    // Only a change is shown: the bar's cursor hint cuts a timed hint short,
+    // so showing it again every frame would hide each hint at once.
+    const PointerLook look = LookAt(m_pointer.x, m_pointer.y);
+    if (look != m_look)
+        ShowLook(look);
+}
+
+void RufkinApp::ShowLook(const PointerLook& look)
+{
+    m_look = look;
+    if (look.cursor < 0)
+        return;
+    SetCursorImage(GetCursorElement(look.cursor));
+    if (m_ui && look.hinted) {
+        const CursorHint hint = CursorHintFor(look.kind);
         m_ui->ShowCursorHint(hint.character, hint.area);
     }
 }

@@ -98,6 +98,8 @@ public:
     void CloseMenus();
     // The cursor's shape and the bottom bar's hint for the screen point.
     void UpdateCursorPick(int32_t x, int32_t y);
+    // The same for the pointer's last point, when the look there changed.
+    void RefreshCursorPick();
     // The bottom bar's hint for a pick kind: the cursor character (-1 hides
     // the hint) and the area it names (14 none).
     struct CursorHint {
@@ -153,6 +155,16 @@ private:
     void PrepareResources();
     AppMenus& Menus();
     void ReleaseCursors();
+    // What the pointer shows: the cursor image (-1 none), the pick kind, and
+    // whether the bar's cursor hint follows it (not on a computer's turn).
+    struct PointerLook {
+        int32_t cursor = -1;
+        int32_t kind = -1;
+        bool hinted = false;
+        bool operator==(const PointerLook&) const = default;
+    };
+    PointerLook LookAt(int32_t x, int32_t y);
+    void ShowLook(const PointerLook& look);
     // While a film plays, its next frame into the back page; false when
     // none plays.
     bool DrawMovieFrame();
@@ -174,6 +186,13 @@ private:
     std::unique_ptr<InterfaceSampleLoader> m_sampleLoader;
     std::unique_ptr<ProgramServices> m_services;
     std::unique_ptr<World> m_world;
+    // The pointer's last point in a game, and what was shown for it.
+    struct {
+        int32_t x = 0;
+        int32_t y = 0;
+        bool seen = false;
+    } m_pointer;
+    PointerLook m_look;
     LoadBar m_loadBar{*this};
     bool m_skipClosingScreen = false;
     // A refused start was logged for the start request that still stands.

@@ -37,6 +37,8 @@ public:
         return m_harness.makeWorld ? m_harness.makeWorld(services) : RufkinApp::MakeWorld(services);
     }
 
+    NSysObject* CursorImage() const { return m_cursor ? m_cursor->GetImage() : nullptr; }
+
     void MenuFrame() override
     {
         RufkinApp::MenuFrame();
@@ -86,6 +88,11 @@ void ProgramHarness::Step(int32_t passes)
 RufkinApp& ProgramHarness::App()
 {
     return *m_app;
+}
+
+NSysObject* ProgramHarness::CursorImage() const
+{
+    return m_app ? m_app->CursorImage() : nullptr;
 }
 
 uint16_t ProgramHarness::PresentedPixel(int32_t x, int32_t y) const

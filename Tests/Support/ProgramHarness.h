@@ -14,6 +14,7 @@
 #include "Support/ParkFolder.h"
 #include "Support/ScopedEnvironment.h"
 
+class NSysObject;
 class RufkinApp;
 class World;
 struct GameServices;
@@ -36,6 +37,8 @@ public:
     // One frame pass each.
     void Step(int32_t passes = 1);
     RufkinApp& App();
+    // The image the software cursor shows; null before any.
+    NSysObject* CursorImage() const;
     // The 16-bit pixel last presented at (x, y); 0 before any.
     uint16_t PresentedPixel(int32_t x, int32_t y) const;
 

@@ -20,9 +20,11 @@
 #include "AI/WorldPlayer.h"
 #include "Base/CommandLineOptions.h"
 #include "Base/GameInstance.h"
+#include "Gfx/NGfxElementImage.h"
 #include "Gui/NGuiManager.h"
 #include "Gui/NGuiTypes.h"
 #include "Gui/NGuiWindow.h"
+#include "Rules/TurnEngine.h"
 #include "Rules/World.h"
 #include "Shell/InfoSettings.h"
 #include "Shell/MoviePlayer.h"
@@ -382,6 +384,59 @@ TEST(RufkinAppTest, ThePointerPicksAndAClickOnTheFloorWalksTheHumanPlayer)
         Play(harness, clock, 30);
         EXPECT_TRUE(player.GetX() != x || player.GetY() != y) << harness.log.Text();
     });
+}
+
+// The pointer rests on an object while what lies under it changes: its look
+// follows without a mouse move.
+TEST(RufkinAppTest, ARestingPointerFollowsWhatComesUnderIt)
+{
+    struct Change {
+        const char* name;
+        std::function<void(World&)> apply;
+    };
+    const Change changes[] = {
+        {"the player steps far off and the camera follows",
+         [](World& world) {
+             RufkinObject& player = *world.CurrentPlayer()->Object();
+             player.MoveTo(player.GetX() + 400, player.GetY() + 300, player.GetZ());
+         }},
+        {"a dialog opens", [](World& world) { world.SetDialogOpen(true); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        PlayGame("-windowed -skipintro", [&](ProgramHarness& harness, FakeClock& clock) {
+            Play(harness, clock, 10);
+            World& world = *harness.App().GetWorld();
+            TurnEngine& engine = *world.Engine();
+            GamePoint object{-1, -1};
+            for (int32_t y = 8; y < 424 && object.x < 0; y += 8) {
+                for (int32_t x = 8; x < 640 && object.x < 0; x += 8) {
+                    if (world.PickKindAt({x, y}) != World::kNoPick)
+                        object = {x, y};
+                }
+            }
+            ASSERT_GE(object.x, 0) << "the start area shows something to pick";
+            const auto shows = [&](int32_t kind) {
+                return harness.CursorImage() == harness.App().GetCursorElement(engine.CursorForPick(kind));
+            };
+            const int32_t kind = world.PickKindAt(object);
+            ASSERT_FALSE(shows(kind));
+            // From elsewhere first: a move to where the mouse already is
+            // would be no move.
+            for (const GamePoint& point : {GamePoint{0, 0}, object}) {
+                SDL_Event move = SdlInputEvents::Motion(point.x, point.y);
+                SDL_PushEvent(&move);
+            }
+            Play(harness, clock, 1);
+            ASSERT_TRUE(shows(kind));
+
+            change.apply(world);
+            Play(harness, clock, 2);
+            const int32_t now = world.PickKindAt(object);
+            ASSERT_NE(engine.CursorForPick(now), engine.CursorForPick(kind));
+            EXPECT_TRUE(shows(now));
+        });
+    }
 }
 
 // Two computer players whose turns hand over between their areas: each
