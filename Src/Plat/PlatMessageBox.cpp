@@ -7,6 +7,8 @@
 
 #include <SDL.h>
 
+#include "Plat/PlatModalSignalExit.h"
+
 namespace PlatMessageBox {
 namespace {
 
@@ -25,6 +27,7 @@ void ShowOnHost(std::string_view caption, std::string_view text, Kind kind)
         const std::string captionText(caption);
         const std::string bodyText(text);
         const Uint32 flags = kind == Kind::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+        const PlatModalSignalExit endOnSignal;
         if (SDL_ShowSimpleMessageBox(flags, captionText.c_str(), bodyText.c_str(), nullptr) == 0)
             return;
     }

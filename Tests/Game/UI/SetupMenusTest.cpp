@@ -273,7 +273,8 @@ TEST(SetupMenusTest, FourPeoplePassTheComputerStepWithOneMenuShown)
 }
 
 // The game-type menus open with untimed and average chosen, so their start
-// button is there before anything is pressed, and starts with those.
+// button is there before anything is pressed, and starts with those. Only a
+// single-player start writes the setup block: a hot-seat start writes none.
 TEST(SetupMenusTest, TheGameTypeMenusCanStartOnTheirDefaults)
 {
     struct Case {
@@ -281,6 +282,7 @@ TEST(SetupMenusTest, TheGameTypeMenusCanStartOnTheirDefaults)
         void (*reach)(GuiDriver& gui);
         int32_t start;
         int32_t mode;
+        bool logsSetup;
     };
     const Case cases[] = {
         {"single player",
@@ -290,8 +292,8 @@ TEST(SetupMenusTest, TheGameTypeMenusCanStartOnTheirDefaults)
              Press(gui, 7333);
              Press(gui, 7303);
          },
-         7403, GameInstance::modeSinglePlayer},
-        {"hot seat", [](GuiDriver& gui) { ToComputers(gui, {3, 0, 2, 1}); }, 8103, GameInstance::modeHotSeat},
+         7403, GameInstance::modeSinglePlayer, true},
+        {"hot seat", [](GuiDriver& gui) { ToComputers(gui, {3, 0, 2, 1}); }, 8103, GameInstance::modeHotSeat, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -300,7 +302,9 @@ TEST(SetupMenusTest, TheGameTypeMenusCanStartOnTheirDefaults)
         c.reach(gui);
         ASSERT_EQ(CurrentId(), c.start / 100 * 100);
         EXPECT_TRUE(gui.Visible(Current(), c.start));
+        LogCapture log;
         Press(gui, c.start);
+        EXPECT_EQ(log.Text().find("GAME SETUP INFO") != std::string::npos, c.logsSetup) << log.Text();
         EXPECT_TRUE(gui.setup.GetStartOrLoad());
         EXPECT_EQ(gui.setup.GetGameMode(), c.mode);
         EXPECT_EQ(gui.setup.GetVariant(), GameInstance::variantStandard);
