@@ -87,6 +87,12 @@ bool World::IsHeld(const GameEvent& event) const
     // owner's end of turn goes ahead.
     if (IsPick(event.type) && walking && PickPending() && !(event.type == GameEvent::typeEndTurn && Synching()))
         return true;
+    // The owner picks only once its sequences have played, and a peer
+    // replays the same sequences at its own pace: a pick waits for this
+    // machine's to end too, or it would find the manhole still hidden by
+    // the player's way up and be dropped.
+    if (IsPick(event.type) && event.type != GameEvent::typeEndTurn && IsActionQueueBusy())
+        return true;
     // The host's area suspect walks in the area that this machine is about
     // to load (the first of the game, or one it changes to): the walk waits
     // for it rather than moving the suspect of the area being left.

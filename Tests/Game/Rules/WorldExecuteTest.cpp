@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "AI/QueuedAction.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
 #include "Support/FakeWorldCharacters.h"
@@ -146,7 +147,12 @@ TEST_F(Execute, SuspectPickSeedsAndOrders)
     EXPECT_EQ(Run({GameEvent::typeDynamicAreaSeed, 3, 1, 7, 4, 1}),
               "Got dynamic area seed packet for area 4, player 1, seedindex 3, seedtype 1, clue 7\n");
     EXPECT_EQ(world().Seeding().Spot(1, 4, 3), (SeededSpot{1, 7, 1}));
+    // The suspect's greeting plays before the player's next pick runs.
+    EXPECT_TRUE(world().IsActionQueueBusy());
     Run({GameEvent::typeDropTrapComponent, 2});
+    EXPECT_EQ(player(0).calls, Calls{"StopTurnClock"});
+    world().ClearActions();
+    world().SetPlayingSound(QueuedAction::kNoSound);
     Run({GameEvent::typeAskCurrentSuspect, 1, 5});
     EXPECT_EQ(player(0).calls, (Calls{"StopTurnClock", "DropTrapComponent 2 1", "AskCurrentSuspect 5"}));
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AI/QueuedAction.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
 #include "Support/FakeWorldCharacters.h"
@@ -11,6 +12,7 @@
 #include "Support/LogCapture.h"
 #include "Support/TestMachine.h"
 #include "World/InteractiveObject.h"
+#include "World/RufkinObject.h"
 
 namespace {
 
@@ -285,6 +287,29 @@ TEST_F(NetworkGame, TheHostsSuspectWaitsForTheAreaToLoad)
     client.world->Engine()->SetState(TurnEngine::stateWaiting);
     EXPECT_FALSE(client.world->ProcessEvents());
     EXPECT_TRUE(client.world->EventQueue().IsEmpty());
+    EXPECT_EQ(log.Text().find("NET ERROR"), std::string::npos) << log.Text();
+}
+
+// The host's player came up a manhole and at once picked it again; this
+// machine still plays the way up, which hides the manhole. The pick waits
+// for that to end rather than find no manhole to walk to.
+TEST_F(NetworkGame, APeersPickWaitsForThisMachinesSequence)
+{
+    Start();
+    auto* manhole = new RufkinObject;
+    client.world->AddObject(manhole);
+    client.world->SetManhole(manhole);
+    client.world->QueueAction({QueuedAction::typeHide, manhole, QueuedAction::kNoAnimation, QueuedAction::kNoSound, 0});
+    client.session.Receive({GameEvent::typeManholePick, 2, 0}, kFromHost);
+    LogCapture log;
+    EXPECT_TRUE(client.world->ProcessEvents());
+    EXPECT_EQ(client.world->EventQueue().GetCount(), 1);
+
+    client.world->ClearActions();
+    EXPECT_FALSE(client.world->ProcessEvents());
+    EXPECT_TRUE(client.world->EventQueue().IsEmpty());
+    EXPECT_EQ(client.world->Turn().manholeArea, 2);
+    EXPECT_EQ(client.world->FakePlayer(0)->calls.front(), "GoToManhole");
     EXPECT_EQ(log.Text().find("NET ERROR"), std::string::npos) << log.Text();
 }
 
