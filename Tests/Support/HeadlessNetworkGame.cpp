@@ -101,7 +101,8 @@ HeadlessNetworkGame::HeadlessNetworkGame(int32_t machines, Link link, std::uniqu
     if (m_link == Link::inProcess)
         m_net = std::make_unique<InProcessNetwork>();
     for (int32_t i = 0; i < machines; ++i)
-        m_machines.push_back(std::make_unique<Seat>(*this, [this] { return MakeTransport(); }));
+        m_machines.push_back(
+            std::make_unique<Seat>(*this, [this, i] { return MakeTransport(*m_machines[size_t(i)]); }));
 }
 
 HeadlessNetworkGame::~HeadlessNetworkGame()
@@ -110,19 +111,25 @@ HeadlessNetworkGame::~HeadlessNetworkGame()
     m_machines.clear();
 }
 
-std::unique_ptr<PlatTransport> HeadlessNetworkGame::MakeTransport()
+std::unique_ptr<PlatTransport> HeadlessNetworkGame::MakeTransport(Seat& seat)
 {
     if (m_net)
         return m_net->Add(DPlayConnection::kApplication);
     // The host takes a free port; the clients probe it on the loopback only.
-    return MakeLoopbackTransport(m_discoveryPort, 50, 5000);
+    return MakeLoopbackTransport(m_discoveryPort, 50, 5000, [&seat](const std::string& line) {
+        const std::lock_guard lock(seat.transportLogLock);
+        seat.transportLog.push_back(line);
+    });
 }
 
 bool HeadlessNetworkGame::Start(const GameSetup& gameSetup)
 {
     m_gameSetup = gameSetup;
-    if (!Open())
+    if (!Open()) {
+        for (int32_t i = 0; i < Machines(); ++i)
+            TakeLog(i);
         return false;
+    }
     NetSession& host = *m_machines[0]->game->network;
     GameInstance& hostSetup = m_machines[0]->game->setup;
     // The lobby's part: the joined players' seats are human to the host.
@@ -209,8 +216,15 @@ bool HeadlessNetworkGame::Join(Seat& client, const std::string& name)
         session.EnumSessions(list, m_net ? 0 : PlatTransport::kEnumAsync);
         return !list[0].instance.IsNull();
     };
-    if (!Await(listed) || !session.Join(list[0].instance, name)) {
-        Note(name + " could not join");
+    if (!Await(listed)) {
+        Note(name + " found no session");
+        return false;
+    }
+    const auto asked = std::chrono::steady_clock::now();
+    if (!session.Join(list[0].instance, name)) {
+        const auto waited =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - asked);
+        Note(name + " could not join (refused after " + std::to_string(waited.count()) + " ms)");
         return false;
     }
     session.SetEventQueue(&client.lobby);
@@ -367,6 +381,13 @@ void HeadlessNetworkGame::TakeLog(int32_t machine)
         for (const std::string& line : static_cast<InProcessTransport*>(m.transport)->TakeLog())
             m.record.Log(line + "\n");
     }
+    std::vector<std::string> transportLines;
+    {
+        const std::lock_guard lock(m.transportLogLock);
+        transportLines.swap(m.transportLog);
+    }
+    for (const std::string& line : transportLines)
+        m.record.Log(line + "\n");
     const std::vector<std::string>& lines = m.record.Lines();
     // Most frames log nothing: the tag is made only for new lines.
     if (m.journalled == lines.size())

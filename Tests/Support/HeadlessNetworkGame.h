@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,8 @@ public:
     // Empty when every pair of machines recorded the same seats and states
     // for the turns that both ended; else the first difference.
     std::string Disagreement() const;
-    // The gameSetup, the frames and the last 50 lines of all machines.
+    // The gameSetup, the frames and the last 50 lines of all machines (over
+    // TCP with their transports' lines).
     std::string Failure() const;
 
 private:
@@ -91,12 +93,15 @@ private:
         // The lobby's queue, until the game's takes over.
         GameEventQueue lobby;
         GameRecord record;
+        // A TCP transport's log lines, written by its I/O thread too.
+        std::mutex transportLogLock;
+        std::vector<std::string> transportLog;
         size_t journalled = 0;
         bool left = false;
     };
 
     // A transport of this game's link for a new machine.
-    std::unique_ptr<PlatTransport> MakeTransport();
+    std::unique_ptr<PlatTransport> MakeTransport(Seat& seat);
     bool Open();
     // Until done, polling in process, waiting a bounded time over TCP.
     bool Await(const std::function<bool()>& done) const;

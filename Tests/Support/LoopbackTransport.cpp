@@ -5,7 +5,8 @@
 #include "Net/DPlayConnection.h"
 #include "Plat/PlatTcpTransport.h"
 
-std::unique_ptr<PlatTransport> MakeLoopbackTransport(uint16_t discoveryPort, uint32_t heartbeatMs, uint32_t silenceMs)
+std::unique_ptr<PlatTransport> MakeLoopbackTransport(uint16_t discoveryPort, uint32_t heartbeatMs, uint32_t silenceMs,
+                                                     std::function<void(const std::string&)> log)
 {
     PlatTransportConfig config;
     config.application = DPlayConnection::kApplication;
@@ -15,6 +16,9 @@ std::unique_ptr<PlatTransport> MakeLoopbackTransport(uint16_t discoveryPort, uin
     config.bindAddress = "127.0.0.1";
     config.heartbeatMs = heartbeatMs;
     config.silenceMs = silenceMs;
-    config.log = [](const std::string&) {};
+    if (log)
+        config.log = std::move(log);
+    else
+        config.log = [](const std::string&) {};
     return std::make_unique<PlatTcpTransport>(std::move(config));
 }
