@@ -64,6 +64,10 @@ void World::TakeOut(RufkinObject* object)
 {
     if (!object)
         return;
+    // Out of the world it can no longer lift its mark: a player gone down a
+    // manhole would block its tile while the area stays built, and a load,
+    // which builds the area without it, would not.
+    object->UnmarkFootprint();
     const int32_t index = object->GetIndex();
     if (index >= 0 && index < GetObjectCount() && GetObject(index) == object) {
         RemoveObject(index);

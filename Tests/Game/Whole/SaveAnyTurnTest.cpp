@@ -44,10 +44,12 @@ struct WholeGame {
     int32_t winner = 4;
 };
 
-WholeGame PlayWhole(HeadlessGame& game, uint32_t seed)
+// The game played to its end, or until `turns` turns have ended.
+WholeGame PlayWhole(HeadlessGame& game, uint32_t seed, int32_t turns = kMostTurns)
 {
     WholeGame whole;
-    for (int64_t frame = 0; frame < kMostTurns * HeadlessGame::kTurnFrames; ++frame) {
+    for (int64_t frame = 0; frame < kMostTurns * HeadlessGame::kTurnFrames && game.Record().TurnEnds() < turns;
+         ++frame) {
         const int32_t ends = game.Record().TurnEnds();
         if (!game.Frame())
             break;
@@ -160,6 +162,21 @@ INSTANTIATE_TEST_SUITE_P(
                       std::make_tuple(GameInstance::variantTimedTurns, GameInstance::kindMediumComputer, 0, 123u),
                       std::make_tuple(GameInstance::variantTimedTurns, GameInstance::kindSmartComputer, 1, 11u)),
     GameSetup::CaseParamName);
+
+// Saved after a hand-over that kept the area, the player whose turn ended
+// gone by a sign: the next player walks round no mark of the one who left,
+// which the load's build of the area does not have either.
+TEST(SaveKeptAreaTest, ALoadAfterAPlayerLeftByASignPlaysOnAsTheWholeGame)
+{
+    constexpr uint32_t kSeed = 25;
+    constexpr size_t kTurn = 37;
+    constexpr size_t kTurns = kTurn + static_cast<size_t>(kTurnsAfter);
+    HeadlessGame game;
+    game.Start(GameSetup::AllSeats(GameInstance::variantStandard, GameInstance::kindEasyComputer, 1, kSeed));
+    const WholeGame whole = PlayWhole(game, kSeed, static_cast<int32_t>(kTurns));
+    ASSERT_EQ(whole.turns.size(), kTurns) << game.Failure();
+    EXPECT_EQ(FirstDifference(whole, kTurn, kSeed), 0);
+}
 
 // A saved game of the fixed layout alone (without the record after it) loads
 // and plays to the game's end, as before the record existed.
