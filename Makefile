@@ -2,6 +2,7 @@
 # make soak   packages, the network soak alone from an optimised build (make test runs it too)
 # make run    packages, optimised build, the sample park, the program on it
 # make bench  packages, optimised build, every benchmark
+# make save-sweep  packages, optimised build, 180 games saved and loaded at every end of turn
 # make fuzz   packages and clang, fuzz build, every fuzz target for FUZZ_SECONDS
 # make format clang-format 19 over every tracked C++ source (format-check: only report)
 
@@ -25,7 +26,7 @@ SANITIZE := -O1 -g -fsanitize=address,undefined -fno-sanitize-recover=all \
             -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
 JOBS := $(shell nproc)
 
-.PHONY: test soak run bench packages fuzz format format-check
+.PHONY: test soak run bench save-sweep packages fuzz format format-check
 
 packages:
 	@missing=""; for p in $(PACKAGES); do \
@@ -66,6 +67,19 @@ run: packages build/release/build.ninja
 bench: packages build/release/build.ninja
 	cmake --build build/release -j $(JOBS)
 	@for b in build/release/Tests/Bench_*; do echo "== $$b"; $$b || exit 1; done
+
+# Both variants, the three brains, the three difficulties, seeds 1-10: each
+# game saved at every end of turn, loaded and played on for two turns. Lists
+# the save points whose loaded game goes otherwise; not part of make test.
+SWEEP_SEEDS := 1 2 3 4 5 6 7 8 9 10
+save-sweep: packages build/release/build.ninja
+	cmake --build build/release -j $(JOBS) --target SaveSweep
+	@for v in standard timed; do for k in easy medium smart; do for d in 0 1 2; do for s in $(SWEEP_SEEDS); do \
+	  echo "$$v $$k $$d $$s"; done; done; done; done \
+	  | xargs -P $(JOBS) -L 1 ./build/release/Tests/SaveSweep > build/release/save-sweep.txt
+	@grep -v " save points differ" build/release/save-sweep.txt | sort -V || true
+	@awk '/ save points differ/ { d += $$(NF-5); n += $$(NF-3) } END { print d " of " n " save points differ" }' \
+	  build/release/save-sweep.txt
 
 # Each target starts from the seeds our own writers make, under ASan and
 # UBSan, for a fixed time; a fault stops the run with the input that found it

@@ -8,89 +8,14 @@
 #include "AI/WorldPlayer.h"
 #include "Rules/World.h"
 #include "Support/HeadlessGame.h"
-#include "Sys/NSysRand.h"
+#include "Support/SaveReplay.h"
 
 namespace {
 
-constexpr int32_t kSlot = 3;
-constexpr int32_t kMostTurns = 400;
-// Ends of turn compared after each load: a generator a draw off shows in the
-// first, a character placed otherwise within a turn or two.
-constexpr int32_t kTurnsAfter = 2;
+using namespace SaveReplay;
+
 // Save points drawn per game, to keep the test quick.
 constexpr int32_t kSavePoints = 16;
-// A player spends this long in the menus before the load: the dog plans its
-// first path only once the program's clock has run that far.
-constexpr uint64_t kMenuMs = 10000;
-
-// Presentation draws start alike after the same end of turn in both runs.
-void ReseedPresentation(uint32_t seed, size_t turnEnds)
-{
-    NSysSeedRand(seed ^ (0x9e3779b9u * static_cast<uint32_t>(turnEnds + 1)));
-}
-
-// The bytes of a record's state.
-std::string Bytes(const std::string& hex)
-{
-    std::string bytes;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2)
-        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-    return bytes;
-}
-
-struct WholeGame {
-    // Each end of turn with the game saved at that point.
-    std::vector<GameRecord::Turn> turns;
-    int32_t winner = 4;
-};
-
-// The game played to its end, or until `turns` turns have ended.
-WholeGame PlayWhole(HeadlessGame& game, uint32_t seed, int32_t turns = kMostTurns)
-{
-    WholeGame whole;
-    for (int64_t frame = 0; frame < kMostTurns * HeadlessGame::kTurnFrames && game.Record().TurnEnds() < turns;
-         ++frame) {
-        const int32_t ends = game.Record().TurnEnds();
-        if (!game.Frame())
-            break;
-        if (game.Record().TurnEnds() != ends)
-            ReseedPresentation(seed, static_cast<size_t>(game.Record().TurnEnds()));
-    }
-    whole.turns = game.Record().Turns();
-    whole.winner = game.Machine().ui.winner;
-    return whole;
-}
-
-// A new machine that has loaded the game saved at end of turn `turn`
-// (1-based) and played the frame that builds its area.
-bool LoadAt(HeadlessGame& loaded, const std::string& bytes, size_t turn, uint32_t seed)
-{
-    loaded.Park().Folder().MakeFolder("SaveGames");
-    loaded.Park().Folder().WriteFile("SaveGames/Game" + std::to_string(kSlot) + ".ssg", bytes);
-    loaded.Wait(kMenuMs);
-    if (!loaded.Load(kSlot) || !loaded.Frame())
-        return false;
-    ReseedPresentation(seed, turn);
-    return true;
-}
-
-// Loads the game saved at end of turn `turn` into a new machine and plays on:
-// the number of the first later end of turn whose saved game differs from the
-// whole game's, 0 when none does within kTurnsAfter.
-int32_t FirstDifference(const WholeGame& whole, size_t turn, uint32_t seed)
-{
-    HeadlessGame loaded;
-    if (!LoadAt(loaded, Bytes(whole.turns[turn - 1].state), turn, seed))
-        return -1;
-    for (size_t after = 1; after <= kTurnsAfter && turn - 1 + after < whole.turns.size(); ++after) {
-        if (!loaded.PlayTurns(1, HeadlessGame::kTurnFrames))
-            return static_cast<int32_t>(after);
-        ReseedPresentation(seed, turn + after);
-        if (loaded.Record().Turns().back().state != whole.turns[turn - 1 + after].state)
-            return static_cast<int32_t>(after);
-    }
-    return 0;
-}
 
 // kSavePoints ends of turn drawn from the seed among all but the last.
 std::vector<size_t> SavePoints(const WholeGame& whole, uint32_t seed)
