@@ -1,5 +1,6 @@
 #include "Rules/KeptArea.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -75,6 +76,31 @@ bool ReadWalk(PlatByteReader& in, Mobile_AI::Walk& walk)
            std::abs(walk.stepRemainder) <= kMostRemainder;
 }
 
+// Far above the scenery of any area, and above any frame's length.
+constexpr uint16_t kMostScenery = 255;
+constexpr uint32_t kMostSinceStepMs = 60000;
+
+void WriteAnimation(PlatByteWriter& out, const RufkinObject::AnimationState& animation)
+{
+    out.U16(static_cast<uint16_t>(animation.id));
+    out.U16(static_cast<uint16_t>(animation.frame));
+    out.U8(animation.direction < 0 ? 0 : 1);
+    // An animation that steps on is stepped every frame: only a world that
+    // stood still for a minute reaches the bound.
+    out.U32(std::min(animation.sinceStepMs, kMostSinceStepMs));
+}
+
+// Every id and frame is one a type may hold; the object checks them.
+bool ReadAnimation(PlatByteReader& in, RufkinObject::AnimationState& animation)
+{
+    animation.id = in.U16();
+    animation.frame = in.U16();
+    const uint8_t forward = in.U8();
+    animation.direction = forward == 1 ? int8_t{1} : int8_t{-1};
+    animation.sinceStepMs = in.U32();
+    return !in.Failed() && IsFlag(forward) && animation.sinceStepMs <= kMostSinceStepMs;
+}
+
 template <typename Value, typename WriteValue>
 void WriteOptional(PlatByteWriter& out, const std::optional<Value>& value, WriteValue write)
 {
@@ -99,10 +125,12 @@ bool ReadOptional(PlatByteReader& in, std::optional<Value>& value, ReadValue rea
 }  // namespace
 
 KeptArea KeptArea::Capture(uint32_t random, const WorldCast& cast, int32_t areaSuspect,
-                           const std::array<bool, kSeats>& inArea)
+                           const std::array<bool, kSeats>& inArea, const std::vector<RufkinObject*>& objects)
 {
     KeptArea kept;
     kept.random = random;
+    for (const RufkinObject* object : objects)
+        kept.scenery.push_back(object->CurrentAnimation());
     if (areaSuspect >= 0 && areaSuspect < kSuspects && cast.suspects[static_cast<size_t>(areaSuspect)]) {
         if (const auto errand = cast.suspects[static_cast<size_t>(areaSuspect)]->CurrentErrand()) {
             kept.suspect = areaSuspect;
@@ -127,8 +155,12 @@ KeptArea KeptArea::Capture(uint32_t random, const WorldCast& cast, int32_t areaS
     return kept;
 }
 
-void KeptArea::Resume(const WorldCast& cast) const
+void KeptArea::Resume(const WorldCast& cast, const std::vector<RufkinObject*>& objects) const
 {
+    if (objects.size() == scenery.size()) {
+        for (size_t i = 0; i < objects.size(); ++i)
+            static_cast<void>(objects[i]->ResumeAnimation(scenery[i]));
+    }
     if (suspect != kNoSuspect && cast.suspects[static_cast<size_t>(suspect)])
         cast.suspects[static_cast<size_t>(suspect)]->ResumeErrand(errand);
     for (size_t seat = 0; seat < kSeats; ++seat) {
@@ -214,4 +246,24 @@ bool KeptArea::ReadDogFollow(PlatByteReader& in)
     return !in.Failed() && IsFlag(going) && dogTarget >= 0 && dogTarget <= kNoPlayer &&
            IsoObject::InLevelRange(follow.tileX) && IsoObject::InLevelRange(follow.tileY) &&
            follow.sinceTry <= Rufkin_AI::kPathRetryMs;
+}
+
+void KeptArea::WriteScenery(PlatByteWriter& out) const
+{
+    out.U16(static_cast<uint16_t>(scenery.size()));
+    for (const RufkinObject::AnimationState& animation : scenery)
+        WriteAnimation(out, animation);
+}
+
+bool KeptArea::ReadScenery(PlatByteReader& in)
+{
+    const uint16_t count = in.U16();
+    if (in.Failed() || count > kMostScenery)
+        return false;
+    scenery.assign(count, {});
+    for (RufkinObject::AnimationState& animation : scenery) {
+        if (!ReadAnimation(in, animation))
+            return false;
+    }
+    return true;
 }

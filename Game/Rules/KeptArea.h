@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "AI/Mobile_AI.h"
 #include "AI/WorldDog.h"
 #include "AI/WorldSuspect.h"
 #include "Base/GameCounts.h"
+#include "World/RufkinObject.h"
 
 class PlatByteReader;
 class PlatByteWriter;
@@ -34,16 +36,21 @@ struct KeptArea {
     // The area the current player came from, which the build would set to
     // the area itself (0-8 or 14).
     int32_t routeArea = kNoArea;
+    // The animations of the area's scenery, in the order the area lists it:
+    // a sign a player left by stays open, and an action waits on an
+    // animation already under way only until its last frame.
+    std::vector<RufkinObject::AnimationState> scenery;
 
     bool operator==(const KeptArea&) const = default;
 
-    // The characters of area as they are now; players stand in it when
-    // inArea says so.
+    // The characters of area and its scenery objects as they are now;
+    // players stand in it when inArea says so.
     static KeptArea Capture(uint32_t random, const WorldCast& cast, int32_t areaSuspect,
-                            const std::array<bool, kSeats>& inArea);
+                            const std::array<bool, kSeats>& inArea, const std::vector<RufkinObject*>& objects);
     // Puts the walks back on the characters the build made; those it did
-    // not make are left alone.
-    void Resume(const WorldCast& cast) const;
+    // not make are left alone. The scenery's animations go back only on
+    // scenery of as many objects, each only where its type has it.
+    void Resume(const WorldCast& cast, const std::vector<RufkinObject*>& objects) const;
 
     void Write(PlatByteWriter& out) const;
     // False for a field out of range or cut short.
@@ -51,4 +58,7 @@ struct KeptArea {
     // The dog's following, written only with the dog's walk.
     void WriteDogFollow(PlatByteWriter& out) const;
     [[nodiscard]] bool ReadDogFollow(PlatByteReader& in);
+    // The scenery's animations.
+    void WriteScenery(PlatByteWriter& out) const;
+    [[nodiscard]] bool ReadScenery(PlatByteReader& in);
 };

@@ -39,18 +39,23 @@ class NSysFile;
 //   4, 4    the tile it heads for, x and y (I32 each, -1 for none)
 //   4       ms since its last path try (U32, 0-2000)
 //   1       it walks to a player's final point (U8 0 or 1)
+// version 4 goes on, when the save's hand-over kept the area built, with the
+// area's scenery (interactive objects, area signs, manhole):
+//   2       its count (U16, 0-255), then each one's animation: id (U16),
+//           frame (U16), it steps forward (U8 0 or 1), ms since its last
+//           step (U32, 0-60000; 0 for one that steps no more)
 // A walk: x, y, z, facing (0-8), motion (0-7) (I32 each); the path's tile
 // count (U16, 0-256) and tiles (I32 x, y each); the path's ready flag (U8);
 // waypoint x, y and path index (I32 each, -1 for none); the step's
 // remainder (the bits of a finite double, U64); shown (U8 0 or 1).
 //
-// Version 1 and 2 files load as before: what they lack keeps the new game's
+// Version 1-3 files load as before: what they lack keeps the new game's
 // value. A version this reader does not know is skipped by its size. Bytes
 // after the fixed layout that do not begin with the tag are ignored, as they
 // always were; bytes after the record too.
 struct SavedGameExtension {
     static constexpr uint32_t kTag = 0x31545852;
-    static constexpr uint16_t kVersion = 3;
+    static constexpr uint16_t kVersion = 4;
     static constexpr uint32_t kHeaderSize = 8;
     // Version 1's fields; version 2 adds the kept area after them.
     static constexpr uint32_t kFieldsSize = 8 + kSeats * 12;

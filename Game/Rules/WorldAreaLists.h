@@ -28,4 +28,17 @@ struct WorldAreaLists {
     std::vector<RufkinObject*> redHerringStartTiles;
     std::vector<AreaSign> areaSigns;
     RufkinObject* manhole = nullptr;
+
+    // The objects a pick animates: interactive objects, area signs and the
+    // manhole, in an order that every build of the area gives alike.
+    std::vector<RufkinObject*> Scenery() const
+    {
+        std::vector<RufkinObject*> scenery = interactiveObjects;
+        for (const AreaSign& entry : areaSigns)
+            scenery.push_back(entry.sign);
+        if (manhole)
+            scenery.push_back(manhole);
+        std::erase(scenery, nullptr);
+        return scenery;
+    }
 };

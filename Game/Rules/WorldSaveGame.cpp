@@ -223,7 +223,7 @@ void World::KeepAreaForSave()
                      m_AreaSeeding.GetPlayerArea(seat) == m_area.current;
     }
     const int32_t suspect = IsArea(m_area.current) ? m_AreaSeeding.AreaSuspect(m_area.current) : kNoSuspect;
-    m_turn.keptArea = KeptArea::Capture(m_services.random.State(), m_cast, suspect, inArea);
+    m_turn.keptArea = KeptArea::Capture(m_services.random.State(), m_cast, suspect, inArea, m_areaLists.Scenery());
     if (const WorldPlayer* player = CurrentPlayer())
         m_turn.keptArea->routeArea = player->GetRouteArea();
 }
@@ -252,7 +252,7 @@ void World::ResumeSavedTurnState(TurnEngine& engine)
     // frame moves them by the time since this one, not by a first frame's.
     if (const std::optional<KeptArea>& kept = m_turn.loadedExtension->kept) {
         m_services.random.SetState(kept->random);
-        kept->Resume(m_cast);
+        kept->Resume(m_cast, m_areaLists.Scenery());
         if (WorldPlayer* player = CurrentPlayer())
             player->SetRouteArea(kept->routeArea);
         m_clock.lastFrameTime = static_cast<uint32_t>(NSysGetTime());

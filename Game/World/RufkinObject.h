@@ -22,6 +22,17 @@ public:
     // Full volume of a frame sound.
     static constexpr int32_t kFullVolume = 127;
 
+    // The animation under way as a saved game carries it: its id, the frame
+    // shown, the way a ping-pong one steps and the ms since its last step.
+    struct AnimationState {
+        int32_t id = 0;
+        int32_t frame = 0;
+        int8_t direction = 1;
+        uint32_t sinceStepMs = 0;
+
+        bool operator==(const AnimationState&) const = default;
+    };
+
     // Tile footprint relative to the object's tile, edges inclusive.
     struct Footprint {
         int32_t x0 = 0;
@@ -62,6 +73,10 @@ public:
     int32_t StartAnimation(int32_t id);
     // Steps one frame for each whole frame period since the last step.
     void Animate();
+    AnimationState CurrentAnimation() const;
+    // Goes on with an animation as it stood; one the type lacks, or a frame
+    // beyond its end, leaves the current one as it is (false).
+    [[nodiscard]] bool ResumeAnimation(const AnimationState& state);
     // Moves the object and its footprint.
     void MoveTo(int32_t x, int32_t y, int32_t z);
     // The object's tile relative to the walk grid.

@@ -169,3 +169,45 @@ TEST(KeptAreaTest, TheDogsFollowingReadsBackAndRefusesEachBadField)
         EXPECT_FALSE(KeptArea{}.ReadDogFollow(bad)) << size;
     }
 }
+
+// The scenery's animations read back; each field out of range, and the part
+// cut anywhere, is refused.
+TEST(KeptAreaTest, TheSceneryReadsBackAndRefusesEachBadField)
+{
+    KeptArea kept;
+    // An open sign at its last frame, a flag waving backwards.
+    kept.scenery = {{109, 1, 1, 0}, {0, 3, -1, 40}};
+    PlatByteWriter out;
+    kept.WriteScenery(out);
+    const std::vector<uint8_t> good = out.Take();
+    KeptArea read;
+    PlatByteReader in(good);
+    ASSERT_TRUE(read.ReadScenery(in));
+    EXPECT_EQ(in.Remaining(), 0u);
+    EXPECT_EQ(read.scenery, kept.scenery);
+
+    // Offsets: count, then per object id, frame, forward, ms since its step.
+    std::vector<uint8_t> tooMany = good;
+    PlatLittleEndian::StoreU16(tooMany.data(), 256);
+    std::vector<uint8_t> forward2 = good;
+    forward2[6] = 2;
+    std::vector<uint8_t> longSince = good;
+    PlatLittleEndian::StoreU32(longSince.data() + 7, 60001);
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"256 objects", tooMany},
+        {"forward 2", forward2},
+        {"a step further back than a minute", longSince},
+    };
+    for (const auto& c : cases) {
+        PlatByteReader bad(c.bytes);
+        EXPECT_FALSE(KeptArea{}.ReadScenery(bad)) << c.name;
+    }
+    for (size_t size = 0; size < good.size(); ++size) {
+        const std::vector<uint8_t> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size));
+        PlatByteReader bad(cut);
+        EXPECT_FALSE(KeptArea{}.ReadScenery(bad)) << size;
+    }
+}

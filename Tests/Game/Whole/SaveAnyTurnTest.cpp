@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "AI/Mobile_AI.h"
 #include "AI/WorldPlayer.h"
+#include "Plat/PlatLittleEndian.h"
 #include "Rules/World.h"
 #include "Support/HeadlessGame.h"
 #include "Support/SaveReplay.h"
+#include "World/RufkinObject.h"
 
 namespace {
 
@@ -101,6 +104,62 @@ TEST(SaveKeptAreaTest, ALoadAfterAPlayerLeftByASignPlaysOnAsTheWholeGame)
     const WholeGame whole = PlayWhole(game, kSeed, static_cast<int32_t>(kTurns));
     ASSERT_EQ(whole.turns.size(), kTurns) << game.Failure();
     EXPECT_EQ(FirstDifference(whole, kTurn, kSeed), 0);
+}
+
+// The scenery's animations of the game's area, as they stand.
+std::vector<RufkinObject::AnimationState> SceneryOf(HeadlessGame& game)
+{
+    std::vector<RufkinObject::AnimationState> animations;
+    for (const RufkinObject* object : game.Machine().GetWorld().AreaLists().Scenery())
+        animations.push_back(object->CurrentAnimation());
+    return animations;
+}
+
+// Saved after a hand-over that kept the area, a sign the last player left
+// by still open: the load's build closes every sign, and the next player to
+// leave by it would wait for it to open again.
+TEST(SaveKeptAreaTest, ASignLeftOpenIsOpenAfterTheLoad)
+{
+    constexpr uint32_t kSeed = 10;
+    constexpr size_t kTurn = 23;
+    constexpr int32_t kOpen = 109;
+    HeadlessGame game;
+    game.Start(GameSetup::AllSeats(GameInstance::variantTimedTurns, GameInstance::kindEasyComputer, 1, kSeed));
+    const WholeGame whole = PlayWhole(game, kSeed, static_cast<int32_t>(kTurn));
+    ASSERT_EQ(whole.turns.size(), kTurn) << game.Failure();
+    const std::vector<RufkinObject::AnimationState> scenery = SceneryOf(game);
+    ASSERT_TRUE(std::any_of(scenery.begin(), scenery.end(),
+                            [](const RufkinObject::AnimationState& animation) { return animation.id == kOpen; }));
+
+    HeadlessGame loaded;
+    ASSERT_TRUE(LoadAt(loaded, Bytes(whole.turns[kTurn - 1].state), kTurn, kSeed)) << loaded.Failure();
+    EXPECT_EQ(SceneryOf(loaded), scenery);
+}
+
+// A kept area's record of version 3, which carries no scenery, loads and
+// plays to the game's end, as before the scenery was carried.
+TEST(SaveKeptAreaTest, ARecordOfVersion3LoadsAndPlaysToItsEnd)
+{
+    constexpr uint32_t kSeed = 25;
+    constexpr size_t kTurn = 37;
+    HeadlessGame game;
+    game.Start(GameSetup::AllSeats(GameInstance::variantStandard, GameInstance::kindEasyComputer, 1, kSeed));
+    const WholeGame whole = PlayWhole(game, kSeed, static_cast<int32_t>(kTurn));
+    ASSERT_EQ(whole.turns.size(), kTurn) << game.Failure();
+    // The scenery ends the record: its count and 9 bytes for each object.
+    const size_t scenery = 2 + 9 * SceneryOf(game).size();
+    std::string saved = Bytes(whole.turns[kTurn - 1].state);
+    const size_t record = saved.rfind("RXT1");
+    ASSERT_NE(record, std::string::npos);
+    saved.resize(saved.size() - scenery);
+    auto* header = reinterpret_cast<uint8_t*>(saved.data() + record + 4);
+    PlatLittleEndian::StoreU16(header, 3);
+    PlatLittleEndian::StoreU16(header + 2, static_cast<uint16_t>(saved.size() - record - 8));
+
+    HeadlessGame loaded;
+    ASSERT_TRUE(LoadAt(loaded, saved, kTurn, kSeed)) << loaded.Failure();
+    ASSERT_TRUE(loaded.Play(kMostTurns * HeadlessGame::kTurnFrames)) << loaded.Failure();
+    EXPECT_NE(loaded.Machine().ui.winner, 4) << loaded.Failure();
 }
 
 // A saved game of the fixed layout alone (without the record after it) loads
