@@ -76,6 +76,8 @@ struct RufkinObject::LightParameters {
     uint8_t p303 = 0;
 };
 
+RufkinObject::RufkinObject() : m_frameTime(static_cast<uint32_t>(NSysGetTime())) {}
+
 GameWorld* RufkinObject::GetWorld() const
 {
     return GetOwner() ? GetOwner()->GetGameWorld() : nullptr;

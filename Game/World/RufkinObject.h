@@ -30,6 +30,11 @@ public:
         int32_t y1 = 0;
     };
 
+    // The animation is timed from the object's making: timed from the
+    // program's start, its first update would step by how long the program
+    // had run, which a loaded game does not repeat.
+    RufkinObject();
+
     // The frame-changed hook: plays the frame's sound.
     void OnFrameChanged() override { PlayFrameSound(); }
 
