@@ -39,18 +39,31 @@ class NSysFile;
 //   4, 4    the tile it heads for, x and y (I32 each, -1 for none)
 //   4       ms since its last path try (U32, 0-2000)
 //   1       it walks to a player's final point (U8 0 or 1)
+// version 4 goes on, when the kept area holds the dog, with its gait:
+//   4       the animation id asked for last (I32, any: an id its type lacks
+//           is kept as asked)
+//   4       that id's index in the type (I32, -1 for none, up to 65535)
+//   2       the id the object selected last (U16)
+//   4       the index of the animation showing (I32, -1 for none, up to
+//           65535; an id the type lacks leaves the previous one showing)
+//   2       the frame shown (U16)
+//   1       a ping-pong animation plays backward (U8 0 or 1)
+//   4       ms since the animation last stepped (U32, any)
+//   4       the frame period in ms (I32, -1 for none, up to 1000)
+//   1, 1    it is a start or stop animation, and its last frame has shown
+//           (U8 0 or 1 each)
 // A walk: x, y, z, facing (0-8), motion (0-7) (I32 each); the path's tile
 // count (U16, 0-256) and tiles (I32 x, y each); the path's ready flag (U8);
 // waypoint x, y and path index (I32 each, -1 for none); the step's
 // remainder (the bits of a finite double, U64); shown (U8 0 or 1).
 //
-// Version 1 and 2 files load as before: what they lack keeps the new game's
+// Version 1, 2 and 3 files load as before: what they lack keeps the new game's
 // value. A version this reader does not know is skipped by its size. Bytes
 // after the fixed layout that do not begin with the tag are ignored, as they
 // always were; bytes after the record too.
 struct SavedGameExtension {
     static constexpr uint32_t kTag = 0x31545852;
-    static constexpr uint16_t kVersion = 3;
+    static constexpr uint16_t kVersion = 4;
     static constexpr uint32_t kHeaderSize = 8;
     // Version 1's fields; version 2 adds the kept area after them.
     static constexpr uint32_t kFieldsSize = 8 + kSeats * 12;

@@ -103,6 +103,36 @@ TEST(SaveKeptAreaTest, ALoadAfterAPlayerLeftByASignPlaysOnAsTheWholeGame)
     EXPECT_EQ(FirstDifference(whole, kTurn, kSeed), 0);
 }
 
+// Saved after hand-overs that kept the area with the dog in it: the load
+// builds the area afresh, its dog standing idle where the build put it, and
+// must go on with the kept dog's walk and all its animation shows: a walking
+// dog that played its start animation again stood still for frames the
+// kept dog walked; one that follows a player whose turn it is not was made
+// a frame late, after the walk was taken up.
+TEST(SaveKeptDogTest, ALoadWithTheKeptDogUnderWayPlaysOnAsTheWholeGame)
+{
+    const struct {
+        int32_t variant;
+        int32_t kind;
+        int32_t difficulty;
+        uint32_t seed;
+        size_t turn;
+    } cases[] = {
+        {GameInstance::variantTimedTurns, GameInstance::kindSmartComputer, 0, 7, 15},
+        {GameInstance::variantTimedTurns, GameInstance::kindEasyComputer, 1, 10, 23},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(GameSetup::CaseName(c.variant, c.kind, c.difficulty, c.seed) + " after turn " +
+                     std::to_string(c.turn));
+        const size_t turns = c.turn + static_cast<size_t>(kTurnsAfter);
+        HeadlessGame game;
+        game.Start(GameSetup::AllSeats(c.variant, c.kind, c.difficulty, c.seed));
+        const WholeGame whole = PlayWhole(game, c.seed, static_cast<int32_t>(turns));
+        ASSERT_EQ(whole.turns.size(), turns) << game.Failure();
+        EXPECT_EQ(FirstDifference(whole, c.turn, c.seed), 0);
+    }
+}
+
 // A saved game of the fixed layout alone (without the record after it) loads
 // and plays to the game's end, as before the record existed.
 TEST(SaveFixedLayoutTest, AGameWithoutTheRecordLoadsAndPlaysToItsEnd)
