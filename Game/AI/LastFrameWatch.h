@@ -22,6 +22,10 @@ public:
     // with one log line naming who, so that nothing waits for ever on bad
     // data.
     bool HasEnded(const RufkinObject& object, const char* who);
+    // Whether the last frame has shown since Arm, for a watch taken up again
+    // elsewhere (a loaded game) with Resume.
+    bool Seen() const noexcept { return m_seen; }
+    void Resume(bool seen) noexcept { m_seen = seen; }
 
 private:
     bool m_seen = false;

@@ -229,6 +229,18 @@ void Rufkin_AI::ResumeFollow(const Follow& follow)
         m_lastPathTry = world->Stopwatch().Elapsed() - follow.sinceTry;
 }
 
+WorldDog::Gait Rufkin_AI::CurrentGait() const
+{
+    return {CurrentAnimationPhase(), m_inTransition != 0, m_transitionEnd.Seen()};
+}
+
+void Rufkin_AI::ResumeGait(const Gait& gait)
+{
+    ResumeAnimationPhase(gait.animation);
+    m_inTransition = gait.transition ? 1 : 0;
+    m_transitionEnd.Resume(gait.lastFrameSeen);
+}
+
 bool Rufkin_AI::PlanPathToFollowTile()
 {
     CharacterWorld* world = GetCharacterWorld();

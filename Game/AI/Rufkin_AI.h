@@ -61,6 +61,8 @@ public:
     bool PlanPathToFollowTile() override;
     Follow CurrentFollow() const override;
     void ResumeFollow(const Follow& follow) override;
+    Gait CurrentGait() const override;
+    void ResumeGait(const Gait& gait) override;
     // The tile beside the grid tile (x, y) for the follow target's facing, or
     // the nearest free one.
     void FreeTileBeside(int32_t x, int32_t y, int32_t& outX, int32_t& outY);

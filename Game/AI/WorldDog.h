@@ -4,9 +4,9 @@
 
 #include "AI/DogLink.h"
 #include "World/GamePoint.h"
+#include "World/RufkinObject.h"
 
 class Mobile_AI;
-class RufkinObject;
 
 // The dog as the game controller drives it; its object is in the container.
 // It is also what walking characters tell the dog, so that the controller's
@@ -50,4 +50,20 @@ public:
     virtual Follow CurrentFollow() const = 0;
     // Takes up following where a Follow left it, the owner unchanged.
     virtual void ResumeFollow(const Follow& follow) = 0;
+
+    // What the dog's walk does not hold of how it moves: all its animation
+    // shows and how it goes on, and whether that is a start or stop
+    // animation, which holds the dog still until its last frame has shown
+    // (and whether it has).
+    struct Gait {
+        RufkinObject::AnimationPhase animation;
+        bool transition = false;
+        bool lastFrameSeen = false;
+
+        bool operator==(const Gait&) const = default;
+    };
+    virtual Gait CurrentGait() const = 0;
+    // Takes the gait up after the walk was resumed, which starts the walk's
+    // animation afresh.
+    virtual void ResumeGait(const Gait& gait) = 0;
 };

@@ -19,6 +19,10 @@ namespace {
 // Far beyond the most a walk carries from one frame to the next.
 constexpr double kMostRemainder = 1e6;
 constexpr int32_t kMostFacing = 8;
+// A type lists its animations by 16-bit ids; the index of one is below that.
+constexpr int32_t kMostAnimationIndex = 0xffff;
+// The period of an animation of 1 frame per second.
+constexpr int32_t kMostFramePeriod = 1000;
 
 void WriteWalk(PlatByteWriter& out, const Mobile_AI::Walk& walk)
 {
@@ -151,6 +155,7 @@ KeptArea KeptArea::Capture(uint32_t random, const WorldCast& cast, int32_t areaS
         // A player the area does not hold is followed by nobody after a load.
         follow.target = nullptr;
         kept.dogFollow = follow;
+        kept.dogGait = cast.dog->CurrentGait();
     }
     return kept;
 }
@@ -175,6 +180,11 @@ void KeptArea::Resume(const WorldCast& cast, const std::vector<RufkinObject*>& o
             follow.target = cast.players[static_cast<size_t>(dogTarget)]->Object();
         cast.dog->ResumeFollow(follow);
     }
+    // After the walk, whose resumption starts its animation afresh: the
+    // build's dog stood, so it would play its start animation and hold still
+    // for frames that the kept dog walked.
+    if (dogGait && cast.dog)
+        cast.dog->ResumeGait(*dogGait);
 }
 
 void KeptArea::Write(PlatByteWriter& out) const
@@ -246,6 +256,44 @@ bool KeptArea::ReadDogFollow(PlatByteReader& in)
     return !in.Failed() && IsFlag(going) && dogTarget >= 0 && dogTarget <= kNoPlayer &&
            IsoObject::InLevelRange(follow.tileX) && IsoObject::InLevelRange(follow.tileY) &&
            follow.sinceTry <= Rufkin_AI::kPathRetryMs;
+}
+
+void KeptArea::WriteDogGait(PlatByteWriter& out) const
+{
+    const WorldDog::Gait gait = dogGait.value_or(WorldDog::Gait{});
+    const RufkinObject::AnimationPhase& phase = gait.animation;
+    out.I32(phase.id);
+    out.I32(phase.index);
+    out.U16(phase.showing.animationId);
+    out.I32(phase.showing.shownIndex);
+    out.U16(phase.showing.frame);
+    out.U8(phase.showing.direction < 0 ? 1 : 0);
+    out.U32(phase.sinceStep);
+    out.I32(phase.period);
+    out.U8(gait.transition ? 1 : 0);
+    out.U8(gait.lastFrameSeen ? 1 : 0);
+}
+
+bool KeptArea::ReadDogGait(PlatByteReader& in)
+{
+    WorldDog::Gait& gait = dogGait.emplace();
+    RufkinObject::AnimationPhase& phase = gait.animation;
+    phase.id = in.I32();
+    phase.index = in.I32();
+    phase.showing.animationId = in.U16();
+    phase.showing.shownIndex = in.I32();
+    phase.showing.frame = in.U16();
+    const uint8_t backward = in.U8();
+    phase.showing.direction = backward == 1 ? -1 : 1;
+    phase.sinceStep = in.U32();
+    phase.period = in.I32();
+    const uint8_t transition = in.U8();
+    const uint8_t seen = in.U8();
+    gait.transition = transition == 1;
+    gait.lastFrameSeen = seen == 1;
+    return !in.Failed() && IsFlag(backward) && IsFlag(transition) && IsFlag(seen) && phase.index >= -1 &&
+           phase.index <= kMostAnimationIndex && phase.showing.shownIndex >= -1 &&
+           phase.showing.shownIndex <= kMostAnimationIndex && phase.period >= -1 && phase.period <= kMostFramePeriod;
 }
 
 void KeptArea::WriteScenery(PlatByteWriter& out) const

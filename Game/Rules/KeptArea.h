@@ -31,6 +31,9 @@ struct KeptArea {
     // The dog's following beside its walk; a record of an older version
     // has none.
     std::optional<WorldDog::Follow> dogFollow;
+    // The dog's animation beside its walk; a record of an older version has
+    // none.
+    std::optional<WorldDog::Gait> dogGait;
     // The seat whose player the dog follows, kNoPlayer for nobody.
     int32_t dogTarget = kNoPlayer;
     // The area the current player came from, which the build would set to
@@ -58,6 +61,9 @@ struct KeptArea {
     // The dog's following, written only with the dog's walk.
     void WriteDogFollow(PlatByteWriter& out) const;
     [[nodiscard]] bool ReadDogFollow(PlatByteReader& in);
+    // The dog's gait, written only with the dog's walk.
+    void WriteDogGait(PlatByteWriter& out) const;
+    [[nodiscard]] bool ReadDogGait(PlatByteReader& in);
     // The scenery's animations.
     void WriteScenery(PlatByteWriter& out) const;
     [[nodiscard]] bool ReadScenery(PlatByteReader& in);

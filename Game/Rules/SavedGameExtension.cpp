@@ -36,8 +36,10 @@ bool SavedGameExtension::Write(NSysFile& file) const
     const Dog ownDog = dog.value_or(Dog{Rufkin_AI::kMinFollowDistance, 1});
     fields.U32(ownDog.followDistance);
     fields.U32(ownDog.random);
-    if (kept && kept->dog)
+    if (kept && kept->dog) {
         kept->WriteDogFollow(fields);
+        kept->WriteDogGait(fields);
+    }
     if (kept)
         kept->WriteScenery(fields);
     PlatByteWriter out;
@@ -96,6 +98,8 @@ bool SavedGameExtension::Read(NSysFile& file, std::optional<SavedGameExtension>&
             (read.kept && read.kept->dog && !read.kept->ReadDogFollow(body)))
             return false;
     }
+    if (version >= 4 && read.kept && read.kept->dog && !read.kept->ReadDogGait(body))
+        return false;
     if (version >= 4 && read.kept && !read.kept->ReadScenery(body))
         return false;
     if (body.Remaining() != 0)

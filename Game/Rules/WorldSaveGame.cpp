@@ -252,6 +252,11 @@ void World::ResumeSavedTurnState(TurnEngine& engine)
     // frame moves them by the time since this one, not by a first frame's.
     if (const std::optional<KeptArea>& kept = m_turn.loadedExtension->kept) {
         m_services.random.SetState(kept->random);
+        // The hand-over made the dog, whomever it follows; the build makes
+        // it only for its owner's turn, and a dog made later would stand
+        // where the build put it.
+        if (kept->dog)
+            Dog();
         kept->Resume(m_cast, m_areaLists.Scenery());
         if (WorldPlayer* player = CurrentPlayer())
             player->SetRouteArea(kept->routeArea);

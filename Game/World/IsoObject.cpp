@@ -45,6 +45,7 @@ void IsoObject::AttachBaseObject(ObjectTypeHandle* handle)
     m_x = m_y = m_z = 0;
     m_direction = 1;
     m_animation = nullptr;
+    m_shownIndex = -1;
     const ObjectType* type = handle->GetLoaded();
     m_animated = type && type->GetAnimationCount() > 0;
     if (m_animated) {
@@ -94,6 +95,7 @@ int32_t IsoObject::SetAnimationFrame(int32_t a, int32_t f)
         if (!animation)
             return -1;
         m_animation = animation;
+        m_shownIndex = index;
         const int32_t count = animation->GetFrameCount();
         if (count <= 0) {
             // Nothing to show: the frame stays 0, box and rectangle stay.
@@ -115,6 +117,28 @@ int32_t IsoObject::SetAnimationFrame(int32_t a, int32_t f)
     UpdateBox();
     OnFrameChanged();
     return m_frame;
+}
+
+IsoObject::Showing IsoObject::CurrentShowing() const noexcept
+{
+    return {m_animationId, m_shownIndex, m_frame, m_direction};
+}
+
+void IsoObject::ResumeShowing(const Showing& showing)
+{
+    if (!m_animated)
+        return;
+    ObjectType* type = GetType();
+    const bool known = type && showing.shownIndex >= 0 && showing.shownIndex < type->GetAnimationCount();
+    m_animationId = showing.animationId;
+    m_animation = known ? type->GetAnimation(showing.shownIndex) : nullptr;
+    m_shownIndex = m_animation ? showing.shownIndex : -1;
+    m_frame = showing.frame;
+    m_direction = showing.direction < 0 ? -1 : 1;
+    if (m_animation && m_frame < m_animation->GetFrameCount()) {
+        SetAnimatedRect();
+        UpdateBox();
+    }
 }
 
 void IsoObject::SetBoxFormRect()

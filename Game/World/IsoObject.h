@@ -83,6 +83,24 @@ public:
     int32_t SetAnimationFrame(int32_t a, int32_t f);
     void UpdateBox();
 
+    // What an animated object shows: the id selected last, the animation
+    // actually showing (its index in the type, -1 for none: an id the type
+    // lacks leaves the previous one showing), its frame and the way a
+    // ping-pong animation goes (1 or -1).
+    struct Showing {
+        uint16_t animationId = kNoAnimation;
+        int32_t shownIndex = -1;
+        uint16_t frame = 0;
+        int8_t direction = 1;
+
+        bool operator==(const Showing&) const = default;
+    };
+    Showing CurrentShowing() const noexcept;
+    // Shows exactly that, its box and rectangle with it, as a frame already
+    // shown: the frame-changed hook does not run. An index the type lacks
+    // shows none; the box form shows nothing to take up.
+    void ResumeShowing(const Showing& showing);
+
     WorldContainer* GetOwner() const noexcept { return m_owner; }
     void SetOwner(WorldContainer* owner) noexcept { m_owner = owner; }
     int16_t GetIndex() const noexcept { return m_index; }
@@ -149,6 +167,8 @@ private:
     bool m_animated = false;
     PlatRect m_screenRect;
     IsoFrames* m_animation = nullptr;
+    // m_animation's index in the type.
+    int32_t m_shownIndex = -1;
     IsoObject* m_next = nullptr;
     IsoObject* m_previous = nullptr;
     IsoObject* m_rememberedPrevious = nullptr;

@@ -76,6 +76,8 @@ struct RufkinObject::LightParameters {
     uint8_t p303 = 0;
 };
 
+RufkinObject::RufkinObject() : m_frameTime(static_cast<uint32_t>(NSysGetTime())) {}
+
 GameWorld* RufkinObject::GetWorld() const
 {
     return GetOwner() ? GetOwner()->GetGameWorld() : nullptr;
@@ -240,6 +242,23 @@ int32_t RufkinObject::StartAnimation(int32_t id)
     const uint8_t fps = animation ? animation->GetFramesPerSecond() : 0;
     m_framePeriod = fps != 0 ? 1000 / fps : -1;
     return m_animationIndex;
+}
+
+RufkinObject::AnimationPhase RufkinObject::CurrentAnimationPhase() const
+{
+    // Unsigned difference: right across the clock's wrap. Not bounded: after
+    // a long pause the steps owed decide the frame the next update shows.
+    const uint32_t since = static_cast<uint32_t>(NSysGetTime()) - m_frameTime;
+    return {m_currentAnimationId, m_animationIndex, CurrentShowing(), since, m_framePeriod};
+}
+
+void RufkinObject::ResumeAnimationPhase(const AnimationPhase& phase)
+{
+    m_currentAnimationId = phase.id;
+    m_animationIndex = phase.index;
+    ResumeShowing(phase.showing);
+    m_frameTime = static_cast<uint32_t>(NSysGetTime()) - phase.sinceStep;
+    m_framePeriod = phase.period;
 }
 
 void RufkinObject::Animate()

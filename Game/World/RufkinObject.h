@@ -41,6 +41,11 @@ public:
         int32_t y1 = 0;
     };
 
+    // The animation is timed from the object's making: timed from the
+    // program's start, its first update would step by how long the program
+    // had run, which a loaded game does not repeat.
+    RufkinObject();
+
     // The frame-changed hook: plays the frame's sound.
     void OnFrameChanged() override { PlayFrameSound(); }
 
@@ -71,6 +76,24 @@ public:
     // Starts animation id at frame 0, timed by its frames per second; the
     // id's index in the type, or -1 when id is already playing.
     int32_t StartAnimation(int32_t id);
+
+    // How far the object's animation has played: the id asked for last and
+    // its index in the type (-1 when the type lacks it), what is showing,
+    // the ms since the last step and the frame period in ms (-1 for none).
+    struct AnimationPhase {
+        int32_t id = kNoAnimationId;
+        int32_t index = kNoAnimationId;
+        Showing showing;
+        uint32_t sinceStep = 0;
+        int32_t period = -1;
+
+        bool operator==(const AnimationPhase&) const = default;
+    };
+    AnimationPhase CurrentAnimationPhase() const;
+    // Takes the animation up where a phase left it, the next step due as
+    // it was.
+    void ResumeAnimationPhase(const AnimationPhase& phase);
+
     // Steps one frame for each whole frame period since the last step.
     void Animate();
     AnimationState CurrentAnimation() const;

@@ -99,9 +99,12 @@ public:
     void ClearGoingToPoint() override { goingToPoint = false; }
     Follow CurrentFollow() const override { return follow; }
     void ResumeFollow(const Follow& resumed) override { follow = resumed; }
+    Gait CurrentGait() const override { return gait; }
+    void ResumeGait(const Gait& resumed) override { gait = resumed; }
 
     RufkinObject* followTarget = nullptr;
     Follow follow;
+    Gait gait;
     GamePoint3 approach{140, 240, 0};
     GamePoint3 exit{150, 250, 0};
     bool goingToPoint = false;

@@ -6,10 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "AI/Rufkin_AI.h"
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
 #include "Plat/PlatLittleEndian.h"
 #include "Rules/KeptArea.h"
+#include "Rules/WorldCast.h"
+#include "Support/FakeWorldPlayer.h"
+#include "Support/HeroFixture.h"
+#include "World/WalkGrid.h"
 
 namespace {
 
@@ -55,6 +60,31 @@ bool Reads(const std::vector<uint8_t>& bytes, KeptArea& kept)
     return kept.Read(in) && in.Remaining() == 0;
 }
 
+// The bytes with one field changed.
+std::vector<uint8_t> With32(std::vector<uint8_t> bytes, size_t offset, uint32_t value)
+{
+    PlatLittleEndian::StoreU32(bytes.data() + offset, value);
+    return bytes;
+}
+std::vector<uint8_t> With8(std::vector<uint8_t> bytes, size_t offset, uint8_t value)
+{
+    bytes[offset] = value;
+    return bytes;
+}
+
+// A part of the record cut anywhere is refused by read (of a KeptArea and a
+// reader).
+template <typename Read>
+void ExpectEveryCutRefused(const std::vector<uint8_t>& good, Read read)
+{
+    for (size_t size = 0; size < good.size(); ++size) {
+        const std::vector<uint8_t> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size));
+        PlatByteReader in(cut);
+        KeptArea kept;
+        EXPECT_FALSE(read(kept, in)) << "cut to " << size;
+    }
+}
+
 }  // namespace
 
 TEST(KeptAreaTest, ReadsBackWhatItWrites)
@@ -75,16 +105,8 @@ TEST(KeptAreaTest, RefusesEachBadField)
     // shown;
     // going, waiting, may act, go-to point; the seats' flags; last, the
     // route area.
-    const auto with32 = [&](size_t offset, uint32_t value) {
-        std::vector<uint8_t> bytes = good;
-        PlatLittleEndian::StoreU32(bytes.data() + offset, value);
-        return bytes;
-    };
-    const auto with8 = [&](size_t offset, uint8_t value) {
-        std::vector<uint8_t> bytes = good;
-        bytes[offset] = value;
-        return bytes;
-    };
+    const auto with32 = [&](size_t offset, uint32_t value) { return With32(good, offset, value); };
+    const auto with8 = [&](size_t offset, uint8_t value) { return With8(good, offset, value); };
     const auto withRemainder = [&](double value) {
         std::vector<uint8_t> bytes = good;
         PlatLittleEndian::StoreU64(bytes.data() + 59, std::bit_cast<uint64_t>(value));
@@ -118,10 +140,7 @@ TEST(KeptAreaTest, RefusesEachBadField)
         KeptArea read;
         EXPECT_FALSE(Reads(c.bytes, read)) << c.name;
     }
-    for (size_t size = 0; size < good.size(); ++size) {
-        KeptArea read;
-        EXPECT_FALSE(Reads({good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size)}, read)) << size;
-    }
+    ExpectEveryCutRefused(good, [](KeptArea& kept, PlatByteReader& in) { return kept.Read(in); });
 }
 
 // The dog's following reads back; each field out of range, and the part cut
@@ -142,11 +161,7 @@ TEST(KeptAreaTest, TheDogsFollowingReadsBackAndRefusesEachBadField)
     EXPECT_EQ(read.dogFollow, kept.dogFollow);
 
     // Offsets: seat, tile x, tile y, ms since the last try, going.
-    const auto with32 = [&](size_t offset, uint32_t value) {
-        std::vector<uint8_t> bytes = good;
-        PlatLittleEndian::StoreU32(bytes.data() + offset, value);
-        return bytes;
-    };
+    const auto with32 = [&](size_t offset, uint32_t value) { return With32(good, offset, value); };
     std::vector<uint8_t> going2 = good;
     going2[16] = 2;
     const struct {
@@ -163,10 +178,151 @@ TEST(KeptAreaTest, TheDogsFollowingReadsBackAndRefusesEachBadField)
         PlatByteReader bad(c.bytes);
         EXPECT_FALSE(KeptArea{}.ReadDogFollow(bad)) << c.name;
     }
-    for (size_t size = 0; size < good.size(); ++size) {
-        const std::vector<uint8_t> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(size));
-        PlatByteReader bad(cut);
-        EXPECT_FALSE(KeptArea{}.ReadDogFollow(bad)) << size;
+    ExpectEveryCutRefused(good, [](KeptArea& kept, PlatByteReader& in) { return kept.ReadDogFollow(in); });
+}
+
+// The dog's gait reads back; each field out of range, and the part cut
+// anywhere, is refused.
+TEST(KeptAreaTest, TheDogsGaitReadsBackAndRefusesEachBadField)
+{
+    KeptArea kept = Sample();
+    // Asked for an id the type lacks: the previous animation stays showing.
+    kept.dogGait = WorldDog::Gait{{999, -1, {999, 12, 3, -1}, 70000, 125}, true, false};
+    PlatByteWriter out;
+    kept.WriteDogGait(out);
+    const std::vector<uint8_t> good = out.Take();
+    KeptArea read;
+    PlatByteReader in(good);
+    ASSERT_TRUE(read.ReadDogGait(in));
+    EXPECT_EQ(in.Remaining(), 0u);
+    EXPECT_EQ(read.dogGait, kept.dogGait);
+
+    // Offsets: asked id, its index, selected id (16 bits), index showing,
+    // frame (16 bits), backward, ms since the step, period, transition,
+    // last frame seen.
+    const auto with32 = [&](size_t offset, uint32_t value) { return With32(good, offset, value); };
+    const auto with8 = [&](size_t offset, uint8_t value) { return With8(good, offset, value); };
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"index -2", with32(4, static_cast<uint32_t>(-2))},
+        {"index beyond 16 bits", with32(4, 0x10000)},
+        {"index showing -2", with32(10, static_cast<uint32_t>(-2))},
+        {"index showing beyond 16 bits", with32(10, 0x10000)},
+        {"backward 2", with8(16, 2)},
+        {"period -2", with32(21, static_cast<uint32_t>(-2))},
+        {"period beyond a frame a second", with32(21, 1001)},
+        {"transition 2", with8(25, 2)},
+        {"seen 2", with8(26, 2)},
+    };
+    for (const auto& c : cases) {
+        PlatByteReader bad(c.bytes);
+        EXPECT_FALSE(KeptArea{}.ReadDogGait(bad)) << c.name;
+    }
+    ExpectEveryCutRefused(good, [](KeptArea& kept, PlatByteReader& in) { return kept.ReadDogGait(in); });
+}
+
+namespace {
+
+constexpr int32_t kTile = WalkGrid::kTileSize;
+// Frames shorter than the dog's animation steps (100 ms), so that a step
+// falls part-way between two frames.
+constexpr int32_t kShortFrameMs = 40;
+// An animation the dog's type does not have.
+constexpr int32_t kLackingAnimation = 999;
+
+// Where in its walk the dog is when the area is kept.
+struct DogMoment {
+    const char* name;
+    bool transition;
+    int32_t motion;
+    // Frames played on once the dog is there.
+    int32_t further;
+    // Then asked for an animation its type lacks, the one before showing on.
+    bool lacking;
+};
+
+void PrintTo(const DogMoment& moment, std::ostream* os)
+{
+    *os << moment.name;
+}
+
+// The player of seat 0 stands nine tiles ahead of the dog that follows it:
+// the dog walks after it.
+class KeptDogTest : public HeroFixture, public testing::WithParamInterface<DogMoment> {
+protected:
+    KeptDogTest()
+    {
+        world.frameMs = kShortFrameMs;
+        world.currentSeat = 0;
+        player = Add(new FakeWorldPlayer(0), 10 * kTile, 5 * kTile);
+        world.players[0] = player;
+        cast.players[0] = player;
+        dog = Add(new Rufkin_AI(), 3 * kTile, 3 * kTile, DogType());
+        cast.dog = dog;
+        dog->SetFollowTarget(player);
+        player->MoveTo(dog->GetX() + 9 * kTile, dog->GetY(), 0);
+    }
+
+    void Frame(std::initializer_list<Rufkin_AI*> dogs)
+    {
+        clock.Advance(kShortFrameMs);
+        world.stopwatch.SetElapsed(m_elapsed += kShortFrameMs);
+        for (Rufkin_AI* each : dogs)
+            each->Update();
+    }
+
+    FakeWorldPlayer* player = nullptr;
+    Rufkin_AI* dog = nullptr;
+    WorldCast cast;
+
+private:
+    uint32_t m_elapsed = 5000;
+};
+
+}  // namespace
+
+// A dog kept with its area at any moment of a walk, carried through the
+// record's bytes and taken up by the dog of an area built afresh (which
+// stands idle), goes on as the kept dog: the same walk and animation every
+// frame after. A walking dog does not play its start animation again, one in
+// its start or stop animation ends it when the kept dog does, and one asked
+// for an animation its type lacks shows on the one before.
+TEST_P(KeptDogTest, ADogTakenUpGoesOnAsTheKeptDog)
+{
+    const DogMoment& moment = GetParam();
+    int32_t frames = 0;
+    while (frames < 200 && !(dog->IsInTransition() == moment.transition && dog->GetMotionState() == moment.motion)) {
+        Frame({dog});
+        ++frames;
+    }
+    for (int32_t i = 0; i < moment.further; ++i)
+        Frame({dog});
+    ASSERT_EQ(dog->IsInTransition(), moment.transition);
+    ASSERT_EQ(dog->GetMotionState(), moment.motion);
+    if (moment.lacking)
+        dog->StartAnimation(kLackingAnimation);
+
+    const KeptArea kept = KeptArea::Capture(0, cast, kNoSuspect, {}, {});
+    PlatByteWriter out;
+    kept.Write(out);
+    kept.WriteDogFollow(out);
+    kept.WriteDogGait(out);
+    const std::vector<uint8_t> bytes = out.Take();
+    KeptArea read;
+    PlatByteReader in(bytes);
+    ASSERT_TRUE(read.Read(in) && read.ReadDogFollow(in) && read.ReadDogGait(in));
+
+    Rufkin_AI* taken = Add(new Rufkin_AI(), 20 * kTile, 20 * kTile, DogType());
+    WorldCast built = cast;
+    built.dog = taken;
+    read.Resume(built, {});
+    for (int32_t frame = 0; frame < 40; ++frame) {
+        Frame({dog, taken});
+        ASSERT_EQ(taken->CurrentWalk(), dog->CurrentWalk()) << "frame " << frame;
+        ASSERT_EQ(taken->CurrentGait(), dog->CurrentGait()) << "frame " << frame;
+        ASSERT_EQ(taken->GetScreenRect(), dog->GetScreenRect()) << "frame " << frame;
     }
 }
 
@@ -211,3 +367,10 @@ TEST(KeptAreaTest, TheSceneryReadsBackAndRefusesEachBadField)
         EXPECT_FALSE(KeptArea{}.ReadScenery(bad)) << size;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Moments, KeptDogTest,
+                         testing::Values(DogMoment{"in its start animation", true, Base_AI::motionWalk, 1, false},
+                                         DogMoment{"walking", false, Base_AI::motionWalk, 2, false},
+                                         DogMoment{"in its stop animation", true, Base_AI::motionIdle, 1, false},
+                                         DogMoment{"asked for an animation it lacks", false, Base_AI::motionWalk, 2,
+                                                   true}));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -8,9 +9,11 @@
 #include "AI/Mobile_AI.h"
 #include "AI/WorldPlayer.h"
 #include "Plat/PlatLittleEndian.h"
+#include "Rules/SavedGameExtension.h"
 #include "Rules/World.h"
 #include "Support/HeadlessGame.h"
 #include "Support/SaveReplay.h"
+#include "Sys/NSysMemFile.h"
 #include "World/RufkinObject.h"
 
 namespace {
@@ -146,12 +149,18 @@ TEST(SaveKeptAreaTest, ARecordOfVersion3LoadsAndPlaysToItsEnd)
     game.Start(GameSetup::AllSeats(GameInstance::variantStandard, GameInstance::kindEasyComputer, 1, kSeed));
     const WholeGame whole = PlayWhole(game, kSeed, static_cast<int32_t>(kTurn));
     ASSERT_EQ(whole.turns.size(), kTurn) << game.Failure();
-    // The scenery ends the record: its count and 9 bytes for each object.
-    const size_t scenery = 2 + 9 * SceneryOf(game).size();
     std::string saved = Bytes(whole.turns[kTurn - 1].state);
     const size_t record = saved.rfind("RXT1");
     ASSERT_NE(record, std::string::npos);
-    saved.resize(saved.size() - scenery);
+    NSysMemFile file;
+    file.Write(saved.data() + record, static_cast<uint32_t>(saved.size() - record));
+    file.Seek(0, NSysFile::begin);
+    std::optional<SavedGameExtension> extension;
+    ASSERT_TRUE(SavedGameExtension::Read(file, extension) && extension && extension->kept);
+    // Version 4 ends the record: the kept dog's gait (27 bytes) when the kept
+    // area holds the dog, then the scenery's count and 9 bytes for each object.
+    const size_t added = (extension->kept->dog ? 27 : 0) + 2 + 9 * extension->kept->scenery.size();
+    saved.resize(saved.size() - added);
     auto* header = reinterpret_cast<uint8_t*>(saved.data() + record + 4);
     PlatLittleEndian::StoreU16(header, 3);
     PlatLittleEndian::StoreU16(header + 2, static_cast<uint16_t>(saved.size() - record - 8));
@@ -160,6 +169,36 @@ TEST(SaveKeptAreaTest, ARecordOfVersion3LoadsAndPlaysToItsEnd)
     ASSERT_TRUE(LoadAt(loaded, saved, kTurn, kSeed)) << loaded.Failure();
     ASSERT_TRUE(loaded.Play(kMostTurns * HeadlessGame::kTurnFrames)) << loaded.Failure();
     EXPECT_NE(loaded.Machine().ui.winner, 4) << loaded.Failure();
+}
+
+// Saved after hand-overs that kept the area with the dog in it: the load
+// builds the area afresh, its dog standing idle where the build put it, and
+// must go on with the kept dog's walk and all its animation shows: a walking
+// dog that played its start animation again stood still for frames the
+// kept dog walked; one that follows a player whose turn it is not was made
+// a frame late, after the walk was taken up.
+TEST(SaveKeptDogTest, ALoadWithTheKeptDogUnderWayPlaysOnAsTheWholeGame)
+{
+    const struct {
+        int32_t variant;
+        int32_t kind;
+        int32_t difficulty;
+        uint32_t seed;
+        size_t turn;
+    } cases[] = {
+        {GameInstance::variantTimedTurns, GameInstance::kindSmartComputer, 0, 7, 15},
+        {GameInstance::variantTimedTurns, GameInstance::kindEasyComputer, 1, 10, 23},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(GameSetup::CaseName(c.variant, c.kind, c.difficulty, c.seed) + " after turn " +
+                     std::to_string(c.turn));
+        const size_t turns = c.turn + static_cast<size_t>(kTurnsAfter);
+        HeadlessGame game;
+        game.Start(GameSetup::AllSeats(c.variant, c.kind, c.difficulty, c.seed));
+        const WholeGame whole = PlayWhole(game, c.seed, static_cast<int32_t>(turns));
+        ASSERT_EQ(whole.turns.size(), turns) << game.Failure();
+        EXPECT_EQ(FirstDifference(whole, c.turn, c.seed), 0);
+    }
 }
 
 // A saved game of the fixed layout alone (without the record after it) loads

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Plat/PlatLittleEndian.h"
+#include "Rules/SavedGameExtension.h"
+#include "Sys/NSysFile.h"
+#include "Sys/NSysMemFile.h"
+
+namespace {
+
+// The dog's gait near the record's end: the ids and indexes asked for and
+// showing, frame, direction, ms since its step, period, transition and last
+// frame seen.
+constexpr size_t kGaitSize = 27;
+// After it, the kept area's scenery: here only its count, none.
+constexpr size_t kNoScenery = 2;
+
+// A record saved where the hand-over kept the area with the dog in it,
+// walking and in its start animation.
+SavedGameExtension Sample()
+{
+    SavedGameExtension record;
+    record.frameMs = 16;
+    KeptArea& kept = record.kept.emplace();
+    Mobile_AI::Walk walk;
+    walk.position = {176, 144, 0};
+    walk.facing = 3;
+    walk.motion = Base_AI::motionWalk;
+    walk.path = {{18, 31}, {17, 30}};
+    walk.pathReady = true;
+    walk.pathIndex = 1;
+    kept.dog = walk;
+    kept.dogTarget = 2;
+    kept.dogFollow = WorldDog::Follow{nullptr, 18, 31, 400, false};
+    kept.dogGait = WorldDog::Gait{{148, 10, {148, 10, 1, 1}, 24, 100}, true, false};
+    record.dog = SavedGameExtension::Dog{9, 77};
+    return record;
+}
+
+std::string Written(const SavedGameExtension& record)
+{
+    NSysMemFile file;
+    EXPECT_TRUE(record.Write(file));
+    return {reinterpret_cast<const char*>(file.GetData()), file.GetFileSize()};
+}
+
+bool Reads(const std::string& bytes, std::optional<SavedGameExtension>& record)
+{
+    NSysMemFile file;
+    file.Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    file.Seek(0, NSysFile::begin);
+    return SavedGameExtension::Read(file, record);
+}
+
+// The bytes with the header's version and size changed.
+std::string WithHeader(std::string bytes, uint16_t version, size_t fields)
+{
+    auto* header = reinterpret_cast<uint8_t*>(bytes.data() + 4);
+    PlatLittleEndian::StoreU16(header, version);
+    PlatLittleEndian::StoreU16(header + 2, static_cast<uint16_t>(fields));
+    return bytes;
+}
+
+}  // namespace
+
+// The kept dog's gait and the scenery end the record from version 4 on: a
+// record of version 3 has neither, and a version 4 record without the gait,
+// or with a bad one, is refused.
+TEST(SavedGameExtensionTest, TheKeptDogsGaitIsReadFromVersion4On)
+{
+    const SavedGameExtension sample = Sample();
+    const std::string good = Written(sample);
+    const size_t fields = good.size() - SavedGameExtension::kHeaderSize;
+    const size_t gait = good.size() - kNoScenery - kGaitSize;
+    const std::string version3Bytes = good.substr(0, gait);
+    const std::string withoutGait = version3Bytes + good.substr(gait + kGaitSize);
+    std::string transition2 = good;
+    transition2[gait + kGaitSize - 2] = 2;
+    SavedGameExtension version3 = sample;
+    version3.kept->dogGait.reset();
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::optional<SavedGameExtension> read;
+    } cases[] = {
+        {"version 4", good, sample},
+        {"version 3", WithHeader(version3Bytes, 3, fields - kGaitSize - kNoScenery), version3},
+        {"version 4 without the gait", WithHeader(withoutGait, 4, fields - kGaitSize), std::nullopt},
+        {"version 3 with the gait", WithHeader(good, 3, fields), std::nullopt},
+        {"a transition flag of 2", transition2, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<SavedGameExtension> read;
+        EXPECT_EQ(Reads(c.bytes, read), c.read.has_value());
+        if (c.read) {
+            EXPECT_EQ(read, c.read);
+        }
+    }
+}
