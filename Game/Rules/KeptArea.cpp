@@ -1,6 +1,5 @@
 #include "Rules/KeptArea.h"
 
-#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -80,29 +79,36 @@ bool ReadWalk(PlatByteReader& in, Mobile_AI::Walk& walk)
            std::abs(walk.stepRemainder) <= kMostRemainder;
 }
 
-// Far above the scenery of any area, and above any frame's length.
+// Far above the scenery of any area.
 constexpr uint16_t kMostScenery = 255;
-constexpr uint32_t kMostSinceStepMs = 60000;
 
-void WriteAnimation(PlatByteWriter& out, const RufkinObject::AnimationState& animation)
+void WritePhase(PlatByteWriter& out, const RufkinObject::AnimationPhase& phase)
 {
-    out.U16(static_cast<uint16_t>(animation.id));
-    out.U16(static_cast<uint16_t>(animation.frame));
-    out.U8(animation.direction < 0 ? 0 : 1);
-    // An animation that steps on is stepped every frame: only a world that
-    // stood still for a minute reaches the bound.
-    out.U32(std::min(animation.sinceStepMs, kMostSinceStepMs));
+    out.I32(phase.id);
+    out.I32(phase.index);
+    out.U16(phase.showing.animationId);
+    out.I32(phase.showing.shownIndex);
+    out.U16(phase.showing.frame);
+    out.U8(phase.showing.direction < 0 ? 1 : 0);
+    out.U32(phase.sinceStep);
+    out.I32(phase.period);
 }
 
-// Every id and frame is one a type may hold; the object checks them.
-bool ReadAnimation(PlatByteReader& in, RufkinObject::AnimationState& animation)
+// Any id: one its type lacks is kept as asked.
+bool ReadPhase(PlatByteReader& in, RufkinObject::AnimationPhase& phase)
 {
-    animation.id = in.U16();
-    animation.frame = in.U16();
-    const uint8_t forward = in.U8();
-    animation.direction = forward == 1 ? int8_t{1} : int8_t{-1};
-    animation.sinceStepMs = in.U32();
-    return !in.Failed() && IsFlag(forward) && animation.sinceStepMs <= kMostSinceStepMs;
+    phase.id = in.I32();
+    phase.index = in.I32();
+    phase.showing.animationId = in.U16();
+    phase.showing.shownIndex = in.I32();
+    phase.showing.frame = in.U16();
+    const uint8_t backward = in.U8();
+    phase.showing.direction = backward == 1 ? -1 : 1;
+    phase.sinceStep = in.U32();
+    phase.period = in.I32();
+    return !in.Failed() && IsFlag(backward) && phase.index >= -1 && phase.index <= kMostAnimationIndex &&
+           phase.showing.shownIndex >= -1 && phase.showing.shownIndex <= kMostAnimationIndex && phase.period >= -1 &&
+           phase.period <= kMostFramePeriod;
 }
 
 template <typename Value, typename WriteValue>
@@ -133,8 +139,14 @@ KeptArea KeptArea::Capture(uint32_t random, const WorldCast& cast, int32_t areaS
 {
     KeptArea kept;
     kept.random = random;
-    for (const RufkinObject* object : objects)
-        kept.scenery.push_back(object->CurrentAnimation());
+    for (const RufkinObject* object : objects) {
+        RufkinObject::AnimationPhase phase = object->CurrentAnimationPhase();
+        // One that steps no more waits alike however long it has stood: the
+        // record does not depend on it.
+        if (!object->StepsOn())
+            phase.sinceStep = 0;
+        kept.scenery.push_back(phase);
+    }
     if (areaSuspect >= 0 && areaSuspect < kSuspects && cast.suspects[static_cast<size_t>(areaSuspect)]) {
         if (const auto errand = cast.suspects[static_cast<size_t>(areaSuspect)]->CurrentErrand()) {
             kept.suspect = areaSuspect;
@@ -164,7 +176,7 @@ void KeptArea::Resume(const WorldCast& cast, const std::vector<RufkinObject*>& o
 {
     if (objects.size() == scenery.size()) {
         for (size_t i = 0; i < objects.size(); ++i)
-            static_cast<void>(objects[i]->ResumeAnimation(scenery[i]));
+            objects[i]->ResumeAnimationPhase(scenery[i]);
     }
     if (suspect != kNoSuspect && cast.suspects[static_cast<size_t>(suspect)])
         cast.suspects[static_cast<size_t>(suspect)]->ResumeErrand(errand);
@@ -261,15 +273,7 @@ bool KeptArea::ReadDogFollow(PlatByteReader& in)
 void KeptArea::WriteDogGait(PlatByteWriter& out) const
 {
     const WorldDog::Gait gait = dogGait.value_or(WorldDog::Gait{});
-    const RufkinObject::AnimationPhase& phase = gait.animation;
-    out.I32(phase.id);
-    out.I32(phase.index);
-    out.U16(phase.showing.animationId);
-    out.I32(phase.showing.shownIndex);
-    out.U16(phase.showing.frame);
-    out.U8(phase.showing.direction < 0 ? 1 : 0);
-    out.U32(phase.sinceStep);
-    out.I32(phase.period);
+    WritePhase(out, gait.animation);
     out.U8(gait.transition ? 1 : 0);
     out.U8(gait.lastFrameSeen ? 1 : 0);
 }
@@ -277,30 +281,19 @@ void KeptArea::WriteDogGait(PlatByteWriter& out) const
 bool KeptArea::ReadDogGait(PlatByteReader& in)
 {
     WorldDog::Gait& gait = dogGait.emplace();
-    RufkinObject::AnimationPhase& phase = gait.animation;
-    phase.id = in.I32();
-    phase.index = in.I32();
-    phase.showing.animationId = in.U16();
-    phase.showing.shownIndex = in.I32();
-    phase.showing.frame = in.U16();
-    const uint8_t backward = in.U8();
-    phase.showing.direction = backward == 1 ? -1 : 1;
-    phase.sinceStep = in.U32();
-    phase.period = in.I32();
+    const bool phase = ReadPhase(in, gait.animation);
     const uint8_t transition = in.U8();
     const uint8_t seen = in.U8();
     gait.transition = transition == 1;
     gait.lastFrameSeen = seen == 1;
-    return !in.Failed() && IsFlag(backward) && IsFlag(transition) && IsFlag(seen) && phase.index >= -1 &&
-           phase.index <= kMostAnimationIndex && phase.showing.shownIndex >= -1 &&
-           phase.showing.shownIndex <= kMostAnimationIndex && phase.period >= -1 && phase.period <= kMostFramePeriod;
+    return phase && !in.Failed() && IsFlag(transition) && IsFlag(seen);
 }
 
 void KeptArea::WriteScenery(PlatByteWriter& out) const
 {
     out.U16(static_cast<uint16_t>(scenery.size()));
-    for (const RufkinObject::AnimationState& animation : scenery)
-        WriteAnimation(out, animation);
+    for (const RufkinObject::AnimationPhase& phase : scenery)
+        WritePhase(out, phase);
 }
 
 bool KeptArea::ReadScenery(PlatByteReader& in)
@@ -309,8 +302,8 @@ bool KeptArea::ReadScenery(PlatByteReader& in)
     if (in.Failed() || count > kMostScenery)
         return false;
     scenery.assign(count, {});
-    for (RufkinObject::AnimationState& animation : scenery) {
-        if (!ReadAnimation(in, animation))
+    for (RufkinObject::AnimationPhase& phase : scenery) {
+        if (!ReadPhase(in, phase))
             return false;
     }
     return true;

@@ -42,7 +42,7 @@ struct KeptArea {
     // The animations of the area's scenery, in the order the area lists it:
     // a sign a player left by stays open, and an action waits on an
     // animation already under way only until its last frame.
-    std::vector<RufkinObject::AnimationState> scenery;
+    std::vector<RufkinObject::AnimationPhase> scenery;
 
     bool operator==(const KeptArea&) const = default;
 
@@ -52,7 +52,7 @@ struct KeptArea {
                             const std::array<bool, kSeats>& inArea, const std::vector<RufkinObject*>& objects);
     // Puts the walks back on the characters the build made; those it did
     // not make are left alone. The scenery's animations go back only on
-    // scenery of as many objects, each only where its type has it.
+    // scenery of as many objects.
     void Resume(const WorldCast& cast, const std::vector<RufkinObject*>& objects) const;
 
     void Write(PlatByteWriter& out) const;

@@ -40,27 +40,24 @@ class NSysFile;
 //   4       ms since its last path try (U32, 0-2000)
 //   1       it walks to a player's final point (U8 0 or 1)
 // version 4 goes on, when the kept area holds the dog, with its gait:
-//   4       the animation id asked for last (I32, any: an id its type lacks
-//           is kept as asked)
-//   4       that id's index in the type (I32, -1 for none, up to 65535)
-//   2       the id the object selected last (U16)
-//   4       the index of the animation showing (I32, -1 for none, up to
-//           65535; an id the type lacks leaves the previous one showing)
-//   2       the frame shown (U16)
-//   1       a ping-pong animation plays backward (U8 0 or 1)
-//   4       ms since the animation last stepped (U32, any)
-//   4       the frame period in ms (I32, -1 for none, up to 1000)
+//   25      its animation's phase
 //   1, 1    it is a start or stop animation, and its last frame has shown
 //           (U8 0 or 1 each)
 // then, when the save's hand-over kept the area built, the area's scenery
 // (interactive objects, area signs, manhole):
-//   2       its count (U16, 0-255), then each one's animation: id (U16),
-//           frame (U16), it steps forward (U8 0 or 1), ms since its last
-//           step (U32, 0-60000; 0 for one that steps no more)
+//   2       its count (U16, 0-255), then each one's animation's phase (ms
+//           since its last step 0 for one that steps no more)
 // A walk: x, y, z, facing (0-8), motion (0-7) (I32 each); the path's tile
 // count (U16, 0-256) and tiles (I32 x, y each); the path's ready flag (U8);
 // waypoint x, y and path index (I32 each, -1 for none); the step's
 // remainder (the bits of a finite double, U64); shown (U8 0 or 1).
+// An animation's phase: the id asked for last (I32, any: an id its type
+// lacks is kept as asked) and its index in the type (I32, -1 for none, up to
+// 65535); the id the object selected last (U16); the index of the animation
+// showing (I32, -1 for none, up to 65535: an id the type lacks leaves the
+// previous one showing); the frame shown (U16); a ping-pong animation plays
+// backward (U8 0 or 1); ms since the animation last stepped (U32, any); the
+// frame period in ms (I32, -1 for none, up to 1000).
 //
 // Version 1-3 files load as before: what they lack keeps the new game's
 // value. A version this reader does not know is skipped by its size. Bytes

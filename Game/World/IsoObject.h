@@ -124,8 +124,6 @@ public:
     uint16_t GetAnimationId() const noexcept { return m_animationId; }
     uint16_t GetFrame() const noexcept { return m_frame; }
     int8_t GetDirection() const noexcept { return m_direction; }
-    // 1 or -1: the way a ping-pong animation steps next.
-    void SetDirection(int8_t direction) noexcept { m_direction = direction < 0 ? int8_t{-1} : int8_t{1}; }
     // The current animation, or null.
     IsoFrames* GetAnimation() const noexcept { return m_animation; }
 

@@ -288,34 +288,11 @@ void RufkinObject::Animate()
     m_frameTime = now;
 }
 
-RufkinObject::AnimationState RufkinObject::CurrentAnimation() const
+bool RufkinObject::StepsOn() const
 {
-    // The time since the last step counts only for an animation that steps
-    // on: written as 0 otherwise, it leaves the record alike however long
-    // the animation has stood.
     const IsoFrames* animation = GetAnimation();
-    const bool steps =
-        IsAnimated() && animation && animation->GetFramesPerSecond() != 0 && animation->GetFrameCount() > 1 &&
-        !(animation->GetPlayMode() == IsoFrames::playOnce && GetFrame() + 1 >= animation->GetFrameCount());
-    return {m_currentAnimationId, GetFrame(), GetDirection(),
-            steps ? static_cast<uint32_t>(NSysGetTime()) - m_frameTime : 0u};
-}
-
-bool RufkinObject::ResumeAnimation(const AnimationState& state)
-{
-    ObjectType* type = GetType();
-    const int32_t index = type ? type->FindAnimation(state.id) : -1;
-    const IsoFrames* animation = index >= 0 ? type->GetAnimation(index) : nullptr;
-    if (!animation || state.frame < 0 || state.frame >= std::max(animation->GetFrameCount(), 1))
-        return false;
-    m_currentAnimationId = state.id;
-    m_animationIndex = index;
-    const uint8_t fps = animation->GetFramesPerSecond();
-    m_framePeriod = fps != 0 ? 1000 / fps : -1;
-    SetAnimationFrame(state.id, state.frame);
-    SetDirection(state.direction);
-    m_frameTime = static_cast<uint32_t>(NSysGetTime()) - state.sinceStepMs;
-    return true;
+    return IsAnimated() && animation && animation->GetFramesPerSecond() != 0 && animation->GetFrameCount() > 1 &&
+           !(animation->GetPlayMode() == IsoFrames::playOnce && GetFrame() + 1 >= animation->GetFrameCount());
 }
 
 void RufkinObject::MoveTo(int32_t x, int32_t y, int32_t z)

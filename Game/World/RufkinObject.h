@@ -22,17 +22,6 @@ public:
     // Full volume of a frame sound.
     static constexpr int32_t kFullVolume = 127;
 
-    // The animation under way as a saved game carries it: its id, the frame
-    // shown, the way a ping-pong one steps and the ms since its last step.
-    struct AnimationState {
-        int32_t id = 0;
-        int32_t frame = 0;
-        int8_t direction = 1;
-        uint32_t sinceStepMs = 0;
-
-        bool operator==(const AnimationState&) const = default;
-    };
-
     // Tile footprint relative to the object's tile, edges inclusive.
     struct Footprint {
         int32_t x0 = 0;
@@ -96,10 +85,9 @@ public:
 
     // Steps one frame for each whole frame period since the last step.
     void Animate();
-    AnimationState CurrentAnimation() const;
-    // Goes on with an animation as it stood; one the type lacks, or a frame
-    // beyond its end, leaves the current one as it is (false).
-    [[nodiscard]] bool ResumeAnimation(const AnimationState& state);
+    // Whether the animation showing still steps: one frame, no frame rate,
+    // or played once to its last frame, it stands however long it waits.
+    bool StepsOn() const;
     // Moves the object and its footprint.
     void MoveTo(int32_t x, int32_t y, int32_t z);
     // The object's tile relative to the walk grid.

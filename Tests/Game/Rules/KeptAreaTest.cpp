@@ -332,7 +332,7 @@ TEST(KeptAreaTest, TheSceneryReadsBackAndRefusesEachBadField)
 {
     KeptArea kept;
     // An open sign at its last frame, a flag waving backwards.
-    kept.scenery = {{109, 1, 1, 0}, {0, 3, -1, 40}};
+    kept.scenery = {{109, 3, {109, 3, 1, 1}, 0, 100}, {0, 0, {0, 0, 3, -1}, 40, 125}};
     PlatByteWriter out;
     kept.WriteScenery(out);
     const std::vector<uint8_t> good = out.Take();
@@ -342,20 +342,24 @@ TEST(KeptAreaTest, TheSceneryReadsBackAndRefusesEachBadField)
     EXPECT_EQ(in.Remaining(), 0u);
     EXPECT_EQ(read.scenery, kept.scenery);
 
-    // Offsets: count, then per object id, frame, forward, ms since its step.
+    // Offsets: the count, then per object the id and index asked for, the
+    // id and index showing, frame, backward, ms since its step and period.
     std::vector<uint8_t> tooMany = good;
     PlatLittleEndian::StoreU16(tooMany.data(), 256);
-    std::vector<uint8_t> forward2 = good;
-    forward2[6] = 2;
-    std::vector<uint8_t> longSince = good;
-    PlatLittleEndian::StoreU32(longSince.data() + 7, 60001);
+    std::vector<uint8_t> shownBelowNone = good;
+    PlatLittleEndian::StoreU32(shownBelowNone.data() + 12, static_cast<uint32_t>(-2));
+    std::vector<uint8_t> backward2 = good;
+    backward2[18] = 2;
+    std::vector<uint8_t> slowPeriod = good;
+    PlatLittleEndian::StoreU32(slowPeriod.data() + 23, 1001);
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
     } cases[] = {
         {"256 objects", tooMany},
-        {"forward 2", forward2},
-        {"a step further back than a minute", longSince},
+        {"a shown index below none", shownBelowNone},
+        {"backward 2", backward2},
+        {"a frame period over a second", slowPeriod},
     };
     for (const auto& c : cases) {
         PlatByteReader bad(c.bytes);

@@ -110,11 +110,11 @@ TEST(SaveKeptAreaTest, ALoadAfterAPlayerLeftByASignPlaysOnAsTheWholeGame)
 }
 
 // The scenery's animations of the game's area, as they stand.
-std::vector<RufkinObject::AnimationState> SceneryOf(HeadlessGame& game)
+std::vector<RufkinObject::Showing> SceneryOf(HeadlessGame& game)
 {
-    std::vector<RufkinObject::AnimationState> animations;
+    std::vector<RufkinObject::Showing> animations;
     for (const RufkinObject* object : game.Machine().GetWorld().AreaLists().Scenery())
-        animations.push_back(object->CurrentAnimation());
+        animations.push_back(object->CurrentShowing());
     return animations;
 }
 
@@ -130,9 +130,9 @@ TEST(SaveKeptAreaTest, ASignLeftOpenIsOpenAfterTheLoad)
     game.Start(GameSetup::AllSeats(GameInstance::variantTimedTurns, GameInstance::kindEasyComputer, 1, kSeed));
     const WholeGame whole = PlayWhole(game, kSeed, static_cast<int32_t>(kTurn));
     ASSERT_EQ(whole.turns.size(), kTurn) << game.Failure();
-    const std::vector<RufkinObject::AnimationState> scenery = SceneryOf(game);
+    const std::vector<RufkinObject::Showing> scenery = SceneryOf(game);
     ASSERT_TRUE(std::any_of(scenery.begin(), scenery.end(),
-                            [](const RufkinObject::AnimationState& animation) { return animation.id == kOpen; }));
+                            [](const RufkinObject::Showing& showing) { return showing.animationId == kOpen; }));
 
     HeadlessGame loaded;
     ASSERT_TRUE(LoadAt(loaded, Bytes(whole.turns[kTurn - 1].state), kTurn, kSeed)) << loaded.Failure();
@@ -158,8 +158,8 @@ TEST(SaveKeptAreaTest, ARecordOfVersion3LoadsAndPlaysToItsEnd)
     std::optional<SavedGameExtension> extension;
     ASSERT_TRUE(SavedGameExtension::Read(file, extension) && extension && extension->kept);
     // Version 4 ends the record: the kept dog's gait (27 bytes) when the kept
-    // area holds the dog, then the scenery's count and 9 bytes for each object.
-    const size_t added = (extension->kept->dog ? 27 : 0) + 2 + 9 * extension->kept->scenery.size();
+    // area holds the dog, then the scenery's count and 25 bytes for each object.
+    const size_t added = (extension->kept->dog ? 27 : 0) + 2 + 25 * extension->kept->scenery.size();
     saved.resize(saved.size() - added);
     auto* header = reinterpret_cast<uint8_t*>(saved.data() + record + 4);
     PlatLittleEndian::StoreU16(header, 3);
