@@ -102,7 +102,7 @@ HeadlessNetworkGame::HeadlessNetworkGame(int32_t machines, Link link, std::uniqu
         m_net = std::make_unique<InProcessNetwork>();
     for (int32_t i = 0; i < machines; ++i)
         m_machines.push_back(
-            std::make_unique<Seat>(*this, [this, i] { return MakeTransport(*m_machines[size_t(i)]); }));
+            std::make_unique<Seat>(*this, [this, i] { return MakeTransport(*m_machines[static_cast<size_t>(i)]); }));
 }
 
 HeadlessNetworkGame::~HeadlessNetworkGame()

@@ -88,14 +88,15 @@ private:
     HeadlessNetworkGame(int32_t machines, Link link, std::unique_ptr<ParkFolder> ownPark, ParkFolder* park);
     struct Seat {
         Seat(HeadlessNetworkGame& owner, DPlayConnection::TransportFactory factory);
+        // A TCP transport's log lines, written by its I/O thread too; made
+        // before the machine that owns the transport, so they outlive it.
+        std::mutex transportLogLock;
+        std::vector<std::string> transportLog;
         std::unique_ptr<GameMachine> game;
         PlatTransport* transport = nullptr;
         // The lobby's queue, until the game's takes over.
         GameEventQueue lobby;
         GameRecord record;
-        // A TCP transport's log lines, written by its I/O thread too.
-        std::mutex transportLogLock;
-        std::vector<std::string> transportLog;
         size_t journalled = 0;
         bool left = false;
     };
