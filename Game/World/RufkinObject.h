@@ -71,7 +71,7 @@ public:
     // the ms since the last step and the frame period in ms (-1 for none).
     struct AnimationPhase {
         int32_t id = kNoAnimationId;
-        int32_t index = kNoAnimationId;
+        int32_t index = -1;
         Showing showing;
         uint32_t sinceStep = 0;
         int32_t period = -1;
