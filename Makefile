@@ -99,7 +99,7 @@ fuzz: build/fuzz/build.ninja
 	@for f in $(CURDIR)/build/fuzz/Tests/Fuzz/Fuzz*; do \
 	  name=$$(basename $$f); run=$(CURDIR)/build/fuzz/runs/$$name; mkdir -p $$run/corpus; \
 	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
-	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $$f -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=4096 \
+	  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy $$f -max_total_time=$(FUZZ_SECONDS) -rss_limit_mb=2048 \
 	    -close_fd_mask=3 -artifact_prefix=$$run/ $$run/corpus $(CURDIR)/build/fuzz/seeds/$$name > $$run/log 2>&1 \
 	    || { tail -n 60 $$run/log; exit 1; }; \
 	  grep -E "^#[0-9]+[[:space:]]+DONE" $$run/log || tail -n 2 $$run/log; \

@@ -8,7 +8,7 @@
 #include "World/GamePoint.h"
 #include "World/GameWorld.h"
 
-class GameEvent;
+struct GameEvent;
 class GameSound;
 class IsoObject;
 class RufkinObject;

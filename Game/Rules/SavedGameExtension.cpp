@@ -91,7 +91,7 @@ bool SavedGameExtension::Read(NSysFile& file, std::optional<SavedGameExtension>&
             return false;
     }
     if (version >= 3) {
-        Dog& ownDog = read.dog.emplace();
+        Dog& ownDog = read.dog.emplace(Dog{});
         ownDog.followDistance = body.U32();
         ownDog.random = body.U32();
         if (ownDog.followDistance >= Rufkin_AI::kFollowDistanceDraws ||
