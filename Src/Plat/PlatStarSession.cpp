@@ -116,6 +116,17 @@ void PlatStarSession::Accept(PlatLinkId link, uint32_t now)
     peer.lastHeard = peer.lastBeat = peer.accepted = now;
 }
 
+std::vector<PlatLinkId> PlatStarSession::Waiting() const
+{
+    std::vector<PlatLinkId> waiting;
+    if (m_role == Role::Host)
+        for (const auto& [link, peer] : m_peers)
+            if (!peer.id)
+                waiting.push_back(link);
+    return waiting;
+}
+
+
 PlatLinkId PlatStarSession::OldestGreeting(size_t& waiting) const
 {
     waiting = 0;

@@ -56,8 +56,12 @@ public:
     PlatSessionInfo Info() const;
     // A new incoming link; it must greet within the greeting time. When
     // kMaxGreeting links wait already, the one waiting longest is closed, so
-    // connections that never greet cannot keep a player out.
+    // connections that never greet cannot keep a player out. The owner hands
+    // over what the waiting links have sent first, so that a greeting that
+    // has arrived seats its player and is never the one closed.
     void Accept(PlatLinkId link, uint32_t now);
+    // Host: the links that have not greeted yet.
+    std::vector<PlatLinkId> Waiting() const;
 
     // Client side: greets the host over a fresh link.
     PlatTransportResult Connect(PlatLinkId link, const PlatGuid& instance, const std::string& playerName, uint32_t now);

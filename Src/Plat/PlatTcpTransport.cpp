@@ -421,11 +421,25 @@ void PlatTcpTransport::AcceptJoiners(uint32_t now)
         PlatSocket socket = m_listen.Accept();
         if (!socket.IsOpen())
             return;
+        if (m_star.Waiting().size() >= PlatStarSession::kMaxGreeting)
+            ReadWaiting(now);
         const PlatLinkId id = m_nextLink++;
         m_links[id].socket = std::move(socket);
         m_star.Accept(id, now);
     }
 }
+
+void PlatTcpTransport::ReadWaiting(uint32_t now)
+{
+    for (PlatLinkId id : m_star.Waiting()) {
+        Serve(id, POLLIN, now);
+        // A link found broken goes now, so it is not a live one that makes room.
+        const auto it = m_links.find(id);
+        if (it != m_links.end() && it->second.failed && !it->second.closing)
+            m_star.Lost(id);
+    }
+}
+
 
 // ---- discovery ----
 

@@ -68,6 +68,11 @@ private:
     void Serve(PlatLinkId id, short events, uint32_t now);
     void Flush(Link& link);
     void AcceptJoiners(uint32_t now);
+    // At the cap on links waiting to greet the star closes the one that has
+    // waited longest. A burst of connections is accepted before the turn's
+    // reads, so the waiting links are read first: one whose greeting has
+    // arrived is seated, never closed unread.
+    void ReadWaiting(uint32_t now);
     void AnswerProbes();
     void TakeReplies();
     void Settle();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -50,6 +51,7 @@ bool WaitFor(const std::function<bool()>& done)
 struct LogSink {
     std::mutex mutex;
     std::vector<std::string> lines;
+    std::atomic<size_t> entered = 0;  // calls of the log, counted before they take the lock
 
     int Errors()
     {
@@ -78,6 +80,7 @@ struct Machine {
         config.heartbeatMs = heartbeatMs;
         config.silenceMs = silenceMs;
         config.log = [sink = log](const std::string& line) {
+            ++sink->entered;
             std::lock_guard lock(sink->mutex);
             sink->lines.push_back(line);
         };
@@ -345,6 +348,37 @@ TEST_F(TcpStar, JunkConnectionsDoNotKeepAPlayerOutAndADrippingPeerIsDropped)
     EXPECT_LT(sent, frame.size());
     ASSERT_EQ(ann->Send(a, 0, Bytes("still here")), Result::Ok);
     EXPECT_EQ(host.Await(4).back(), Msg::Data(a, 0, "still here"));
+}
+
+TEST_F(TcpStar, AGreetingThatHasArrivedIsNeverPushedOutByABurstOfConnections)
+{
+    Machine finder(host->DiscoveryPort());
+    const PlatGuid session = finder.Find();
+    for (int round = 0; round < 4; ++round) {
+        std::vector<std::unique_ptr<RawPeer>> junk;
+        std::unique_ptr<RawPeer> ann;
+        {
+            // The host's I/O thread is held in its log while the burst arrives,
+            // so it takes the whole burst in one turn.
+            std::unique_lock stall(host.log->mutex);
+            RawPeer bad(host->ListenPort());
+            bad.Send({0, 0, 0, 0});  // a frame of no length, logged
+            ASSERT_TRUE(WaitFor([&] { return host.log->entered > host.log->lines.size(); }));
+            for (int i = 0; i < 40; ++i) {
+                junk.push_back(std::make_unique<RawPeer>(host->ListenPort()));
+                if (i == 19) {
+                    ann = std::make_unique<RawPeer>(host->ListenPort());
+                    ann->m_instance = session;
+                    ann->Greet("Ann");
+                }
+            }
+        }
+        const std::optional<Frame> accept = ann->Next();
+        ASSERT_TRUE(accept && accept->kind == Frame::Kind::Accept) << "round " << round;
+        ann->Kill();
+        const Msg left = Msg::System(h, Type::PlayerDestroyed, accept->ownId, "Ann");
+        EXPECT_EQ(host.Await(2 * (round + 1)).back(), left);
+    }
 }
 
 TEST(TcpTransport, ASilentHostIsLostOnlyAsSessionLost)
