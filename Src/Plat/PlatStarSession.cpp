@@ -5,7 +5,6 @@
 namespace {
 
 constexpr size_t kMaxPlayers = 64;  // the Accept frame counts players in a byte
-constexpr size_t kMaxInboxBytes = 32u << 20;
 
 PlatTransportResult ResultOf(PlatTransportFrame::Refusal refusal)
 {
@@ -49,6 +48,11 @@ bool IsPlayerId(int32_t id) noexcept
 bool IsSessionName(const std::string& name) noexcept
 {
     return name.size() <= PlatTransport::kMaxSessionName && name.find('\0') == std::string::npos;
+}
+
+size_t Cost(const std::vector<uint8_t>& bytes) noexcept
+{
+    return bytes.size() + PlatStarSession::kMessageCost;
 }
 
 }  // namespace
@@ -125,7 +129,6 @@ std::vector<PlatLinkId> PlatStarSession::Waiting() const
                 waiting.push_back(link);
     return waiting;
 }
-
 
 PlatLinkId PlatStarSession::OldestGreeting(size_t& waiting) const
 {
@@ -557,7 +560,7 @@ PlatTransportResult PlatStarSession::Receive(int32_t& from, int32_t& to, std::sp
         return PlatTransportResult::BufferTooSmall;
     if (size)
         std::memcpy(buffer.data(), m.bytes.data(), size);
-    m_inboxBytes -= size;
+    m_unread -= Cost(m.bytes);
     from = m.from;
     to = m.to;
     m_inbox.pop_front();
@@ -593,27 +596,65 @@ void PlatStarSession::Write(PlatLinkId link, const Frame& frame)
     m_links.Write(link, frame.Encode());
 }
 
-void PlatStarSession::Queue(int32_t from, int32_t to, std::vector<uint8_t> bytes)
+void PlatStarSession::Queue(PlatLinkId link, int32_t from, int32_t to, std::vector<uint8_t> bytes)
 {
-    m_inboxBytes += bytes.size();
-    m_inbox.push_back({from, to, std::move(bytes)});
+    m_unread += Cost(bytes);
+    m_inbox.push_back({link, from, to, std::move(bytes)});
 }
 
 void PlatStarSession::QueueData(PlatLinkId link, int32_t from, int32_t to, std::vector<uint8_t> bytes)
 {
-    // A peer that sends faster than the program reads would fill memory.
-    if (m_inboxBytes + bytes.size() > kMaxInboxBytes) {
-        Log("NET ERROR: " + std::to_string(m_inbox.size()) + " messages unread; player " + std::to_string(from) +
-            " sends too fast; connection closed");
-        Drop(link);
-        return;
+    // A peer that sends faster than the program reads would fill memory. The
+    // one holding most of what waits goes, not whoever comes next, so that a
+    // flood cannot push out a player who sends little.
+    if (m_unread + Cost(bytes) > kMaxUnread) {
+        const PlatLinkId hog = Hog(link, Cost(bytes));
+        const auto it = m_peers.find(hog);
+        Log("NET ERROR: " + std::to_string(m_inbox.size()) + " messages unread; " +
+            (it == m_peers.end() ? "a player gone" : "player " + std::to_string(it->second.id)) +
+            " sent too fast; connection closed");
+        if (hog == link) {
+            Drop(link);
+            return;
+        }
+        // What the hog left unread makes room for this message.
+        Discard(hog);
+        Drop(hog);
     }
-    Queue(from, to, std::move(bytes));
+    Queue(link, from, to, std::move(bytes));
+}
+
+PlatLinkId PlatStarSession::Hog(PlatLinkId sender, size_t cost) const
+{
+    std::map<PlatLinkId, size_t> held{{sender, cost}};
+    for (const Message& m : m_inbox)
+        if (m.link)
+            held[m.link] += Cost(m.bytes);
+    PlatLinkId hog = sender;
+    size_t most = held[sender];
+    for (const auto& [link, sum] : held)
+        if (sum > most) {
+            hog = link;
+            most = sum;
+        }
+    return hog;
+}
+
+void PlatStarSession::Discard(PlatLinkId link)
+{
+    std::deque<Message> kept;
+    for (Message& m : m_inbox) {
+        if (m.link == link)
+            m_unread -= Cost(m.bytes);
+        else
+            kept.push_back(std::move(m));
+    }
+    m_inbox.swap(kept);
 }
 
 void PlatStarSession::QueueSystem(PlatSystemMessage::Type type, int32_t player, const std::string& name)
 {
-    Queue(PlatTransport::kSystemPlayer, m_ownId, PlatSystemMessage{type, player, name}.Encode());
+    Queue(0, PlatTransport::kSystemPlayer, m_ownId, PlatSystemMessage{type, player, name}.Encode());
 }
 
 void PlatStarSession::Reset()
@@ -626,7 +667,7 @@ void PlatStarSession::Reset()
     m_peers.clear();
     m_players.clear();
     m_inbox.clear();
-    m_inboxBytes = 0;
+    m_unread = 0;
 }
 
 void PlatStarSession::Log(std::string line)

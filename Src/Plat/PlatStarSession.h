@@ -40,6 +40,10 @@ public:
     // Links that have not greeted: at most this many wait at once.
     static constexpr size_t kMaxGreeting = 16;
     static constexpr uint32_t kDefaultGreetingMs = 3000;
+    // What the unread messages may cost all told: each its bytes and
+    // kMessageCost for holding it, so that a flood of empty ones counts too.
+    static constexpr size_t kMaxUnread = 32u << 20;
+    static constexpr size_t kMessageCost = 256;
 
     // A peer is lost when no whole frame came from it for silenceMs; a new
     // link must have greeted within greetingMs of its accept.
@@ -99,15 +103,21 @@ private:
         PlatFrameStream stream;
     };
     struct Message {
+        PlatLinkId link;  // the link it came by; 0 for a system message
         int32_t from;
         int32_t to;
         std::vector<uint8_t> bytes;
     };
 
     void Write(PlatLinkId link, const Frame& frame);
-    void Queue(int32_t from, int32_t to, std::vector<uint8_t> bytes);
+    void Queue(PlatLinkId link, int32_t from, int32_t to, std::vector<uint8_t> bytes);
     void QueueData(PlatLinkId link, int32_t from, int32_t to, std::vector<uint8_t> bytes);
     void QueueSystem(PlatSystemMessage::Type type, int32_t player, const std::string& name);
+    // The link whose unread messages cost most, the sender's next one counted;
+    // the sender on a tie.
+    PlatLinkId Hog(PlatLinkId sender, size_t cost) const;
+    // Throws away the unread messages that came by the link.
+    void Discard(PlatLinkId link);
     void Reset();
 
     void OnHostFrame(PlatLinkId link, Peer& peer, const Frame& frame);
@@ -145,6 +155,6 @@ private:
     std::map<PlatLinkId, Peer> m_peers;
     std::map<int32_t, std::string> m_players;  // every player of the session, the local one too
     std::deque<Message> m_inbox;
-    size_t m_inboxBytes = 0;
+    size_t m_unread = 0;  // the inbox's cost
     std::vector<std::string> m_log;
 };

@@ -139,4 +139,39 @@ TEST_F(Greeting, AFrameDrippingInIsLostAfterTheSilenceTime)
     EXPECT_EQ(Lines("Silent for"), 1u);
 }
 
+TEST_F(Greeting, AFloodOfEmptyMessagesDropsTheFlooderNotTheNextSender)
+{
+    star.Accept(1, now);
+    star.Received(1, Hello("Ann"), now);
+    star.Accept(2, now);
+    star.Received(2, Hello("Bob"), now);
+    std::vector<uint8_t> buffer(64);
+    int32_t from = 0, to = 0;
+    size_t size = 0;
+    while (star.Receive(from, to, buffer, size) == PlatTransportResult::Ok) {
+    }
+
+    // Bob fills what may wait unread with messages of no bytes; Ann's next
+    // message is one too many.
+    Frame empty = Frame::Make(Frame::Kind::Data);
+    empty.to = 1;  // the host
+    const std::vector<uint8_t> one = empty.Encode();
+    const size_t count = PlatStarSession::kMaxUnread / PlatStarSession::kMessageCost;
+    std::vector<uint8_t> flood;
+    for (size_t i = 0; i < count; ++i)
+        flood.insert(flood.end(), one.begin(), one.end());
+    star.Received(2, flood, now);
+    ASSERT_EQ(star.MessageCount(), count);
+    ASSERT_TRUE(links.closed.empty());
+
+    star.Received(1, one, now);
+    EXPECT_TRUE(links.closed.count(2));
+    EXPECT_FALSE(links.closed.count(1));
+    EXPECT_EQ(Lines("player 3 sent too fast"), 1u);
+    std::vector<int32_t> senders;
+    while (star.Receive(from, to, buffer, size) == PlatTransportResult::Ok)
+        senders.push_back(from);
+    EXPECT_EQ(senders, (std::vector<int32_t>{PlatTransport::kSystemPlayer, 2}));  // Bob gone, then Ann's message
+}
+
 }  // namespace
