@@ -508,6 +508,12 @@ void PlatTcpTransport::TakeReplies()
 {
     ReadDiscovery(m_prober, PlatDiscoveryPacket::Kind::Reply, m_probeNoiseLogged,
                   [this](const PlatDiscoveryPacket& reply, const PlatEndpoint& from) {
+                      // Anyone may answer: made-up sessions push out those heard from longest ago.
+                      if (m_found.size() >= kMaxFound && !m_found.count(reply.session.instance))
+                          m_found.erase(
+                              std::min_element(m_found.begin(), m_found.end(), [](const auto& a, const auto& b) {
+                                  return a.second.seen < b.second.seen;
+                              }));
                       // Joins go to the address the reply came from, at the port it names.
                       m_found[reply.session.instance] = {reply.session, {from.address, reply.port}, Clock::now()};
                   });

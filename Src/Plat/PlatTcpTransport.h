@@ -37,6 +37,9 @@ public:
     PlatTransportResult GetPlayerName(int32_t id, std::string& name) const override;
     PlatTransportResult GetServerPlayer(int32_t& id) const override;
 
+    // The sessions a listing holds at most.
+    static constexpr size_t kMaxFound = 64;
+
     // While hosting: the ports joins and probes arrive at; 0 otherwise.
     uint16_t ListenPort() const;
     uint16_t DiscoveryPort() const;

@@ -418,6 +418,40 @@ TEST_F(TcpStar, AClosedSessionRefusesJoinsAndDiscoveryNoiseIsLoggedOnce)
     EXPECT_EQ(host.log->Errors(), 1);
 }
 
+TEST(TcpTransport, AFloodOfMadeUpSessionsIsHeldToTheListingsCap)
+{
+    // A machine on the network that answers each probe with many sessions.
+    std::string error;
+    const PlatSocket liar = PlatSocket::BindDatagram(*PlatEndpoint::Parse("127.0.0.1", 0), error);
+    ASSERT_TRUE(liar.IsOpen()) << error;
+    Machine ann(liar.LocalEndpoint().port);
+    std::vector<PlatSessionInfo> found;
+    ASSERT_EQ(ann->EnumSessions(0, PlatTransport::kEnumAsync, found), Result::Ok);
+    uint8_t probe[PlatDiscoveryPacket::kReplySize];
+    size_t size = 0;
+    PlatEndpoint prober;
+    ASSERT_TRUE(WaitFor([&] { return liar.ReceiveFrom(probe, size, prober) == PlatSocket::Io::Done; }));
+
+    PlatDiscoveryPacket reply;
+    reply.kind = PlatDiscoveryPacket::Kind::Reply;
+    reply.application = kApp;
+    reply.session.name = "Fake";
+    reply.port = 1;
+    for (int batch = 0; batch < 4; ++batch) {
+        for (int i = 0; i < 50; ++i) {
+            reply.session.instance = PlatGuid::Random();
+            ASSERT_TRUE(liar.SendTo(prober, reply.Encode()));
+        }
+        // The last one sent is the latest heard, so it is listed.
+        ASSERT_TRUE(WaitFor([&] {
+            ann->EnumSessions(0, PlatTransport::kEnumAsync, found);
+            return std::any_of(found.begin(), found.end(),
+                               [&](const PlatSessionInfo& info) { return info.instance == reply.session.instance; });
+        }));
+    }
+    EXPECT_EQ(found.size(), PlatTcpTransport::kMaxFound);
+}
+
 TEST(TcpTransport, JoinFailsCleanlyForUnknownOrVanishedSessions)
 {
     Machine ann(1);  // nobody answers here
