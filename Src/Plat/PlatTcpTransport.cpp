@@ -266,10 +266,10 @@ void PlatTcpTransport::Write(PlatLinkId id, std::span<const uint8_t> bytes)
     if (it == m_links.end() || it->second.closing || it->second.failed)
         return;
     Link& link = it->second;
-    link.out.insert(link.out.end(), bytes.begin(), bytes.end());
-    if (link.out.size() - link.sent > kMaxPending) {
+    link.out.Append(bytes);
+    if (link.out.Pending() > kMaxPending) {
         m_log.push_back("NET ERROR: peer on link " + std::to_string(id) + " reads nothing (" +
-                        std::to_string(link.out.size() - link.sent) + " bytes waiting); connection closed");
+                        std::to_string(link.out.Pending()) + " bytes waiting); connection closed");
         link.failed = true;
         return;
     }
@@ -288,19 +288,17 @@ void PlatTcpTransport::Close(PlatLinkId id)
 
 void PlatTcpTransport::Flush(Link& link)
 {
-    while (link.sent < link.out.size()) {
+    while (link.out.Pending()) {
         size_t done = 0;
-        const PlatSocket::Io io = link.socket.Send(std::span(link.out).subspan(link.sent), done);
+        const PlatSocket::Io io = link.socket.Send(link.out.Unsent(), done);
         if (io == PlatSocket::Io::WouldBlock)
             return;
         if (io != PlatSocket::Io::Done) {
             link.failed = true;
             return;
         }
-        link.sent += done;
+        link.out.Sent(done);
     }
-    link.out.clear();
-    link.sent = 0;
 }
 
 // ---- the I/O thread ----
@@ -324,7 +322,7 @@ void PlatTcpTransport::Run()
             fds.push_back({m_prober.Fd(), POLLIN, 0});
             for (const auto& [id, link] : m_links) {
                 // A closing link is only flushed: what its peer still sends is not read.
-                const bool pending = link.connecting || link.sent < link.out.size();
+                const bool pending = link.connecting || link.out.Pending();
                 const short events = static_cast<short>((link.closing ? 0 : POLLIN) | (pending ? POLLOUT : 0));
                 fds.push_back({link.socket.Fd(), events, 0});
                 ids.push_back(id);
@@ -402,7 +400,7 @@ void PlatTcpTransport::Settle()
         Link& link = it->second;
         if (link.closing && !link.failed && !link.connecting)
             Flush(link);
-        const bool flushed = link.sent == link.out.size();
+        const bool flushed = !link.out.Pending();
         if (link.closing && (link.failed || link.connecting || flushed || now >= link.closeBy)) {
             if (!link.failed)
                 link.socket.Finish();
@@ -439,7 +437,6 @@ void PlatTcpTransport::ReadWaiting(uint32_t now)
             m_star.Lost(id);
     }
 }
-
 
 // ---- discovery ----
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "Plat/PlatDiscoveryPacket.h"
+#include "Plat/PlatSendBuffer.h"
 #include "Plat/PlatSocket.h"
 #include "Plat/PlatStarSession.h"
 #include "Plat/PlatTransport.h"
@@ -50,8 +51,7 @@ private:
 
     struct Link {
         PlatSocket socket;
-        std::vector<uint8_t> out;
-        size_t sent = 0;
+        PlatSendBuffer out;
         bool connecting = false;
         bool closing = false;  // the star let go: flush, then close
         bool failed = false;   // the socket broke, or the peer reads nothing
