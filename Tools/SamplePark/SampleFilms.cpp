@@ -3,14 +3,12 @@
 #include <array>
 
 #include "Plat/PlatFFmpegMovie.h"
+#include "UI/AVIBack.h"
+#include "UI/NewGameStart.h"
+#include "UI/TrapSusDlg.h"
 
 namespace {
 
-constexpr std::array<const char*, 9> kAreas = {"funhouse",      "midway",       "logflume",
-                                               "ferriswheel",   "bumpercars",   "pirateship",
-                                               "rollercoaster", "merrygoround", "miniworld"};
-constexpr std::array<const char*, 6> kSuspects = {"securityguard", "magician", "farmer",
-                                                  "groundskeeper", "clown",    "banker"};
 // The first tone; each film's is a step higher, so they sound apart.
 constexpr int32_t kFirstToneHz = 220;
 constexpr int32_t kToneStepHz = 20;
@@ -22,19 +20,30 @@ SampleMovie::Rgb ColourFor(size_t index)
     return {levels[index % 4], levels[(index / 4) % 4], levels[(index * 3 + 1) % 4]};
 }
 
+// The program's start-up queue: the logos in the small frame, then the intro
+// in the large one. The program keeps these rectangles in a table of its
+// own, which the park's film test compares with these. (The main menu's
+// intro button stretches the intro over the whole screen.)
+constexpr NGfxRect kLogoFrame{160, 120, 480, 400};
+constexpr NGfxRect kIntroFrame{80, 60, 560, 420};
+
 std::vector<SampleFilms::Film> MakeList()
 {
-    std::vector<std::string> names = {"logo_QH.avi",      "logo_LK.avi",        "logo_OXR.avi",
-                                      "rufkin_intro.avi", "rufkin_opening.avi", "rufkin_closing.avi"};
-    for (const char* area : kAreas) {
-        names.push_back(std::string("rufkin_trap") + area + "_success.avi");
-        names.push_back(std::string("rufkin_trap") + area + "_bungled.avi");
+    std::vector<SampleFilms::Film> films = {{"logo_QH.avi", {}, kLogoFrame},
+                                            {"logo_LK.avi", {}, kLogoFrame},
+                                            {"logo_OXR.avi", {}, kLogoFrame},
+                                            {"rufkin_intro.avi", {}, kIntroFrame},
+                                            {NewGameStart::kOpeningFilm, {}, NewGameStart::kFilmRect},
+                                            {AVIBack::kClosingMovie, {}, AVIBack::kFilmRect}};
+    // The accusation's films play in the movie dialog's frame.
+    for (int32_t area = 0; area < kAreas; ++area) {
+        films.push_back({TrapSusDlg::SuccessMovie(area), {}, AVIBack::kFilmRect});
+        films.push_back({TrapSusDlg::BungledMovie(area), {}, AVIBack::kFilmRect});
     }
-    for (const char* suspect : kSuspects)
-        names.push_back(std::string("rufkin_unveiling_") + suspect + ".avi");
-    std::vector<SampleFilms::Film> films;
-    for (size_t i = 0; i < names.size(); ++i)
-        films.push_back({names[i], ColourFor(i)});
+    for (int32_t suspect = 0; suspect < kSuspects; ++suspect)
+        films.push_back({TrapSusDlg::UnveilingMovie(suspect), {}, AVIBack::kFilmRect});
+    for (size_t i = 0; i < films.size(); ++i)
+        films[i].colour = ColourFor(i);
     return films;
 }
 
@@ -73,8 +82,8 @@ bool SampleFilms::Write(const std::string& folder)
     int32_t tone = kFirstToneHz;
     for (const Film& film : List()) {
         SampleMovie::Description description;
-        description.width = kWidth;
-        description.height = kHeight;
+        description.width = film.Width();
+        description.height = film.Height();
         description.scenes = {{film.colour, kFrames}};
         description.square = true;
         description.toneHz = tone;
@@ -95,8 +104,9 @@ std::vector<std::string> SampleFilms::Validate(const std::string& folder)
             problems.push_back(prefix + "does not open");
             continue;
         }
-        if (movie.Width() != kWidth || movie.Height() != kHeight)
-            problems.push_back(prefix + "is " + std::to_string(movie.Width()) + " x " + std::to_string(movie.Height()));
+        if (movie.Width() != film.Width() || movie.Height() != film.Height())
+            problems.push_back(prefix + "is " + std::to_string(movie.Width()) + " x " + std::to_string(movie.Height()) +
+                               ", its frame " + std::to_string(film.Width()) + " x " + std::to_string(film.Height()));
         if (const int32_t frames = CountFrames(movie); frames != kFrames)
             problems.push_back(prefix + "shows " + std::to_string(frames) + " frames");
     }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Fuzz/FuzzPackets.h"
@@ -31,6 +32,7 @@
 #include "SamplePark/SampleImageFiles.h"
 #include "SamplePark/SampleKeyMap.h"
 #include "SamplePark/SampleMenus.h"
+#include "SamplePark/SampleMovie.h"
 #include "SamplePark/SamplePackFile.h"
 #include "SamplePark/SamplePark.h"
 #include "SamplePark/SampleRunEncoder.h"
@@ -523,6 +525,31 @@ void ResourceSeeds(Seeds& seeds)
     seeds.Put("FuzzPackImage", "packed.img", SamplePackFile::Packed(plain));
 }
 
+// Small films from the park's film writer: pictures alone, and two scenes
+// with the moving square and a tone.
+bool FilmSeeds(Seeds& seeds, const fs::path& root)
+{
+    const fs::path folder = root / "films";
+    fs::create_directories(folder);
+    SampleMovie::Description plain;
+    plain.width = 32;
+    plain.height = 24;
+    plain.scenes = {{{200, 40, 40}, 4}};
+    SampleMovie::Description sounding = plain;
+    sounding.scenes = {{{40, 200, 40}, 3}, {{40, 40, 200}, 3}};
+    sounding.square = true;
+    sounding.toneHz = 440;
+    bool written = true;
+    for (const auto& [name, film] : {std::pair{"plain.avi", plain}, std::pair{"sounding.avi", sounding}}) {
+        const fs::path file = folder / name;
+        written = written && SampleMovie::Write(file.string(), film);
+        if (written)
+            seeds.Copy("FuzzMovie", file);
+    }
+    fs::remove_all(folder);
+    return written;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -558,6 +585,10 @@ int main(int argc, char** argv)
     NetworkSeeds(seeds);
     GameSeeds(seeds);
     ResourceSeeds(seeds);
+    if (!FilmSeeds(seeds, root)) {
+        std::fprintf(stderr, "make-fuzz-seeds: a film could not be written\n");
+        return 1;
+    }
     std::printf("%d seeds in %s\n", seeds.Count(), root.string().c_str());
     return 0;
 }

@@ -130,7 +130,7 @@ TEST(ParkFilmTest, TheIntroPlaysInItsColour)
     MemSurfaces::Surface page = surfaces.Make(640, 480, NGfxPixelFormat::kRgb565);
     NGfxDX6Movie movie;
     ASSERT_TRUE(movie.Open("P:\\Video\\rufkin_intro.avi", page.get(), NGfxMovie::kFitCentred));
-    EXPECT_EQ(movie.GetDestRect(), (NGfxRect{160, 120, 480, 360}));
+    EXPECT_EQ(movie.GetDestRect(), (NGfxRect{80, 60, 560, 420}));
     movie.Play();
     movie.Update(page.get());
     // Above the square's path.

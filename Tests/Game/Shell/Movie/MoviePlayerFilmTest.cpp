@@ -54,6 +54,10 @@ public:
     return ::testing::AssertionFailure() << "pixel " << red << ", " << green << ", " << blue;
 }
 
+// A film smaller than the frames it plays in.
+constexpr int32_t kSmallWidth = 320;
+constexpr int32_t kSmallHeight = 240;
+
 class MoviePlayerFilmTest : public ShellSoundFixture {
 protected:
     // A 20 ms step of the pulled output; true when the film's tone is in it.
@@ -68,14 +72,14 @@ protected:
 };
 
 // The first logo of the intro, as the park writes it, through the engine's
-// film class and decoder into the memory page.
-TEST_F(MoviePlayerFilmTest, TheParkLogoPlaysInItsFrameAndEndsAfterItsLength)
+// film class and decoder into the memory page: it fills its frame.
+TEST_F(MoviePlayerFilmTest, TheParkLogoFillsItsFrameAndEndsAfterItsLength)
 {
     const SampleFilms::Film& logo = SampleFilms::List()[0];
     ASSERT_EQ(logo.name, "logo_QH.avi");
     SampleMovie::Description film;
-    film.width = SampleFilms::kWidth;
-    film.height = SampleFilms::kHeight;
+    film.width = logo.Width();
+    film.height = logo.Height();
     film.scenes = {{logo.colour, SampleFilms::kFrames}};
     ASSERT_TRUE(SampleMovie::Write(folder.HostPath("Video/logo_QH.avi"), film));
 
@@ -87,7 +91,7 @@ TEST_F(MoviePlayerFilmTest, TheParkLogoPlaysInItsFrameAndEndsAfterItsLength)
     player.Queue("logo_QH.avi", {160, 120, 480, 400}, "UIRes\\AVIwindow_small.img", false);
     player.PlayNext();
     ASSERT_TRUE(player.IsPlaying());
-    EXPECT_EQ(player.GetMovie()->GetDestRect(), (NGfxRect{160, 120, 480, 360}));
+    EXPECT_EQ(player.GetMovie()->GetDestRect(), (NGfxRect{160, 120, 480, 400}));
 
     PixelProbe probe(*host.page);
     player.Draw(host.page.get());
@@ -97,6 +101,7 @@ TEST_F(MoviePlayerFilmTest, TheParkLogoPlaysInItsFrameAndEndsAfterItsLength)
     EXPECT_EQ(probe.At(620, 460), backdrop);
     EXPECT_TRUE(ShowsColour(probe.At(320, 240), logo.colour));
     EXPECT_TRUE(ShowsColour(probe.At(161, 121), logo.colour));
+    EXPECT_TRUE(ShowsColour(probe.At(478, 398), logo.colour));
 
     uint64_t ms = 0;
     for (; ms < 5000 && player.IsPlaying(); ms += 50) {
@@ -117,8 +122,8 @@ TEST_F(MoviePlayerFilmTest, TheFilmSoundsOnTheGameDeviceUntilAKeySkipsIt)
 {
     ScopedEnvironment noSecondDevice("SDL_AUDIODRIVER", "no-such-driver");
     SampleMovie::Description film;
-    film.width = SampleFilms::kWidth;
-    film.height = SampleFilms::kHeight;
+    film.width = kSmallWidth;
+    film.height = kSmallHeight;
     film.scenes = {{{40, 40, 200}, SampleFilms::kFrames}};
     film.toneHz = 440;
     ASSERT_TRUE(SampleMovie::Write(folder.HostPath("Video/tone.avi"), film));
@@ -159,8 +164,8 @@ public:
 TEST_F(MoviePlayerFilmTest, TheOpeningFilmStartsOverItsFramePictureOnBothPages)
 {
     SampleMovie::Description film;
-    film.width = SampleFilms::kWidth;
-    film.height = SampleFilms::kHeight;
+    film.width = kSmallWidth;
+    film.height = kSmallHeight;
     film.scenes = {{{200, 40, 40}, SampleFilms::kFrames}};
     ASSERT_TRUE(SampleMovie::Write(folder.HostPath("Video/rufkin_opening.avi"), film));
 
