@@ -13,6 +13,8 @@
 namespace {
 
 constexpr char kMagic[4] = {'P', 'A', 'C', 'K'};
+// No deflate stream inflates to more than this many times its length.
+constexpr uint64_t kMaxInflateRatio = 1032;
 
 }  // namespace
 
@@ -34,8 +36,9 @@ NGfxImage* PackImage::Read(NSysFile& file, int32_t pool)
     const uint32_t packedSize = in.U32();
     const uint32_t unpackedSize = in.U32();
     // Both sizes come from the file: neither may reach past the entry or ask
-    // for more memory than any picture needs.
-    if (packedSize > uint32_t(length) - kHeaderSize || unpackedSize > kMaxUnpackedSize)
+    // for more memory than any picture needs or the stream can inflate to.
+    if (packedSize > uint32_t(length) - kHeaderSize || unpackedSize > kMaxUnpackedSize ||
+        unpackedSize > packedSize * kMaxInflateRatio)
         return nullptr;
     std::vector<uint8_t> packed(packedSize);
     file.Seek(int32_t(kHeaderSize), NSysFile::begin);

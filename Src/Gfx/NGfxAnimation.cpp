@@ -224,7 +224,7 @@ bool NGfxAnimation::Write(NSysFile* file, bool embedImages)
                 return refuse("Image name longer than 255 characters.");
         }
     }
-    if (m_layers.GetSize() > 255 || m_header.frameCount > 0xFFFF || m_images.GetSize() > 0xFFFF)
+    if (m_layers.GetSize() > kMaxLayers || m_header.frameCount > 0xFFFF || m_images.GetSize() > 0xFFFF)
         return refuse("More layers, frames or images than the file can hold.");
 
     RecomputeDataSize();
@@ -446,6 +446,13 @@ bool NGfxAnimation::ReadText(NSysLexer& lexer)
             m_header.width = int16_t(NextInteger(lexer));
             m_header.height = int16_t(NextInteger(lexer));
         } else if (IsKeyword(token, "layer")) {
+            // Each layer gets a record for every frame so far, so the layers
+            // are bounded as in the binary form: then the records grow only
+            // with the lines of text, not with their square.
+            if (m_layers.GetSize() >= kMaxLayers) {
+                NSysLog("NGfxAnimation::ReadText(): More than %d layers.\n", kMaxLayers);
+                return false;
+            }
             layer = AddLayer(uint32_t(NextInteger(lexer)), -1);
             framesRead = 0;
         } else if (IsKeyword(token, "frame") && layer >= 0) {

@@ -29,6 +29,8 @@ public:
     // Record sizes a file may announce.
     static constexpr int32_t kMinFrameSize = 10;
     static constexpr int32_t kMaxFrameSize = 256;
+    // The most layers the binary form holds; the text form too.
+    static constexpr int32_t kMaxLayers = 255;
 
     enum PlayMode : uint8_t { kOnce = 0, kLoop = 1, kPingPong = 2 };
 

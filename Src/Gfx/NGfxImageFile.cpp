@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -91,13 +92,28 @@ bool IsDrawableDepth(uint32_t bits)
     return bits == 8 || bits == 16 || bits == 24 || bits == 32;
 }
 
-// A raw image's rows lie inside its data; the pitch and data size as Create
-// will complete them.
+// Rows are padded at most to this boundary; a wider pitch only buys memory.
+constexpr uint64_t kMaxRowAlignment = 64;
+
+// The pitch and data size of a raw image as Create will complete them.
+uint64_t RawPitch(const NGfxImageDesc& d, const NGfxPixelFormat& format)
+{
+    return d.pitch ? d.pitch : NGfxImage::DefaultPitch(d.width, format.bitsPerPixel);
+}
+
+uint64_t DataSizeOf(const NGfxImageDesc& d, const NGfxPixelFormat& format)
+{
+    return d.dataSize || !d.IsRaw() ? d.dataSize : RawPitch(d, format) * d.height;
+}
+
+// A raw image's rows lie inside its data, and its pitch is no wider than a
+// row padded to the widest alignment.
 bool RawSizesFit(const NGfxImageDesc& d, const NGfxPixelFormat& format)
 {
-    const uint64_t pitch = d.pitch ? d.pitch : NGfxImage::DefaultPitch(d.width, format.bitsPerPixel);
-    const uint64_t size = d.dataSize ? d.dataSize : pitch * d.height;
-    return pitch >= uint64_t(d.width) * format.BytesPerPixel() && size >= pitch * d.height;
+    const uint64_t row = uint64_t(d.width) * format.BytesPerPixel();
+    const uint64_t widest = (std::max<uint64_t>(row, 1) + kMaxRowAlignment - 1) / kMaxRowAlignment * kMaxRowAlignment;
+    const uint64_t pitch = RawPitch(d, format);
+    return pitch >= row && pitch <= widest && DataSizeOf(d, format) >= pitch * d.height;
 }
 
 bool DerivesFrom(const NSysClassInfo* record, const NSysClassInfo* base)
@@ -206,9 +222,14 @@ int32_t NGfxImage::ReadHeader(NSysFile* file, uint32_t& version, const NSysClass
 
 int32_t NGfxImage::ReadBody(NGfxImage* image, NSysFile* file, uint32_t version, const NGfxImageDesc& desc)
 {
-    // Announced data beyond the file's end is short before anything is made.
+    // Announced data beyond the file's end, also the rows a raw image's
+    // data size of 0 stands for, is short before anything is made.
+    const NGfxPixelFormat* format = NGfxPixelFormat::Get(desc.pixelFormatId);
+    if (!format)
+        return kBadHeader;
     const int64_t length = file->GetLength();
-    if (length >= 0 && uint64_t(desc.dataSize) + 4ull * desc.paletteCount > uint64_t(length - file->GetPosition()))
+    const uint64_t announced = DataSizeOf(desc, *format) + 4ull * desc.paletteCount;
+    if (length >= 0 && announced > uint64_t(std::max<int64_t>(length - file->GetPosition(), 0)))
         return kShortData;
     if (!image->Create(desc, nullptr, true, nullptr, false))
         return kNoImage;

@@ -306,6 +306,26 @@ TEST(NGfxAnimationTest, TextRoundTrip)
     EXPECT_EQ(partial.GetLayerCount(), 1);
 }
 
+TEST(NGfxAnimationTest, TextHoldsNoMoreLayersThanTheBinaryForm)
+{
+    // Every layer gets a record for every frame so far: unbounded, layers
+    // after many frames would make records by the square of the text.
+    for (const int32_t layers : {255, 256}) {
+        SCOPED_TRACE(layers);
+        std::string text = "Animation\n";
+        for (int32_t layer = 0; layer < layers; ++layer)
+            text += "  Layer 1 Frame 0 0 \"@\" End\n";
+        text += "End\n";
+        MemTextFile in(text);
+        NSysLexer lexer;
+        lexer.Attach(&in);
+        NGfxAnimation anim;
+        LogCapture log;
+        EXPECT_EQ(anim.ReadText(lexer), layers == 255);
+        EXPECT_EQ(log.Text(), layers == 255 ? "" : "NGfxAnimation::ReadText(): More than 255 layers.\n");
+    }
+}
+
 TEST(NGfxAnimationTest, EditingFrames)
 {
     NGfxAnimation anim;

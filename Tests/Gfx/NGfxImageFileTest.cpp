@@ -357,6 +357,7 @@ TEST_F(NGfxImageFileTest, BadRawHeadersAreRefused)
         {"unknown format id", 8, 16, 40, 0},
         {"12 bits in the mask block", 8, 16, 0, 12},
         {"a short mask block", 8, 0, 0, 16, 2},
+        {"pitch wider than a row padded to 64", 128, 0, NGfxPixelFormat::kRgb565, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -382,6 +383,68 @@ TEST_F(NGfxImageFileTest, BadRawHeadersAreRefused)
         Loaded loaded;
         Load(out.Take(), loaded);
         EXPECT_EQ(loaded.code, NGfxImage::kBadHeader);
+    }
+}
+
+// Counts the images the reader asks to be made.
+class CreateSpy : public NGfxImage {
+public:
+    bool Create(const NGfxImageDesc& desc, uint8_t* pixels, bool pixelsOwned, NGfxPaletteEntry* palette,
+                bool paletteOwned) override
+    {
+        ++creates;
+        return NGfxImage::Create(desc, pixels, pixelsOwned, palette, paletteOwned);
+    }
+    int32_t creates = 0;
+};
+
+TEST_F(NGfxImageFileTest, RowsBeyondTheFileAreShortBeforeAnythingIsMade)
+{
+    // Raw images 1000 x 1000 at 16 bits whose data size of 0 stands for
+    // their rows, which the file does not hold; the one pixel row that it
+    // holds is 64-byte aligned.
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        int32_t code;
+    };
+    std::vector<Case> cases;
+    {
+        OldFile file(0x100);
+        Header100(file.out, 1000, 1000, 16, NGfxImageDesc::kRaw, 0);
+        cases.push_back({"version 0x100", file.Bytes(), NGfxImage::kShortData});
+    }
+    for (const uint32_t height : {1000u, 1u}) {
+        OldFile file(0x300);
+        for (uint32_t v : {uint32_t(NGfxImageDesc::kRaw), 1000u, height, uint32_t(NGfxPixelFormat::kRgb565), 2048u, 0u,
+                           0u, 0u, 0u, 0u, 0u, 0u})
+            file.out.U32(v);
+        file.out.Zeros(2048);
+        cases.push_back({height == 1 ? "version 0x300, one row" : "version 0x300", file.Bytes(),
+                         height == 1 ? 0 : NGfxImage::kShortData});
+    }
+    {
+        PlatByteWriter out;
+        out.Bytes("NIMG", 4);
+        out.U32(0x400);
+        out.U8(9);
+        out.Bytes("NGfxImage", 9);
+        NGfxImageDesc desc = RawDesc(1000, 1000, NGfxPixelFormat::kRgb565);
+        desc.Write(out);
+        cases.push_back({"version 0x400", out.Take(), NGfxImage::kShortData});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NSysMemFile file;
+        file.Write(c.bytes.data(), uint32_t(c.bytes.size()));
+        file.Seek(0, NSysFile::begin);
+        uint32_t version = 0;
+        const NSysClassInfo* record = nullptr;
+        NGfxImageDesc desc;
+        ASSERT_EQ(NGfxImage::ReadHeader(&file, version, record, desc), 0);
+        CreateSpy image;
+        EXPECT_EQ(NGfxImage::ReadBody(&image, &file, version, desc), c.code);
+        EXPECT_EQ(image.creates, c.code == 0 ? 1 : 0);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,6 +37,8 @@
 #include "SamplePark/SamplePackFile.h"
 #include "SamplePark/SamplePark.h"
 #include "SamplePark/SampleRunEncoder.h"
+#include "SamplePark/SampleTypeArt.h"
+#include "SamplePark/SampleTypes.h"
 #include "SamplePark/SampleWave.h"
 #include "Support/HeadlessGame.h"
 #include "Sys/NSysKeyList.h"
@@ -550,6 +553,55 @@ bool FilmSeeds(Seeds& seeds, const fs::path& root)
     return written;
 }
 
+// The park's own sprites, as its packs hold them: the pictures of the first
+// frame of a few types (characters, their shadows and scenery), plain and
+// wrapped as "PACK".
+void SpriteSeeds(Seeds& seeds)
+{
+    constexpr size_t kPictures = 6;
+    std::map<std::string, Bytes> pictures;
+    for (const TypeDescription& type : SampleTypes::All()) {
+        if (pictures.size() >= kPictures || type.animations.empty())
+            continue;
+        SampleTypeArt art(type);
+        (void)art.Layers(type.animations.front(), 0);
+        for (const auto& [picture, bytes] : art.Pictures())
+            if (bytes.size() <= 16 * 1024)
+                pictures.emplace(picture, bytes);
+    }
+    for (const auto& [picture, bytes] : pictures) {
+        seeds.Put("FuzzSprite", picture + ".img", bytes);
+        seeds.Put("FuzzSprite", picture + ".pack", SamplePackFile::Packed(bytes));
+    }
+}
+
+// The park's font strips (copied with the park as bitmaps) as the Targa files
+// a font may also come in: 32-bit, top row first, the first glyphs only, so
+// that the fuzzer works on small files.
+void FontSeeds(Seeds& seeds)
+{
+    constexpr uint16_t kColumns = 128;
+    for (const SampleFonts::Font& font : SampleFonts::kFonts) {
+        std::unique_ptr<NGfxImage> strip(SampleFonts::Render(font));
+        if (!strip || !strip->ConvertFormat(NGfxPixelFormat::kArgb32, 0, nullptr))
+            continue;
+        const NGfxImageDesc& d = strip->GetDesc();
+        const uint16_t width = std::min(d.width, kColumns);
+        PlatByteWriter out;
+        out.U8(0);
+        out.U8(0);
+        out.U8(2);
+        out.Zeros(9);
+        out.U16(width);
+        out.U16(d.height);
+        out.U8(32);
+        out.U8(0x20);
+        for (uint32_t y = 0; y < d.height; ++y)
+            out.Bytes(strip->GetPixels() + size_t(y) * d.pitch, size_t(width) * 4);
+        seeds.Put("FuzzBitmapFont", fs::path(font.file).stem().string() + ".tga", out.Bytes());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -589,6 +641,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "make-fuzz-seeds: a film could not be written\n");
         return 1;
     }
+    SpriteSeeds(seeds);
+    FontSeeds(seeds);
     std::printf("%d seeds in %s\n", seeds.Count(), root.string().c_str());
     return 0;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,8 +11,24 @@
 #include "Plat/PlatZlib.h"
 #include "Support/FakeSampleLoader.h"
 #include "Support/ResourceFixture.h"
+#include "Sys/NSysMemFile.h"
+#include "Sys/NSysMemPools.h"
 #include "Sys/NSysRef.h"
+#include "World/PackImage.h"
 #include "World/ResourceManager.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define RUFKIN_MALLOC_HOOKS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RUFKIN_MALLOC_HOOKS 1
+#endif
+#endif
+#ifdef RUFKIN_MALLOC_HOOKS
+// The sanitizers' runtime has it; g++ ships no header that declares it.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc)(const volatile void*, size_t),
+                                                         void (*free)(const volatile void*));
+#endif
 
 namespace {
 
@@ -240,6 +257,53 @@ TEST_F(ResourceManagerTest, ABadPackedImageLogsAndLoadsOnceThePackIsMended)
     NSysRef<ImageHandle> handle(Manager().GetImage("park\\a.img"));
     handle->NSysObject::Release();
     EXPECT_NE(handle->GetImage(), nullptr);
+}
+
+// The largest block allocated on this thread while one lives, reported by
+// the sanitizers' allocator; nothing is seen in a build without them.
+class LargestAllocation {
+public:
+    LargestAllocation()
+    {
+#ifdef RUFKIN_MALLOC_HOOKS
+        static const bool installed = __sanitizer_install_malloc_and_free_hooks(&Seen, &Freed) != 0;
+        s_watching = installed;
+#endif
+        s_largest = 0;
+    }
+    ~LargestAllocation() { s_watching = false; }
+    LargestAllocation(const LargestAllocation&) = delete;
+    LargestAllocation& operator=(const LargestAllocation&) = delete;
+
+    static bool Watching() noexcept { return s_watching; }
+    size_t Bytes() const noexcept { return s_largest; }
+
+private:
+    static void Seen(const volatile void*, size_t size)
+    {
+        if (s_watching && size > s_largest)
+            s_largest = size;
+    }
+    static void Freed(const volatile void*) {}
+    static thread_local bool s_watching;
+    static thread_local size_t s_largest;
+};
+
+thread_local bool LargestAllocation::s_watching = false;
+thread_local size_t LargestAllocation::s_largest = 0;
+
+TEST(PackImageTest, AnUnpackedSizeBeyondWhatTheStreamCanHoldIsRefusedBeforeItIsAllocated)
+{
+    // 40 bytes of stream inflate to at most about 40 KiB, not 60 MiB.
+    const std::vector<uint8_t> stream = PlatZlib::Deflate(std::vector<uint8_t>(64, 7));
+    const std::vector<uint8_t> bytes = PackWith(uint32_t(stream.size()), 60u << 20, stream);
+    NSysMemFile file;
+    file.Write(bytes.data(), uint32_t(bytes.size()));
+    LargestAllocation largest;
+    if (!LargestAllocation::Watching())
+        GTEST_SKIP() << "allocations are seen only in the sanitizers' build";
+    EXPECT_EQ(PackImage::Read(file, NSysMemPools::kHeapPool), nullptr);
+    EXPECT_LT(largest.Bytes(), 1u << 20);
 }
 
 }  // namespace
