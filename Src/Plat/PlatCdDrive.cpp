@@ -1,6 +1,7 @@
 #include "Plat/PlatCdDrive.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 
@@ -26,11 +27,12 @@ std::optional<PlatWavInfo> ReadHead(int file)
     return PlatWavInfo::Read(head);
 }
 
-int32_t LengthMs(const PlatWavInfo& info)
+// The play time of the data that the file holds: a header may claim more.
+int64_t LengthMs(const PlatWavInfo& info, int64_t fileSize)
 {
-    int64_t frames = info.IsAdpcm() ? int64_t{info.dataLength} / info.blockAlign * info.samplesPerBlock
-                                    : int64_t{info.dataLength} / info.blockAlign;
-    return static_cast<int32_t>(frames * 1000 / info.rate);
+    const int64_t data = std::clamp<int64_t>(fileSize - info.dataOffset, 0, info.dataLength);
+    const int64_t frames = info.IsAdpcm() ? data / info.blockAlign * info.samplesPerBlock : data / info.blockAlign;
+    return frames * 1000 / info.rate;
 }
 
 }  // namespace
@@ -70,10 +72,12 @@ bool PlatCdDrive::Open()
         PlatResult<int> file = PlatHostFile::Open(name.c_str(), PlatHostFile::kRead);
         if (!file.Ok())
             continue;
-        if (std::optional<PlatWavInfo> info = ReadHead(file.value)) {
+        std::optional<PlatWavInfo> info = ReadHead(file.value);
+        PlatResult<int64_t> size = PlatHostFile::Seek(file.value, 0, PlatHostFile::kEnd);
+        if (info && size.Ok()) {
             Track& track = tracks.back();
             track.playable = true;
-            track.lengthMs = LengthMs(*info);
+            track.lengthMs = LengthMs(*info, size.value);
         }
         PlatHostFile::Close(file.value);
     }
@@ -100,10 +104,14 @@ bool PlatCdDrive::TrackInfo(int32_t track, int32_t& startMs, int32_t& endMs) con
     std::lock_guard lock(m_lock);
     if (track < 1 || track > static_cast<int32_t>(m_tracks.size()))
         return false;
-    startMs = 0;
+    // At most 99 tracks of under 2^33 ms each (32-bit data lengths at 1000 Hz
+    // or more) sum in 64 bits; the result is held at what 32 bits hold.
+    int64_t start = 0;
     for (int32_t n = 1; n < track; ++n)
-        startMs += m_tracks[static_cast<size_t>(n - 1)].lengthMs;
-    endMs = startMs + m_tracks[static_cast<size_t>(track - 1)].lengthMs;
+        start += m_tracks[static_cast<size_t>(n - 1)].lengthMs;
+    const int64_t end = start + m_tracks[static_cast<size_t>(track - 1)].lengthMs;
+    startMs = static_cast<int32_t>(std::min<int64_t>(start, INT32_MAX));
+    endMs = static_cast<int32_t>(std::min<int64_t>(end, INT32_MAX));
     return true;
 }
 

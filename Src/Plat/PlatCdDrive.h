@@ -37,7 +37,8 @@ public:
     void Close();
 
     int32_t Tracks() const;
-    // Start and end in ms; false for a number outside 1..Tracks().
+    // Start and end in ms, each at most INT32_MAX; false for a number
+    // outside 1..Tracks().
     bool TrackInfo(int32_t track, int32_t& startMs, int32_t& endMs) const;
     // Plays the whole track, replacing what played. With notify, its natural
     // end posts kMciNotify once. False when the track does not play or its
@@ -56,7 +57,7 @@ public:
 private:
     struct Track {
         bool playable = false;
-        int32_t lengthMs = 0;
+        int64_t lengthMs = 0;
     };
 
     std::string TrackName(int32_t track) const;

@@ -2,11 +2,52 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "Plat/PlatAudioConverter.h"
+#include "Plat/PlatByteReader.h"
+#include "Plat/PlatLittleEndian.h"
+
+namespace {
+
+// SDL's loader allocates the length its first data chunk states before it
+// reads a byte, so a few bytes that claim gigabytes would take them. Where
+// that chunk claims more than the image holds, a copy states what is there:
+// SDL plays a short file's whole frames either way. Chunks are walked as SDL
+// walks them, each padded to an even size. Empty when nothing needs a copy.
+std::vector<uint8_t> WithDataCut(std::span<const uint8_t> wav)
+{
+    PlatByteReader reader(wav);
+    if (!reader.Skip(12))
+        return {};
+    while (reader.Remaining() >= 8) {
+        char id[4] = {};
+        reader.Bytes(id, 4);
+        const uint32_t size = reader.U32();
+        if (std::memcmp(id, "data", 4) == 0) {
+            if (size <= reader.Remaining())
+                return {};
+            std::vector<uint8_t> cut(wav.begin(), wav.end());
+            PlatLittleEndian::StoreU32(cut.data() + reader.Position() - 4, static_cast<uint32_t>(reader.Remaining()));
+            return cut;
+        }
+        // A chunk past the end hides any data chunk from SDL too.
+        const uint64_t padded = uint64_t{size} + size % 2;
+        if (padded > reader.Remaining())
+            return {};
+        reader.Skip(static_cast<size_t>(padded));
+    }
+    return {};
+}
+
+}  // namespace
 
 std::shared_ptr<const PlatSoundImage> PlatSoundImage::Decode(std::span<const uint8_t> wav, int32_t rate,
                                                              int32_t channels)
 {
+    const std::vector<uint8_t> cut = WithDataCut(wav);
+    if (!cut.empty())
+        wav = cut;
     SDL_RWops* source = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
     if (!source)
         return nullptr;

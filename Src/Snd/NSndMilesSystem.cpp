@@ -1,6 +1,7 @@
 #include "Snd/NSndMilesSystem.h"
 
 #include "Plat/PlatAudio.h"
+#include "Plat/PlatMainWindow.h"
 #include "Snd/NSndMilesInterface.h"
 #include "Sys/NSysLog.h"
 
@@ -27,6 +28,10 @@ bool NSndMilesSystem::Init()
 NSysObject* NSndMilesSystem::CreateInterface(PlatMainWindow*)
 {
     auto* soundInterface = new NSndMilesInterface;
+    // A notified track's natural end reaches the application through the
+    // main window's queue, whose pump serves it on the main thread.
+    soundInterface->SetCdNotifier(
+        [](uint32_t message, uintptr_t wParam) { PlatMainWindow::PostMessage(message, wParam, 0); });
     AddInterface(soundInterface);
     return soundInterface;
 }

@@ -10,6 +10,7 @@ public:
 
     // Once: names the system and starts audio; true.
     bool Init() override;
-    // A new NSndMilesInterface of this system (the window is not used).
+    // A new NSndMilesInterface of this system, whose notified CD tracks post
+    // their end to the main window's queue.
     NSysObject* CreateInterface(PlatMainWindow* window) override;
 };

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <mutex>
 
 #include "Plat/PlatCdDrive.h"
+#include "Plat/PlatLittleEndian.h"
 #include "Plat/PlatMainWindow.h"
+#include "Plat/PlatWavInfo.h"
 #include "SamplePark/SampleMusic.h"
 #include "SoundFixture.h"
 #include "Support/LogCapture.h"
@@ -76,6 +79,33 @@ TEST_F(CdDriveTest, ANotifiedTrackPostsOnceAtItsNaturalEndOnly)
     ASSERT_TRUE(sound.PlayCDTrack(5, false, &window));  // replaces the notified play
     PlayOut();
     EXPECT_EQ(Posted().size(), 1u);
+}
+
+// A track's length is the data its file holds, whatever its header claims,
+// and the time line past 32 bits of milliseconds is held at its end.
+TEST_F(CdDriveTest, TrackLengthsCountTheDataTheFilesHold)
+{
+    // One byte a millisecond.
+    std::vector<uint8_t> claiming = SampleWave::Pcm(std::vector<int16_t>(1000), 1, 1000, 8);
+    const uint32_t lengthAt = PlatWavInfo::Read(claiming)->dataOffset - 4;
+    PlatLittleEndian::StoreU32(claiming.data() + lengthAt, 0xFFFFFFF0);
+    WriteFile("Music/Track02.wav", claiming);
+    // Three billion bytes that the file holds, as a hole.
+    std::vector<uint8_t> vast = SampleWave::Pcm({}, 1, 1000, 8);
+    constexpr uint32_t kVast = 3'000'000'000;
+    PlatLittleEndian::StoreU32(vast.data() + lengthAt, kVast);
+    std::filesystem::resize_file(WriteFile("Music/Track03.wav", vast), vast.size() + kVast);
+    ASSERT_TRUE(sound.GetCdDrive()->Open());
+
+    struct Row {
+        int32_t track, start, end;
+    };
+    for (const Row& row : {Row{2, 0, 1000}, Row{3, 1000, INT32_MAX}, Row{4, INT32_MAX, INT32_MAX}}) {
+        int32_t start = -1, end = -1;
+        ASSERT_TRUE(sound.GetCdDrive()->TrackInfo(row.track, start, end)) << row.track;
+        EXPECT_EQ(start, row.start) << row.track;
+        EXPECT_EQ(end, row.end) << row.track;
+    }
 }
 
 TEST_F(CdDriveTest, PauseAndResumeFollowTheInterface)

@@ -34,6 +34,7 @@
 #include "SamplePark/SampleKeyMap.h"
 #include "SamplePark/SampleMenus.h"
 #include "SamplePark/SampleMovie.h"
+#include "SamplePark/SampleMusic.h"
 #include "SamplePark/SamplePackFile.h"
 #include "SamplePark/SamplePark.h"
 #include "SamplePark/SampleRunEncoder.h"
@@ -337,6 +338,20 @@ void WaveSeeds(Seeds& seeds)
     }
 }
 
+// The CD drive's tracks: the park's music as its writer made it, and each
+// tune cut to a twentieth of a second, which plays to its end.
+void CdTrackSeeds(Seeds& seeds, const fs::path& park)
+{
+    for (const auto& entry : fs::directory_iterator(park / SampleMusic::kFolder))
+        seeds.Copy("FuzzCdTrack", entry.path());
+    for (int32_t track = SampleMusic::kFirstTrack; track <= SampleMusic::kLastTrack; ++track) {
+        std::vector<int16_t> tune = SampleMusic::Tune(track);
+        tune.resize(SampleMusic::kRate / 20);
+        seeds.Put("FuzzCdTrack", "short" + std::to_string(track) + ".wav",
+                  SampleWave::ImaAdpcm(tune, 1, SampleMusic::kRate, 256));
+    }
+}
+
 // A dialog template with attributes and a child of each control type.
 void DialogSeeds(Seeds& seeds)
 {
@@ -619,6 +634,7 @@ int main(int argc, char** argv)
     }
     Seeds seeds(root);
     ParkSeeds(seeds, park);
+    CdTrackSeeds(seeds, park);
     fs::remove_all(park);
     if (!KeyListSeeds(seeds)) {
         std::fprintf(stderr, "make-fuzz-seeds: the key list could not be written\n");

@@ -26,9 +26,13 @@
 #include "Gui/NGuiWindow.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
+#include "SamplePark/SampleMusic.h"
+#include "SamplePark/SampleWave.h"
 #include "Shell/InfoSettings.h"
 #include "Shell/MoviePlayer.h"
 #include "Shell/RufkinApp.h"
+#include "Shell/SoundManager.h"
+#include "Snd/NSndInterface.h"
 #include "Support/FakeClock.h"
 #include "Support/FakeMovieFactory.h"
 #include "Support/ProgramHarness.h"
@@ -484,6 +488,34 @@ TEST(RufkinAppTest, EachPickKindHasItsBottomBarHint)
         EXPECT_EQ(hint.character, c.character);
         EXPECT_EQ(hint.area, c.area);
     }
+}
+
+// The music comes round again: a track that ends by itself is played anew by
+// the program's own wiring, from the sound device's end through the window's
+// queue to the frame pass.
+TEST(RufkinAppTest, ACdTrackThatEndsByItselfPlaysAgain)
+{
+    ProgramHarness program("-windowed -skipintro");
+    const std::vector<uint8_t> track =
+        SampleWave::ImaAdpcm(SampleWave::Tone(440, 100, SampleMusic::kRate), 1, SampleMusic::kRate, 256);
+    program.park.Folder().WriteFile("Music/Track02.wav",
+                                    std::string_view(reinterpret_cast<const char*>(track.data()), track.size()));
+    program.Run([](ProgramHarness& harness) {
+        ASSERT_NE(SoundManager::Get(), nullptr);
+        ASSERT_TRUE(SoundManager::Get()->PlayCdTrack(2));
+        NSndInterface& sound = *SoundManager::Get()->GetInterface();
+        // The dummy device plays in real time; each pass gives it a moment.
+        // The end is seen before the pass that serves its notification.
+        bool ended = false;
+        for (int32_t pass = 0; pass < 1000 && !(ended && sound.IsCDPlaying()); ++pass) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ended = ended || !sound.IsCDPlaying();
+            harness.Step(1);
+        }
+        EXPECT_TRUE(ended);
+        EXPECT_TRUE(sound.IsCDPlaying());
+        EXPECT_EQ(SoundManager::Get()->GetCdTrack(), 2);
+    });
 }
 
 // The program itself in a written park: SIGTERM is SDL's quit, like closing
