@@ -370,9 +370,10 @@ void NGuiEdit::CaretFromPoint(int32_t x, int32_t y)
         return;
     }
     // Counted from the first character shown on the row: the first visible
-    // one of a single-line edit, the line's start otherwise.
+    // one of a single-line edit that scrolls, the line's start otherwise.
     const std::string_view line = LineText(row);
-    const size_t from = IsMultiLine() ? 0 : std::min(size_t(std::max(m_firstVisible, 0)), line.size());
+    const bool scrolls = !IsMultiLine() && m_password == 0 && !m_readOnly;
+    const size_t from = scrolls ? std::min(size_t(std::max(m_firstVisible, 0)), line.size()) : 0;
     size_t count = 0;
     while (from + count < line.size() && Width(line.substr(from, count + 1)) <= x)
         ++count;
@@ -407,6 +408,9 @@ void NGuiEdit::OnSetFocus(NGuiWindow* oldFocus)
 void NGuiEdit::OnKillFocus(NGuiWindow* newFocus)
 {
     NGuiWindow::OnKillFocus(newFocus);
+    // Without the focus the text shows from its start, and the click that
+    // brings the focus back counts from there.
+    m_firstVisible = 0;
     ShowCaret(false);
     Notify(NGuiEditNotify::kKillFocus);
 }

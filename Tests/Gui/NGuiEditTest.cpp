@@ -32,6 +32,18 @@ protected:
         dialog->Take();
         return edit;
     }
+    // A single-line edit 100 pixels wide that took the focus by a click,
+    // the text typed into it, drawn.
+    NGuiEdit* TypedInto(std::string_view text)
+    {
+        NGuiEdit* edit = Edit("MaxChars = 40, Rect = {0, 0, 100, 12}");
+        if (edit) {
+            Mouse(edit, Msg::kLeftButtonDown, 1, 1);
+            Type(edit, text);
+            manager.Draw(page.get());
+        }
+        return edit;
+    }
     void Type(NGuiEdit* edit, std::string_view text)
     {
         for (char c : text)
@@ -99,11 +111,8 @@ TEST_F(EditTest, AltAndKeypadDigitsEnterACode)
 
 TEST_F(EditTest, SingleLineScrollsByTenCharactersButPasswordsNever)
 {
-    NGuiEdit* edit = Edit("MaxChars = 40, Rect = {0, 0, 100, 12}");
+    NGuiEdit* edit = TypedInto("abcdefghijkl");
     ASSERT_NE(edit, nullptr);
-    Mouse(edit, Msg::kLeftButtonDown, 1, 1);
-    Type(edit, "abcdefghijkl");
-    manager.Draw(page.get());
     EXPECT_EQ(edit->GetFirstVisible(), 0);
     Type(edit, "m");
     manager.Draw(page.get());
@@ -125,6 +134,40 @@ TEST_F(EditTest, SingleLineScrollsByTenCharactersButPasswordsNever)
     EXPECT_TRUE(Drew("************"));
     EXPECT_EQ(password->GetFirstVisible(), 0);
     EXPECT_EQ(Text(password), "secret words");
+}
+
+// An edit that scrolled and then shows its text from the start again takes
+// a click at the character drawn under it, and the text stays in place.
+TEST_F(EditTest, AClickCountsFromTheFirstCharacterShown)
+{
+    struct Case {
+        const char* name;
+        void (*change)(NGuiManager&, NGuiEdit*);
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"focus moved away", [](NGuiManager& gui, NGuiEdit*) { gui.SetFocus(nullptr); }, "abcdefghijklm"},
+        {"read-only", [](NGuiManager&, NGuiEdit* edit) { edit->SetReadOnly(true); }, "abcdefghijklm"},
+        {"password",
+         [](NGuiManager& gui, NGuiEdit* edit) { gui.SendMessage(edit, NGuiEditMessage::kSetPasswordChar, '*', 0); },
+         "*************"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NGuiEdit* edit = TypedInto("abcdefghijklm");
+        ASSERT_NE(edit, nullptr);
+        ASSERT_EQ(edit->GetFirstVisible(), 10);
+        c.change(manager, edit);
+        // The read-only and password messages do not repaint by themselves.
+        edit->Invalidate();
+        manager.Draw(page.get());
+        EXPECT_EQ(LastDrawn(), c.shown);
+        Mouse(edit, Msg::kLeftButtonDown, 12, 4);
+        EXPECT_EQ(edit->GetCaretColumn(), 2);
+        manager.Draw(page.get());
+        EXPECT_EQ(LastDrawn(), c.shown);
+        manager.DestroyNow(edit);
+    }
 }
 
 TEST_F(EditTest, EnterAndBackspace)

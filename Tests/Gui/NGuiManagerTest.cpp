@@ -217,7 +217,7 @@ TEST_F(NGuiManagerTest, TabStopsWrapAndSkipHiddenAndDisabledWindows)
     RecordingWindow* one = Make("one", {0, 0, 10, 10}, nullptr, NGuiStyle::kTabStop);
     RecordingWindow* two = Make("two", {0, 0, 10, 10}, nullptr, NGuiStyle::kTabStop);
     RecordingWindow* three = Make("three", {0, 0, 10, 10}, nullptr, NGuiStyle::kTabStop);
-    Make("plain", {0, 0, 10, 10});
+    RecordingWindow* plain = Make("plain", {0, 0, 10, 10});
     EXPECT_FALSE(manager.FocusNextTabStop());
     manager.SetFocus(one);
     manager.EnableWindow(two, false);
@@ -225,7 +225,12 @@ TEST_F(NGuiManagerTest, TabStopsWrapAndSkipHiddenAndDisabledWindows)
     EXPECT_EQ(manager.GetFocus(), three);
     EXPECT_TRUE(manager.FocusNextTabStop());
     EXPECT_EQ(manager.GetFocus(), one);
+    // Back from the last window past a hidden and a disabled one.
     manager.ShowWindow(three, 0);
+    manager.SetFocus(plain);
+    EXPECT_TRUE(manager.FocusPrevTabStop());
+    EXPECT_EQ(manager.GetFocus(), one);
+    // With no other stop left the focus stays.
     EXPECT_TRUE(manager.FocusPrevTabStop());
     EXPECT_EQ(manager.GetFocus(), one);
 }

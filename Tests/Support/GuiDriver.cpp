@@ -34,13 +34,18 @@ const std::string& SharedPark()
 
 }  // namespace
 
-GuiDriver::GuiDriver()
+GuiDriver::GuiDriver() : GuiDriver(SampleMenus::Text())
+{
+    EXPECT_TRUE(m_menusLoaded);
+}
+
+GuiDriver::GuiDriver(std::string_view menuIni)
     : m_previous(std::filesystem::current_path().string()),
       m_factory(std::make_unique<SampleUiFactory>(SharedPark() + "/UI")),
       m_page(m_surfaces.Make(640, 480, NGfxPixelFormat::kRgb565))
 {
     m_factory->SetDisplayFormat(NGfxPixelFormat::kRgb565);
-    m_folder.WriteFile(SampleMenus::kFile, SampleMenus::Text());
+    m_folder.WriteFile(SampleMenus::kFile, menuIni);
     m_folder.MakeFolder("SaveGames");
     std::filesystem::current_path(m_folder.Path());
 
@@ -52,7 +57,7 @@ GuiDriver::GuiDriver()
 
     MenuManager& menus = MenuManager::GetInstance();
     menus.SetServices(Services());
-    EXPECT_TRUE(menus.LoadMenuIni());
+    m_menusLoaded = menus.LoadMenuIni();
 }
 
 GuiDriver::~GuiDriver()

@@ -42,11 +42,13 @@
 #include "SamplePark/SampleTypes.h"
 #include "SamplePark/SampleWave.h"
 #include "Support/HeadlessGame.h"
+#include "Support/MemTextFile.h"
 #include "Sys/NSysKeyList.h"
 #include "Sys/NSysMemFile.h"
 #include "Sys/NSysRef.h"
 #include "Sys/NSysScript.h"
 #include "Sys/NSysScriptWriter.h"
+#include "UI/MenuManager.h"
 #include "UI/PrefsFile.h"
 #include "World/IsoAnimation.h"
 
@@ -402,6 +404,25 @@ void DialogSeeds(Seeds& seeds)
     seeds.Put("FuzzDialogTemplate", "menus.ini", SampleMenus::Text());
 }
 
+// The park's "Menu.ini" cut into a seed for each menu of the manager's
+// table, its section alone: the whole file is too large to fuzz quickly.
+bool MenuIniSeeds(Seeds& seeds)
+{
+    MemTextFile file(SampleMenus::Text(), SampleMenus::kFile);
+    NSysScript park;
+    if (!park.Load(&file))
+        return false;
+    for (const MenuManager::Row& row : MenuManager::Table()) {
+        const NSysScriptValue* section = park.GetRoot().FindChild(row.section);
+        if (!section)
+            return false;
+        NSysScript one;
+        one.GetRoot().InsertChild(*section, 0);
+        seeds.Put("FuzzMenuIni", std::string(row.section) + ".ini", NSysScriptWriter::Write(one.GetRoot()));
+    }
+    return true;
+}
+
 // "Prefs.ini" whole and cut short.
 void PrefsSeeds(Seeds& seeds)
 {
@@ -648,6 +669,10 @@ int main(int argc, char** argv)
     }
     WaveSeeds(seeds);
     DialogSeeds(seeds);
+    if (!MenuIniSeeds(seeds)) {
+        std::fprintf(stderr, "make-fuzz-seeds: the park's menus could not be read\n");
+        return 1;
+    }
     PrefsSeeds(seeds);
     CommandLineSeeds(seeds);
     NetworkSeeds(seeds);
