@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -31,6 +32,7 @@
 #include "Shell/RufkinApp.h"
 #include "Support/FakeClock.h"
 #include "Support/FakeMovieFactory.h"
+#include "Support/ParkFolder.h"
 #include "Support/ProgramHarness.h"
 #include "Support/SdlInputEvents.h"
 #include "UI/IsoViewWindow.h"
@@ -486,23 +488,32 @@ TEST(RufkinAppTest, EachPickKindHasItsBottomBarHint)
     }
 }
 
-// The program itself in a written park: SIGTERM is SDL's quit, like closing
-// the window, and ends it in order after the closing screen.
-TEST(RufkinAppTest, TheProgramEndsInOrderOnSigterm)
+// rufkin itself, windowed and without the intro, with the environment
+// given; its standard error goes to "stderr.txt" in the park (the working
+// folder). -1 when it could not start.
+pid_t StartProgram(const ParkFolder& park, char* const* environment)
 {
-    ProgramHarness setup("");
-    const std::string park = setup.park.Folder().Path();
     char program[] = RUFKIN_PATH;
     char windowed[] = "-windowed";
     char skipIntro[] = "-skipintro";
     char* argv[] = {program, windowed, skipIntro, nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    const std::string errors = setup.park.Folder().HostPath("stderr.txt");
+    const std::string errors = park.Folder().HostPath("stderr.txt");
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, program, &actions, nullptr, argv, environ), 0);
+    const int result = posix_spawn(&pid, program, &actions, nullptr, argv, environment);
     posix_spawn_file_actions_destroy(&actions);
+    return result == 0 ? pid : -1;
+}
+
+// The program itself in a written park: SIGTERM is SDL's quit, like closing
+// the window, and ends it in order after the closing screen.
+TEST(RufkinAppTest, TheProgramEndsInOrderOnSigterm)
+{
+    ProgramHarness setup("");
+    const pid_t pid = StartProgram(setup.park, environ);
+    ASSERT_GT(pid, 0);
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     std::string log;
@@ -521,6 +532,46 @@ TEST(RufkinAppTest, TheProgramEndsInOrderOnSigterm)
     log = setup.park.Folder().ReadFile("Rufkin.log");
     EXPECT_TRUE(Logged(log, "APP: Exiting...\n")) << log;
     EXPECT_FALSE(Logged(log, "Fatal")) << log;
+}
+
+// Where no display is reached and no video driver is asked for, SDL falls
+// back to a driver that shows nothing: the program ends with its message
+// instead of running unseen.
+TEST(RufkinAppTest, WithoutADisplayTheProgramEndsWithItsMessage)
+{
+    // The program ends before it reads any data: the messages will do.
+    const ParkFolder park(SamplePark::kBase);
+    std::vector<std::string> kept{"XDG_RUNTIME_DIR=" + park.Folder().Path()};
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view text(*variable);
+        if (!text.starts_with("DISPLAY=") && !text.starts_with("WAYLAND_DISPLAY=") &&
+            !text.starts_with("SDL_VIDEODRIVER=") && !text.starts_with("XDG_RUNTIME_DIR="))
+            kept.emplace_back(text);
+    }
+    std::vector<char*> environment;
+    for (std::string& variable : kept)
+        environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    const pid_t pid = StartProgram(park, environment.data());
+    ASSERT_GT(pid, 0);
+
+    // A program that runs unseen never ends by itself: it is stopped after a
+    // generous bound, and fails.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (ended == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    const std::string log = park.Folder().ReadFile("Rufkin.log");
+    ASSERT_EQ(ended, pid) << "The program went on without a display.\n" << log;
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(Logged(park.Folder().ReadFile("stderr.txt"), "Unable to register window class")) << log;
+    EXPECT_TRUE(Logged(log, "NORVO: Video: No display was reached")) << log;
 }
 
 }  // namespace
