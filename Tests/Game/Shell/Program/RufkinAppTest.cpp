@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include "AI/WorldPlayer.h"
 #include "Base/CommandLineOptions.h"
 #include "Base/GameInstance.h"
+#include "Base/Singleton.h"
 #include "Gfx/NGfxElementImage.h"
 #include "Gui/NGuiManager.h"
 #include "Gui/NGuiTypes.h"
@@ -28,14 +30,20 @@
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
 #include "Shell/InfoSettings.h"
+#include "Shell/InstallInterface.h"
+#include "Shell/LightGrid.h"
 #include "Shell/MoviePlayer.h"
 #include "Shell/RufkinApp.h"
+#include "Shell/ShellUiServices.h"
 #include "Support/FakeClock.h"
 #include "Support/FakeMovieFactory.h"
 #include "Support/ParkFolder.h"
 #include "Support/ProgramHarness.h"
 #include "Support/SdlInputEvents.h"
 #include "UI/IsoViewWindow.h"
+#include "UI/MenuManager.h"
+#include "UI/UIManager.h"
+#include "World/PathFinder.h"
 #include "World/ResourceManager.h"
 #include "World/RufkinObject.h"
 #include "World/SoundHandle.h"
@@ -77,6 +85,51 @@ TEST(RufkinAppTest, StartUpLogsTheSeedAndShowsTheMainMenuWithTheCursorOn)
     EXPECT_TRUE(Logged(log, "\n*** Random Seed = ")) << log;
     EXPECT_TRUE(Logged(log, "Past the allocation stuff\n")) << log;
     EXPECT_TRUE(Logged(log, "Creating and showing the main menu\n")) << log;
+    EXPECT_EQ(program.terminator.Exits(), (std::vector<FakeTerminator::Exit>{{0, false}}));
+}
+
+// The lighting pass blends the playfield's last cell row with the grid row
+// below it, which no shade map writes: the start-up leaves the whole grid
+// neutral, as it finds it zeroed at the process's start.
+TEST(RufkinAppTest, StartUpLeavesTheWholeLightGridNeutral)
+{
+    std::fill_n(GetLightGrid(), kLightGridSize * kLightGridSize, uint8_t{0});
+    ProgramHarness program("-windowed -skipintro");
+    program.EndClosingScreenAtOnce();
+    bool ran = false;
+    program.Run([&](ProgramHarness&) {
+        ran = true;
+        const uint8_t* grid = GetLightGrid();
+        EXPECT_EQ(std::count(grid, grid + kLightGridSize * kLightGridSize, kLightNeutral),
+                  kLightGridSize * kLightGridSize);
+        EXPECT_EQ(GetLightComponentTable()[32][31], 31);
+    });
+    EXPECT_TRUE(ran);
+}
+
+// The program's own menus and in-game interface, and the finder a game made,
+// do not outlive the program's end.
+TEST(RufkinAppTest, TheExitTearsDownTheMenusTheInterfaceAndThePathFinder)
+{
+    ProgramHarness program("-windowed -skipintro", false);
+    std::unique_ptr<ShellUiServices> services;
+    program.install = [&](RufkinApp& app) {
+        services = std::make_unique<ShellUiServices>(app, MenuManager::GetInstance());
+        InstallInterface(app, *services);
+    };
+    program.EndClosingScreenAtOnce();
+    bool ran = false;
+    program.Run([&](ProgramHarness& harness) {
+        ran = true;
+        harness.Step(1);
+        static_cast<void>(PathFinder::Get());
+        EXPECT_TRUE(Singleton<MenuManager>::Exists());
+        EXPECT_TRUE(Singleton<UIManager>::Exists());
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(Singleton<MenuManager>::Exists());
+    EXPECT_FALSE(Singleton<UIManager>::Exists());
+    EXPECT_FALSE(PathFinder::Exists());
     EXPECT_EQ(program.terminator.Exits(), (std::vector<FakeTerminator::Exit>{{0, false}}));
 }
 
@@ -173,13 +226,7 @@ TEST(RufkinAppTest, MenusThatDoNotLoadEndTheProgramWithMessageOne)
 {
     ProgramHarness program("-windowed -skipintro");
     program.menus.loadSucceeds = false;
-    // The closing screen's wait is not what this test is about: a clock that
-    // starts again at 0 ends it at once.
-    std::optional<FakeClock> clock;
-    program.onExitFrame = [&] {
-        if (!clock)
-            clock.emplace(0);
-    };
+    program.EndClosingScreenAtOnce();
     bool ran = false;
     program.Run([&](ProgramHarness&) { ran = true; });
     EXPECT_FALSE(ran);
