@@ -18,6 +18,7 @@ public:
     }
 
     static void Destroy() { Instance().reset(); }
+    static bool Exists() { return Instance() != nullptr; }
 
 private:
     static std::unique_ptr<T>& Instance()

@@ -34,6 +34,7 @@
 #include "Shell/HotKeyHandler.h"
 #include "Shell/InfoSettings.h"
 #include "Shell/LEDText.h"
+#include "Shell/LightGrid.h"
 #include "Shell/Lighting.h"
 #include "Shell/MoviePlayer.h"
 #include "Shell/NullAppMenus.h"
@@ -51,8 +52,11 @@
 #include "UI/AppMenus.h"
 #include "UI/AppUi.h"
 #include "UI/IsoViewWindow.h"
+#include "UI/MenuManager.h"
 #include "UI/RufkinElementAnimation.h"
+#include "UI/UIManager.h"
 #include "World/InterfaceSampleLoader.h"
+#include "World/PathFinder.h"
 #include "World/ResourceManager.h"
 
 namespace {
@@ -144,6 +148,10 @@ int32_t RufkinApp::MainLoop()
 bool RufkinApp::StartUp()
 {
     ShellHost::SetCurrent(this);
+    // The lighting pass needs its component table, and it blends the
+    // playfield's last cell row with the grid row below, which no shade map
+    // reaches: that row must start neutral.
+    InitLightTables();
     CommandLineOptions& options = CommandLineOptions::Get();
     if (!options.Parse(appInfo.m_commandLine ? appInfo.m_commandLine : ""))
         NSysLog("Could not parse all or some of the command-line options.\n");
@@ -772,7 +780,13 @@ void RufkinApp::Teardown()
     MoviePlayer::Destroy();
     if (m_ui)
         m_ui->DestroyAll();
+    // The program's interface and menus are these managers: nothing may
+    // reach them once they are gone.
+    UIManager::DestroyInstance();
+    m_ui = nullptr;
     Menus().DestroyAllMenus();
+    MenuManager::DestroyInstance();
+    m_menus = nullptr;
     ShadeMapManager::Destroy();
     InfoSettings::Destroy();
     FreeRandomState();
@@ -780,6 +794,7 @@ void RufkinApp::Teardown()
     GameInstance::Destroy();
     NetSession::Destroy();
     CommandLineOptions::Destroy();
+    PathFinder::Destroy();
     LEDText::Destroy();
     // The world's frame sounds play through the sound manager.
     m_services.reset();

@@ -9,7 +9,9 @@ public:
     static constexpr int kFallbackHeight = 480;
 
     // Starts video unless it runs; false when it cannot start (ErrorNumber,
-    // LastError). Headless runs use SDL_VIDEODRIVER=dummy.
+    // LastError), also when SDL reached no display and fell back to a driver
+    // that shows nothing ("offscreen", "dummy"): those serve only when
+    // SDL_VIDEODRIVER names them, as headless runs do (SDL_VIDEODRIVER=dummy).
     static bool Start();
     static void Stop();
     static bool Started() noexcept;

@@ -258,8 +258,10 @@ void NSysApplication::WriteWindowRecord(const char* key, const NSysWindowRecord&
 bool NSysApplication::Init()
 {
     PreInit();
-    if (!PlatVideo::Start())
+    if (!PlatVideo::Start()) {
+        NSysLog("NORVO: Video: %s\n", PlatVideo::LastError().c_str());
         return FailInit("Unable to register window class (error %d).", PlatVideo::ErrorNumber());
+    }
     NSysString caption = State().title;
     if (!State().version.IsEmpty())
         caption += " " + State().version;

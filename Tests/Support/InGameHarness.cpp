@@ -74,8 +74,15 @@ void SetUpGame(int32_t difficulty)
 void PlayWithUi(const std::function<void(InGame&)>& body, int32_t difficulty)
 {
     ProgramHarness program("-windowed -skipintro", false);
+    PlayWithUi(program, body, difficulty);
+}
+
+void PlayWithUi(ProgramHarness& program, const std::function<void(InGame&)>& body, int32_t difficulty)
+{
     FakeUiShell shell;
+    bool started = false;
     program.Run([&](ProgramHarness& harness) {
+        started = true;
         FakeClock clock(0);
         UIManager& ui = UIManager::GetInstance();
         ui.SetServices(MenuServices{GameInstance::Get(), CommandLineOptions::Get(), shell, shell, shell, shell, shell,
@@ -93,4 +100,6 @@ void PlayWithUi(const std::function<void(InGame&)>& body, int32_t difficulty)
         body(game);
     });
     UIManager::DestroyInstance();
+    // A program that did not start never ran the body: nothing was checked.
+    EXPECT_TRUE(started) << "The program did not start.\n" << program.log.Text();
 }

@@ -40,3 +40,5 @@ void SetUpGame(int32_t difficulty);
 // the game of SetUpGame; body runs once the human's first turn waits for an
 // action. One per test: the window manager is a singleton.
 void PlayWithUi(const std::function<void(InGame&)>& body, int32_t difficulty = 0);
+// The same in a program the caller set up; a start-up that fails the test.
+void PlayWithUi(ProgramHarness& program, const std::function<void(InGame&)>& body, int32_t difficulty = 0);

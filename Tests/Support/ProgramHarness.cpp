@@ -95,6 +95,14 @@ NSysObject* ProgramHarness::CursorImage() const
     return m_app ? m_app->CursorImage() : nullptr;
 }
 
+void ProgramHarness::EndClosingScreenAtOnce()
+{
+    onExitFrame = [this] {
+        if (!m_exitClock)
+            m_exitClock.emplace(0);
+    };
+}
+
 uint16_t ProgramHarness::PresentedPixel(int32_t x, int32_t y) const
 {
     const PlatNullPresenter* presenter = m_presenters.Last();

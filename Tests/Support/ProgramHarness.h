@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Support/FakeAppMenus.h"
 #include "Support/FakeAppUi.h"
+#include "Support/FakeClock.h"
 #include "Support/FakeMessageBox.h"
 #include "Support/FakeTerminator.h"
 #include "Support/LogCapture.h"
@@ -41,6 +43,9 @@ public:
     NSysObject* CursorImage() const;
     // The 16-bit pixel last presented at (x, y); 0 before any.
     uint16_t PresentedPixel(int32_t x, int32_t y) const;
+    // For a test about something else: the closing screen's wait ends at its
+    // first frame, on an engine clock that starts again at 0 there.
+    void EndClosingScreenAtOnce();
 
     FakeAppMenus menus;
     // Installed unless the harness was made without it.
@@ -67,4 +72,5 @@ private:
     std::string m_commandLine;
     bool m_withUi;
     std::unique_ptr<HarnessApp> m_app;
+    std::optional<FakeClock> m_exitClock;
 };

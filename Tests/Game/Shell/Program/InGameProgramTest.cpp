@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -51,6 +52,17 @@ std::string Framed(const char* film)
 }
 
 }  // namespace
+
+// A test whose program does not start checked nothing: it fails.
+TEST(InGameProgramTest, AProgramThatDoesNotStartFailsTheTest)
+{
+    ProgramHarness program("-windowed -skipintro", false);
+    program.menus.loadSucceeds = false;
+    program.EndClosingScreenAtOnce();
+    bool ran = false;
+    EXPECT_NONFATAL_FAILURE(PlayWithUi(program, [&](InGame&) { ran = true; }), "The program did not start.");
+    EXPECT_FALSE(ran);
+}
 
 TEST(InGameProgramTest, AStartedGameShowsTheBarAndEscapeOpensTheGameMenu)
 {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "AI/WorldPlayer.h"
 #include "Base/CommandLineOptions.h"
 #include "Base/GameInstance.h"
+#include "Base/Singleton.h"
 #include "Gfx/NGfxElementImage.h"
 #include "Gui/NGuiManager.h"
 #include "Gui/NGuiTypes.h"
@@ -29,15 +32,22 @@
 #include "SamplePark/SampleMusic.h"
 #include "SamplePark/SampleWave.h"
 #include "Shell/InfoSettings.h"
+#include "Shell/InstallInterface.h"
+#include "Shell/LightGrid.h"
 #include "Shell/MoviePlayer.h"
 #include "Shell/RufkinApp.h"
+#include "Shell/ShellUiServices.h"
 #include "Shell/SoundManager.h"
 #include "Snd/NSndInterface.h"
 #include "Support/FakeClock.h"
 #include "Support/FakeMovieFactory.h"
+#include "Support/ParkFolder.h"
 #include "Support/ProgramHarness.h"
 #include "Support/SdlInputEvents.h"
 #include "UI/IsoViewWindow.h"
+#include "UI/MenuManager.h"
+#include "UI/UIManager.h"
+#include "World/PathFinder.h"
 #include "World/ResourceManager.h"
 #include "World/RufkinObject.h"
 #include "World/SoundHandle.h"
@@ -79,6 +89,51 @@ TEST(RufkinAppTest, StartUpLogsTheSeedAndShowsTheMainMenuWithTheCursorOn)
     EXPECT_TRUE(Logged(log, "\n*** Random Seed = ")) << log;
     EXPECT_TRUE(Logged(log, "Past the allocation stuff\n")) << log;
     EXPECT_TRUE(Logged(log, "Creating and showing the main menu\n")) << log;
+    EXPECT_EQ(program.terminator.Exits(), (std::vector<FakeTerminator::Exit>{{0, false}}));
+}
+
+// The lighting pass blends the playfield's last cell row with the grid row
+// below it, which no shade map writes: the start-up leaves the whole grid
+// neutral, as it finds it zeroed at the process's start.
+TEST(RufkinAppTest, StartUpLeavesTheWholeLightGridNeutral)
+{
+    std::fill_n(GetLightGrid(), kLightGridSize * kLightGridSize, uint8_t{0});
+    ProgramHarness program("-windowed -skipintro");
+    program.EndClosingScreenAtOnce();
+    bool ran = false;
+    program.Run([&](ProgramHarness&) {
+        ran = true;
+        const uint8_t* grid = GetLightGrid();
+        EXPECT_EQ(std::count(grid, grid + kLightGridSize * kLightGridSize, kLightNeutral),
+                  kLightGridSize * kLightGridSize);
+        EXPECT_EQ(GetLightComponentTable()[32][31], 31);
+    });
+    EXPECT_TRUE(ran);
+}
+
+// The program's own menus and in-game interface, and the finder a game made,
+// do not outlive the program's end.
+TEST(RufkinAppTest, TheExitTearsDownTheMenusTheInterfaceAndThePathFinder)
+{
+    ProgramHarness program("-windowed -skipintro", false);
+    std::unique_ptr<ShellUiServices> services;
+    program.install = [&](RufkinApp& app) {
+        services = std::make_unique<ShellUiServices>(app, MenuManager::GetInstance());
+        InstallInterface(app, *services);
+    };
+    program.EndClosingScreenAtOnce();
+    bool ran = false;
+    program.Run([&](ProgramHarness& harness) {
+        ran = true;
+        harness.Step(1);
+        static_cast<void>(PathFinder::Get());
+        EXPECT_TRUE(Singleton<MenuManager>::Exists());
+        EXPECT_TRUE(Singleton<UIManager>::Exists());
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(Singleton<MenuManager>::Exists());
+    EXPECT_FALSE(Singleton<UIManager>::Exists());
+    EXPECT_FALSE(PathFinder::Exists());
     EXPECT_EQ(program.terminator.Exits(), (std::vector<FakeTerminator::Exit>{{0, false}}));
 }
 
@@ -175,13 +230,7 @@ TEST(RufkinAppTest, MenusThatDoNotLoadEndTheProgramWithMessageOne)
 {
     ProgramHarness program("-windowed -skipintro");
     program.menus.loadSucceeds = false;
-    // The closing screen's wait is not what this test is about: a clock that
-    // starts again at 0 ends it at once.
-    std::optional<FakeClock> clock;
-    program.onExitFrame = [&] {
-        if (!clock)
-            clock.emplace(0);
-    };
+    program.EndClosingScreenAtOnce();
     bool ran = false;
     program.Run([&](ProgramHarness&) { ran = true; });
     EXPECT_FALSE(ran);
@@ -233,6 +282,30 @@ void Play(ProgramHarness& harness, FakeClock& clock, int32_t frames)
     }
 }
 
+// The playfield's 8 x 8 cells, and those whose corner the last frame drew
+// in a colour.
+constexpr int32_t kPlayfieldCells = 80 * 53;
+int32_t DrawnPlayfieldCells(const ProgramHarness& harness)
+{
+    int32_t drawn = 0;
+    for (int32_t y = 0; y < 424; y += 8) {
+        for (int32_t x = 0; x < 640; x += 8)
+            drawn += harness.PresentedPixel(x, y) != 0 ? 1 : 0;
+    }
+    return drawn;
+}
+
+// The first frame of a game shows the area: its camera sees the whole
+// playfield, and the playfield window, repainted whole in that frame, does
+// not cover what the World drew.
+TEST(RufkinAppTest, TheFirstFrameOfAGameDrawsThePark)
+{
+    PlayGame("-windowed -skipintro", [](ProgramHarness& harness, FakeClock& clock) {
+        Play(harness, clock, 1);
+        EXPECT_GT(DrawnPlayfieldCells(harness), kPlayfieldCells / 4);
+    });
+}
+
 TEST(RufkinAppTest, TheStartFlagStartsAGameThatDrawsTheParkUnderTheLighting)
 {
     PlayGame("-windowed -skipintro", [](ProgramHarness& harness, FakeClock& clock) {
@@ -244,12 +317,7 @@ TEST(RufkinAppTest, TheStartFlagStartsAGameThatDrawsTheParkUnderTheLighting)
         EXPECT_EQ(harness.ui.shades, 5);
         // The floor shows inside the playfield; the lighting darkens its
         // edge against its centre; below it nothing is drawn.
-        int32_t floor = 0;
-        for (int32_t y = 0; y < 424; y += 8) {
-            for (int32_t x = 0; x < 640; x += 8)
-                floor += harness.PresentedPixel(x, y) != 0 ? 1 : 0;
-        }
-        EXPECT_GT(floor, 80 * 53 / 4);
+        EXPECT_GT(DrawnPlayfieldCells(harness), kPlayfieldCells / 4);
         for (int32_t x = 0; x < 640; x += 8)
             EXPECT_EQ(harness.PresentedPixel(x, 440), 0) << x;
         // The booths' frame sound loads through the program's sound interface.
@@ -518,23 +586,32 @@ TEST(RufkinAppTest, ACdTrackThatEndsByItselfPlaysAgain)
     });
 }
 
-// The program itself in a written park: SIGTERM is SDL's quit, like closing
-// the window, and ends it in order after the closing screen.
-TEST(RufkinAppTest, TheProgramEndsInOrderOnSigterm)
+// rufkin itself, windowed and without the intro, with the environment
+// given; its standard error goes to "stderr.txt" in the park (the working
+// folder). -1 when it could not start.
+pid_t StartProgram(const ParkFolder& park, char* const* environment)
 {
-    ProgramHarness setup("");
-    const std::string park = setup.park.Folder().Path();
     char program[] = RUFKIN_PATH;
     char windowed[] = "-windowed";
     char skipIntro[] = "-skipintro";
     char* argv[] = {program, windowed, skipIntro, nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    const std::string errors = setup.park.Folder().HostPath("stderr.txt");
+    const std::string errors = park.Folder().HostPath("stderr.txt");
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, program, &actions, nullptr, argv, environ), 0);
+    const int result = posix_spawn(&pid, program, &actions, nullptr, argv, environment);
     posix_spawn_file_actions_destroy(&actions);
+    return result == 0 ? pid : -1;
+}
+
+// The program itself in a written park: SIGTERM is SDL's quit, like closing
+// the window, and ends it in order after the closing screen.
+TEST(RufkinAppTest, TheProgramEndsInOrderOnSigterm)
+{
+    ProgramHarness setup("");
+    const pid_t pid = StartProgram(setup.park, environ);
+    ASSERT_GT(pid, 0);
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     std::string log;
@@ -553,6 +630,46 @@ TEST(RufkinAppTest, TheProgramEndsInOrderOnSigterm)
     log = setup.park.Folder().ReadFile("Rufkin.log");
     EXPECT_TRUE(Logged(log, "APP: Exiting...\n")) << log;
     EXPECT_FALSE(Logged(log, "Fatal")) << log;
+}
+
+// Where no display is reached and no video driver is asked for, SDL falls
+// back to a driver that shows nothing: the program ends with its message
+// instead of running unseen.
+TEST(RufkinAppTest, WithoutADisplayTheProgramEndsWithItsMessage)
+{
+    // The program ends before it reads any data: the messages will do.
+    const ParkFolder park(SamplePark::kBase);
+    std::vector<std::string> kept{"XDG_RUNTIME_DIR=" + park.Folder().Path()};
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view text(*variable);
+        if (!text.starts_with("DISPLAY=") && !text.starts_with("WAYLAND_DISPLAY=") &&
+            !text.starts_with("SDL_VIDEODRIVER=") && !text.starts_with("XDG_RUNTIME_DIR="))
+            kept.emplace_back(text);
+    }
+    std::vector<char*> environment;
+    for (std::string& variable : kept)
+        environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    const pid_t pid = StartProgram(park, environment.data());
+    ASSERT_GT(pid, 0);
+
+    // A program that runs unseen never ends by itself: it is stopped after a
+    // generous bound, and fails.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (ended == 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    const std::string log = park.Folder().ReadFile("Rufkin.log");
+    ASSERT_EQ(ended, pid) << "The program went on without a display.\n" << log;
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(Logged(park.Folder().ReadFile("stderr.txt"), "Unable to register window class")) << log;
+    EXPECT_TRUE(Logged(log, "NORVO: Video: No display was reached")) << log;
 }
 
 }  // namespace
