@@ -71,10 +71,14 @@ Shown StartUpFilms(ProgramHarness& program, const FakeMovieFactory& films)
     program.Run([&](ProgramHarness& harness) {
         clock.emplace(0);
         const MoviePlayer* player = MoviePlayer::GetShared();
-        for (int32_t pass = 0; pass < 200 && player != nullptr && player->IsPlaying(); ++pass) {
-            const std::string name = std::filesystem::path(films.last->OpenedPath()).filename();
-            if (shown.empty() || shown.back().first != name)
-                shown.emplace_back(name, player->GetMovie()->GetDestRect());
+        // A pass between two films may play none, so look until all have
+        // shown rather than until the first pass without a film.
+        for (int32_t pass = 0; pass < 400 && player != nullptr && shown.size() < SampleFilms::kStartUpFilms; ++pass) {
+            if (player->IsPlaying()) {
+                const std::string name = std::filesystem::path(films.last->OpenedPath()).filename();
+                if (shown.empty() || shown.back().first != name)
+                    shown.emplace_back(name, player->GetMovie()->GetDestRect());
+            }
             clock->Advance(50);
             harness.Step();
         }
