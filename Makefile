@@ -4,6 +4,7 @@
 # make bench  packages, optimised build, every benchmark
 # make save-sweep  packages, optimised build, 180 games saved and loaded at every end of turn
 # make fuzz   packages and clang, fuzz build, every fuzz target for FUZZ_SECONDS
+# make tsan   packages, ThreadSanitizer build of the programs that start threads, their ctests
 # make format clang-format 19 over every tracked C++ source (format-check: only report)
 
 PACKAGES := cmake ninja-build g++ libgtest-dev libsdl2-dev zlib1g-dev \
@@ -26,7 +27,7 @@ SANITIZE := -O1 -g -fsanitize=address,undefined -fno-sanitize-recover=all \
             -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
 JOBS := $(shell nproc)
 
-.PHONY: test soak run bench save-sweep packages fuzz format format-check
+.PHONY: test soak run bench save-sweep packages fuzz tsan format format-check
 
 packages:
 	@missing=""; for p in $(PACKAGES); do \
@@ -104,6 +105,21 @@ fuzz: build/fuzz/build.ninja
 	    || { tail -n 60 $$run/log; exit 1; }; \
 	  grep -E "^#[0-9]+[[:space:]]+DONE" $$run/log || tail -n 2 $$run/log; \
 	done
+
+# The test programs labelled `threads` under ThreadSanitizer (it cannot share
+# a build with AddressSanitizer); the first report stops its program and fails
+# the run. The suppressions name only races inside the system's libraries.
+TSAN_FLAGS := -O1 -g -fsanitize=thread -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
+TSAN_OPTIONS := halt_on_error=1 second_deadlock_stack=1 suppressions=$(CURDIR)/Tests/ThreadSanitizer.supp
+
+build/tsan/build.ninja: CMakeLists.txt | packages
+	cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRUFKIN_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="$(TSAN_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread"
+
+tsan: packages build/tsan/build.ninja
+	cmake --build build/tsan -j $(JOBS) --target tsan-all
+	cd build/tsan && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy TSAN_OPTIONS="$(TSAN_OPTIONS)" \
+	  ctest --output-on-failure -j $(JOBS) -L threads
 
 format:
 	$(MAKE) packages PACKAGES="$(FORMAT_PACKAGES)"

@@ -15,6 +15,7 @@ set(RUFKIN_TEST_ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 # rufkin_add_test_suite(Folder LIBRARIES Library... [LABELS Label...] [CASES Filter])
 # One GoogleTest executable per test folder that holds sources. It is one
 # ctest, or with CASES one ctest per case that the GoogleTest filter selects.
+# The label `threads` also puts the program in the target tsan-all.
 function(rufkin_add_test_suite folder)
   cmake_parse_arguments(arg "" "CASES" "LIBRARIES;LABELS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
@@ -24,6 +25,9 @@ function(rufkin_add_test_suite folder)
   string(REPLACE "/" "_" target "Test_${folder}")
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} TestSupport GTest::gtest_main GTest::gmock)
+  if("threads" IN_LIST arg_LABELS)
+    set_property(GLOBAL APPEND PROPERTY rufkin_thread_tests ${target})
+  endif()
   if(arg_CASES)
     rufkin_discover_test_cases(${target} "${arg_CASES}" ${arg_LABELS})
   else()

@@ -150,3 +150,8 @@ bool NInpDXMouse::StopThread(uint32_t milliseconds)
 {
     return m_thread.Stop(milliseconds);
 }
+
+void NInpDXMouse::StopThread()
+{
+    m_thread.Stop(NInpInputThread::kDefaultStopMs);
+}

@@ -48,6 +48,8 @@ public:
     bool StartThread(NInpInputThread::Callback callback, void* user);
     bool StartThread(Callback callback) override;
     bool StopThread(uint32_t milliseconds);
+    // Waits up to 10 s.
+    void StopThread() override;
 
     PlatInputDevice* GetDevice() const noexcept { return m_device.Get(); }
 

@@ -40,11 +40,11 @@ int64_t LengthMs(const PlatWavInfo& info, int64_t fileSize)
 PlatCdDrive::PlatCdDrive(PlatMixer& mixer, int32_t voice, Notifier notifier)
     : m_mixer(mixer), m_voice(voice), m_notifier(std::move(notifier))
 {
-    m_mixer.SetHandler(m_voice, [this](PlatMixerEvent event) {
+    m_mixer.SetHandler(m_voice, [this](PlatMixerEvent event, uint32_t sound) {
         if (event == PlatMixerEvent::endOfBuffer)
             Refill();
         else
-            OnEnd();
+            OnEnd(sound);
     });
 }
 
@@ -171,11 +171,15 @@ void PlatCdDrive::Refill()
     m_mixer.LoadBuffer(m_voice, index, m_buffer.data(), got);
 }
 
-void PlatCdDrive::OnEnd()
+void PlatCdDrive::OnEnd(uint32_t sound)
 {
     bool post = false;
     {
         std::lock_guard lock(m_lock);
+        // A track played since (Play starts it under this lock) keeps its
+        // file and its own end, which is still to come.
+        if (!m_mixer.IsCurrentSound(m_voice, sound))
+            return;
         CloseFile();
         post = m_notify;
         m_notify = false;

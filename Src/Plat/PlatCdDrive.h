@@ -62,7 +62,8 @@ private:
 
     std::string TrackName(int32_t track) const;
     void Refill();
-    void OnEnd();
+    // The end of the track that the mixer knows as `sound`.
+    void OnEnd(uint32_t sound);
     void CloseFile();
 
     PlatMixer& m_mixer;

@@ -68,23 +68,29 @@ void PlatMixer::Deliver(std::unique_lock<std::mutex>& lock)
 {
     std::vector<Record> records;
     records.swap(m_records);
-    std::vector<std::pair<std::function<void(PlatMixerEvent)>, PlatMixerEvent>> calls;
+    std::vector<std::pair<Handler, Record>> calls;
     for (const Record& record : records) {
         PlatMixerVoice& voice = *m_voices[static_cast<size_t>(record.voice)];
         if (voice.generation == record.generation && voice.handler)
-            calls.emplace_back(voice.handler, record.event);
+            calls.emplace_back(voice.handler, record);
     }
     // Handlers start and stop sounds: they run with no lock held.
     lock.unlock();
-    for (auto& [handler, event] : calls)
-        handler(event);
+    for (auto& [handler, record] : calls)
+        handler(record.event, record.generation);
     lock.lock();
 }
 
-void PlatMixer::SetHandler(int32_t voice, std::function<void(PlatMixerEvent)> handler)
+void PlatMixer::SetHandler(int32_t voice, Handler handler)
 {
     std::lock_guard lock(m_lock);
     m_voices.at(static_cast<size_t>(voice))->handler = std::move(handler);
+}
+
+bool PlatMixer::IsCurrentSound(int32_t voice, uint32_t sound) const
+{
+    std::lock_guard lock(m_lock);
+    return m_voices.at(static_cast<size_t>(voice))->generation == sound;
 }
 
 void PlatMixer::SetMasterVolume(int32_t volume, int32_t scaled)

@@ -19,9 +19,12 @@
 //
 // The output's thread (Fill) takes only the mixer lock and records what ended;
 // the service thread, or Service() called by the owner of an output that is
-// pulled, hands each record to its voice's handler with no lock held. A record
-// reaches a handler only while its voice still plays the sound that made it:
-// every new sound on a voice moves its generation on.
+// pulled, hands each record to its voice's handler with no lock held. Every
+// new sound on a voice moves its generation on, and a record carries the
+// generation of the sound that made it: records of a replaced sound are
+// dropped. A new sound may still start between that check and the handler's
+// call, so a handler that acts on an end asks IsCurrentSound under the lock
+// with which its owner starts sounds.
 // Positions count bytes of decoded source frames; loop blocks too.
 class PlatMixer : public PlatAudioSource {
 public:
@@ -40,8 +43,14 @@ public:
     // Serves the records pending now on the calling thread.
     void Service();
 
-    // Set before the voice plays; called on the service thread.
-    void SetHandler(int32_t voice, std::function<void(PlatMixerEvent)> handler);
+    // Called on the service thread with the generation of the sound that
+    // made the event.
+    using Handler = std::function<void(PlatMixerEvent event, uint32_t sound)>;
+
+    // Set before the voice plays.
+    void SetHandler(int32_t voice, Handler handler);
+    // Whether no sound has started on the voice since `sound`.
+    bool IsCurrentSound(int32_t voice, uint32_t sound) const;
     // Voices below `scaled` follow the master volume (0-127).
     void SetMasterVolume(int32_t volume, int32_t scaled);
     int32_t MasterVolume() const;

@@ -48,7 +48,7 @@ struct PlatMixerVoice {
     int32_t rate = 0;
     int32_t volume = 127;
     int32_t pan = 64;
-    std::function<void(PlatMixerEvent)> handler;
+    std::function<void(PlatMixerEvent, uint32_t)> handler;
 
     std::mutex loadLock;
     PlatAudioConverter converter;

@@ -14,11 +14,11 @@ NSndMilesChannel::NSndMilesChannel(NSndMilesInterface* owner, PlatMixer& mixer, 
     : m_mixer(mixer), m_voice(voice)
 {
     m_interface = owner;
-    m_mixer.SetHandler(m_voice, [this](PlatMixerEvent event) {
+    m_mixer.SetHandler(m_voice, [this](PlatMixerEvent event, uint32_t sound) {
         if (event == PlatMixerEvent::endOfBuffer)
             OnBufferEmpty();
         else
-            OnEnd();
+            OnSoundEnd(sound);
     });
 }
 
@@ -140,26 +140,30 @@ void NSndMilesChannel::Refill()
     m_mixer.LoadBuffer(m_voice, index, m_buffer.data(), got);
 }
 
-void NSndMilesChannel::OnEnd()
+void NSndMilesChannel::OnSoundEnd(uint32_t sound)
 {
-    NSndChannel::OnEnd();
-    EndStream();
+    // A sound started since (PlayStream starts it under the lock) keeps its
+    // stream, and its own end is still to come.
+    if (EndStream(sound))
+        NSndChannel::OnEnd();
 }
 
-void NSndMilesChannel::EndStream()
+bool NSndMilesChannel::EndStream(std::optional<uint32_t> sound)
 {
     NSysFile* file = nullptr;
     bool close = false;
     bool remove = false;
     {
         NSysCriticalSection::Guard guard(m_lock);
+        if (sound && !m_mixer.IsCurrentSound(m_voice, *sound))
+            return false;
         file = std::exchange(m_streamFile, nullptr);
         close = m_closeStream;
         remove = m_deleteStream;
         m_dataStart = -1;
     }
     if (!file)
-        return;
+        return true;
     if (close) {
         try {
             file->Close();
@@ -169,6 +173,7 @@ void NSndMilesChannel::EndStream()
     }
     if (remove)
         delete file;
+    return true;
 }
 
 void NSndMilesChannel::Pause()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "Plat/PlatMixerVoice.h"
@@ -39,16 +40,19 @@ public:
     void SetPosition(int32_t bytes) override;
     void SetPositionMs(int32_t ms) override;
     void OnBufferEmpty() override;
-    void OnEnd() override;
 
     NSysFile* GetStreamFile();
 
 private:
     void ApplySettings();
     void Refill();
+    // The end of the sound that the mixer knows as `sound`: its stream ends
+    // and the end is reported, unless a new sound has started since.
+    void OnSoundEnd(uint32_t sound);
     // Takes the stream out under the lock, then closes and deletes it as its
-    // flags ask: whichever thread ends it first does so, once.
-    void EndStream();
+    // flags ask: whichever thread ends it first does so, once. With a sound
+    // given, only while the voice still plays it (false otherwise).
+    bool EndStream(std::optional<uint32_t> sound = std::nullopt);
 
     PlatMixer& m_mixer;
     const int32_t m_voice;

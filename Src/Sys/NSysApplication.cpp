@@ -452,6 +452,12 @@ void NSysApplication::Teardown(bool fatal, const char* message)
 
     Guarded([&] { LogExitLines(fatal, message); });
     Guarded([&] { SaveWindowPositions(); });
+    // The input thread draws the cursor with the mouse on the video
+    // interface: it ends before any of them changes or goes.
+    Guarded([&] {
+        if (auto* threaded = dynamic_cast<NSysThreadedMouseSeam*>(m_mouse))
+            threaded->StopThread();
+    });
     Guarded([&] {
         if (m_cursor)
             m_cursor->ClearImage();

@@ -388,9 +388,10 @@ void NSysApplication::DrawOnPresentedPage(uint32_t flags)
 
 void NSysApplication::UpdateCursor()
 {
+    // The input thread calls this while the main thread changes the image.
+    NSysCriticalSection::Guard guard(m_appLock);
     if (!m_cursor || !m_cursor->GetImage() || !m_video)
         return;
-    NSysCriticalSection::Guard guard(m_appLock);
     if (auto* mouse = dynamic_cast<NSysMouseSeam*>(m_mouse)) {
         int32_t mouseX = 0, mouseY = 0;
         mouse->GetPosition(mouseX, mouseY);

@@ -9,6 +9,8 @@ public:
     virtual ~NSysThreadedMouseSeam() = default;
 
     virtual bool StartThread(Callback callback) = 0;
+    // Ends the thread and waits for it; no callback comes after.
+    virtual void StopThread() = 0;
     // Takes the device's buffered records (the callback does it first);
     // false when none were read.
     virtual bool ReadBuffered() = 0;

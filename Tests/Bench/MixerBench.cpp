@@ -75,7 +75,7 @@ void BM_MixOneSecond(benchmark::State& state)
         mixer.SetVolume(voice, 40);
         feeders[static_cast<size_t>(s)] = {&mixer, voice, &adpcm, 0, PlatMixer::MinimumBufferSize(stream)};
         Feeder* feeder = &feeders[static_cast<size_t>(s)];
-        mixer.SetHandler(voice, [feeder](PlatMixerEvent event) {
+        mixer.SetHandler(voice, [feeder](PlatMixerEvent event, uint32_t) {
             if (event == PlatMixerEvent::endOfBuffer)
                 feeder->Refill();
         });

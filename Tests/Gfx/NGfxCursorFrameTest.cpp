@@ -196,4 +196,22 @@ TEST_F(CursorFrame, APointerMovedFromAnotherThreadAppearsOnceInEveryFrame)
     EXPECT_EQ(wrong, 0);
 }
 
+TEST_F(CursorFrame, ThePointerMovesOnAnotherThreadWhileItsImageChanges)
+{
+    // ThreadSanitizer sees any look at the image outside the frame's lock.
+    SquareElement other;
+    std::atomic<bool> done{false};
+    std::thread mover([&] {
+        while (!done.load())
+            app.UpdateCursor();
+    });
+    for (int32_t change = 0; change < 300; ++change)
+        app.SetCursorImage(change % 3 == 0 ? nullptr : change % 3 == 1 ? &other : &pointer);
+    done = true;
+    mover.join();
+    app.UpdateCursor();
+    app.PresentFrame();
+    EXPECT_EQ(FindPointers(presenters.Last()->LastFrame()).count, kSize * kSize);
+}
+
 }  // namespace

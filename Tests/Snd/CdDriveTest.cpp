@@ -137,4 +137,23 @@ TEST(CdDriveWithoutMusic, HasNoTracksAndStillOpens)
     EXPECT_FALSE(sound.PlayCDTrack(1, false, nullptr));
 }
 
+TEST_F(CdDriveTest, AnOldEndServedAfterTheNextTrackStartedNeitherPostsNorStopsIt)
+{
+    // The blip and the track end in one pass and their ends are served
+    // together, the blip's first: its callback plays the next track before
+    // the last one's end reaches the drive.
+    NSndSample* blip = sound.LoadSample(WriteFile("blip.wav", ToneWav(5)).c_str(), nullptr);
+    ASSERT_NE(blip, nullptr);
+    NSndChannel* channel = sound.GetChannel(0);
+    channel->SetEndCallback([&](NSndChannel*) { EXPECT_TRUE(sound.PlayCDTrack(3, true, &window)); });
+    ASSERT_TRUE(sound.PlayCDTrack(2, false, &window));
+    channel->PlayMemory(blip);
+    Render(kRate / 10);
+    EXPECT_TRUE(Posted().empty());
+    EXPECT_TRUE(sound.IsCDPlaying());
+    PlayOut();
+    EXPECT_EQ(Posted(), (std::vector<std::pair<uint32_t, uintptr_t>>{{0x3B9, 1}}));
+    sound.ReleaseSample(blip);
+}
+
 }  // namespace

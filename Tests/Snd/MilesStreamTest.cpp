@@ -207,4 +207,24 @@ TEST_F(MilesStreamTest, ADataChunkLongerThanTheFilePlaysWhatIsThere)
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(MilesStreamTest, AnOldEndServedAfterANewStreamStartedLeavesTheNewStreamPlaying)
+{
+    // Both sounds end in one pass and their ends are served together, the
+    // blip's first: its callback starts the new stream before the old
+    // stream's end reaches the channel, as a play on another thread may.
+    std::string path = WriteFile("tone.wav", ToneWav(400));
+    NSndSample* blip = sound.LoadSample(WriteFile("blip.wav", ToneWav(5)).c_str(), nullptr);
+    ASSERT_NE(blip, nullptr);
+    NSndChannel* other = sound.GetChannel(0);
+    other->SetEndCallback([&](NSndChannel*) { EXPECT_TRUE(channel->PlayFile(path.c_str())); });
+    ASSERT_TRUE(channel->PlayFile(WriteFile("short.wav", ToneWav(20)).c_str()));
+    other->PlayMemory(blip);
+    Render(kRate / 10);
+    EXPECT_EQ(ends, 0);  // the replaced stream's end is dropped, as a stopped one's
+    FramesUntilIdle(channel);
+    EXPECT_FALSE(channel->IsBusy());  // its file closed under it, the new stream stalled
+    EXPECT_EQ(ends, 1);
+    sound.ReleaseSample(blip);
+}
+
 }  // namespace

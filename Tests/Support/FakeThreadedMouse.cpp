@@ -11,6 +11,11 @@ bool FakeThreadedMouse::StartThread(Callback callback)
     return true;
 }
 
+void FakeThreadedMouse::StopThread()
+{
+    FakeEngine::Record("mouse.StopThread");
+}
+
 bool FakeThreadedMouse::ReadBuffered()
 {
     FakeEngine::Record("mouse.ReadBuffered");

@@ -16,6 +16,7 @@ public:
 
     // Calls back once at once, standing for the thread's first notification.
     bool StartThread(Callback callback) override;
+    void StopThread() override;
     bool ReadBuffered() override;
 
     bool IsAcquired() override;

@@ -102,7 +102,9 @@ bool ProgramDriver::VoicePlaying()
 void ProgramDriver::PaceToRealTime()
 {
     std::this_thread::sleep_until(m_nextPass);
-    m_nextPass = std::max(m_nextPass + std::chrono::milliseconds(kFrameMs), std::chrono::steady_clock::now());
+    // A frame from this pass's start: a pass that began late does not let
+    // the next one begin at once.
+    m_nextPass = std::max(m_nextPass, std::chrono::steady_clock::now()) + std::chrono::milliseconds(kFrameMs);
 }
 
 void ProgramDriver::Push(const SDL_Event& event)

@@ -291,7 +291,7 @@ TEST_F(NSysApplicationTest, WithoutSoundClassNoSoundIsMade)
     EXPECT_EQ(terminator.Exits(), (std::vector<FakeTerminator::Exit>{{0, false}}));
 }
 
-TEST_F(NSysApplicationTest, OnlyAThreadedMouseGetsAnInputThread)
+TEST_F(NSysApplicationTest, OnlyAThreadedMouseGetsAnInputThreadWhichTheExitEndsFirst)
 {
     for (bool threaded : {false, true}) {
         FakeEngine fakes;
@@ -300,11 +300,13 @@ TEST_F(NSysApplicationTest, OnlyAThreadedMouseGetsAnInputThread)
         FakeEngine::Behaviour().threadedMouse = threaded;
         withMouse.Run();
         const std::vector<std::string> expected =
-            threaded ? std::vector<std::string>{"mouse.StartThread", "mouse.ReadBuffered", "app.UpdateCursor"}
-                     : std::vector<std::string>{};
-        std::vector<std::string> seen = FakeEngine::EventsStartingWith("mouse.");
-        const std::vector<std::string> cursor = FakeEngine::EventsStartingWith("app.UpdateCursor");
-        seen.insert(seen.end(), cursor.begin(), cursor.end());
+            threaded ? std::vector<std::string>{"mouse.StartThread", "mouse.ReadBuffered", "app.UpdateCursor",
+                                                "mouse.StopThread", "cursor.ClearImage"}
+                     : std::vector<std::string>{"cursor.ClearImage"};
+        std::vector<std::string> seen;
+        for (const std::string& event : FakeEngine::Events())
+            if (event.starts_with("mouse.") || event == "app.UpdateCursor" || event == "cursor.ClearImage")
+                seen.push_back(event);
         EXPECT_EQ(seen, expected) << threaded;
     }
 }
