@@ -62,10 +62,10 @@ public:
     ~NetSession() override;
 
     // Launching from a lobby program does not exist here: always false.
-    bool StartFromLobby();
+    [[nodiscard]] bool StartFromLobby();
     // Hosts with the own slot chosen before (SetOwnSlot).
-    bool Host(const std::string& sessionName, const std::string& playerName, int32_t maxPlayers);
-    bool Join(const PlatGuid& instance, const std::string& playerName);
+    [[nodiscard]] bool Host(const std::string& sessionName, const std::string& playerName, int32_t maxPlayers);
+    [[nodiscard]] bool Join(const PlatGuid& instance, const std::string& playerName);
     void Leave();
 
     // GameSession.
