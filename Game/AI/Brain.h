@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+#include "Base/GameCounts.h"
+
 class NSysFile;
 class Player_AI;
 class TurnState;
@@ -15,7 +17,6 @@ class TurnState;
 // machine of a network game decides alike.
 class Brain {
 public:
-    static constexpr int32_t kNoTarget = 4;
 
     virtual ~Brain() = default;
 
@@ -27,7 +28,7 @@ public:
     // Whether to spend a snack instead of spinning the chaos wheel.
     virtual bool SpendsSnackOnChaos() = 0;
     virtual bool SnackPolicy() = 0;
-    // The seat to give a chaos spin, kNoTarget for none.
+    // The seat to give a chaos spin, kNoPlayer for none.
     virtual int32_t ChaosTarget() = 0;
     // Queues the next goal by move points or by milliseconds left.
     virtual void ThinkPoints() = 0;

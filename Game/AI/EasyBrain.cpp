@@ -7,6 +7,7 @@
 #include "AI/Player_AI.h"
 #include "AI/SharedRandom.h"
 #include "AI/TurnState.h"
+#include "Base/GameCounts.h"
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
 #include "World/RufkinObject.h"
@@ -49,7 +50,7 @@ bool EasyBrain::SpendsSnackOnChaos()
 int32_t EasyBrain::ChaosTarget()
 {
     if (!m_player || m_player->Snacks() <= 2)
-        return kNoTarget;
+        return kNoPlayer;
     const int32_t own = m_player->Slot();
     for (int32_t seat = 0; seat < kSeats; ++seat) {
         int32_t& owed = m_counters.revenge[static_cast<size_t>(seat)];
@@ -64,7 +65,7 @@ int32_t EasyBrain::ChaosTarget()
         return seat;
     }
     if (m_player->Random().DrawPercent() <= 84)
-        return kNoTarget;
+        return kNoPlayer;
     const auto u = static_cast<int32_t>(m_player->Random().Draw(3));
     int32_t seat = (u + own + 1) % kSeats;
     for (int32_t tries = 0; tries < 5; ++tries) {
@@ -72,7 +73,7 @@ int32_t EasyBrain::ChaosTarget()
             return seat;
         seat = (seat + 1) % kSeats;
     }
-    return kNoTarget;
+    return kNoPlayer;
 }
 
 void EasyBrain::RecordChaosAssigner(int32_t seat)

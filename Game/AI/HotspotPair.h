@@ -13,7 +13,7 @@ struct HotspotPair {
     static constexpr int32_t kSpots = 25;
 
     int32_t index = -1;
-    int32_t area = 14;
+    int32_t area = kNoArea;
 
     void Write(PlatByteWriter& out) const
     {

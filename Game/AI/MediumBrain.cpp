@@ -6,6 +6,7 @@
 #include "AI/PieceFile.h"
 #include "AI/Player_AI.h"
 #include "AI/SharedRandom.h"
+#include "Base/GameCounts.h"
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
 #include "Sys/NSysLog.h"
@@ -39,7 +40,7 @@ bool MediumBrain::SnackPolicy()
 int32_t MediumBrain::ChaosTarget()
 {
     if (!m_player)
-        return kNoTarget;
+        return kNoPlayer;
     return ChoosesEasy() ? m_easy.ChaosTarget() : m_smart.ChaosTarget();
 }
 

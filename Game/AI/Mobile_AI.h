@@ -6,6 +6,7 @@
 
 #include "AI/AreaRoute.h"
 #include "AI/Base_AI.h"
+#include "Base/GameCounts.h"
 #include "World/GamePoint.h"
 #include "World/PathPointList.h"
 
@@ -161,7 +162,7 @@ private:
     float m_runSpeed = kDefaultSpeed;
     int32_t m_lastX = -1;
     int32_t m_lastY = -1;
-    int32_t m_lastArea = 14;
+    int32_t m_lastArea = kNoArea;
     // What the walk has yet to move: the fraction of a pixel that frames
     // left over, and the part of a step cut off by landing on a waypoint.
     double m_stepRemainder = 0;

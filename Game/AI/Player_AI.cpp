@@ -14,6 +14,7 @@
 #include "AI/WorldChase.h"
 #include "AI/WorldSuspect.h"
 #include "AI/WorldVillain.h"
+#include "Base/GameCounts.h"
 #include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 #include "World/LightSources.h"
@@ -65,7 +66,7 @@ PlayerGameView* Player_AI::Controller() const
 int32_t Player_AI::CurrentSeat() const
 {
     const PlayerGameView* world = Controller();
-    return world ? world->GetCurrentPlayerIndex() : kNoSlot;
+    return world ? world->GetCurrentPlayerIndex() : kNoPlayer;
 }
 
 int32_t Player_AI::PlayerArea() const
@@ -436,7 +437,7 @@ void Player_AI::AssignChaosSpin()
     const int32_t chosen = m_brain->ChaosTarget();
     auto* target = IsSeat(chosen) && chosen != m_slot ? static_cast<WorldPlayer*>(world->PlayerAt(chosen)) : nullptr;
     if (!target) {
-        if (chosen != Brain::kNoTarget)
+        if (chosen != kNoPlayer)
             NSysLog("*** %s chose no player for a chaos spin (seat %d)\n", SlotName(m_slot), chosen);
         return;
     }

@@ -33,7 +33,6 @@ class PlayerGameView;
 class Player_AI : public Mobile_AI, public WorldPlayer, public PlayerWalkSteps, public BrainPlayer {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(Player_AI, Mobile_AI);
-    static constexpr int32_t kNoSlot = 4;
     static constexpr int32_t kTrapSlots = 4;
     static constexpr int32_t kComponents = 27;
     static constexpr int32_t kMaxSnacks = 6;
@@ -357,7 +356,7 @@ private:
     // The synch piece's six spare bytes, passed on as they came; the saved
     // game gives them meanings of its own.
     std::array<uint8_t, 6> m_reserved{};
-    int32_t m_slot = kNoSlot;
+    int32_t m_slot = kNoPlayer;
     int32_t m_goalArea = kNoArea;
     int32_t m_routeArea = kNoArea;
     uint8_t m_chaosPending = 0;

@@ -12,6 +12,7 @@
 #include "AI/WorldChase.h"
 #include "AI/WorldDog.h"
 #include "AI/WorldVillain.h"
+#include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
 #include "Sys/NSysLog.h"
 #include "World/ApproxDistance.h"
@@ -27,11 +28,6 @@ constexpr int32_t kGoalChaseRun = 20;
 constexpr int32_t kMotionCaught = 7;
 
 // Help topics for what stands near a human player.
-constexpr int32_t kTopicSuspect = 4712;
-constexpr int32_t kTopicTrapComponent = 4722;
-constexpr int32_t kTopicManhole = 4721;
-constexpr int32_t kTopicAreaSign = 4719;
-constexpr int32_t kTopicSeededObject = 4723;
 // Nearer than this many pixels (the manhole: at most this many).
 constexpr int64_t kNear = 76;
 constexpr int64_t kManholeNear = 75;
@@ -109,22 +105,22 @@ bool Player_AI::ShowProximityHint()
     };
     int32_t topic = 0;
     if (near(world->GetAreaSuspect(world->GetCurrentArea()), kNear))
-        topic = kTopicSuspect;
+        topic = DialogIds::MopsaHelpDlg::kSuspectTopic;
     for (int32_t i = 0; topic == 0 && i < world->GetTrapComponentCount(); ++i) {
         const RufkinObject* component = world->GetTrapComponent(i);
         if (component && component->IsVisible() && near(component, kNear))
-            topic = kTopicTrapComponent;
+            topic = DialogIds::MopsaHelpDlg::kTrapComponentTopic;
     }
     if (topic == 0 && near(world->Manhole(), kManholeNear + 1))
-        topic = kTopicManhole;
+        topic = DialogIds::MopsaHelpDlg::kManholeTopic;
     for (int32_t area = 0; topic == 0 && area < kAreas; ++area) {
         if (near(world->AreaSignFor(area), kNear))
-            topic = kTopicAreaSign;
+            topic = DialogIds::MopsaHelpDlg::kAreaSignTopic;
     }
     const std::vector<RufkinObject*>& objects = world->InteractiveObjects();
     for (size_t i = 0; topic == 0 && i < objects.size(); ++i) {
         if (world->IsSpotSeeded(static_cast<int32_t>(i)) && near(objects[i], kNear))
-            topic = kTopicSeededObject;
+            topic = DialogIds::MopsaHelpDlg::kSeededObjectTopic;
     }
     GameUi& ui = world->Ui();
     if (topic == 0 || ui.WasHelpTopicShown(topic))

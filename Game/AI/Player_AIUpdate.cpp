@@ -6,6 +6,7 @@
 #include "AI/QueuedAction.h"
 #include "AI/SeedingView.h"
 #include "AI/TurnState.h"
+#include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
 
 // The frame's update of a player: the chase goals of every player, the
@@ -20,7 +21,7 @@ constexpr int32_t kGoalChaseRun = 20;
 // While a system dialog is up nothing of the game moves.
 bool IsSystemDialog(int32_t id) noexcept
 {
-    return id == 4300 || id == 4650 || id == 4750 || id == 4800 || id == 4850 || id == 4925;
+    return id == DialogIds::kEscapeDlg || id == DialogIds::kOptionsDlg || id == DialogIds::kSaveGameDlg || id == DialogIds::kRulesSelectionDlg || id == DialogIds::kTextViewDlg || id == DialogIds::kReallyExitDlg;
 }
 
 bool IsTimedVariant(int32_t variant) noexcept

@@ -8,6 +8,7 @@
 #include "AI/Player_AI.h"
 #include "AI/SharedRandom.h"
 #include "AI/TurnState.h"
+#include "Base/GameCounts.h"
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
 #include "Sys/NSysLog.h"
@@ -53,14 +54,14 @@ bool SmartBrain::SpendsSnackOnChaos()
 int32_t SmartBrain::ChaosTarget()
 {
     if (!m_player)
-        return kNoTarget;
+        return kNoPlayer;
     const int32_t r = m_player->Random().DrawTen();
     if (!SnackPolicy())
-        return kNoTarget;
+        return kNoPlayer;
     // Seats are characters with possible gaps: name only a seat that holds a
     // player other than this one.
     const int32_t seat = r & 3;
-    return seat != m_player->Slot() && m_player->SeatHoldsPlayer(seat) ? seat : kNoTarget;
+    return seat != m_player->Slot() && m_player->SeatHoldsPlayer(seat) ? seat : kNoPlayer;
 }
 
 void SmartBrain::ThinkPoints()

@@ -7,6 +7,7 @@
 #include "AI/ChaseCircuit.h"
 #include "AI/GameSettings.h"
 #include "AI/GameUi.h"
+#include "Base/DialogIds.h"
 #include "Sys/NSysLog.h"
 #include "World/GameWorld.h"
 
@@ -123,8 +124,8 @@ void Villian_AI::OfferPhantomHelp(CharacterWorld& world)
 {
     GameUi& ui = world.Ui();
     if (world.Settings().HelpHints() && world.CurrentPlayerIsHuman() && !ui.DialogCurrent() &&
-        !ui.WasHelpTopicShown(kPhantomHelpTopic))
-        ui.ShowHelpTopic(kPhantomHelpTopic);
+        !ui.WasHelpTopicShown(DialogIds::MopsaHelpDlg::kPhantomTopic))
+        ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kPhantomTopic);
 }
 
 void Villian_AI::CheckActionEnd()

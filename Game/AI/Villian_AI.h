@@ -28,8 +28,6 @@ public:
         actionCatch = 6,
         actionChaseCircuit = 7,
     };
-    // The help topic offered when the phantom vanishes.
-    static constexpr int32_t kPhantomHelpTopic = 4724;
 
     bool IsVillain() const override { return true; }
     // Enters itself as the world's villain, then takes its place as any mover.

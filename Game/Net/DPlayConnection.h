@@ -81,7 +81,7 @@ public:
     NetResult ConnectFromLobby(int32_t& playerId, char* name, uint32_t nameLength, bool protocolChoice,
                                bool latencyChoice);
     void ReportToLobby(int32_t status);
-    bool OpenWithShell(const std::string& document) const;
+    [[nodiscard]] bool OpenWithShell(const std::string& document) const;
 
     bool IsLobbyLaunched() const noexcept { return m_lobbyLaunched; }
     bool IsHost() const noexcept { return m_isHost; }

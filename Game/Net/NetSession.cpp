@@ -6,6 +6,7 @@
 #include "AI/GameSettings.h"
 #include "AI/SharedRandom.h"
 #include "Base/CommandLineOptions.h"
+#include "Base/GameCounts.h"
 #include "Base/GameInstance.h"
 #include "Net/NetLog.h"
 #include "Net/NetPacket.h"
@@ -142,7 +143,7 @@ void NetSession::Refuse(int32_t from, std::span<const uint8_t> bytes, const char
 bool NetSession::SenderMaySend(int32_t type, int32_t from, int32_t to) const
 {
     const bool fromHost = m_hostId != NetPlayerSlot::kFree && from == m_hostId;
-    const bool holder = SenderSeat(from) != kNoSlot;
+    const bool holder = SenderSeat(from) != kNoPlayer;
     // Chat is routed to everyone by the transport and never passed on.
     if (type == NetPacket::typeChat)
         return holder && to == PlatTransport::kAllPlayers;
@@ -236,7 +237,7 @@ void NetSession::TakeEvent(const GameEvent& event, int32_t from, std::span<const
     const int32_t seat = SenderSeat(from);
     switch (event.type) {
     case GameEvent::typePlayerDropped:
-        if (seat == kNoSlot || event.a != seat)
+        if (seat == kNoPlayer || event.a != seat)
             return Refuse(from, bytes, "a drop for another seat");
         // In a game the seat is the sender's no longer: nothing more counts
         // from it, and its leaving the session later finds no seat to drop.
@@ -347,7 +348,7 @@ void NetSession::OnSystemMessage(const PlatSystemMessage& message)
         if (m_phase == Phase::game)
             QueueEvent(GameEvent::typeSessionLost);
         else
-            Notify(LobbyNotice::typeSessionLost, LobbyNotice::kNoSlot);
+            Notify(LobbyNotice::typeSessionLost, kNoPlayer);
         break;
     }
 }
@@ -359,7 +360,7 @@ void NetSession::OnPlayerCreated(int32_t id, const std::string& name)
     ++m_playerCount;
     // Seats are handed out in the lobby only; a fifth or sixth player, or
     // one arriving later, holds none.
-    if (m_phase != Phase::lobby || SlotOf(id) != kNoSlot)
+    if (m_phase != Phase::lobby || SlotOf(id) != kNoPlayer)
         return;
     int32_t slot = 0;
     while (slot < kSlots && (m_slots[slot].id != NetPlayerSlot::kFree || IsComputerSeat(slot)))
@@ -387,7 +388,7 @@ void NetSession::OnPlayerDestroyed(int32_t id)
     // A player without a seat (never given one, or dropped by its own
     // player_dropped) changes nothing more.
     const int32_t slot = SlotOf(id);
-    if (slot == kNoSlot)
+    if (slot == kNoPlayer)
         return;
     ClearSlot(slot);
     if (m_phase == Phase::game) {
@@ -411,7 +412,7 @@ void NetSession::OnHostLeft()
     if (m_phase == Phase::game)
         QueueEvent(GameEvent::typeHostLeft);
     else
-        Notify(LobbyNotice::typeHostLeft, LobbyNotice::kNoSlot);
+        Notify(LobbyNotice::typeHostLeft, kNoPlayer);
 }
 
 void NetSession::Queue(const GameEvent& event, const EventOrigin& origin, std::vector<uint8_t> synch)
@@ -545,7 +546,7 @@ void NetSession::SendChat(const char* text)
 {
     if (!HasDirectPlay())
         return;
-    NSysString line = m_ownSlot == kNoSlot ? NSysString("????") : OwnName();
+    NSysString line = m_ownSlot == kNoPlayer ? NSysString("????") : OwnName();
     line += ":  ";
     line += text ? text : "";
     const std::vector<uint8_t> bytes = NetPacket::EncodeChat(std::string(line, line.GetLength()));
@@ -636,7 +637,7 @@ const NetPlayerSlot& NetSession::GetSlot(int32_t slot) const
 
 void NetSession::SetOwnSlot(int32_t slot)
 {
-    m_ownSlot = IsSlot(slot) ? slot : kNoSlot;
+    m_ownSlot = IsSlot(slot) ? slot : kNoPlayer;
     if (IsHost())
         FindHostSlot();
 }
@@ -666,7 +667,7 @@ void NetSession::MoveSlot(int32_t from, int32_t to)
 
 void NetSession::FindHostSlot()
 {
-    m_hostSlot = kNoSlot;
+    m_hostSlot = kNoPlayer;
     if (IsHost()) {
         m_hostSlot = m_ownSlot;
         return;
@@ -675,7 +676,7 @@ void NetSession::FindHostSlot()
     for (int32_t slot = 0; slot < kSlots; ++slot) {
         if (m_hostId == NetPlayerSlot::kFree || m_slots[slot].id != m_hostId)
             continue;
-        if (m_hostSlot == kNoSlot || (IsComputerSeat(m_hostSlot) && !IsComputerSeat(slot)))
+        if (m_hostSlot == kNoPlayer || (IsComputerSeat(m_hostSlot) && !IsComputerSeat(slot)))
             m_hostSlot = slot;
     }
 }
@@ -685,8 +686,8 @@ void NetSession::ResetSlots()
     for (int32_t slot = 0; slot < kSlots; ++slot)
         ClearSlot(slot);
     m_hostDriven = {};
-    m_ownSlot = kNoSlot;
-    m_hostSlot = kNoSlot;
+    m_ownSlot = kNoPlayer;
+    m_hostSlot = kNoPlayer;
     m_playerCount = 0;
     m_noticeQueue = nullptr;
     m_ownId = NetPlayerSlot::kFree;
@@ -698,16 +699,16 @@ void NetSession::ResetSlots()
 int32_t NetSession::SlotOf(int32_t id) const noexcept
 {
     if (id == NetPlayerSlot::kFree)
-        return kNoSlot;
+        return kNoPlayer;
     for (int32_t slot = 0; slot < kSlots; ++slot)
         if (m_slots[slot].id == id)
             return slot;
-    return kNoSlot;
+    return kNoPlayer;
 }
 
 int32_t NetSession::SenderSeat(int32_t id) const noexcept
 {
-    if (id != NetPlayerSlot::kFree && id == m_hostId && m_hostSlot != kNoSlot)
+    if (id != NetPlayerSlot::kFree && id == m_hostId && m_hostSlot != kNoPlayer)
         return m_hostSlot;
     return SlotOf(id);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/GameCounts.h"
 #include "Net/DPlayConnection.h"
 #include "Net/LobbyNotice.h"
 #include "Net/NetPlayerSlot.h"
@@ -38,7 +39,6 @@ public:
     enum class Phase { idle, lobby, game };
 
     static constexpr int32_t kSlots = 4;
-    static constexpr int32_t kNoSlot = 4;
     static constexpr size_t kMaxSessionName = 69;
     static constexpr size_t kMaxPlayerName = 29;
 
@@ -62,10 +62,10 @@ public:
     ~NetSession() override;
 
     // Launching from a lobby program does not exist here: always false.
-    bool StartFromLobby();
+    [[nodiscard]] bool StartFromLobby();
     // Hosts with the own slot chosen before (SetOwnSlot).
-    bool Host(const std::string& sessionName, const std::string& playerName, int32_t maxPlayers);
-    bool Join(const PlatGuid& instance, const std::string& playerName);
+    [[nodiscard]] bool Host(const std::string& sessionName, const std::string& playerName, int32_t maxPlayers);
+    [[nodiscard]] bool Join(const PlatGuid& instance, const std::string& playerName);
     void Leave();
 
     // GameSession.
@@ -143,7 +143,7 @@ private:
     bool KnowHost();
     void Queue(const GameEvent& event, const EventOrigin& origin, std::vector<uint8_t> synch = {});
     void Notify(int32_t type, int32_t slot);
-    // The first slot holding id, kNoSlot when none (always for -1).
+    // The first slot holding id, kNoPlayer when none (always for -1).
     int32_t SlotOf(int32_t id) const noexcept;
     // The seat a sender speaks for: the host slot for the host's id.
     int32_t SenderSeat(int32_t id) const noexcept;
@@ -166,9 +166,9 @@ private:
     std::array<bool, kSlots> m_hostDriven{};
     bool m_helloSent = false;
     int32_t m_ownId = NetPlayerSlot::kFree;
-    int32_t m_ownSlot = kNoSlot;
+    int32_t m_ownSlot = kNoPlayer;
     int32_t m_hostId = NetPlayerSlot::kFree;
-    int32_t m_hostSlot = kNoSlot;
+    int32_t m_hostSlot = kNoPlayer;
     int32_t m_playerCount = 0;
     NSysMemFile* m_synchStream = nullptr;
     Phase m_phase = Phase::idle;

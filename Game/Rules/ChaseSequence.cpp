@@ -9,6 +9,8 @@
 #include "AI/TurnDisplay.h"
 #include "AI/WorldPlayer.h"
 #include "AI/WorldVillain.h"
+#include "Base/DialogIds.h"
+#include "Base/GameCounts.h"
 #include "Rules/GameSession.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
@@ -25,9 +27,6 @@ constexpr int32_t kGoalInChase = 20;
 constexpr int32_t kVillainChaseCircuit = 7;
 // The stepped-on animation of a light-up tile.
 constexpr int32_t kSteppedAnimation = 4;
-constexpr int32_t kIntroTopic = 4710;
-constexpr int32_t kCaughtTopic = 4707;
-constexpr int32_t kGotAwayTopic = 4706;
 constexpr int32_t kNoProgress = -1;
 // Draws of the tile generator before the lowest free slot is taken instead:
 // a generator stuck on taken codes must not hang the game.
@@ -73,7 +72,7 @@ void ChaseSequence::AddExit(int32_t area, int32_t x, int32_t y)
             return;
     }
     for (Exit& exit : m_exits) {
-        if (exit.area == kFreeExit) {
+        if (exit.area == kNoArea) {
             exit = {x, y, area};
             return;
         }
@@ -226,8 +225,8 @@ void ChaseSequence::UpdateIntro()
     GameUi& ui = m_world.Services().ui;
     if (ui.IsHelpShown())
         return;
-    if (m_world.Services().settings.HelpHints() && !ui.WasHelpTopicShown(kIntroTopic)) {
-        ui.ShowHelpTopic(kIntroTopic);
+    if (m_world.Services().settings.HelpHints() && !ui.WasHelpTopicShown(DialogIds::MopsaHelpDlg::kChaseIntroTopic)) {
+        ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kChaseIntroTopic);
         return;
     }
     if (ui.IsChaseTextShown()) {
@@ -367,7 +366,7 @@ void ChaseSequence::UpdateCaught()
         m_world.PostEvent({GameEvent::typePhantomResult, 0}, false);
     FinishOutcome(player);
     if (m_world.Services().settings.HelpHints())
-        m_world.Services().ui.ShowHelpTopic(kCaughtTopic);
+        m_world.Services().ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kChaseCaughtTopic);
 }
 
 void ChaseSequence::UpdateGotAway()
@@ -378,8 +377,8 @@ void ChaseSequence::UpdateGotAway()
         if (!RunText(stateGotAway, kOutcomeMs, true))
             return;
         m_getawayTextClosed = true;
-        if (m_world.Services().settings.HelpHints() && !ui.WasHelpTopicShown(kGotAwayTopic)) {
-            ui.ShowHelpTopic(kGotAwayTopic);
+        if (m_world.Services().settings.HelpHints() && !ui.WasHelpTopicShown(DialogIds::MopsaHelpDlg::kChaseGotAwayTopic)) {
+            ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kChaseGotAwayTopic);
             return;
         }
     }
@@ -417,7 +416,7 @@ void ChaseSequence::ResolveGetaway()
 bool ChaseSequence::ExitTo(int32_t area, GamePoint& point) const
 {
     for (const Exit& exit : m_exits) {
-        if (exit.area == area && area != kFreeExit) {
+        if (exit.area == area && area != kNoArea) {
             point = {exit.x, exit.y};
             return true;
         }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "AI/WorldChase.h"
+#include "Base/GameCounts.h"
 #include "World/GamePoint.h"
 
 class PlayerTurn;
@@ -35,7 +36,6 @@ public:
     static constexpr int32_t kTiles = 5;
     static constexpr int32_t kSlots = 16;
     static constexpr int32_t kExits = 4;
-    static constexpr int32_t kFreeExit = 14;
     // A tile's side in world pixels; the square of tiles is 4 x 4.
     static constexpr int32_t kCell = 32;
     static constexpr int32_t kSide = 4;
@@ -49,7 +49,7 @@ public:
     struct Exit {
         int32_t x = 0;
         int32_t y = 0;
-        int32_t area = kFreeExit;
+        int32_t area = kNoArea;
     };
 
     explicit ChaseSequence(World& world);

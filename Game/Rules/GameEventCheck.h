@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "AI/GameEvent.h"
+#include "Base/GameCounts.h"
 
 class WalkGrid;
 
@@ -14,7 +15,7 @@ struct EventCheckFacts {
     // This machine's own seat, kNoPlayer when it holds none.
     int32_t ownSeat = kNoPlayer;
     // The turn's seat, 4 when there is no current player.
-    int32_t currentSeat = 4;
+    int32_t currentSeat = kNoPlayer;
     std::array<int32_t, 4> seatKinds{4, 4, 4, 4};
     std::array<bool, 4> seatHasPlayer{};
     // The loaded area's walk grid, null when none.

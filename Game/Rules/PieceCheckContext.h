@@ -2,15 +2,15 @@
 
 #include <cstdint>
 
+#include "AI/NoTurnDisplay.h"
 #include "AI/TurnContext.h"
-#include "AI/TurnDisplay.h"
 #include "Base/GameCounts.h"
 
 // The game as a turn engine sees it while a saved game is checked before it
 // is used: the file's setup record, no players, and a bottom bar that shows
 // nothing, so that reading the engine's piece changes nothing of the running
 // game.
-class PieceCheckContext : public TurnContext, private TurnDisplay {
+class PieceCheckContext : public TurnContext {
 public:
     PieceCheckContext(const GameInstance& setup, const CommandLineOptions& options, SharedRandom& random) noexcept
         : m_setup(setup), m_options(options), m_random(random)
@@ -22,7 +22,7 @@ public:
     bool ChaseRunning() const override { return false; }
     bool PickPending() const override { return false; }
     void ClearPick() override {}
-    TurnDisplay& Display() override { return *this; }
+    TurnDisplay& Display() override { return m_display; }
     bool IsHost() const override { return false; }
     int32_t OwnSeat() const override { return kNoPlayer; }
     void PostPlayerTime(int32_t) override {}
@@ -32,18 +32,8 @@ public:
     SharedRandom& Random() override { return m_random; }
 
 private:
-    void SelectPortrait(int32_t) override {}
-    void SetMovePoints(int32_t) override {}
-    void HideMovePoints(bool) override {}
-    void SetSnackCount(int32_t) override {}
-    void ShowHint(int32_t) override {}
-    void SetPaused(bool) override {}
-    void ShowTurnClock() override {}
-    int32_t ClockFrameCount() const override { return 0; }
-    void ShowClockFrame(int32_t) override {}
-    void SetProgress(int32_t) override {}
-
     const GameInstance& m_setup;
     const CommandLineOptions& m_options;
     SharedRandom& m_random;
+    NoTurnDisplay m_display;
 };

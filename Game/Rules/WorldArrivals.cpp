@@ -6,6 +6,7 @@
 #include "AI/WorldDog.h"
 #include "AI/WorldPlayer.h"
 #include "AI/WorldSuspect.h"
+#include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
@@ -32,11 +33,6 @@ constexpr int32_t kVoiceRedHerring = 9;
 constexpr int32_t kVoiceSnackRefused = 10;
 
 // Help topics.
-constexpr int32_t kTopicClue = 4728;
-constexpr int32_t kTopicNeutral = 4709;
-constexpr int32_t kTopicSnack = 4727;
-constexpr int32_t kTopicBadEvent = 4708;
-constexpr int32_t kTopicCompleteTrap = 4725;
 constexpr int32_t kNoTopic = 0;
 
 struct SeedEffect {
@@ -47,11 +43,11 @@ struct SeedEffect {
 
 // By seed kind 0-4; the kind is also the voice line.
 constexpr SeedEffect kSeedEffects[] = {
-    {"This object had a Clue.\n", "A CLUE.\n", kTopicClue},
-    {"This object had a NeutralEvent.\n", "A NEUTRAL EVENT.\n", kTopicNeutral},
-    {"This object had a RufkinSnack.\n", "A RUFKIN SNACK.\n", kTopicSnack},
+    {"This object had a Clue.\n", "A CLUE.\n", DialogIds::MopsaHelpDlg::kClueTopic},
+    {"This object had a NeutralEvent.\n", "A NEUTRAL EVENT.\n", DialogIds::MopsaHelpDlg::kNeutralTopic},
+    {"This object had a RufkinSnack.\n", "A RUFKIN SNACK.\n", DialogIds::MopsaHelpDlg::kSnackTopic},
     {"This object had a VillianSpawn.\n", "A VILLIAN SPAWN.\n", kNoTopic},
-    {"This object had a BadEvent.\n", "A BAD EVENT.\n", kTopicBadEvent},
+    {"This object had a BadEvent.\n", "A BAD EVENT.\n", DialogIds::MopsaHelpDlg::kBadEventTopic},
 };
 
 }  // namespace
@@ -297,7 +293,7 @@ void World::HandleTrapComponentPick()
     component->UnmarkFootprint();
     OwnerPosts({GameEvent::typeTrapPick, index});
     if (player->HasCompleteTrap())
-        Hint(kTopicCompleteTrap);
+        Hint(DialogIds::MopsaHelpDlg::kCompleteTrapTopic);
     Queue(QueuedAction::typeSound, nullptr, QueuedAction::kNoAnimation, component->PickVoiceSample(), 0);
     QueueAnimation(component, kOpenAnimation);
     QueueVisibility(QueuedAction::typeHide, component);

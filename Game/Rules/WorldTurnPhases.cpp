@@ -4,6 +4,7 @@
 #include "AI/Mobile_AI.h"
 #include "AI/TurnDisplay.h"
 #include "AI/WorldPlayer.h"
+#include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
 #include "Rules/GameSession.h"
 #include "Rules/TurnEngine.h"
@@ -27,7 +28,6 @@ constexpr int32_t kGoalSpinChaosWheel = 8;
 constexpr int32_t kWheelChaosSpin = 0;
 constexpr int32_t kWheelFunForSnack = 1;
 constexpr int32_t kWheelGiveChaosSpin = 5;
-constexpr int32_t kTurnStartTopic = 4715;
 constexpr int8_t kTurnPoints = 3;
 constexpr int32_t kTurnTimeMs = 60000;
 // A received end of turn is applied at least this long after it arrived,
@@ -139,10 +139,10 @@ bool World::TurnStartHint()
 {
     const WorldPlayer* player = CurrentPlayer();
     GameUi& ui = m_services.ui;
-    if (!m_services.settings.HelpHints() || !player || player->HasBrain() || ui.WasHelpTopicShown(kTurnStartTopic))
+    if (!m_services.settings.HelpHints() || !player || player->HasBrain() || ui.WasHelpTopicShown(DialogIds::MopsaHelpDlg::kTurnPagesFirst))
         return true;
     if (!ui.DialogCurrent())
-        ui.ShowHelpTopic(kTurnStartTopic);
+        ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kTurnPagesFirst);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
 #include "Base/Singleton.h"
 #include "Gui/NGuiManager.h"
@@ -80,7 +81,7 @@ NGuiWindow* Playfield()
 {
     NGuiManager* manager = NGuiManager::Get();
     NGuiWindow* desktop = manager ? manager->GetDesktop() : nullptr;
-    return desktop ? manager->GetChildById(desktop, HotKeyHandler::kPlayfieldId) : nullptr;
+    return desktop ? manager->GetChildById(desktop, DialogIds::kIsoViewWindow) : nullptr;
 }
 
 // Hands the playfield window a character through its character handler, as

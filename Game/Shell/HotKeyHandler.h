@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Base/DialogIds.h"
+
 class ShellHost;
 struct NInpEvent;
 
@@ -33,7 +35,6 @@ public:
     static constexpr const char* kKeyMapTable = "KeyMaping";
     // The playfield window and the characters it takes for chat and the quick
     // save and load.
-    static constexpr int32_t kPlayfieldId = 6000;
     static constexpr uintptr_t kChatCharacter = 20;
     static constexpr uintptr_t kQuickSaveCharacter = 11;
     static constexpr uintptr_t kQuickLoadCharacter = 12;

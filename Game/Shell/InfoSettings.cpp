@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Base/CommandLineOptions.h"
+#include "Base/DialogIds.h"
 #include "Base/ErrorStringTable.h"
 #include "Base/GameInstance.h"
 #include "Gui/NGuiManager.h"
@@ -179,7 +180,7 @@ void InfoSettings::ShowEscapeMenu()
         return;
     NGuiManager* manager = NGuiManager::Get();
     NGuiWindow* desktop = manager ? manager->GetDesktop() : nullptr;
-    NGuiWindow* bar = desktop ? manager->GetChildById(desktop, kBottomBarId) : nullptr;
+    NGuiWindow* bar = desktop ? manager->GetChildById(desktop, DialogIds::kBottomBar) : nullptr;
     if (bar)
         manager->PostMessage(bar, PlatWindowMessage::kChar, 7, 0);
 }

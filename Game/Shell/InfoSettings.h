@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "AI/GameSettings.h"
+#include "Base/DialogIds.h"
 #include "Shell/FpsCounter.h"
 #include "Sys/NSysString.h"
 
@@ -14,7 +15,6 @@ public:
     static constexpr int32_t kCreateFailedMessage = 3;
     static constexpr uint32_t kHintTime = 3500;
     // The bottom bar, which takes character 7 as its escape action.
-    static constexpr int32_t kBottomBarId = 3000;
     static constexpr int32_t kCdVolumeStep = 10;
 
     // Made on first use; when it cannot be made, the fatal exit with message

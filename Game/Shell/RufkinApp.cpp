@@ -7,10 +7,13 @@
 #include "AI/SharedRandom.h"
 #include "AI/TurnBudget.h"
 #include "Base/CommandLineOptions.h"
+#include "Base/DialogIds.h"
 #include "Base/Directories.h"
 #include "Base/ErrorStringTable.h"
+#include "Base/GameCounts.h"
 #include "Base/GameInstance.h"
 #include "Base/ImageRLE16.h"
+#include "Base/MenuIds.h"
 #include "Base/RegistryReader.h"
 #include "Gfx/NGfxCursor.h"
 #include "Gfx/NGfxDX6Movie.h"
@@ -434,7 +437,7 @@ void RufkinApp::GameFrame()
     if (!playing) {
         InfoSettings& info = InfoSettings::Get();
         info.Tick();
-        NGuiWindow* playfield = DesktopChild(kPlayfieldId);
+        NGuiWindow* playfield = DesktopChild(DialogIds::kIsoViewWindow);
         const bool playfieldShown = playfield && playfield->IsVisible() && m_ui && m_world;
         if (playfieldShown) {
             m_ui->RefreshCurrent();
@@ -560,7 +563,7 @@ void RufkinApp::EndGame()
         return;
     // The playfield window may outlive the World until its scheduled
     // destruction; a click meanwhile must not reach a deleted World.
-    if (auto* playfield = dynamic_cast<IsoViewWindow*>(DesktopChild(kPlayfieldId)))
+    if (auto* playfield = dynamic_cast<IsoViewWindow*>(DesktopChild(DialogIds::kIsoViewWindow)))
         playfield->SetWorld(nullptr, nullptr);
     m_world.reset();
     if (auto* sound = dynamic_cast<NSndInterface*>(m_soundInterface))
@@ -632,15 +635,15 @@ void RufkinApp::ShowLook(const PointerLook& look)
 RufkinApp::CursorHint RufkinApp::CursorHintFor(int32_t kind) noexcept
 {
     if (kind == 3)
-        return {'\'', kNoHintArea};
+        return {'\'', kNoArea};
     if (kind == 4)
-        return {'(', kNoHintArea};
+        return {'(', kNoArea};
     if (kind == 8 || kind == 20)
-        return {'*', kNoHintArea};
+        return {'*', kNoArea};
     // The area signs: kinds 9-17 name areas 0-8.
     if (kind >= 9 && kind <= 17)
         return {'+', kind - 9};
-    return {kNoHint, kNoHintArea};
+    return {kNoHint, kNoArea};
 }
 
 bool RufkinApp::InNetworkSession()
@@ -714,7 +717,7 @@ bool RufkinApp::ShowMainMenu()
     Menus().ApplyPreferences();
     NSysLog("Past the allocation stuff\n");
     NSysLog("Creating and showing the main menu\n");
-    Menus().ShowMenu(kMainMenuId);
+    Menus().ShowMenu(MenuIds::kMainMenu);
     return true;
 }
 
@@ -739,7 +742,7 @@ void RufkinApp::OnExit()
         movies->Stop();
     if (!m_skipClosingScreen && NGuiManager::Get() && NGuiDialog::GetTemplateDocument()) {
         auto* screen = new NGuiDialog();
-        if (!screen->Create(0, 0, 0, 0, 0, 0, nullptr, kClosingScreenId)) {
+        if (!screen->Create(0, 0, 0, 0, 0, 0, nullptr, DialogIds::kThreeSecondScreen)) {
             delete screen;
             screen = nullptr;
         }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "Base/DialogIds.h"
+#include "Base/MenuIds.h"
 #include "Shell/LoadBar.h"
 #include "Shell/MovieHost.h"
 #include "Shell/ShellHost.h"
@@ -26,9 +28,7 @@ class World;
 class RufkinApp : public NSysApplication, public MovieHost, public ShellHost, public LoadBarHost {
 public:
     static constexpr int32_t kCursorCount = 13;
-    static constexpr int32_t kClosingScreenId = 4928;
     static constexpr uint32_t kClosingScreenMs = 3000;
-    static constexpr int32_t kMainMenuId = 7000;
     // The messages of "ErrorStrings.ini" that end the start-up.
     static constexpr int32_t kMenuFailedMessage = 1;
     static constexpr int32_t kNoDisplayModeMessage = 2;
@@ -37,11 +37,9 @@ public:
     static constexpr const char* kClosingScreen = "ThreeSecondScreen";
     // The in-game playfield window, and the width from which a dialog over it
     // hides the whole area, which is then not drawn.
-    static constexpr int32_t kPlayfieldId = 6000;
     static constexpr int32_t kFullWidthDialog = 640;
     // The cursor pick's bottom-bar hints: "no area" and the cursor
     // characters of the pick kinds.
-    static constexpr int32_t kNoHintArea = 14;
     static constexpr int32_t kNoHint = -1;
 
     RufkinApp();

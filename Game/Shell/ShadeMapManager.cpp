@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "Base/DialogIds.h"
 #include "Base/Directories.h"
 #include "Gfx/NGfxBmp.h"
 #include "Gfx/NGfxImage.h"
@@ -13,9 +14,11 @@
 namespace {
 
 // Dialogs under which the playfield keeps its full light.
-constexpr std::array<int32_t, 12> kNeutralDialogs = {3100, 3500, 3800, 4200, 4300, 4400,
-                                                     4650, 4750, 4800, 4850, 4925, 4928};
-constexpr std::array<int32_t, 2> kLargeDialogs = {3400, 4500};
+constexpr std::array<int32_t, 12> kNeutralDialogs = {
+    DialogIds::kSuspectMenu,       DialogIds::kTrapDlg,     DialogIds::kChaseTextDlg,  DialogIds::kMapDlg,
+    DialogIds::kEscapeDlg,         DialogIds::kAVIBack,     DialogIds::kOptionsDlg,    DialogIds::kSaveGameDlg,
+    DialogIds::kRulesSelectionDlg, DialogIds::kTextViewDlg, DialogIds::kReallyExitDlg, DialogIds::kThreeSecondScreen};
+constexpr std::array<int32_t, 2> kLargeDialogs = {DialogIds::kWheelOChaos, DialogIds::kTrapSusDlg};
 
 std::unique_ptr<ShadeMapManager>& Instance()
 {

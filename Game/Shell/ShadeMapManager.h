@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "Base/DialogIds.h"
 #include "Plat/PlatRect.h"
 #include "Sys/NSysString.h"
 #include "World/LightSources.h"
@@ -21,7 +22,6 @@ public:
     static constexpr std::array<const char*, mapCount> kFiles = {"shademap_normal.bmp", "shademap_boxsmall.bmp",
                                                                  "shademap_boxlarge.bmp", "4.bmp", "5.bmp"};
     // The playfield window, whose bottom edge ends the rows built.
-    static constexpr int32_t kPlayfieldId = 6000;
     static constexpr uint8_t kDimmed = 32;
 
     struct Light {

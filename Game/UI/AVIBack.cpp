@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "AI/WorldPlayer.h"
+#include "Base/DialogIds.h"
 #include "Gui/NGuiManager.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
@@ -11,8 +12,6 @@
 #include "UI/UiMovies.h"
 
 namespace {
-
-constexpr int32_t kWinnerDialog = 4950;
 
 void ClearPendingSpin(World& world)
 {
@@ -62,7 +61,7 @@ void AVIBack::ActOnFollowUp()
         ui.HideCurrent();
         ui.RedrawBottomBar();
         ClearPendingSpin(*world);
-        static_cast<void>(ui.ShowDialog(kWinnerDialog));
+        static_cast<void>(ui.ShowDialog(DialogIds::kWhoWonDlg));
     } else if (std::strcmp(followUp, kCredits) == 0) {
         return;
     } else if (std::strcmp(followUp, kEndGame) == 0) {

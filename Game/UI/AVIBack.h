@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Base/DialogIds.h"
 #include "Gfx/NGfxRect.h"
 #include "Sys/NSysString.h"
 #include "UI/UIBase.h"
@@ -15,7 +16,6 @@ class AVIBack : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(AVIBack, UIBase);
 
-    static constexpr int32_t kId = 4400;
     static constexpr const char* kNoVideo = "NOVIDEO";
     static constexpr const char* kEndGame = "ENDGAME";
     static constexpr const char* kGoToMenu = "GOTOMENU";

@@ -1,5 +1,6 @@
 #include "UI/AboutMenu.h"
 
+#include "Base/MenuIds.h"
 #include "Gui/NGuiSliderCtrl.h"
 #include "Gui/NGuiStaticText.h"
 #include "UI/ControlLookup.h"
@@ -10,12 +11,8 @@
 
 namespace {
 
-constexpr int32_t kFirstPage = 8801;
-constexpr int32_t kLastPage = 8803;
 // A page button's credits text in the text view.
 constexpr int32_t kPageOffset = -30;
-constexpr int32_t kToMain = 8804;
-constexpr int32_t kToMainToo = 8805;
 
 }  // namespace
 
@@ -48,10 +45,10 @@ void AboutMenu::OnControl(int32_t id, int32_t code, int32_t)
         return;
     MenuManager& menus = MenuManager::GetInstance();
     if (id >= kFirstPage && id <= kLastPage) {
-        menus.GoToMenu(TextViewMenu::kId);
-        if (auto* view = dynamic_cast<TextViewMenu*>(menus.GetMenu(TextViewMenu::kId)))
+        menus.GoToMenu(MenuIds::kTextViewMenu);
+        if (auto* view = dynamic_cast<TextViewMenu*>(menus.GetMenu(MenuIds::kTextViewMenu)))
             view->ShowPage(id + kPageOffset);
     } else if (id == kToMain || id == kToMainToo) {
-        menus.GoToMenu(MainMenu::kId);
+        menus.GoToMenu(MenuIds::kMainMenu);
     }
 }

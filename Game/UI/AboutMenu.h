@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/MenuIds.h"
 #include "UI/RufkinMenu.h"
 
 // The credits: a scrolled text and the buttons of the further credits pages.
@@ -7,9 +8,7 @@ class AboutMenu : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(AboutMenu, RufkinMenu);
 
-    static constexpr int32_t kId = 8800;
-    static constexpr int32_t kSlider = 8806;
-    static constexpr int32_t kText = 8807;
+    using enum MenuIds::AboutMenu::Control;
 
     void Activate() override;
     // Scrolls the credits to the slider's position.

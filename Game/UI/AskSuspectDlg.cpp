@@ -2,6 +2,7 @@
 
 #include "AI/Player_AI.h"
 #include "AI/Suspect_AI.h"
+#include "Base/DialogIds.h"
 #include "Rules/World.h"
 #include "UI/AskTrapDlg.h"
 #include "UI/GameUiServices.h"
@@ -38,7 +39,7 @@ void AskSuspectDlg::OnControl(int32_t id, int32_t code, int32_t)
         break;
     case kAskTrapPart:
         s_question = questionTrapPart;
-        if (auto* pages = dynamic_cast<AskTrapDlg*>(ui.ShowDialog(kAskTrapId)))
+        if (auto* pages = dynamic_cast<AskTrapDlg*>(ui.ShowDialog(DialogIds::kAskTrapDlg)))
             pages->Setup(m_asker, m_suspect);
         PlayAreaSuspectVoice(voiceTrapPart);
         StartTurnClock();
@@ -63,7 +64,7 @@ void AskSuspectDlg::Ask(int32_t question)
     int32_t area = kNoArea;
     if (m_suspect)
         area = clue ? m_suspect->AnswerForClue() : m_suspect->AnswerForSnack();
-    if (auto* answer = dynamic_cast<SusResponse*>(ui.ShowDialog(SusResponse::kId)))
+    if (auto* answer = dynamic_cast<SusResponse*>(ui.ShowDialog(DialogIds::kSusResponse)))
         answer->Setup(area, m_suspect ? m_suspect->GetSuspectId() : kNoSuspect);
     PlayAreaSuspectVoice(clue ? voiceClue : voiceSnack);
     StartTurnClock();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Base/DialogIds.h"
 #include "UI/UIBase.h"
 
 class Player_AI;
@@ -14,16 +15,7 @@ class AskSuspectDlg : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(AskSuspectDlg, UIBase);
 
-    static constexpr int32_t kId = 3200;
-    static constexpr int32_t kAskTrapId = 4550;
-    enum Control : int32_t {
-        kLeave = 3201,
-        kAskSnack = 3202,
-        kAskTrapPart = 3203,
-        kAskClue = 3204,
-        // 3205 + suspect.
-        kFirstPortrait = 3205,
-    };
+    using enum DialogIds::AskSuspectDlg::Control;
     // What the last question asked for, as the answer reads it.
     enum Question : int32_t { questionNone = 0, questionSnack = 1, questionClue = 2, questionTrapPart = 3 };
     // The suspect's voice lines that answer each question.

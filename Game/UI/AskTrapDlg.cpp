@@ -2,6 +2,7 @@
 
 #include "AI/Player_AI.h"
 #include "AI/Suspect_AI.h"
+#include "Base/DialogIds.h"
 #include "Gui/NGuiManager.h"
 #include "Rules/World.h"
 #include "UI/ControlLookup.h"
@@ -90,7 +91,7 @@ void AskTrapDlg::Ask(int32_t part)
     PaySuspectPick(*world, m_suspect, "trap");
     const int32_t answer = m_suspect ? m_suspect->WhereIsComponent(part) : kNoArea;
     ui.HideCurrent();
-    if (auto* dialog = dynamic_cast<SusResponse*>(ui.ShowDialog(kAnswerDialog)))
+    if (auto* dialog = dynamic_cast<SusResponse*>(ui.ShowDialog(DialogIds::kSusResponse)))
         dialog->Setup(answer, m_suspect ? m_suspect->GetSuspectId() : kNoSuspect);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Base/DialogIds.h"
 #include "Base/GameCounts.h"
 #include "UI/UIBase.h"
 
@@ -17,17 +18,7 @@ class AskTrapDlg : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(AskTrapDlg, UIBase);
 
-    static constexpr int32_t kId = 4550;
-    enum Control : int32_t {
-        kNextPage = 4551,
-        kPreviousPage = 4552,
-        kFirstPortrait = 4553,
-        kFirstAsk = 4559,
-        kFirstMark = 4562,
-        kFirstPage = 4565,
-        kLeave = 3201,
-    };
-    static constexpr int32_t kAnswerDialog = 4600;
+    using enum DialogIds::AskTrapDlg::Control;
     // The template sections of the pages, by area.
     static constexpr const char* kPageSections[kAreas] = {"ATFUNDlg", "ATMIDDlg", "ATLOGDlg", "ATFERDlg", "ATBMPDlg",
                                                           "ATPIRDlg", "ATROLDlg", "ATMGRDlg", "ATMNIDlg"};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/MenuIds.h"
 #include "UI/RufkinMenu.h"
 
 // The empty screen under the opening film of a new game: the game starts on
@@ -7,8 +8,6 @@
 class BlankScreen : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(BlankScreen, RufkinMenu);
-
-    static constexpr int32_t kId = 8810;
 
     // Every frame while it shows: the window manager paints only what
     // changed, and this screen never changes.

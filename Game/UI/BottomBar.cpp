@@ -4,6 +4,7 @@
 
 #include "AI/Player_AI.h"
 #include "AI/TurnBudget.h"
+#include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
 #include "Gfx/NGfxElementAnimation.h"
 #include "Gui/NGuiButton.h"
@@ -23,9 +24,6 @@
 namespace {
 
 constexpr int32_t kEndOfTurnState = 6;
-constexpr int32_t kMapDialog = 4200;
-constexpr int32_t kEscapeDialog = 4300;
-constexpr int32_t kWheelDialog = 3400;
 constexpr int32_t kButtons[] = {BottomBar::kSuspectsButton, BottomBar::kMapButton, BottomBar::kWheelButton,
                                 BottomBar::kMenuButton, BottomBar::kTrapButton};
 
@@ -34,11 +32,11 @@ int32_t DialogOf(int32_t button)
 {
     switch (button) {
     case BottomBar::kTrapButton:
-        return 3500;
+        return DialogIds::kTrapDlg;
     case BottomBar::kSuspectsButton:
-        return 3100;
+        return DialogIds::kSuspectMenu;
     case BottomBar::kMapButton:
-        return kMapDialog;
+        return DialogIds::kMapDlg;
     default:
         return 0;
     }
@@ -345,8 +343,8 @@ void BottomBar::OnChar(uintptr_t, int32_t, int32_t)
     EnableButtons();
     Services().menus.cursor.ShowCursor(true);
     UIManager& ui = UIManager::GetInstance();
-    static_cast<void>(ui.ShowDialog(kEscapeDialog));
-    EnableControl(kMenuButton, ui.CurrentDialogId() != kEscapeDialog);
+    static_cast<void>(ui.ShowDialog(DialogIds::kEscapeDlg));
+    EnableControl(kMenuButton, ui.CurrentDialogId() != DialogIds::kEscapeDlg);
 }
 
 void BottomBar::OnControl(int32_t id, int32_t code, int32_t)
@@ -365,7 +363,7 @@ void BottomBar::OnControl(int32_t id, int32_t code, int32_t)
     if (id == kWheelButton) {
         const TurnBudget* player = world->PlayerAt(seat);
         if (setup.CountPlayers() > 1 && player && player->Snacks() > 0)
-            static_cast<void>(ui.ShowDialog(kWheelDialog));
+            static_cast<void>(ui.ShowDialog(DialogIds::kWheelOChaos));
         return;
     }
     if (id == kMenuButton) {

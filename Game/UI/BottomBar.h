@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "AI/TurnDisplay.h"
+#include "Base/DialogIds.h"
 #include "Base/GameCounts.h"
 #include "UI/UIBase.h"
 
@@ -16,34 +17,12 @@ class BottomBar : public UIBase, public TurnDisplay {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(BottomBar, UIBase);
 
-    enum Control : int32_t {
-        kWheelButton = 3001,
-        kTrapButton = 3002,
-        kSuspectsButton = 3003,
-        kMapButton = 3004,
-        kFirstPoints = 3005,
-        kClock = 3012,
-        kProgress = 3013,
-        kFirstPortrait = 3014,
-        kFirstSnacks = 3018,
-        kHintOffset = 2999,
-        kFirstHint = 3026,
-        kLastHint = 3037,
-        kQuoteHint = 3038,
-        kOpenHint = 3039,
-        kCloseHint = 3040,
-        kMenuButton = 3041,
-        kProgressBack = 3042,
-        kFirstMarker = 3043,
-        kFirstAreaPicture = 3052,
-        kPauseOverlay = 3061,
-    };
+    using enum DialogIds::BottomBar::Control;
     // Hints 27-38 have pictures; a smaller one only hides.
     static constexpr int32_t kFirstHintNumber = 27;
     static constexpr int32_t kLastHintNumber = 38;
     static constexpr int32_t kChaseHint = 31;
     // The hints of the four game buttons, 35-38, while the mouse is over one.
-    static constexpr int32_t kButtonHintOffset = 2966;
     static constexpr uint32_t kHintMs = 3000;
     static constexpr uint32_t kButtonHintMs = 300;
     // Counts the pictures show: 0-6 points, 0-6 snacks.

@@ -11,7 +11,9 @@ struct StageText {
 };
 
 constexpr StageText kStages[] = {
-    {0, 3801, false}, {2, 3802, false}, {3, 3803, false}, {5, 3804, true}, {6, 3805, true},
+    {0, ChaseTextDlg::kFirstText, false},     {2, ChaseTextDlg::kFirstText + 1, false},
+    {3, ChaseTextDlg::kFirstText + 2, false}, {5, ChaseTextDlg::kFirstText + 3, true},
+    {6, ChaseTextDlg::kLastText, true},
 };
 
 }  // namespace

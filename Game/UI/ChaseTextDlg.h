@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Base/DialogIds.h"
 #include "UI/UIBase.h"
 
 // The villain chase's texts, one per stage. The outcome stages (caught, got
@@ -10,10 +11,7 @@ class ChaseTextDlg : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(ChaseTextDlg, UIBase);
 
-    static constexpr int32_t kId = 3800;
-    static constexpr int32_t kFirstText = 3801;
-    static constexpr int32_t kLastText = 3805;
-    static constexpr int32_t kContinue = 3806;
+    using enum DialogIds::ChaseTextDlg::Control;
 
     // The stage's text (0, 2, 3, 5 or 6); another stage keeps the text
     // shown before.

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "Base/DialogIds.h"
 #include "UI/UIBase.h"
 
 // The chat box of a network game: the last three chat lines over the
@@ -14,8 +15,7 @@ class ChatArea : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(ChatArea, UIBase);
 
-    static constexpr int32_t kInputId = 4941;
-    static constexpr int32_t kFirstLineId = 4942;
+    using enum DialogIds::ChatArea::Control;
     static constexpr int32_t kLines = 3;
     static constexpr size_t kWrapAt = 50;
     static constexpr uint32_t kLineMs = 10000;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Base/DialogIds.h"
 #include "UI/UIBase.h"
 
 // One area's trap diagram inside the trap dialog, with a mark for each of
@@ -10,7 +11,7 @@ class DiagramDlg : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(DiagramDlg, UIBase);
 
-    static constexpr int32_t kFirstMark = 3597;
+    using enum DialogIds::DiagramDlg::Control;
     static constexpr int32_t kPartsPerArea = 3;
 
     // Marks the area's parts that the current player holds, and only those.

@@ -1,5 +1,6 @@
 #include "UI/EscapeDlg.h"
 
+#include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
 #include "Rules/World.h"
 #include "UI/BottomBar.h"
@@ -30,7 +31,7 @@ void EscapeDlg::OnControl(int32_t id, int32_t code, int32_t)
     case kToMenu: {
         Services().menus.sound.StopAll();
         ui.HideCurrent();
-        if (auto* exit = dynamic_cast<ReallyExitDlg*>(ui.ShowDialog(ReallyExitDlg::kId)))
+        if (auto* exit = dynamic_cast<ReallyExitDlg*>(ui.ShowDialog(DialogIds::kReallyExitDlg)))
             exit->Setup(id == kToMenu);
         break;
     }
@@ -52,16 +53,16 @@ void EscapeDlg::OnControl(int32_t id, int32_t code, int32_t)
     }
     case kRules:
         ui.HideCurrent();
-        static_cast<void>(ui.ShowDialog(4800));
+        static_cast<void>(ui.ShowDialog(DialogIds::kRulesSelectionDlg));
         break;
     case kOptions:
         ui.HideCurrent();
-        if (auto* options = dynamic_cast<OptionsDlg*>(ui.ShowDialog(OptionsDlg::kId)))
+        if (auto* options = dynamic_cast<OptionsDlg*>(ui.ShowDialog(DialogIds::kOptionsDlg)))
             options->Setup();
         break;
     case kSave:
         ui.HideCurrent();
-        if (auto* save = dynamic_cast<SaveGameDlg*>(ui.ShowDialog(SaveGameDlg::kId)))
+        if (auto* save = dynamic_cast<SaveGameDlg*>(ui.ShowDialog(DialogIds::kSaveGameDlg)))
             save->Setup();
         break;
     default:

@@ -1,6 +1,8 @@
 #include "UI/HostNameGame.h"
 
 #include "Base/GameInstance.h"
+#include "Base/MenuIds.h"
+#include "Base/NetMenuIds.h"
 #include "UI/ControlLookup.h"
 #include "UI/MenuControls.h"
 #include "UI/MenuManager.h"
@@ -8,10 +10,6 @@
 
 namespace {
 
-enum Control : int32_t { kBack = 8351, kMainMenu = 8352, kContinue = 8353, kName = 8354, kTwo = 8355, kFour = 8357 };
-
-constexpr int32_t kPlayerSelectMenu = 8450;
-constexpr int32_t kMainMenuId = 7000;
 constexpr int32_t kFewestPlayers = 2;
 
 }  // namespace
@@ -56,11 +54,11 @@ void HostNameGame::OnControl(int32_t id, int32_t code, int32_t)
         break;
     case kMainMenu:
         Services().setup.Reset();
-        menus.GoToMenu(kMainMenuId);
+        menus.GoToMenu(MenuIds::kMainMenu);
         break;
     case kContinue:
         m_sessionName = MenuControls::EditText(FindControl(this, kName));
-        menus.GoToMenu(kPlayerSelectMenu);
+        menus.GoToMenu(NetMenuIds::kHostPlayerSelect);
         break;
     default:
         break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/NetMenuIds.h"
 #include "Sys/NSysString.h"
 #include "UI/RufkinMenu.h"
 
@@ -11,7 +12,7 @@ class HostNameGame : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(HostNameGame, RufkinMenu);
 
-    static constexpr int32_t kId = 8350;
+    using enum NetMenuIds::HostNameGame::Control;
 
     void Activate() override;
     void Update() override;

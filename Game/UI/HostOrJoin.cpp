@@ -1,18 +1,10 @@
 #include "UI/HostOrJoin.h"
 
 #include "Base/GameInstance.h"
+#include "Base/MenuIds.h"
+#include "Base/NetMenuIds.h"
 #include "UI/MenuManager.h"
 #include "UI/MenuServices.h"
-
-namespace {
-
-enum Control : int32_t { kHost = 8301, kJoin = 8302, kBack = 8303, kMainMenu = 8304 };
-
-constexpr int32_t kNameGameMenu = 8350;
-constexpr int32_t kJoinMenu = 8400;
-constexpr int32_t kMainMenuId = 7000;
-
-}  // namespace
 
 void HostOrJoin::OnControl(int32_t id, int32_t code, int32_t)
 {
@@ -25,17 +17,17 @@ void HostOrJoin::OnControl(int32_t id, int32_t code, int32_t)
     MenuManager& menus = MenuManager::GetInstance();
     switch (id) {
     case kHost:
-        menus.GoToMenu(kNameGameMenu);
+        menus.GoToMenu(NetMenuIds::kHostNameGame);
         break;
     case kJoin:
-        menus.GoToMenu(kJoinMenu);
+        menus.GoToMenu(NetMenuIds::kJoinSelectGame);
         break;
     case kBack:
         menus.GoBack(this);
         break;
     case kMainMenu:
         setup.Reset();
-        menus.GoToMenu(kMainMenuId);
+        menus.GoToMenu(MenuIds::kMainMenu);
         break;
     default:
         break;

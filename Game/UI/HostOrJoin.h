@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/NetMenuIds.h"
 #include "UI/RufkinMenu.h"
 
 // Network play, first step: host a game or join one.
@@ -7,7 +8,7 @@ class HostOrJoin : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(HostOrJoin, RufkinMenu);
 
-    static constexpr int32_t kId = 8300;
+    using enum NetMenuIds::HostOrJoin::Control;
 
     void OnControl(int32_t id, int32_t code, int32_t) override;
 };

@@ -1,6 +1,7 @@
 #include "UI/HostPlayerSelect.h"
 
 #include "Base/GameInstance.h"
+#include "Base/NetMenuIds.h"
 #include "Gui/NGuiEdit.h"
 #include "Gui/NGuiManager.h"
 #include "Net/NetSession.h"
@@ -11,20 +12,6 @@
 #include "UI/MenuServices.h"
 #include "UI/MultiLobby.h"
 #include "UI/UiConnection.h"
-
-namespace {
-
-enum Control : int32_t {
-    kOk = 8451,
-    kFirstEdit = 8452,
-    kLastMarker = 8459,
-    kFirstCharacter = 8460,
-    kLastCharacter = 8463,
-    kBack = 8464,
-    kOtherBack = 8465,
-};
-
-}  // namespace
 
 void HostPlayerSelect::Activate()
 {
@@ -82,8 +69,8 @@ void HostPlayerSelect::CreateSession()
 {
     MenuManager& menus = MenuManager::GetInstance();
     NetSession* session = Services().connection.Session();
-    const auto* naming = dynamic_cast<const HostNameGame*>(menus.GetMenu(HostNameGame::kId));
-    auto* lobby = dynamic_cast<MultiLobby*>(menus.GetMenu(MultiLobby::kId));
+    const auto* naming = dynamic_cast<const HostNameGame*>(menus.GetMenu(NetMenuIds::kHostNameGame));
+    auto* lobby = dynamic_cast<MultiLobby*>(menus.GetMenu(NetMenuIds::kMultiLobby));
     if (!session || !naming || !lobby)
         return;
     session->ProbeProviders();
@@ -96,5 +83,5 @@ void HostPlayerSelect::CreateSession()
     }
     lobby->EnterAsHost();
     // The lobby takes this menu's place on screen.
-    menus.GoToMenu(MultiLobby::kId);
+    menus.GoToMenu(NetMenuIds::kMultiLobby);
 }

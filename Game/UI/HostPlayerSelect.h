@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/NetMenuIds.h"
 #include "Sys/NSysString.h"
 #include "UI/NameEntry.h"
 #include "UI/RufkinMenu.h"
@@ -10,7 +11,7 @@ class HostPlayerSelect : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(HostPlayerSelect, RufkinMenu);
 
-    static constexpr int32_t kId = 8450;
+    using enum NetMenuIds::HostPlayerSelect::Control;
 
     void Activate() override;
     void PreDraw(NGfxSurface* surface) override;
@@ -24,6 +25,6 @@ private:
     // a failure leaves the menu where it is.
     void CreateSession();
 
-    NameEntry m_entry{{8460, 8452, 8456}};
+    NameEntry m_entry{{kFirstCharacter, kFirstEdit, kFirstMarker}};
     NSysString m_playerName;
 };

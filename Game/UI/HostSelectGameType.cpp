@@ -10,19 +10,6 @@
 #include "UI/MenuServices.h"
 #include "UI/UiConnection.h"
 
-namespace {
-
-enum Control : int32_t {
-    kStart = 8951,
-    kHard = 8952,
-    kAverage = 8953,
-    kEasy = 8954,
-    kMultiStandard = 8955,
-    kMultiTimed = 8956,
-};
-
-}  // namespace
-
 void HostSelectGameType::Activate()
 {
     GameTypeChoice::Choose(m_difficulty, FindControl(this, kAverage));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/NetMenuIds.h"
 #include "UI/RufkinMenu.h"
 
 class NGuiWindow;
@@ -10,7 +11,7 @@ class HostSelectGameType : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(HostSelectGameType, RufkinMenu);
 
-    static constexpr int32_t kId = 8950;
+    using enum NetMenuIds::HostSelectGameType::Control;
 
     void Activate() override;
     void PreDraw(NGfxSurface* surface) override;

@@ -2,6 +2,8 @@
 
 #include "Base/GameCounts.h"
 #include "Base/GameInstance.h"
+#include "Base/MenuIds.h"
+#include "Base/NetMenuIds.h"
 #include "UI/ControlLookup.h"
 #include "UI/MenuControls.h"
 #include "UI/MenuManager.h"
@@ -9,18 +11,8 @@
 
 namespace {
 
-enum Control : int32_t {
-    kNext = 8976,
-    kFirstCharacter = 8977,
-    kLastCharacter = 8980,
-    kFirstRow = 8981,
-    kLastRow = 8996,
-};
-
 constexpr int32_t kRowSize = 4;
-constexpr int32_t kGameTypeMenu = 8950;
 // Its Activate settles the seats the way a single-player start expects.
-constexpr int32_t kSinglePlayerGameTypeMenu = 7400;
 
 }  // namespace
 
@@ -28,7 +20,7 @@ void HostSetComputerPlayers::Activate()
 {
     const GameInstance& setup = Services().setup;
     if (setup.CountHumanPlayers() == kSeats) {
-        MenuManager::GetInstance().GoToMenu(kGameTypeMenu);
+        MenuManager::GetInstance().GoToMenu(NetMenuIds::kHostSelectGameType);
         return;
     }
     for (int32_t character = 0; character < kSeats; ++character)
@@ -44,9 +36,9 @@ void HostSetComputerPlayers::OnControl(int32_t id, int32_t code, int32_t)
         return;
     MenuManager& menus = MenuManager::GetInstance();
     if (id == kNext) {
-        if (RufkinMenu* gameType = menus.GetMenu(kSinglePlayerGameTypeMenu))
+        if (RufkinMenu* gameType = menus.GetMenu(MenuIds::kSinglePlayerGameTypeMenu))
             gameType->Activate();
-        menus.GoToMenu(kGameTypeMenu);
+        menus.GoToMenu(NetMenuIds::kHostSelectGameType);
     } else if (id <= kLastCharacter) {
         OpenRow(id - kFirstCharacter);
     } else if (m_openRow != 0 && id > m_openRow && id < m_openRow + kRowSize) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/NetMenuIds.h"
 #include "UI/RufkinMenu.h"
 
 // The host gives the characters no one took a computer player each, with
@@ -8,7 +9,7 @@ class HostSetComputerPlayers : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(HostSetComputerPlayers, RufkinMenu);
 
-    static constexpr int32_t kId = 8975;
+    using enum NetMenuIds::HostSetComputerPlayers::Control;
 
     void Activate() override;
     void OnControl(int32_t id, int32_t code, int32_t) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/NetMenuIds.h"
 #include "UI/RufkinMenu.h"
 
 // A waiting screen for the host that the menu table names but no menu leads
@@ -8,5 +9,4 @@ class HostWait : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(HostWait, RufkinMenu);
 
-    static constexpr int32_t kId = 8550;
 };

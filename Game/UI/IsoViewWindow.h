@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Base/DialogIds.h"
 #include "Gui/NGuiWindow.h"
 
 class AppUi;

@@ -1,6 +1,8 @@
 #include "UI/JoinSelectGame.h"
 
 #include "Base/GameInstance.h"
+#include "Base/MenuIds.h"
+#include "Base/NetMenuIds.h"
 #include "Gui/NGuiListBox.h"
 #include "Net/NetSession.h"
 #include "Plat/PlatTransport.h"
@@ -11,14 +13,6 @@
 #include "UI/MenuServices.h"
 #include "UI/MultiLobby.h"
 #include "UI/UiConnection.h"
-
-namespace {
-
-enum Control : int32_t { kBack = 8401, kMainMenu = 8402, kJoin = 8403, kName = 8405, kList = 8406 };
-
-constexpr int32_t kMainMenuId = 7000;
-
-}  // namespace
 
 void JoinSelectGame::Activate()
 {
@@ -105,7 +99,7 @@ void JoinSelectGame::OnControl(int32_t id, int32_t code, int32_t)
             menus.GoBack(this);
         } else {
             Services().setup.Reset();
-            menus.GoToMenu(kMainMenuId);
+            menus.GoToMenu(MenuIds::kMainMenu);
         }
         if (session)
             session->Disconnect();
@@ -118,7 +112,7 @@ void JoinSelectGame::OnControl(int32_t id, int32_t code, int32_t)
 void JoinSelectGame::JoinChosen()
 {
     NetSession* session = Services().connection.Session();
-    auto* lobby = dynamic_cast<MultiLobby*>(MenuManager::GetInstance().GetMenu(MultiLobby::kId));
+    auto* lobby = dynamic_cast<MultiLobby*>(MenuManager::GetInstance().GetMenu(NetMenuIds::kMultiLobby));
     if (!session || !lobby || m_chosen.IsNull())
         return;
     Services().setup.SetVariant(GameInstance::variantMultiStandard);
@@ -127,5 +121,5 @@ void JoinSelectGame::JoinChosen()
         return;
     }
     lobby->EnterAsClient();
-    MenuManager::GetInstance().GoToMenu(MultiLobby::kId);
+    MenuManager::GetInstance().GoToMenu(NetMenuIds::kMultiLobby);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Base/NetMenuIds.h"
 #include "Net/SessionListEntry.h"
 #include "Plat/PlatGuid.h"
 #include "Sys/NSysString.h"
@@ -20,7 +21,7 @@ class JoinSelectGame : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(JoinSelectGame, RufkinMenu);
 
-    static constexpr int32_t kId = 8400;
+    using enum NetMenuIds::JoinSelectGame::Control;
     static constexpr int32_t kEntries = 5;
     static constexpr uint32_t kRefreshMs = 1000;
 

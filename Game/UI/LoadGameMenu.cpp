@@ -16,9 +16,6 @@
 
 namespace {
 
-constexpr int32_t kBack = 8909;
-constexpr int32_t kLoad = 8910;
-constexpr int32_t kLoadNote = 8911;
 constexpr int32_t kPressed = 2;
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Base/MenuIds.h"
 #include "Sys/NSysString.h"
 #include "UI/RufkinMenu.h"
 
@@ -14,8 +15,7 @@ class LoadGameMenu : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(LoadGameMenu, RufkinMenu);
 
-    static constexpr int32_t kId = 8900;
-    static constexpr int32_t kFirstSlot = 8901;
+    using enum MenuIds::LoadGameMenu::Control;
 
     // The description of a slot's save: its first 16 bytes up to a NUL;
     // false when the file is missing or shorter.

@@ -1,6 +1,8 @@
 #include "UI/LocalOrRemoteMenu.h"
 
 #include "Base/GameInstance.h"
+#include "Base/MenuIds.h"
+#include "Base/NetMenuIds.h"
 #include "UI/MenuManager.h"
 #include "UI/MenuServices.h"
 
@@ -10,16 +12,16 @@ void LocalOrRemoteMenu::OnControl(int32_t id, int32_t code, int32_t)
         return;
     MenuManager& menus = MenuManager::GetInstance();
     switch (id) {
-    case 7602:
-        menus.GoToMenu(8650);
+    case kHotSeat:
+        menus.GoToMenu(MenuIds::kMultiHowManyPlayers);
         break;
-    case 7603:
-        menus.GoToMenu(8200);
+    case kNetwork:
+        menus.GoToMenu(NetMenuIds::kSelectConnectionType);
         break;
-    case 7214:
-    case 7215:
-    case 7604:
-    case 7605:
+    case MenuIds::PickCharacterMenu::kBack:
+    case MenuIds::PickCharacterMenu::kOtherBack:
+    case kBack:
+    case kOtherBack:
         Services().setup.Reset();
         menus.GoBack(this);
         break;

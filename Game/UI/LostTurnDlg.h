@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Base/DialogIds.h"
 #include "UI/UIBase.h"
 
 // The notice that the current player loses this turn: shown for three

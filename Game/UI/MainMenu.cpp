@@ -1,6 +1,8 @@
 #include "UI/MainMenu.h"
 
 #include "Base/GameInstance.h"
+#include "Base/MenuIds.h"
+#include "Base/NetMenuIds.h"
 #include "Gui/NGuiManager.h"
 #include "UI/MenuManager.h"
 #include "UI/MenuServices.h"
@@ -9,23 +11,6 @@
 
 namespace {
 
-enum Control : int32_t {
-    kQuit = 7001,
-    kAbout = 7002,
-    kRules = 7003,
-    kOptions = 7004,
-    kIntro = 7005,
-    kNetwork = 7006,
-    kNewGame = 7007,
-    kLoad = 7008,
-};
-
-constexpr int32_t kAboutMenu = 8800;
-constexpr int32_t kRulesMenu = 8700;
-constexpr int32_t kOptionsMenu = 8600;
-constexpr int32_t kNetworkMenu = 8200;
-constexpr int32_t kPickCharacterMenu = 7200;
-constexpr int32_t kLoadMenu = 8900;
 constexpr int32_t kSinglePlayerMode = 1;
 
 }  // namespace
@@ -40,14 +25,14 @@ void MainMenu::OnControl(int32_t id, int32_t code, int32_t)
         Services().setup.SetState(GameInstance::stateQuit);
         break;
     case kAbout:
-        menus.GoToMenu(kAboutMenu);
+        menus.GoToMenu(MenuIds::kAboutMenu);
         break;
     case kRules:
-        menus.GoToMenu(kRulesMenu);
+        menus.GoToMenu(MenuIds::kRulesSelectionMenu);
         break;
     case kOptions:
-        menus.GoToMenu(kOptionsMenu);
-        if (auto* options = dynamic_cast<OptionsMenu*>(menus.GetMenu(kOptionsMenu)))
+        menus.GoToMenu(MenuIds::kOptionsMenu);
+        if (auto* options = dynamic_cast<OptionsMenu*>(menus.GetMenu(MenuIds::kOptionsMenu)))
             options->Refresh();
         break;
     case kIntro:
@@ -56,14 +41,14 @@ void MainMenu::OnControl(int32_t id, int32_t code, int32_t)
         static_cast<void>(Services().movies.PlayFile(kIntroFilm, kIntroFitMode));
         break;
     case kNetwork:
-        menus.GoToMenu(kNetworkMenu);
+        menus.GoToMenu(NetMenuIds::kSelectConnectionType);
         break;
     case kNewGame:
-        menus.GoToMenu(kPickCharacterMenu);
+        menus.GoToMenu(MenuIds::kPickCharacterMenu);
         Services().setup.SetGameMode(kSinglePlayerMode);
         break;
     case kLoad:
-        menus.GoToMenu(kLoadMenu);
+        menus.GoToMenu(MenuIds::kLoadGameMenu);
         break;
     default:
         break;

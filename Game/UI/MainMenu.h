@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/MenuIds.h"
 #include "UI/RufkinMenu.h"
 
 // The first screen, and the one every game returns to: quit, credits, rules,
@@ -8,7 +9,7 @@ class MainMenu : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(MainMenu, RufkinMenu);
 
-    static constexpr int32_t kId = 7000;
+    using enum MenuIds::MainMenu::Control;
     static constexpr const char* kIntroFilm = "rufkin_intro.avi";
     static constexpr int32_t kIntroFitMode = 2;
 

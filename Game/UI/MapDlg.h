@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/DialogIds.h"
 #include "Base/GameCounts.h"
 #include "UI/UIBase.h"
 
@@ -9,15 +10,7 @@ class MapDlg : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(MapDlg, UIBase);
 
-    static constexpr int32_t kId = 4200;
-    enum Control : int32_t {
-        kFirstPlayerMarker = 4201,
-        kFirstPlace = 4237,
-        kFirstSuspectMarker = 4246,
-        kFirstDogMarker = 4253,
-        kLastMarker = 4261,
-        kFirstHotSpot = 4262,
-    };
+    using enum DialogIds::MapDlg::Control;
 
     MapDlg() : UIBase(true) {}
 

@@ -1,5 +1,7 @@
 #include "UI/MenuManager.h"
 
+#include "Base/MenuIds.h"
+#include "Base/NetMenuIds.h"
 #include "Base/Singleton.h"
 #include "Gui/NGuiDialog.h"
 #include "Gui/NGuiManager.h"
@@ -37,36 +39,37 @@ namespace {
 
 // Every menu of the front end.
 constexpr MenuManager::Row kRows[] = {
-    {MainMenu::kId, &MainMenu::s_classRecord, "MainMenu", false, false},
-    {7200, &PickCharacterMenu::s_classRecord, "PickCharacter", false, false},
-    {7300, &PickComputerPlayerMenu::s_classRecord, "PickComputerPlayers", false, false},
-    {7400, &SinglePlayerGameTypeMenu::s_classRecord, "SinglePlayerSetGameType", false, false},
-    {7500, &SingleStartGameMenu::s_classRecord, "SinglePlayerStartGame", false, false},
-    {7600, &LocalOrRemoteMenu::s_classRecord, "LocalOrRemote", false, false},
-    {7700, &MultiHumanSelectMenu::s_classRecord, "MultiHumanSelect", false, false},
-    {7800, &MultiCompSelectMenu::s_classRecord, "MultiCompSelect", true, false},
-    {8000, &MultiStartGameMenu::s_classRecord, "MultiPlayerStartGame", true, false},
-    {8100, &MultiPlayerGameTypeMenu::s_classRecord, "MultiPlayerSetGameType", true, false},
-    {8200, &SelectConnectionType::s_classRecord, "NetworkConnectionSelect", false, false},
-    {8300, &HostOrJoin::s_classRecord, "HostOrJoin", false, false},
-    {8350, &HostNameGame::s_classRecord, "HostNameGame", false, true},
-    {8400, &JoinSelectGame::s_classRecord, "JoinSelectGame", false, false},
-    {8450, &HostPlayerSelect::s_classRecord, "HostPlayerSelect", false, false},
-    {8550, &HostWait::s_classRecord, "TempHostWait", false, false},
-    {OptionsMenu::kId, &OptionsMenu::s_classRecord, "OptionsMenu", false, true},
-    {8650, &MultiHowManyPlayers::s_classRecord, "MultiHowManyPlayers", false, false},
-    {RulesSelectionMenu::kId, &RulesSelectionMenu::s_classRecord, "RulesSelectionMenu", false, false},
-    {TextViewMenu::kId, &TextViewMenu::s_classRecord, "TextViewMenu", false, false},
-    {AboutMenu::kId, &AboutMenu::s_classRecord, "AboutMenu", false, false},
-    {BlankScreen::kId, &BlankScreen::s_classRecord, "BlankScreen", false, false},
-    {8850, &MultiLobby::s_classRecord, "MultiLobby", false, false},
-    {LoadGameMenu::kId, &LoadGameMenu::s_classRecord, "LoadMenu", false, false},
-    {8950, &HostSelectGameType::s_classRecord, "HostSetGameType", false, false},
-    {8975, &HostSetComputerPlayers::s_classRecord, "HostSetComputerPlayers", false, false},
+    {MenuIds::kMainMenu, &MainMenu::s_classRecord, "MainMenu", false, false},
+    {MenuIds::kPickCharacterMenu, &PickCharacterMenu::s_classRecord, "PickCharacter", false, false},
+    {MenuIds::kPickComputerPlayerMenu, &PickComputerPlayerMenu::s_classRecord, "PickComputerPlayers", false, false},
+    {MenuIds::kSinglePlayerGameTypeMenu, &SinglePlayerGameTypeMenu::s_classRecord, "SinglePlayerSetGameType", false, false},
+    {MenuIds::kSingleStartGameMenu, &SingleStartGameMenu::s_classRecord, "SinglePlayerStartGame", false, false},
+    {MenuIds::kLocalOrRemoteMenu, &LocalOrRemoteMenu::s_classRecord, "LocalOrRemote", false, false},
+    {MenuIds::kMultiHumanSelectMenu, &MultiHumanSelectMenu::s_classRecord, "MultiHumanSelect", false, false},
+    {MenuIds::kMultiCompSelectMenu, &MultiCompSelectMenu::s_classRecord, "MultiCompSelect", true, false},
+    {MenuIds::kMultiStartGameMenu, &MultiStartGameMenu::s_classRecord, "MultiPlayerStartGame", true, false},
+    {MenuIds::kMultiPlayerGameTypeMenu, &MultiPlayerGameTypeMenu::s_classRecord, "MultiPlayerSetGameType", true, false},
+    {NetMenuIds::kSelectConnectionType, &SelectConnectionType::s_classRecord, "NetworkConnectionSelect", false, false},
+    {NetMenuIds::kHostOrJoin, &HostOrJoin::s_classRecord, "HostOrJoin", false, false},
+    {NetMenuIds::kHostNameGame, &HostNameGame::s_classRecord, "HostNameGame", false, true},
+    {NetMenuIds::kJoinSelectGame, &JoinSelectGame::s_classRecord, "JoinSelectGame", false, false},
+    {NetMenuIds::kHostPlayerSelect, &HostPlayerSelect::s_classRecord, "HostPlayerSelect", false, false},
+    {NetMenuIds::kHostWait, &HostWait::s_classRecord, "TempHostWait", false, false},
+    {MenuIds::kOptionsMenu, &OptionsMenu::s_classRecord, "OptionsMenu", false, true},
+    {MenuIds::kMultiHowManyPlayers, &MultiHowManyPlayers::s_classRecord, "MultiHowManyPlayers", false, false},
+    {MenuIds::kRulesSelectionMenu, &RulesSelectionMenu::s_classRecord, "RulesSelectionMenu", false, false},
+    {MenuIds::kTextViewMenu, &TextViewMenu::s_classRecord, "TextViewMenu", false, false},
+    {MenuIds::kAboutMenu, &AboutMenu::s_classRecord, "AboutMenu", false, false},
+    {MenuIds::kBlankScreen, &BlankScreen::s_classRecord, "BlankScreen", false, false},
+    {NetMenuIds::kMultiLobby, &MultiLobby::s_classRecord, "MultiLobby", false, false},
+    {MenuIds::kLoadGameMenu, &LoadGameMenu::s_classRecord, "LoadMenu", false, false},
+    {NetMenuIds::kHostSelectGameType, &HostSelectGameType::s_classRecord, "HostSetGameType", false, false},
+    {NetMenuIds::kHostSetComputerPlayers, &HostSetComputerPlayers::s_classRecord, "HostSetComputerPlayers", false, false},
 };
 
 // The rebuilt rows in the order of their slots.
-constexpr int32_t kRebuiltIds[] = {7800, 8000, 8100};
+constexpr int32_t kRebuiltIds[] = {MenuIds::kMultiCompSelectMenu, MenuIds::kMultiStartGameMenu,
+                                   MenuIds::kMultiPlayerGameTypeMenu};
 
 const MenuManager::Row* FindRow(int32_t id)
 {
@@ -253,7 +256,7 @@ int32_t MenuManager::TakeLoadSlot()
 
 void MenuManager::ApplyPreferences()
 {
-    if (auto* options = dynamic_cast<OptionsMenu*>(GetMenu(OptionsMenu::kId))) {
+    if (auto* options = dynamic_cast<OptionsMenu*>(GetMenu(MenuIds::kOptionsMenu))) {
         options->LoadPrefs();
         options->ApplyPrefs();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/DialogIds.h"
 #include "UI/UIBase.h"
 
 // The picture shown while an area loads: one per seat.
@@ -7,7 +8,7 @@ class MiniLoadDlg : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(MiniLoadDlg, UIBase);
 
-    static constexpr int32_t kFirstPicture = 4901;
+    using enum DialogIds::MiniLoadDlg::Control;
     static constexpr int32_t kPictures = 4;
 
     // Shows the seat's picture; a seat outside 0-3 (none) shows none.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Base/DialogIds.h"
 #include "UI/UIBase.h"
 
 // Mopsa's offer to chase the villain: its button starts the chase at the
@@ -10,8 +11,7 @@ class MopsaChaseDlg : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(MopsaChaseDlg, UIBase);
 
-    static constexpr int32_t kId = 3700;
-    static constexpr int32_t kStart = 3702;
+    using enum DialogIds::MopsaChaseDlg::Control;
 
     void OnControl(int32_t id, int32_t code, int32_t) override;
 };

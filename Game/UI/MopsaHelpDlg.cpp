@@ -6,6 +6,7 @@
 
 #include "AI/TurnBudget.h"
 #include "AI/WorldPlayer.h"
+#include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
 #include "Gui/NGuiManager.h"
 #include "Rules/World.h"
@@ -18,10 +19,9 @@
 
 namespace {
 
-constexpr int32_t kNotAPage = 4729;
-constexpr int32_t kLastHidden = 4734;
-constexpr int32_t kAssignDialog = 3400;
-constexpr int32_t kTimedTurnsSkips[] = {4715, 4716, 4717, 4718, 4719, 4725};
+constexpr int32_t kTimedTurnsSkips[] = {MopsaHelpDlg::kTurnPagesFirst,     MopsaHelpDlg::kTurnPagesFirst + 1,
+                                        MopsaHelpDlg::kTurnPagesFirst + 2, MopsaHelpDlg::kTurnPagesLast,
+                                        MopsaHelpDlg::kAreaSignTopic,      MopsaHelpDlg::kCompleteTrapTopic};
 // Every control that one of the three layouts shows or hides.
 constexpr int32_t kLayoutControls[] = {
     MopsaHelpDlg::kYes,         MopsaHelpDlg::kNo,        MopsaHelpDlg::kClose,
@@ -40,7 +40,7 @@ uint32_t Now()
 bool MopsaHelpDlg::OnInitDialog()
 {
     const bool created = UIBase::OnInitDialog();
-    for (int32_t id = kFirstTopic; id <= kLastHidden; ++id) {
+    for (int32_t id = kFirstTopic; id <= kAssign; ++id) {
         if (id != kNotAPage)
             ShowControl(id, false);
     }
@@ -102,7 +102,7 @@ void MopsaHelpDlg::ShowTopic(int32_t topic)
     const GameUiServices& services = Services();
     services.menus.volumes.SetMasterVolume(services.menus.settings.GetAppliedEffectsVolume());
     if (!ui.GetCurrent())
-        static_cast<void>(ui.ShowDialog(kId));
+        static_cast<void>(ui.ShowDialog(DialogIds::kMopsaHelpDlg));
     ShowControl(kNext, topic == kTurnPagesFirst);
     ShowPage(topic);
     // The questions ask again whenever their moment comes.
@@ -165,7 +165,7 @@ void MopsaHelpDlg::OnControl(int32_t id, int32_t code, int32_t)
         return;
     case kAssign:
         Close();
-        static_cast<void>(ui.ShowDialog(kAssignDialog));
+        static_cast<void>(ui.ShowDialog(DialogIds::kWheelOChaos));
         return;
     default:
         return;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "Base/DialogIds.h"
 #include "UI/UIBase.h"
 
 class World;
@@ -17,36 +18,15 @@ class MopsaHelpDlg : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(MopsaHelpDlg, UIBase);
 
-    static constexpr int32_t kId = 4700;
+    using enum DialogIds::MopsaHelpDlg::Control;
     // The topic shown while no page is up.
-    static constexpr int32_t kNoTopic = 4701;
     // Each topic is the id of its page.
-    static constexpr int32_t kFirstTopic = 4703;
-    static constexpr int32_t kLastTopic = 4728;
     static constexpr int32_t kTopicCount = kLastTopic - kFirstTopic + 1;
     static constexpr int32_t kFirstVoiceWave = 179;
     static constexpr uint32_t kHoldMs = 5000;
     // The questions, whose buttons do what the wheel question does.
-    static constexpr int32_t kFunSpinQuestion = 4703;
-    static constexpr int32_t kAvoidChaosQuestion = 4704;
-    static constexpr int32_t kChaosSpinNotice = 4705;
-    static constexpr int32_t kAssignQuestion = 4711;
     // How a turn goes: four pages walked with the next button.
-    static constexpr int32_t kTurnPagesFirst = 4715;
-    static constexpr int32_t kTurnPagesLast = 4718;
     // Controls.
-    static constexpr int32_t kNext = 4730;
-    static constexpr int32_t kYes = 4731;
-    static constexpr int32_t kNo = 4732;
-    static constexpr int32_t kClose = 4733;
-    static constexpr int32_t kAssign = 4734;
-    static constexpr int32_t kOk = 4736;
-    static constexpr int32_t kHintsOffText = 4737;
-    static constexpr int32_t kHintsOffBox = 4738;
-    static constexpr int32_t kHintsOffMark = 4739;
-    static constexpr int32_t kInfoFrame = 4740;
-    static constexpr int32_t kQuestionFrame = 4741;
-    static constexpr int32_t kAssignFrame = 4742;
 
     bool OnInitDialog() override;
     void OnControl(int32_t id, int32_t code, int32_t) override;

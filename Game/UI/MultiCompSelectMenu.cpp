@@ -2,6 +2,7 @@
 
 #include "Base/GameCounts.h"
 #include "Base/GameInstance.h"
+#include "Base/MenuIds.h"
 #include "UI/ControlLookup.h"
 #include "UI/MenuControls.h"
 #include "UI/MenuManager.h"
@@ -9,23 +10,9 @@
 
 namespace {
 
-enum Control : int32_t {
-    kFirstCharacter = 7801,
-    kLastCharacter = 7804,
-    kMainMenu = 7805,
-    kBack = 7806,
-    kFirstGroup = 7824,
-    kLastGroup = 7839,
-    kCaption = 7840,
-    kNext = 7842,
-};
-
 constexpr int32_t kRowSize = 4;
 // 7700's marks lie this many ids below this menu's.
 constexpr int32_t kPeopleMarkOffset = 90;
-constexpr int32_t kPeopleMenu = 7700;
-constexpr int32_t kGameTypeMenu = 8100;
-constexpr int32_t kMainMenuId = 7000;
 
 }  // namespace
 
@@ -36,7 +23,7 @@ void MultiCompSelectMenu::Activate()
     MenuControls::Show(this, kCaption, true);
     MenuManager& menus = MenuManager::GetInstance();
     const int32_t people = Services().setup.CountHumanPlayers();
-    const RufkinMenu* peopleMenu = menus.GetMenu(kPeopleMenu);
+    const RufkinMenu* peopleMenu = menus.GetMenu(MenuIds::kMultiHumanSelectMenu);
     const int32_t firstFree = kFirstMark + kRowSize * people;
     for (int32_t mark = kFirstMark; mark < firstFree; ++mark) {
         const bool shown = peopleMenu && MenuControls::IsShown(peopleMenu, mark - kPeopleMarkOffset);
@@ -60,7 +47,7 @@ void MultiCompSelectMenu::Activate()
     }
     m_character = 0;
     if (people == kSeats)
-        menus.GoToMenu(kGameTypeMenu);
+        menus.GoToMenu(MenuIds::kMultiPlayerGameTypeMenu);
 }
 
 void MultiCompSelectMenu::PreDraw(NGfxSurface* surface)
@@ -87,10 +74,10 @@ void MultiCompSelectMenu::OnControl(int32_t id, int32_t code, int32_t)
     } else if (id >= kFirstGroup && id <= kLastGroup && (id - kFirstGroup) % kRowSize != 0) {
         ChooseLevel(id);
     } else if (id == kNext) {
-        menus.GoToMenu(kGameTypeMenu);
+        menus.GoToMenu(MenuIds::kMultiPlayerGameTypeMenu);
     } else if (id == kMainMenu || id == kBack) {
         Services().setup.Reset();
-        menus.GoToMenu(id == kMainMenu ? kMainMenuId : kPeopleMenu);
+        menus.GoToMenu(id == kMainMenu ? MenuIds::kMainMenu : MenuIds::kMultiHumanSelectMenu);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/MenuIds.h"
 #include "UI/RufkinMenu.h"
 
 // Computer players for a hot-seat game, each with a level, added below the
@@ -9,10 +10,7 @@ class MultiCompSelectMenu : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(MultiCompSelectMenu, RufkinMenu);
 
-    static constexpr int32_t kId = 7800;
-    static constexpr int32_t kFirstMark = 7808;
-    static constexpr int32_t kLastMark = 7823;
-    static constexpr int32_t kNextMarker = 7841;
+    using enum MenuIds::MultiCompSelectMenu::Control;
 
     void Activate() override;
     void PreDraw(NGfxSurface* surface) override;

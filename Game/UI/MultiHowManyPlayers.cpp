@@ -1,18 +1,10 @@
 #include "UI/MultiHowManyPlayers.h"
 
 #include "Base/GameInstance.h"
+#include "Base/MenuIds.h"
+#include "Base/NetMenuIds.h"
 #include "UI/MenuManager.h"
 #include "UI/MenuServices.h"
-
-namespace {
-
-enum Control : int32_t { kBack = 8652, kMainMenu = 8653, kTwo = 8654, kFour = 8656 };
-
-constexpr int32_t kPeopleMenu = 7700;
-constexpr int32_t kConnectionMenu = 8200;
-constexpr int32_t kMainMenuId = 7000;
-
-}  // namespace
 
 void MultiHowManyPlayers::OnControl(int32_t id, int32_t code, int32_t)
 {
@@ -21,11 +13,11 @@ void MultiHowManyPlayers::OnControl(int32_t id, int32_t code, int32_t)
     MenuManager& menus = MenuManager::GetInstance();
     if (id >= kTwo && id <= kFour) {
         m_people = id - kTwo + 2;
-        menus.GoToMenu(kPeopleMenu);
+        menus.GoToMenu(MenuIds::kMultiHumanSelectMenu);
     } else if (id == kBack) {
-        menus.GoToMenu(kConnectionMenu);
+        menus.GoToMenu(NetMenuIds::kSelectConnectionType);
     } else if (id == kMainMenu) {
         Services().setup.Reset();
-        menus.GoToMenu(kMainMenuId);
+        menus.GoToMenu(MenuIds::kMainMenu);
     }
 }

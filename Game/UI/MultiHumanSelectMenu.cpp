@@ -1,6 +1,7 @@
 #include "UI/MultiHumanSelectMenu.h"
 
 #include "Base/GameInstance.h"
+#include "Base/MenuIds.h"
 #include "Gui/NGuiEdit.h"
 #include "Gui/NGuiManager.h"
 #include "UI/MenuControls.h"
@@ -10,26 +11,8 @@
 
 namespace {
 
-enum Control : int32_t {
-    kNext = 7701,
-    kNextNote = 7702,
-    kFirstEdit = 7703,
-    kLastLabel = 7710,
-    kFirstCharacter = 7711,
-    kLastCharacter = 7714,
-    kMainMenu = 7715,
-    kBack = 7716,
-    kFirstMark = 7718,
-    kLastMark = 7733,
-    kEnteredNote = 7736,
-    kFirstPrompt = 7737,
-    kLastPrompt = 7740,
-};
-
 constexpr int32_t kRowSize = 4;
 constexpr int32_t kLastPerson = 3;
-constexpr int32_t kComputersMenu = 7800;
-constexpr int32_t kMainMenuId = 7000;
 
 }  // namespace
 
@@ -69,7 +52,7 @@ void MultiHumanSelectMenu::OnControl(int32_t id, int32_t code, int32_t)
         Next();
     } else if (id == kMainMenu || id == kBack) {
         Services().setup.Reset();
-        MenuManager::GetInstance().GoToMenu(id == kMainMenu ? kMainMenuId : MultiHowManyPlayers::kId);
+        MenuManager::GetInstance().GoToMenu(id == kMainMenu ? MenuIds::kMainMenu : MenuIds::kMultiHowManyPlayers);
         m_entry.PutBack();
     }
 }
@@ -96,7 +79,7 @@ void MultiHumanSelectMenu::Next()
     m_entry.Forget();
 
     MenuManager& menus = MenuManager::GetInstance();
-    const auto* people = dynamic_cast<const MultiHowManyPlayers*>(menus.GetMenu(MultiHowManyPlayers::kId));
+    const auto* people = dynamic_cast<const MultiHowManyPlayers*>(menus.GetMenu(MenuIds::kMultiHowManyPlayers));
     if (people && people->GetPeople() == setup.CountHumanPlayers())
-        menus.GoToMenu(kComputersMenu);
+        menus.GoToMenu(MenuIds::kMultiCompSelectMenu);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/MenuIds.h"
 #include "UI/NameEntry.h"
 #include "UI/RufkinMenu.h"
 
@@ -10,7 +11,7 @@ class MultiHumanSelectMenu : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(MultiHumanSelectMenu, RufkinMenu);
 
-    static constexpr int32_t kId = 7700;
+    using enum MenuIds::MultiHumanSelectMenu::Control;
 
     void Activate() override;
     void PreDraw(NGfxSurface* surface) override;
@@ -19,6 +20,6 @@ public:
 private:
     void Next();
 
-    NameEntry m_entry{{7711, 7703, 7707}};
+    NameEntry m_entry{{kFirstCharacter, kFirstEdit, kFirstLabel}};
     int32_t m_entered = 0;
 };

@@ -4,6 +4,8 @@
 
 #include "Base/GameCounts.h"
 #include "Base/GameInstance.h"
+#include "Base/MenuIds.h"
+#include "Base/NetMenuIds.h"
 #include "Gui/NGuiEdit.h"
 #include "Gui/NGuiManager.h"
 #include "Net/NetPacket.h"
@@ -21,21 +23,7 @@
 
 namespace {
 
-enum Control : int32_t {
-    kClientCaption = 8851,
-    kHostCaption = 8852,
-    kLeave = 8853,
-    kFirstCharacter = 8854,
-    kLastCharacter = 8857,
-    kContinue = 8858,
-    kChatInput = 8859,
-    kFirstChatLine = 8860,
-    kLastChatLine = 8862,
-};
-
 constexpr int32_t kLobbyCursor = 1;
-constexpr int32_t kComputerPlayersMenu = 8975;
-constexpr int32_t kMainMenuId = 7000;
 // A longer name does not fit the seat information.
 constexpr size_t kLongestName = 15;
 
@@ -104,16 +92,16 @@ void MultiLobby::Enter(bool host)
                 break;
             }
         }
-        if (const auto* own = dynamic_cast<const HostPlayerSelect*>(menus.GetMenu(HostPlayerSelect::kId)))
+        if (const auto* own = dynamic_cast<const HostPlayerSelect*>(menus.GetMenu(NetMenuIds::kHostPlayerSelect)))
             m_ownName = own->GetPlayerName();
         return;
     }
-    if (const auto* join = dynamic_cast<const JoinSelectGame*>(menus.GetMenu(JoinSelectGame::kId)))
+    if (const auto* join = dynamic_cast<const JoinSelectGame*>(menus.GetMenu(NetMenuIds::kJoinSelectGame)))
         m_ownName = join->GetPlayerName();
     if (session) {
         GameEvent hello;
         hello.type = NetPacket::typeHello;
-        hello.a = hello.b = NetSession::kNoSlot;
+        hello.a = hello.b = kNoPlayer;
         hello.c = session->GetOwnId();
         session->SendToHost(hello);
     }
@@ -199,14 +187,14 @@ bool MultiLobby::HandleNotice(const LobbyNotice& notice)
     switch (notice.type) {
     case LobbyNotice::typeHostLeft:
         m_chat.Put(this, 0, "HOST HAS BEEN DROPPED");
-        m_notices.AddTail({LobbyNotice::typeBackToMenu, LobbyNotice::kNoSlot});
+        m_notices.AddTail({LobbyNotice::typeBackToMenu, kNoPlayer});
         return true;
     case LobbyNotice::typePlayerDropped:
         PlayerDropped(notice.slot);
         return true;
     case LobbyNotice::typeSessionLost:
         m_chat.Put(this, 0, "SESSION HAS BEEN LOST");
-        m_notices.AddTail({LobbyNotice::typeBackToMenu, LobbyNotice::kNoSlot});
+        m_notices.AddTail({LobbyNotice::typeBackToMenu, kNoPlayer});
         return true;
     case LobbyNotice::typeBackToMenu: {
         // The message stays on screen for a while before the lobby goes.
@@ -299,8 +287,8 @@ void MultiLobby::HostClaim(const GameEvent& event)
     }
     // The session took the claim only in its sender's name; its old seat must
     // be the one that sender holds.
-    int32_t seat = NetSession::kNoSlot;
-    for (int32_t slot = 0; slot < kSeats && seat == NetSession::kNoSlot; ++slot) {
+    int32_t seat = kNoPlayer;
+    for (int32_t slot = 0; slot < kSeats && seat == kNoPlayer; ++slot) {
         if (session.GetSlot(slot).id == event.c)
             seat = slot;
     }
@@ -324,7 +312,7 @@ void MultiLobby::HostClaim(const GameEvent& event)
             setup.SetPlayerName(to, name);
         SendApproval(from, to, event.c);
     }
-    const auto* naming = dynamic_cast<const HostNameGame*>(MenuManager::GetInstance().GetMenu(HostNameGame::kId));
+    const auto* naming = dynamic_cast<const HostNameGame*>(MenuManager::GetInstance().GetMenu(NetMenuIds::kHostNameGame));
     if (naming && setup.CountPlayers() == naming->GetPlayers())
         static_cast<void>(session.CloseToNewPlayers());
 }
@@ -339,7 +327,7 @@ void MultiLobby::HandleClientMessage(const GameEvent& event)
     const int32_t to = event.b;
     NSysLog("CLIENT APPROVE NEW PLAYER OLDPLAYER: %d\n", from);
     NSysLog("CLIENT APPROVE NEW PLAYER NEWPLAYER: %d\n", to);
-    if (from < 0 || from > NetSession::kNoSlot || !IsSlot(to)) {
+    if (from < 0 || from > kNoPlayer || !IsSlot(to)) {
         NSysLog("NET ERROR: an approval from seat %d to seat %d dropped\n", from, to);
         return;
     }
@@ -406,7 +394,7 @@ void MultiLobby::Continue()
         session->SetNoticeQueue(nullptr);
         static_cast<void>(session->CloseToNewPlayers());
     }
-    MenuManager::GetInstance().GoToMenu(kComputerPlayersMenu);
+    MenuManager::GetInstance().GoToMenu(NetMenuIds::kHostSetComputerPlayers);
 }
 
 void MultiLobby::Leave()
@@ -418,7 +406,7 @@ void MultiLobby::Leave()
         session->SetEventQueue(nullptr);
         session->Leave();
     }
-    MenuManager::GetInstance().GoToMenu(kMainMenuId);
+    MenuManager::GetInstance().GoToMenu(MenuIds::kMainMenu);
 }
 
 void MultiLobby::ReturnToMainMenu()

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Base/NetMenuIds.h"
 #include "Net/LobbyNotice.h"
 #include "Rules/GameEventQueue.h"
 #include "Sys/NSysList.h"
@@ -26,7 +27,7 @@ class MultiLobby : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(MultiLobby, RufkinMenu);
 
-    static constexpr int32_t kId = 8850;
+    using enum NetMenuIds::MultiLobby::Control;
     static constexpr uint32_t kReturnMs = 5000;
 
     ~MultiLobby() override;
@@ -65,7 +66,7 @@ private:
     bool IsTaken(int32_t slot) const;
     NetSession* Session() const;
 
-    LobbyChatLines m_chat{8860};
+    LobbyChatLines m_chat{kFirstChatLine};
     bool m_hostView = false;
     NSysString m_ownName;
     GameEventQueue m_events;

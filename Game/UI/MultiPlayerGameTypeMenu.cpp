@@ -2,6 +2,7 @@
 
 #include "Base/GameCounts.h"
 #include "Base/GameInstance.h"
+#include "Base/MenuIds.h"
 #include "UI/ControlLookup.h"
 #include "UI/MenuControls.h"
 #include "UI/MenuManager.h"
@@ -12,15 +13,7 @@
 
 namespace {
 
-enum Control : int32_t {
-    kBack = 8102,
-    kStart = 8103,
-    kMainMenu = 8104,
-};
-
 constexpr int32_t kMarkCount = MultiCompSelectMenu::kLastMark - MultiCompSelectMenu::kFirstMark + 1;
-constexpr int32_t kPeopleMenu = 7700;
-constexpr int32_t kMainMenuId = 7000;
 
 }  // namespace
 
@@ -58,15 +51,15 @@ void MultiPlayerGameTypeMenu::OnControl(int32_t id, int32_t code, int32_t)
         GameTypeChoice::ClearComputerSeats(setup);
         if (setup.CountHumanPlayers() == kSeats) {
             setup.Reset();
-            menus.GoToMenu(kPeopleMenu);
+            menus.GoToMenu(MenuIds::kMultiHumanSelectMenu);
         } else {
-            menus.GoToMenu(MultiCompSelectMenu::kId);
+            menus.GoToMenu(MenuIds::kMultiCompSelectMenu);
         }
         break;
     case kMainMenu:
         m_choice.Release();
         setup.Reset();
-        menus.GoToMenu(kMainMenuId);
+        menus.GoToMenu(MenuIds::kMainMenu);
         break;
     case kStart:
         Start();

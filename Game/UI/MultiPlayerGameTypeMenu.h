@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/MenuIds.h"
 #include "UI/GameTypeChoice.h"
 #include "UI/RufkinMenu.h"
 
@@ -9,9 +10,7 @@ class MultiPlayerGameTypeMenu : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(MultiPlayerGameTypeMenu, RufkinMenu);
 
-    static constexpr int32_t kId = 8100;
-    static constexpr int32_t kFirstMark = 8105;
-    static constexpr int32_t kNextMarker = 8127;
+    using enum MenuIds::MultiPlayerGameTypeMenu::Control;
 
     void Activate() override;
     void PreDraw(NGfxSurface* surface) override;
@@ -20,5 +19,5 @@ public:
 private:
     void Start();
 
-    GameTypeChoice m_choice{{8121, 8122, 8123, 8124, 8125, 8103}};
+    GameTypeChoice m_choice{{kHard, kAverage, kEasy, kUntimed, kTimed, kStart}};
 };

@@ -1,6 +1,7 @@
 #include "UI/MultiStartGameMenu.h"
 
 #include "Base/GameInstance.h"
+#include "Base/MenuIds.h"
 #include "UI/ControlLookup.h"
 #include "UI/MenuControls.h"
 #include "UI/MenuManager.h"
@@ -11,21 +12,9 @@
 
 namespace {
 
-enum Control : int32_t {
-    kBack = 8002,
-    kMainMenu = 8003,
-    kStart = 8004,
-    kFirstMark = 8005,
-    kFrame = 8021,
-    kEasy = 8023,
-    kLastDifficulty = 8025,
-    kNextMarker = 8027,
-};
-
 constexpr int32_t kMarkCount = 16;
 constexpr int32_t kSourceFirstMark = MultiPlayerGameTypeMenu::kFirstMark;
 constexpr int32_t kSourceMarker = MultiPlayerGameTypeMenu::kNextMarker;
-constexpr int32_t kMainMenuId = 7000;
 
 }  // namespace
 
@@ -65,7 +54,7 @@ void MultiStartGameMenu::OnControl(int32_t id, int32_t code, int32_t)
         menus.GoBack(this);
     } else if (id == kMainMenu) {
         setup.Reset();
-        menus.GoToMenu(kMainMenuId);
+        menus.GoToMenu(MenuIds::kMainMenu);
     } else if (id == kStart) {
         Services().cursor.ShowCursor(false);
         setup.SetGameMode(GameInstance::modeHotSeat);

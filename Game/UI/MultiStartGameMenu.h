@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/MenuIds.h"
 #include "UI/RufkinMenu.h"
 
 // A start screen for a hot-seat game that no menu leads to: the line-up as
@@ -9,7 +10,7 @@ class MultiStartGameMenu : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(MultiStartGameMenu, RufkinMenu);
 
-    static constexpr int32_t kId = 8000;
+    using enum MenuIds::MultiStartGameMenu::Control;
 
     void Activate() override;
     void Update() override;

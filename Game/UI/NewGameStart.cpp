@@ -2,6 +2,7 @@
 
 #include "Base/CommandLineOptions.h"
 #include "Base/GameInstance.h"
+#include "Base/MenuIds.h"
 #include "Gui/NGuiManager.h"
 #include "UI/MenuManager.h"
 #include "UI/MenuServices.h"
@@ -28,7 +29,7 @@ bool Begin(RufkinMenu& menu)
         services.setup.SetStartOrLoad(true);
     else
         started = services.movies.PlayFramed(kFrameImage, kOpeningFilm, kFilmMode, kFilmRect);
-    menus.GoToMenu(kBlankScreen);
+    menus.GoToMenu(MenuIds::kBlankScreen);
     return started;
 }
 

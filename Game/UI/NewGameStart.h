@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Base/MenuIds.h"
 #include "Gfx/NGfxRect.h"
 
 class GameInstance;
@@ -10,7 +11,6 @@ class RufkinMenu;
 // The last steps of every setup menu's start button.
 namespace NewGameStart {
 
-constexpr int32_t kBlankScreen = 8810;
 constexpr const char* kFrameImage = "UIRes\\AVIwindow_large.img";
 constexpr const char* kOpeningFilm = "rufkin_opening.avi";
 constexpr int32_t kFilmMode = 2;

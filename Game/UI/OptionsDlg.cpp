@@ -1,6 +1,7 @@
 #include "UI/OptionsDlg.h"
 
 #include "AI/GameSettings.h"
+#include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
 #include "Gui/NGuiSliderCtrl.h"
 #include "Net/NetSession.h"
@@ -14,8 +15,6 @@
 #include "UI/UiVolumes.h"
 
 namespace {
-
-constexpr int32_t kEscapeDialog = 4300;
 
 bool NetworkGame(const World* world)
 {
@@ -141,7 +140,7 @@ void OptionsDlg::OnControl(int32_t id, int32_t code, int32_t)
         static_cast<void>(PrefsFile::Save(ToSave()));
         const World* world = ui.GetWorld();
         ui.HideCurrent();
-        static_cast<void>(ui.ShowDialog(kEscapeDialog));
+        static_cast<void>(ui.ShowDialog(DialogIds::kEscapeDlg));
         NetSession* session = Services().session;
         if (NetworkGame(world) && session && session->IsHost())
             session->SendOption();
@@ -149,6 +148,6 @@ void OptionsDlg::OnControl(int32_t id, int32_t code, int32_t)
         // Options is not replaceable: without hiding it first the escape
         // menu would stay hidden behind it.
         ui.HideCurrent();
-        static_cast<void>(ui.ShowDialog(kEscapeDialog));
+        static_cast<void>(ui.ShowDialog(DialogIds::kEscapeDlg));
     }
 }

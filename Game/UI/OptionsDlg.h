@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/DialogIds.h"
 #include "UI/PrefsRecord.h"
 #include "UI/UIBase.h"
 
@@ -13,17 +14,7 @@ class OptionsDlg : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(OptionsDlg, UIBase);
 
-    static constexpr int32_t kId = 4650;
-    enum Control : int32_t {
-        kOk = 4651,
-        kBack = 4652,
-        kHelpOn = 4653,
-        kShadingOn = 4655,
-        kWalkingOn = 4657,
-        kShadowsOn = 4659,
-        kMusicSlider = 4661,
-        kEffectsSlider = 4662,
-    };
+    using enum DialogIds::OptionsDlg::Control;
     static constexpr int32_t kMusicTrack = 9;
     static constexpr int32_t kProbeWave = 0;
 

@@ -9,23 +9,11 @@
 #include "UI/UiSound.h"
 #include "UI/UiVolumes.h"
 
-namespace {
-
-enum Control : int32_t {
-    kDone = 8601,
-    kCancel = 8602,
-    kMusicSlider = 8611,
-    kEffectsSlider = 8612,
-    kNote = 8613,
-};
-
-}  // namespace
-
 const OptionsMenu::Switch OptionsMenu::kSwitches[4] = {
-    {8603, &PrefsRecord::helpHints},
-    {8605, &PrefsRecord::shading},
-    {8607, &PrefsRecord::walking},
-    {8609, &PrefsRecord::shadows},
+    {kHelpOn, &PrefsRecord::helpHints},
+    {kShadingOn, &PrefsRecord::shading},
+    {kWalkingOn, &PrefsRecord::walking},
+    {kShadowsOn, &PrefsRecord::shadows},
 };
 
 bool OptionsMenu::OnInitDialog()

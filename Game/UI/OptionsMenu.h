@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/MenuIds.h"
 #include "UI/PrefsRecord.h"
 #include "UI/RufkinMenu.h"
 
@@ -12,7 +13,7 @@ class OptionsMenu : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(OptionsMenu, RufkinMenu);
 
-    static constexpr int32_t kId = 8600;
+    using enum MenuIds::OptionsMenu::Control;
     static constexpr int32_t kMusicTrack = 9;
     // Played at the new level each time the effects volume changes.
     static constexpr int32_t kProbeWave = 0;

@@ -1,27 +1,12 @@
 #include "UI/PickCharacterMenu.h"
 
 #include "Base/GameInstance.h"
+#include "Base/MenuIds.h"
 #include "Gui/NGuiEdit.h"
 #include "Gui/NGuiManager.h"
 #include "UI/MenuControls.h"
 #include "UI/MenuManager.h"
 #include "UI/MenuServices.h"
-
-namespace {
-
-enum Control : int32_t {
-    kNext = 7201,
-    kFirstEdit = 7202,
-    kLastLabel = 7209,
-    kFirstCharacter = 7210,
-    kLastCharacter = 7213,
-    kBack = 7214,
-    kOtherBack = 7215,
-};
-
-constexpr int32_t kComputersMenu = 7300;
-
-}  // namespace
 
 void PickCharacterMenu::Activate()
 {
@@ -72,5 +57,5 @@ void PickCharacterMenu::Next()
     GameInstance& setup = Services().setup;
     setup.SetPlayerName(character, m_entry.GetName());
     setup.SetPlayerKind(character, GameInstance::kindHuman);
-    MenuManager::GetInstance().GoToMenu(kComputersMenu);
+    MenuManager::GetInstance().GoToMenu(MenuIds::kPickComputerPlayerMenu);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/MenuIds.h"
 #include "UI/NameEntry.h"
 #include "UI/RufkinMenu.h"
 
@@ -10,7 +11,7 @@ class PickCharacterMenu : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(PickCharacterMenu, RufkinMenu);
 
-    static constexpr int32_t kId = 7200;
+    using enum MenuIds::PickCharacterMenu::Control;
 
     void Activate() override;
     void PreDraw(NGfxSurface* surface) override;
@@ -19,6 +20,6 @@ public:
 private:
     void Next();
 
-    NameEntry m_entry{{7210, 7202, 7206}};
+    NameEntry m_entry{{kFirstCharacter, kFirstEdit, kFirstLabel}};
     bool m_chosen = false;
 };

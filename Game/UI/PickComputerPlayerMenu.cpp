@@ -2,6 +2,7 @@
 
 #include "Base/GameCounts.h"
 #include "Base/GameInstance.h"
+#include "Base/MenuIds.h"
 #include "UI/ControlLookup.h"
 #include "UI/MenuControls.h"
 #include "UI/MenuManager.h"
@@ -9,24 +10,7 @@
 
 namespace {
 
-enum Control : int32_t {
-    kBack = 7302,
-    kNext = 7303,
-    kFirstCharacter = 7304,
-    kLastCharacter = 7307,
-    kMainMenu = 7308,
-    kAddedNote = 7309,
-    kFirstHumanMark = 7311,
-    kLastHumanMark = 7314,
-    kFirstLineUpMark = 7315,
-    kLastLineUpMark = 7326,
-    kFirstGroup = 7328,
-    kLastGroup = 7343,
-};
-
 constexpr int32_t kGroupSize = 4;
-constexpr int32_t kGameTypeMenu = 7400;
-constexpr int32_t kMainMenuId = 7000;
 
 }  // namespace
 
@@ -34,7 +18,7 @@ void PickComputerPlayerMenu::Activate()
 {
     MenuControls::Show(this, kAddedNote, false);
     m_button = nullptr;
-    MenuControls::ShowRange(this, kFirstHumanMark, kLastHumanMark, false);
+    MenuControls::ShowRange(this, kFirstMark, kLastHumanMark, false);
     for (int32_t id = kFirstCharacter; id <= kLastCharacter; ++id)
         MenuControls::Enable(this, id, true);
     GameInstance& setup = Services().setup;
@@ -46,11 +30,11 @@ void PickComputerPlayerMenu::Activate()
             human = seat;
     }
     if (human >= 0) {
-        MenuControls::Show(this, kFirstHumanMark + human, true);
+        MenuControls::Show(this, kFirstMark + human, true);
         MenuControls::Enable(this, kFirstCharacter + human, false);
     }
     MenuControls::ShowRange(this, kFirstGroup, kLastGroup, false);
-    MenuControls::ShowRange(this, kFirstLineUpMark, kLastLineUpMark, false);
+    MenuControls::ShowRange(this, kFirstLineUpMark, kLastMark, false);
     m_levelGroup = 0;
     m_added = 0;
 }
@@ -78,15 +62,15 @@ void PickComputerPlayerMenu::OnControl(int32_t id, int32_t code, int32_t)
     } else if (id >= kFirstGroup && id <= kLastGroup && (id - kFirstGroup) % kGroupSize != 0) {
         ChooseLevel(id);
     } else if (id == kNext) {
-        if (RufkinMenu* next = menus.GetMenu(kGameTypeMenu))
+        if (RufkinMenu* next = menus.GetMenu(MenuIds::kSinglePlayerGameTypeMenu))
             next->Activate();
-        menus.GoToMenu(kGameTypeMenu);
+        menus.GoToMenu(MenuIds::kSinglePlayerGameTypeMenu);
     } else if (id == kBack) {
         Services().setup.Reset();
         menus.GoBack(this);
     } else if (id == kMainMenu) {
         Services().setup.Reset();
-        menus.GoToMenu(kMainMenuId);
+        menus.GoToMenu(MenuIds::kMainMenu);
     }
 }
 

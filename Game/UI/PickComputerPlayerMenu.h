@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/MenuIds.h"
 #include "UI/RufkinMenu.h"
 
 // Up to three computer opponents for a single-player game: a character
@@ -9,9 +10,7 @@ class PickComputerPlayerMenu : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(PickComputerPlayerMenu, RufkinMenu);
 
-    static constexpr int32_t kId = 7300;
-    static constexpr int32_t kFirstMark = 7311;
-    static constexpr int32_t kLastMark = 7326;
+    using enum MenuIds::PickComputerPlayerMenu::Control;
 
     void Activate() override;
     void PreDraw(NGfxSurface* surface) override;

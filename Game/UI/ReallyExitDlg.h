@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/DialogIds.h"
 #include "UI/UIBase.h"
 
 // Asks whether to leave the game, to the main menu or out of the program.
@@ -8,10 +9,7 @@ class ReallyExitDlg : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(ReallyExitDlg, UIBase);
 
-    static constexpr int32_t kId = 4925;
-    static constexpr int32_t kConfirm = 4926;
-    static constexpr int32_t kQuitText = 4929;
-    static constexpr int32_t kMenuText = 4930;
+    using enum DialogIds::ReallyExitDlg::Control;
     // The setup record's state that makes the program leave.
     static constexpr int32_t kQuitState = 2;
 

@@ -1,5 +1,6 @@
 #include "UI/RulesSelectionDlg.h"
 
+#include "Base/DialogIds.h"
 #include "UI/TextViewDlg.h"
 #include "UI/UIManager.h"
 
@@ -10,10 +11,10 @@ void RulesSelectionDlg::OnControl(int32_t id, int32_t code, int32_t)
     UIManager& ui = UIManager::GetInstance();
     if (id == kBack) {
         ui.HideCurrent();
-        static_cast<void>(ui.ShowDialog(4300));
+        static_cast<void>(ui.ShowDialog(DialogIds::kEscapeDlg));
     } else if (id >= kFirstPage && id < kFirstPage + kPages) {
         ui.HideCurrent();
-        if (auto* view = dynamic_cast<TextViewDlg*>(ui.ShowDialog(TextViewDlg::kId)))
+        if (auto* view = dynamic_cast<TextViewDlg*>(ui.ShowDialog(DialogIds::kTextViewDlg)))
             view->ShowPage(id + kHeadingOffset);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/DialogIds.h"
 #include "UI/UIBase.h"
 
 // The rules pages during a game: back to the escape menu, or one of six
@@ -8,9 +9,7 @@ class RulesSelectionDlg : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(RulesSelectionDlg, UIBase);
 
-    static constexpr int32_t kId = 4800;
-    static constexpr int32_t kBack = 4801;
-    static constexpr int32_t kFirstPage = 4802;
+    using enum DialogIds::RulesSelectionDlg::Control;
     static constexpr int32_t kPages = 6;
     // A page button's id plus this is the page's heading in the text view.
     static constexpr int32_t kHeadingOffset = 52;

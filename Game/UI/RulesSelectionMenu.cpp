@@ -1,15 +1,13 @@
 #include "UI/RulesSelectionMenu.h"
 
+#include "Base/MenuIds.h"
 #include "UI/MenuManager.h"
 #include "UI/TextViewMenu.h"
 
 namespace {
 
-constexpr int32_t kBack = 8701;
-constexpr int32_t kFirstPage = 8702;
-constexpr int32_t kLastPage = 8707;
 // A page button's heading in the text view.
-constexpr int32_t kHeadingOffset = TextViewMenu::kFirstHeading - kFirstPage;
+constexpr int32_t kHeadingOffset = int32_t{TextViewMenu::kFirstHeading} - RulesSelectionMenu::kFirstPage;
 
 }  // namespace
 
@@ -21,8 +19,8 @@ void RulesSelectionMenu::OnControl(int32_t id, int32_t code, int32_t)
     if (id == kBack) {
         menus.GoBack(this);
     } else if (id >= kFirstPage && id <= kLastPage) {
-        if (auto* view = dynamic_cast<TextViewMenu*>(menus.GetMenu(TextViewMenu::kId)))
+        if (auto* view = dynamic_cast<TextViewMenu*>(menus.GetMenu(MenuIds::kTextViewMenu)))
             view->ShowPage(id + kHeadingOffset);
-        menus.GoToMenu(TextViewMenu::kId);
+        menus.GoToMenu(MenuIds::kTextViewMenu);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Base/DialogIds.h"
 #include "Gui/NGuiEdit.h"
 #include "Gui/NGuiManager.h"
 #include "Gui/NGuiTextButton.h"
@@ -12,12 +13,6 @@
 #include "UI/LoadGameMenu.h"
 #include "UI/UIManager.h"
 #include "UI/UiFolders.h"
-
-namespace {
-
-constexpr int32_t kEscapeDialog = 4300;
-
-}  // namespace
 
 void SaveGameDlg::StopEditing()
 {
@@ -97,6 +92,6 @@ void SaveGameDlg::OnControl(int32_t id, int32_t code, int32_t)
     } else if (id == kBack && code == 0) {
         UIManager& ui = UIManager::GetInstance();
         ui.HideCurrent();
-        static_cast<void>(ui.ShowDialog(kEscapeDialog));
+        static_cast<void>(ui.ShowDialog(DialogIds::kEscapeDlg));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/DialogIds.h"
 #include "UI/UIBase.h"
 
 class NGuiEdit;
@@ -11,10 +12,7 @@ class SaveGameDlg : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(SaveGameDlg, UIBase);
 
-    static constexpr int32_t kId = 4750;
-    static constexpr int32_t kFirstButton = 4751;
-    static constexpr int32_t kFirstEdit = 4759;
-    static constexpr int32_t kBack = 4767;
+    using enum DialogIds::SaveGameDlg::Control;
     static constexpr int32_t kSlots = 8;
     static constexpr int32_t kEnterCode = 4096;
 

@@ -1,6 +1,8 @@
 #include "UI/SelectConnectionType.h"
 
 #include "Base/GameInstance.h"
+#include "Base/MenuIds.h"
+#include "Base/NetMenuIds.h"
 #include "Sys/NSysLog.h"
 #include "UI/MenuManager.h"
 #include "UI/MenuServices.h"
@@ -8,13 +10,8 @@
 
 namespace {
 
-enum Control : int32_t { kTcpIp = 8201, kIpx = 8202, kOnline = 8203, kHotSeat = 8204, kBack = 8205, kMain = 8206 };
-
 constexpr int32_t kTcpIpProvider = 0;
 constexpr int32_t kIpxProvider = 1;
-constexpr int32_t kHostOrJoinMenu = 8300;
-constexpr int32_t kPeopleCountMenu = 8650;
-constexpr int32_t kMainMenuId = 7000;
 
 }  // namespace
 
@@ -28,7 +25,7 @@ void SelectConnectionType::OnControl(int32_t id, int32_t code, int32_t)
     case kTcpIp:
     case kIpx:
         services.connection.SetServiceProvider(id == kTcpIp ? kTcpIpProvider : kIpxProvider);
-        menus.GoToMenu(kHostOrJoinMenu);
+        menus.GoToMenu(NetMenuIds::kHostOrJoin);
         break;
     case kOnline:
         // Quitting makes sense only once the page is open in the browser.
@@ -38,12 +35,12 @@ void SelectConnectionType::OnControl(int32_t id, int32_t code, int32_t)
             NSysLog("%s", kNoPageLine);
         break;
     case kHotSeat:
-        menus.GoToMenu(kPeopleCountMenu);
+        menus.GoToMenu(MenuIds::kMultiHowManyPlayers);
         break;
     case kBack:
     case kMain:
         services.setup.Reset();
-        menus.GoToMenu(kMainMenuId);
+        menus.GoToMenu(MenuIds::kMainMenu);
         break;
     default:
         break;

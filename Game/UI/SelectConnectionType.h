@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/NetMenuIds.h"
 #include "UI/RufkinMenu.h"
 
 // The network button's menu: a connection type for network play, the online
@@ -8,7 +9,7 @@ class SelectConnectionType : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(SelectConnectionType, RufkinMenu);
 
-    static constexpr int32_t kId = 8200;
+    using enum NetMenuIds::SelectConnectionType::Control;
     static constexpr const char* kNoPageLine = "The online service page does not open; staying in the menu.\n";
 
     void OnControl(int32_t id, int32_t code, int32_t) override;

@@ -1,6 +1,7 @@
 #include "UI/SinglePlayerGameTypeMenu.h"
 
 #include "Base/GameInstance.h"
+#include "Base/MenuIds.h"
 #include "UI/LogGameSetup.h"
 #include "UI/MenuControls.h"
 #include "UI/MenuManager.h"
@@ -9,26 +10,10 @@
 #include "UI/PickComputerPlayerMenu.h"
 #include "UI/UiCursor.h"
 
-namespace {
-
-enum Control : int32_t {
-    kBack = 7402,
-    kStart = 7403,
-    kMainMenu = 7404,
-    kFirstMark = 7406,
-    kTimingFrame = 7426,
-    kTimed = 7428,
-    kComputersNote = 7429,
-};
-
-constexpr int32_t kMainMenuId = 7000;
-
-}  // namespace
-
 void SinglePlayerGameTypeMenu::Activate()
 {
     MenuControls::ShowRange(this, kTimingFrame, kTimed, true);
-    if (RufkinMenu* computers = MenuManager::GetInstance().GetMenu(PickComputerPlayerMenu::kId)) {
+    if (RufkinMenu* computers = MenuManager::GetInstance().GetMenu(MenuIds::kPickComputerPlayerMenu)) {
         for (int32_t mark = PickComputerPlayerMenu::kFirstMark; mark <= PickComputerPlayerMenu::kLastMark; ++mark)
             MenuControls::Show(this, kFirstMark + mark - PickComputerPlayerMenu::kFirstMark,
                                MenuControls::IsShown(computers, mark));
@@ -55,13 +40,13 @@ void SinglePlayerGameTypeMenu::OnControl(int32_t id, int32_t code, int32_t)
     switch (id) {
     case kBack:
         GameTypeChoice::ClearComputerSeats(setup);
-        if (RufkinMenu* computers = menus.GetMenu(PickComputerPlayerMenu::kId))
+        if (RufkinMenu* computers = menus.GetMenu(MenuIds::kPickComputerPlayerMenu))
             computers->Activate();
         menus.GoBack(this);
         break;
     case kMainMenu:
         setup.Reset();
-        menus.GoToMenu(kMainMenuId);
+        menus.GoToMenu(MenuIds::kMainMenu);
         break;
     case kStart:
         Start();

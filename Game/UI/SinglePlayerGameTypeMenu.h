@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/MenuIds.h"
 #include "UI/GameTypeChoice.h"
 #include "UI/RufkinMenu.h"
 
@@ -9,7 +10,7 @@ class SinglePlayerGameTypeMenu : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(SinglePlayerGameTypeMenu, RufkinMenu);
 
-    static constexpr int32_t kId = 7400;
+    using enum MenuIds::SinglePlayerGameTypeMenu::Control;
 
     void Activate() override;
     void PreDraw(NGfxSurface* surface) override;
@@ -18,5 +19,5 @@ public:
 private:
     void Start();
 
-    GameTypeChoice m_choice{{7423, 7424, 7425, 7427, 7428, 7403}};
+    GameTypeChoice m_choice{{kHard, kAverage, kEasy, kUntimed, kTimed, kStart}};
 };

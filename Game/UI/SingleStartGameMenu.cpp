@@ -1,35 +1,17 @@
 #include "UI/SingleStartGameMenu.h"
 
 #include "Base/GameInstance.h"
+#include "Base/MenuIds.h"
 #include "UI/MenuControls.h"
 #include "UI/MenuManager.h"
 #include "UI/MenuServices.h"
 #include "UI/NewGameStart.h"
 
-namespace {
-
-enum Control : int32_t {
-    kBack = 7502,
-    kMainMenu = 7503,
-    kStart = 7504,
-    kFirstMark = 7506,
-    kLastMark = 7521,
-    kFrame = 7524,
-    kLastDifficulty = 7528,
-    kEasy = 7526,
-};
-
-constexpr int32_t kGameTypeMenu = 7400;
-constexpr int32_t kGameTypeFirstMark = 7406;
-constexpr int32_t kMainMenuId = 7000;
-
-}  // namespace
-
 void SingleStartGameMenu::Activate()
 {
-    if (const RufkinMenu* gameType = MenuManager::GetInstance().GetMenu(kGameTypeMenu)) {
+    if (const RufkinMenu* gameType = MenuManager::GetInstance().GetMenu(MenuIds::kSinglePlayerGameTypeMenu)) {
         for (int32_t mark = kFirstMark; mark <= kLastMark; ++mark)
-            MenuControls::Show(this, mark, MenuControls::IsShown(gameType, mark - kFirstMark + kGameTypeFirstMark));
+            MenuControls::Show(this, mark, MenuControls::IsShown(gameType, mark - kFirstMark + MenuIds::SinglePlayerGameTypeMenu::kFirstMark));
     }
     MenuControls::ShowRange(this, kEasy, kLastDifficulty, false);
     const int32_t difficulty = Services().setup.GetDifficulty();
@@ -54,7 +36,7 @@ void SingleStartGameMenu::OnControl(int32_t id, int32_t code, int32_t)
         menus.GoBack(this);
     } else if (id == kMainMenu) {
         setup.Reset();
-        menus.GoToMenu(kMainMenuId);
+        menus.GoToMenu(MenuIds::kMainMenu);
     } else if (id == kStart) {
         setup.SetGameMode(GameInstance::modeSinglePlayer);
         NewGameStart::SettleVariant(setup);

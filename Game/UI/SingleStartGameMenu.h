@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/MenuIds.h"
 #include "UI/RufkinMenu.h"
 
 // A start screen for a single-player game that no menu leads to: the
@@ -8,7 +9,7 @@ class SingleStartGameMenu : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(SingleStartGameMenu, RufkinMenu);
 
-    static constexpr int32_t kId = 7500;
+    using enum MenuIds::SingleStartGameMenu::Control;
 
     void Activate() override;
     void Update() override;

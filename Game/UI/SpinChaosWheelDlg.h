@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/DialogIds.h"
 #include "UI/SpinWheelDlg.h"
 
 // The wheel of chaos's spin (4100), from "SpinChaosWheelDlg1" to "12".
@@ -7,8 +8,8 @@ class SpinChaosWheelDlg final : public SpinWheelDlg {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(SpinChaosWheelDlg, SpinWheelDlg);
 
-    static constexpr int32_t kId = 4100;
-    static constexpr Kind kKind{SharedRandom::Wheel::chaos, kId, "SpinChaosWheelDlg", 4101, 4102, 4103, 12000};
+    using enum DialogIds::SpinChaosWheelDlg::Control;
+    static constexpr Kind kKind{SharedRandom::Wheel::chaos, DialogIds::kSpinChaosWheelDlg, "SpinChaosWheelDlg", kWheel, kPointCaption, kTimedCaption, 12000};
 
     SpinChaosWheelDlg() : SpinWheelDlg(kKind) {}
 };

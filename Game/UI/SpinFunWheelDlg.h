@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/DialogIds.h"
 #include "UI/SpinWheelDlg.h"
 
 // The wheel of fun's spin (4000), from "SpinFunWheelDlg1" to "12". It keeps
@@ -8,8 +9,8 @@ class SpinFunWheelDlg final : public SpinWheelDlg {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(SpinFunWheelDlg, SpinWheelDlg);
 
-    static constexpr int32_t kId = 4000;
-    static constexpr Kind kKind{SharedRandom::Wheel::fun, kId, "SpinFunWheelDlg", 4001, 4002, 4003, 18000};
+    using enum DialogIds::SpinFunWheelDlg::Control;
+    static constexpr Kind kKind{SharedRandom::Wheel::fun, DialogIds::kSpinFunWheelDlg, "SpinFunWheelDlg", kWheel, kPointCaption, kTimedCaption, 18000};
 
     SpinFunWheelDlg() : SpinWheelDlg(kKind) {}
 

@@ -1,5 +1,6 @@
 #include "UI/SpinWheelDlg.h"
 
+#include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
 #include "Gfx/NGfxElementAnimation.h"
 #include "Gui/NGuiManager.h"
@@ -16,7 +17,7 @@
 
 SpinWheelDlg* SpinWheelDlg::Open(SharedRandom::Wheel wheel)
 {
-    const int32_t id = wheel == SharedRandom::Wheel::fun ? SpinFunWheelDlg::kId : SpinChaosWheelDlg::kId;
+    const int32_t id = wheel == SharedRandom::Wheel::fun ? DialogIds::kSpinFunWheelDlg : DialogIds::kSpinChaosWheelDlg;
     auto* spin = dynamic_cast<SpinWheelDlg*>(UIManager::GetInstance().ShowDialog(id));
     if (spin)
         spin->StartSpin();

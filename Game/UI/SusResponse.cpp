@@ -2,6 +2,7 @@
 
 #include "AI/GameSettings.h"
 #include "AI/Player_AI.h"
+#include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
 #include "Rules/World.h"
 #include "UI/AskSuspectDlg.h"
@@ -55,7 +56,7 @@ void SusResponse::OnControl(int32_t id, int32_t code, int32_t)
     case kDone:
         ui.HideCurrent();
         if (const World* world = ui.GetWorld(); world && world->Services().settings.HelpHints())
-            ui.ShowHelpTopic(kDoneHelpTopic);
+            ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kSuspectDoneTopic);
         break;
     case kGoThere: {
         ui.HideCurrent();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Base/DialogIds.h"
 #include "Base/GameCounts.h"
 #include "UI/UIBase.h"
 
@@ -14,20 +15,7 @@ class SusResponse : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(SusResponse, UIBase);
 
-    static constexpr int32_t kId = 4600;
-    static constexpr int32_t kDoneHelpTopic = 4713;
-    enum Control : int32_t {
-        kCaption = 4601,
-        kNowhere = 4602,
-        // 4603 + suspect.
-        kFirstPortrait = 4603,
-        // 4609 + area.
-        kFirstAnswer = 4609,
-        kReveal = 4618,
-        kDone = 4619,
-        kCover = 4620,
-        kGoThere = 4621,
-    };
+    using enum DialogIds::SusResponse::Control;
 
     // The area named (outside 0-8: nowhere) and the suspect who answers.
     void Setup(int32_t area, int32_t suspect);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Base/DialogIds.h"
 #include "UI/UIBase.h"
 
 // One suspect's biography page inside the clue book. Its own close button
@@ -11,7 +12,7 @@ class SuspectBio : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(SuspectBio, UIBase);
 
-    static constexpr int32_t kCloseButton = 3301;
+    using enum DialogIds::SuspectBio::Control;
 
     void OnControl(int32_t id, int32_t code, int32_t) override;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Base/DialogIds.h"
 #include "UI/UIBase.h"
 
 // A suspect's card. No road of the game opens it; when it is shown, its
@@ -11,5 +12,4 @@ class SuspectInfo : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(SuspectInfo, UIBase);
 
-    static constexpr int32_t kId = 3300;
 };

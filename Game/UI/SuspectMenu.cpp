@@ -95,11 +95,11 @@ void SuspectMenu::HideClues(int32_t suspect)
 template <class Action>
 void SuspectMenu::ForBook(int32_t book, Action action)
 {
-    if (book == kAllBooks) {
+    if (book == DialogIds::SuspectMenu::kAllBooks) {
         for (int32_t suspect = 0; suspect < kSuspects; ++suspect)
             action(suspect);
-    } else if (book >= kFirstBook && book < kFirstBook + kSuspects) {
-        action(book - kFirstBook);
+    } else if (book >= DialogIds::SuspectMenu::kFirstBook && book < DialogIds::SuspectMenu::kFirstBook + kSuspects) {
+        action(book - DialogIds::SuspectMenu::kFirstBook);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Base/DialogIds.h"
 #include "UI/UIBase.h"
 
 class Player_AI;
@@ -14,20 +15,7 @@ class SuspectMenu : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(SuspectMenu, UIBase);
 
-    static constexpr int32_t kId = 3100;
-    enum Control : int32_t {
-        // 3101 + 3 x suspect + slot.
-        kFirstClue = 3101,
-        // 3119 + suspect; kAllBooks for every suspect at once.
-        kFirstBook = 3119,
-        kFirstCover = 3125,
-        kHotSeatCaption = 3131,
-        kAllBooks = 3132,
-        // 3133 + suspect.
-        kFirstSuspectButton = 3133,
-        // 3139 + suspect.
-        kFirstBio = 3139,
-    };
+    using enum DialogIds::SuspectMenu::Control;
     static constexpr uint32_t kBlinkMs = 400;
 
     SuspectMenu() : UIBase(true) {}

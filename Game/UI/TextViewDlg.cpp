@@ -1,5 +1,6 @@
 #include "UI/TextViewDlg.h"
 
+#include "Base/DialogIds.h"
 #include "Gui/NGuiSliderCtrl.h"
 #include "Gui/NGuiStaticText.h"
 #include "UI/ControlLookup.h"
@@ -41,6 +42,6 @@ void TextViewDlg::OnControl(int32_t id, int32_t code, int32_t)
         ui.HideCurrent();
     } else if (id == kBack) {
         ui.HideCurrent();
-        static_cast<void>(ui.ShowDialog(RulesSelectionDlg::kId));
+        static_cast<void>(ui.ShowDialog(DialogIds::kRulesSelectionDlg));
     }
 }

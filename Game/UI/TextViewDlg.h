@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/DialogIds.h"
 #include "UI/UIBase.h"
 
 // One rules page during a game: its heading and its text, scrolled by a
@@ -8,14 +9,7 @@ class TextViewDlg : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(TextViewDlg, UIBase);
 
-    static constexpr int32_t kId = 4850;
-    enum Control : int32_t {
-        kSlider = 4851,
-        kClose = 4852,
-        kBack = 4853,
-        kFirstHeading = 4854,
-        kFrame = 4866,
-    };
+    using enum DialogIds::TextViewDlg::Control;
     // A heading's id plus this is its text.
     static constexpr int32_t kTextOffset = 6;
 

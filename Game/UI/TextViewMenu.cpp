@@ -1,5 +1,6 @@
 #include "UI/TextViewMenu.h"
 
+#include "Base/MenuIds.h"
 #include "Gui/NGuiSliderCtrl.h"
 #include "Gui/NGuiStaticText.h"
 #include "UI/ControlLookup.h"
@@ -9,11 +10,8 @@
 
 namespace {
 
-constexpr int32_t kToMain = 8752;
-constexpr int32_t kBack = 8753;
-constexpr int32_t kLastRulesText = 8765;
 // The tabs of the tabbed credits page and the text each shows.
-constexpr int32_t kTabTexts[3] = {8773, 8775, 8774};
+constexpr int32_t kTabTexts[3] = {TextViewMenu::kTabbedText, TextViewMenu::kLastText, TextViewMenu::kMiddleTabText};
 
 }  // namespace
 
@@ -68,7 +66,7 @@ void TextViewMenu::OnControl(int32_t id, int32_t code, int32_t)
         m_shown = kTabTexts[id - kFirstTab];
         ShowControl(m_shown, true);
     } else if (id == kToMain) {
-        menus.GoToMenu(MainMenu::kId);
+        menus.GoToMenu(MenuIds::kMainMenu);
     } else if (id == kBack) {
         menus.GoBack(this);
     }

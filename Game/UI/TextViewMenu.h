@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/MenuIds.h"
 #include "UI/RufkinMenu.h"
 
 // One page of rules or credits at a time, scrolled by a slider. A rules page
@@ -9,16 +10,9 @@ class TextViewMenu : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(TextViewMenu, RufkinMenu);
 
-    static constexpr int32_t kId = 8750;
-    static constexpr int32_t kSlider = 8751;
-    static constexpr int32_t kFirstHeading = 8754;
+    using enum MenuIds::TextViewMenu::Control;
     // A heading's text has the id six above it.
     static constexpr int32_t kTextOffset = 6;
-    static constexpr int32_t kHeadingFrame = 8766;
-    static constexpr int32_t kPageFrame = 8767;
-    static constexpr int32_t kFirstTab = 8768;
-    static constexpr int32_t kTabbedText = 8773;
-    static constexpr int32_t kLastText = 8775;
 
     // A heading, or a credits text (above the last rules text).
     void ShowPage(int32_t text);

@@ -1,6 +1,7 @@
 #include "UI/TrapDlg.h"
 
 #include "AI/Player_AI.h"
+#include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
 #include "Gui/NGuiManager.h"
 #include "Rules/TurnEngine.h"
@@ -156,7 +157,7 @@ void TrapDlg::OnControl(int32_t id, int32_t, int32_t)
     if (id == kSetTrap) {
         if (player)
             PlayTrapVoice(player->Slot());
-        if (auto* accusation = dynamic_cast<TrapSusDlg*>(ui.ShowDialog(TrapSusDlg::kId)))
+        if (auto* accusation = dynamic_cast<TrapSusDlg*>(ui.ShowDialog(DialogIds::kTrapSusDlg)))
             accusation->Setup();
         if (BottomBar* bar = ui.GetBar())
             bar->EnableButtons();

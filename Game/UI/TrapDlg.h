@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "Base/DialogIds.h"
 #include "Base/GameCounts.h"
 #include "UI/UIBase.h"
 
@@ -16,21 +17,7 @@ class TrapDlg : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(TrapDlg, UIBase);
 
-    static constexpr int32_t kId = 3500;
-    enum Control : int32_t {
-        kFirstSlotButton = 3503,
-        kFirstRarePicture = 3507,
-        kFirstAreaButton = 3516,
-        kFirstTitle = 3525,
-        kFirstDiagram = 3588,
-        kSetTrap = 3624,
-        kNoTrap = 3625,
-        kTrapElsewhere = 3626,
-        // The trap costs more than the turn has left: worded in points for
-        // the Standard variants, in time for the others.
-        kCannotPayPoints = 3627,
-        kCannotPayTime = 3628,
-    };
+    using enum DialogIds::TrapDlg::Control;
     // Each slot 1-3 has its own block of pictures of the common parts.
     static constexpr int32_t kPicturesPerSlot = 18;
     static constexpr int32_t kSlots = 4;

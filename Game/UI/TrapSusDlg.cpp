@@ -1,6 +1,8 @@
 #include "UI/TrapSusDlg.h"
 
 #include "AI/WorldPlayer.h"
+#include "Base/DialogIds.h"
+#include "Base/GameCounts.h"
 #include "Gui/NGuiManager.h"
 #include "Rules/World.h"
 #include "UI/AVIBack.h"
@@ -40,7 +42,7 @@ WorldPlayer* CurrentPlayer()
 // The movie dialog, shown, starting the film and then the follow-up.
 void PlayOnMovieDialog(const char* movie, const char* followUp)
 {
-    if (auto* movies = dynamic_cast<AVIBack*>(UIManager::GetInstance().ShowDialog(AVIBack::kId)))
+    if (auto* movies = dynamic_cast<AVIBack*>(UIManager::GetInstance().ShowDialog(DialogIds::kAVIBack)))
         movies->Play(movie, followUp);
 }
 
@@ -79,7 +81,7 @@ const char* TrapSusDlg::UnveilingMovie(int32_t suspect) noexcept
 
 void TrapSusDlg::Setup()
 {
-    m_accused = kNobody;
+    m_accused = kNoSuspect;
     if (m_chosen)
         m_chosen->SetVisualState(0);
     m_chosen = nullptr;
@@ -118,7 +120,7 @@ void TrapSusDlg::OnControl(int32_t id, int32_t, int32_t)
     }
     if (id == kAccuse) {
         const int32_t accused = m_accused;
-        m_accused = kNobody;
+        m_accused = kNoSuspect;
         m_chosen = nullptr;
         if (WorldPlayer* player = CurrentPlayer())
             player->AskCurrentSuspect(accused);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Base/DialogIds.h"
 #include "Base/GameCounts.h"
 #include "UI/UIBase.h"
 
@@ -16,15 +17,7 @@ class TrapSusDlg : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(TrapSusDlg, UIBase);
 
-    static constexpr int32_t kId = 4500;
-    enum Control : int32_t {
-        kFirstSuspect = 4501,
-        kCancel = 4507,
-        kAccuse = 4508,
-        // 4509 + 3 x suspect + clues missing.
-        kFirstClueState = 4509,
-    };
-    static constexpr int32_t kNobody = 6;
+    using enum DialogIds::TrapSusDlg::Control;
     // The clue state of a suspect without any clue: it cannot be accused.
     static constexpr int32_t kNoClueState = 4;
 
@@ -53,6 +46,6 @@ public:
     int32_t Accused() const noexcept { return m_accused; }
 
 private:
-    int32_t m_accused = kNobody;
+    int32_t m_accused = kNoSuspect;
     NGuiWindow* m_chosen = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Base/DialogIds.h"
 #include "Gui/NGuiDialog.h"
 
 struct GameUiServices;
@@ -15,7 +16,7 @@ public:
     NSYS_DECLARE_CREATABLE_CLASS(UIBase, NGuiDialog);
 
     // The close button any dialog may carry.
-    static constexpr int32_t kCloseId = 3099;
+    using enum DialogIds::UIBase::Control;
     // Rows of the wave table.
     static constexpr int32_t kClickWave = 2;
     static constexpr int32_t kFirstChaosVoiceWave = 226;

@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "AI/NoTurnDisplay.h"
 #include "AI/Player_AI.h"
 #include "AI/Suspect_AI.h"
 #include "AI/TurnBudget.h"
 #include "AI/WorldSuspect.h"
+#include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
 #include "Base/Singleton.h"
 #include "Gui/NGuiEdit.h"
@@ -55,7 +57,6 @@ namespace {
 
 constexpr int32_t kScreenWidth = 640;
 constexpr int32_t kScreenHeight = 480;
-constexpr int32_t kExitChildId = 4928;
 constexpr const char* kExitChildSection = "ThreeSecondScreen";
 // Turn states in which a system dialog may open: waiting for an action, and
 // the pause that alternates with it while a modal dialog is up.
@@ -65,38 +66,38 @@ constexpr int32_t kPausedState = 8;
 // The in-game dialogs. The rows with a null class record wait for the
 // help and chase dialogs.
 constexpr UIManager::Row kRows[] = {
-    {3100, &SuspectMenu::s_classRecord, "SuspectMenu"},
-    {3200, &AskSuspectDlg::s_classRecord, "AskSuspectDlg"},
-    {3300, &SuspectInfo::s_classRecord, "SuspectInfo"},
-    {3400, &WheelOChaos::s_classRecord, "AssignAWheel"},
-    {3500, &TrapDlg::s_classRecord, "TrapDlg"},
-    {3700, &MopsaChaseDlg::s_classRecord, "MopsaChaseDlg"},
-    {3800, &ChaseTextDlg::s_classRecord, "ChaseTextDlg"},
-    {3900, &WheelQuestDlg::s_classRecord, "WheelQuestDlg"},
-    {4000, &SpinFunWheelDlg::s_classRecord, "SpinFunWheelDlg1"},
-    {4100, &SpinChaosWheelDlg::s_classRecord, "SpinChaosWheelDlg1"},
-    {4200, &MapDlg::s_classRecord, "MapDlg"},
-    {4300, &EscapeDlg::s_classRecord, "EscapeDlg"},
-    {4400, &AVIBack::s_classRecord, "AVIBackground"},
-    {4500, &TrapSusDlg::s_classRecord, "WhoDunnitDlg"},
-    {4550, &AskTrapDlg::s_classRecord, "AskForTrapDlg"},
-    {4600, &SusResponse::s_classRecord, "SuspectResponseDlg"},
-    {4650, &OptionsDlg::s_classRecord, "OptionsDialog"},
-    {4700, &MopsaHelpDlg::s_classRecord, "MopsaDlg"},
-    {4750, &SaveGameDlg::s_classRecord, "SaveGameDlg"},
-    {4800, &RulesSelectionDlg::s_classRecord, "RulesSelectionDlg"},
-    {4850, &TextViewDlg::s_classRecord, "TextViewDlg"},
-    {4900, &MiniLoadDlg::s_classRecord, "MiniLoadScreen"},
-    {4925, &ReallyExitDlg::s_classRecord, "ReallyExitDlg"},
-    {4930, &LostTurnDlg::s_classRecord, "LostTurnDlg"},
-    {4950, &WhoWonDlg::s_classRecord, "WhoWonDlg"},
+    {DialogIds::kSuspectMenu, &SuspectMenu::s_classRecord, "SuspectMenu"},
+    {DialogIds::kAskSuspectDlg, &AskSuspectDlg::s_classRecord, "AskSuspectDlg"},
+    {DialogIds::kSuspectInfo, &SuspectInfo::s_classRecord, "SuspectInfo"},
+    {DialogIds::kWheelOChaos, &WheelOChaos::s_classRecord, "AssignAWheel"},
+    {DialogIds::kTrapDlg, &TrapDlg::s_classRecord, "TrapDlg"},
+    {DialogIds::kMopsaChaseDlg, &MopsaChaseDlg::s_classRecord, "MopsaChaseDlg"},
+    {DialogIds::kChaseTextDlg, &ChaseTextDlg::s_classRecord, "ChaseTextDlg"},
+    {DialogIds::kWheelQuestDlg, &WheelQuestDlg::s_classRecord, "WheelQuestDlg"},
+    {DialogIds::kSpinFunWheelDlg, &SpinFunWheelDlg::s_classRecord, "SpinFunWheelDlg1"},
+    {DialogIds::kSpinChaosWheelDlg, &SpinChaosWheelDlg::s_classRecord, "SpinChaosWheelDlg1"},
+    {DialogIds::kMapDlg, &MapDlg::s_classRecord, "MapDlg"},
+    {DialogIds::kEscapeDlg, &EscapeDlg::s_classRecord, "EscapeDlg"},
+    {DialogIds::kAVIBack, &AVIBack::s_classRecord, "AVIBackground"},
+    {DialogIds::kTrapSusDlg, &TrapSusDlg::s_classRecord, "WhoDunnitDlg"},
+    {DialogIds::kAskTrapDlg, &AskTrapDlg::s_classRecord, "AskForTrapDlg"},
+    {DialogIds::kSusResponse, &SusResponse::s_classRecord, "SuspectResponseDlg"},
+    {DialogIds::kOptionsDlg, &OptionsDlg::s_classRecord, "OptionsDialog"},
+    {DialogIds::kMopsaHelpDlg, &MopsaHelpDlg::s_classRecord, "MopsaDlg"},
+    {DialogIds::kSaveGameDlg, &SaveGameDlg::s_classRecord, "SaveGameDlg"},
+    {DialogIds::kRulesSelectionDlg, &RulesSelectionDlg::s_classRecord, "RulesSelectionDlg"},
+    {DialogIds::kTextViewDlg, &TextViewDlg::s_classRecord, "TextViewDlg"},
+    {DialogIds::kMiniLoadDlg, &MiniLoadDlg::s_classRecord, "MiniLoadScreen"},
+    {DialogIds::kReallyExitDlg, &ReallyExitDlg::s_classRecord, "ReallyExitDlg"},
+    {DialogIds::kLostTurnDlg, &LostTurnDlg::s_classRecord, "LostTurnDlg"},
+    {DialogIds::kWhoWonDlg, &WhoWonDlg::s_classRecord, "WhoWonDlg"},
 };
 
 // The diagrams sit this far right of where their sections put them.
 constexpr int32_t kDiagramShift = 2;
 
 // The dialogs that show on another machine's turn and on a computer's.
-constexpr int32_t kAlwaysShown[] = {4000, 4100, 4400, 4900, 4930, 4950};
+constexpr int32_t kAlwaysShown[] = {DialogIds::kSpinFunWheelDlg, DialogIds::kSpinChaosWheelDlg, DialogIds::kAVIBack, DialogIds::kMiniLoadDlg, DialogIds::kLostTurnDlg, DialogIds::kWhoWonDlg};
 
 bool AlwaysShown(int32_t id)
 {
@@ -148,20 +149,6 @@ void AddAreaChildren(UIBase& dialog, const NSysClassInfo* record, int32_t firstI
 }
 
 // The turn engines' display while no bar could be made (no template).
-class NoBar final : public TurnDisplay {
-public:
-    void SelectPortrait(int32_t) override {}
-    void SetMovePoints(int32_t) override {}
-    void HideMovePoints(bool) override {}
-    void SetSnackCount(int32_t) override {}
-    void ShowHint(int32_t) override {}
-    void SetPaused(bool) override {}
-    void ShowTurnClock() override {}
-    int32_t ClockFrameCount() const override { return 0; }
-    void ShowClockFrame(int32_t) override {}
-    void SetProgress(int32_t) override {}
-};
-
 }  // namespace
 
 std::span<const UIManager::Row> UIManager::Table()
@@ -211,21 +198,21 @@ void UIManager::Init(World& world)
         m_services->session = dynamic_cast<NetSession*>(&world.Services().session);
 
     auto* playfield = new IsoViewWindow();
-    if (playfield->Create(0, 0, 0, 0, kScreenWidth, kScreenHeight, nullptr, kPlayfieldId)) {
+    if (playfield->Create(0, 0, 0, 0, kScreenWidth, kScreenHeight, nullptr, DialogIds::kIsoViewWindow)) {
         playfield->SetWorld(&world, this);
         m_playfield = playfield;
-        m_dialogs[kPlayfieldId] = playfield;
+        m_dialogs[DialogIds::kIsoViewWindow] = playfield;
     } else {
         delete playfield;
     }
 
     NGuiWindow* window =
-        CreateDialogFromClass(&BottomBar::s_classRecord, 0, 0, NGfxRect{0, kBarTop, 0, 0}, nullptr, kBarId);
+        CreateDialogFromClass(&BottomBar::s_classRecord, 0, 0, NGfxRect{0, kBarTop, 0, 0}, nullptr, DialogIds::kBottomBar);
     m_bar = dynamic_cast<BottomBar*>(window);
     if (m_bar) {
         static_cast<void>(m_bar->CreateFromTemplate("BottomBar"));
         m_bar->Setup();
-        m_dialogs[kBarId] = m_bar;
+        m_dialogs[DialogIds::kBottomBar] = m_bar;
     }
     if (m_playfield && m_bar) {
         // The playfield ends where the bar begins.
@@ -238,7 +225,7 @@ void UIManager::Init(World& world)
     Hide(m_bar);
 
     if (network) {
-        window = CreateDialogFromClass(&ChatArea::s_classRecord, 0, 0, NGfxRect{}, nullptr, kChatId);
+        window = CreateDialogFromClass(&ChatArea::s_classRecord, 0, 0, NGfxRect{}, nullptr, DialogIds::kChatArea);
         m_chat = dynamic_cast<ChatArea*>(window);
         if (m_chat) {
             static_cast<void>(m_chat->CreateFromTemplate("ChatArea"));
@@ -266,13 +253,13 @@ NGuiWindow* UIManager::GetDialog(int32_t id)
 {
     if (NGuiWindow* made = Made(id))
         return made;
-    if (id == kChatId)
+    if (id == DialogIds::kChatArea)
         return m_chat;
     const Row* row = FindRow(id);
     if (!row || !row->record || !m_services || !NGuiManager::Get())
         return nullptr;
     // A new spin dialog at every request, kept apart from the map.
-    if (id == SpinFunWheelDlg::kId || id == SpinChaosWheelDlg::kId)
+    if (id == DialogIds::kSpinFunWheelDlg || id == DialogIds::kSpinChaosWheelDlg)
         return MakeSpin(*row);
     NGuiWindow* window = Build(*row);
     if (window)
@@ -285,7 +272,7 @@ SpinWheelDlg* UIManager::MakeSpin(const Row& row)
     if (!m_world)
         return nullptr;
     int32_t segment = 0;
-    if (row.id == SpinFunWheelDlg::kId) {
+    if (row.id == DialogIds::kSpinFunWheelDlg) {
         segment = m_world->SpinFunWheel();
         NSysLog("Fun Wheel Result = %d\n", segment);
     } else {
@@ -300,7 +287,7 @@ SpinWheelDlg* UIManager::MakeSpin(const Row& row)
 
 SpinWheelDlg* UIManager::SetWheelResult(const Row& row, int32_t segment)
 {
-    const bool fun = row.id == SpinFunWheelDlg::kId;
+    const bool fun = row.id == DialogIds::kSpinFunWheelDlg;
     const std::string section = std::string(fun ? SpinFunWheelDlg::kKind.section : SpinChaosWheelDlg::kKind.section) +
                                 std::to_string(segment + 1);
     auto* spin = dynamic_cast<SpinWheelDlg*>(Build(row, section.c_str()));
@@ -312,7 +299,7 @@ SpinWheelDlg* UIManager::SetWheelResult(const Row& row, int32_t segment)
 NGuiWindow* UIManager::Build(const Row& row, const char* section)
 {
     NGuiManager* gui = NGuiManager::Get();
-    if (row.id == SuspectMenu::kId)
+    if (row.id == DialogIds::kSuspectMenu)
         NSysLog("Starting Suspect Menu Load\n");
     NGuiWindow* window = CreateDialogFromClass(row.record, 0, 0, NGfxRect{}, nullptr, row.id);
     auto* dialog = dynamic_cast<UIBase*>(window);
@@ -327,9 +314,9 @@ NGuiWindow* UIManager::Build(const Row& row, const char* section)
         suspects->AddBiographies();
         NSysLog("SuspectMenu Creation finished\n");
     }
-    if (row.id == ReallyExitDlg::kId) {
+    if (row.id == DialogIds::kReallyExitDlg) {
         auto* child = new NGuiDialog();
-        if (child->Create(0, 0, 0, 0, 0, 0, dialog, kExitChildId)) {
+        if (child->Create(0, 0, 0, 0, 0, 0, dialog, DialogIds::kThreeSecondScreen)) {
             static_cast<void>(child->CreateFromTemplate(kExitChildSection));
             gui->ShowWindow(child, 0);
         } else {
@@ -339,7 +326,7 @@ NGuiWindow* UIManager::Build(const Row& row, const char* section)
     if (auto* trap = dynamic_cast<TrapDlg*>(dialog)) {
         AddTrapDiagrams(*trap);
         trap->Prepare();
-    } else if (row.id == AskTrapDlg::kId) {
+    } else if (row.id == DialogIds::kAskTrapDlg) {
         AddAskTrapPages(*dialog);
     }
     return dialog;
@@ -359,13 +346,13 @@ void UIManager::AddAskTrapPages(UIBase& dialog)
 bool UIManager::IsGameplayDialog(int32_t id) noexcept
 {
     switch (id) {
-    case 4300:
-    case 4650:
-    case 4750:
-    case 4800:
-    case 4850:
-    case 4925:
-    case kExitChildId:
+    case DialogIds::kEscapeDlg:
+    case DialogIds::kOptionsDlg:
+    case DialogIds::kSaveGameDlg:
+    case DialogIds::kRulesSelectionDlg:
+    case DialogIds::kTextViewDlg:
+    case DialogIds::kReallyExitDlg:
+    case DialogIds::kThreeSecondScreen:
         return false;
     default:
         return true;
@@ -374,7 +361,7 @@ bool UIManager::IsGameplayDialog(int32_t id) noexcept
 
 bool UIManager::Refused(int32_t id) const
 {
-    if (CurrentDialogId() == kHelpId)
+    if (CurrentDialogId() == DialogIds::kMopsaHelpDlg)
         return true;
     if (!m_world)
         return true;
@@ -510,7 +497,7 @@ void UIManager::StartWheelSpin(SharedRandom::Wheel wheel)
 void UIManager::ShowWheelQuestion(int32_t mode)
 {
     // Set up even when it stays hidden, which shows nothing.
-    if (auto* question = dynamic_cast<WheelQuestDlg*>(ShowDialog(WheelQuestDlg::kId)))
+    if (auto* question = dynamic_cast<WheelQuestDlg*>(ShowDialog(DialogIds::kWheelQuestDlg)))
         question->Setup(mode);
 }
 
@@ -542,7 +529,7 @@ TurnDisplay& UIManager::Bar()
     // The turn engines draw on the bar from the first turn; Init made it.
     if (m_bar)
         return *m_bar;
-    static NoBar none;
+    static NoTurnDisplay none;
     return none;
 }
 
@@ -558,7 +545,7 @@ bool UIManager::ShowLoadPicture(int32_t seat)
 {
     if (m_current)
         return false;
-    NGuiWindow* window = ShowDialog(kLoadScreenId);
+    NGuiWindow* window = ShowDialog(DialogIds::kMiniLoadDlg);
     if (auto* screen = dynamic_cast<MiniLoadDlg*>(window); screen && m_current == screen)
         screen->SetPicture(seat);
     return true;
@@ -566,13 +553,13 @@ bool UIManager::ShowLoadPicture(int32_t seat)
 
 void UIManager::PlaySuccessMovies(int32_t suspect)
 {
-    if (auto* accusation = dynamic_cast<TrapSusDlg*>(GetDialog(TrapSusDlg::kId)))
+    if (auto* accusation = dynamic_cast<TrapSusDlg*>(GetDialog(DialogIds::kTrapSusDlg)))
         accusation->PlaySuccessMovies(suspect);
 }
 
 void UIManager::PlayBungledMovie(int32_t suspect)
 {
-    if (auto* accusation = dynamic_cast<TrapSusDlg*>(GetDialog(TrapSusDlg::kId)))
+    if (auto* accusation = dynamic_cast<TrapSusDlg*>(GetDialog(DialogIds::kTrapSusDlg)))
         accusation->PlayBungledMovie(suspect);
 }
 
@@ -586,7 +573,7 @@ bool UIManager::WasHelpTopicShown(int32_t topic) const
 {
     if (m_helpTopicsShown.contains(topic) || (m_world && MopsaHelpDlg::Silent(*m_world)))
         return true;
-    const auto* help = dynamic_cast<const MopsaHelpDlg*>(Made(kHelpId));
+    const auto* help = dynamic_cast<const MopsaHelpDlg*>(Made(DialogIds::kMopsaHelpDlg));
     return help && help->WasTopicShown(topic);
 }
 
@@ -595,7 +582,7 @@ void UIManager::ShowHelpTopic(int32_t topic)
     // The help makes itself current only once it has a page to show: made
     // current for every request it then drops, it would come and go each
     // frame of its hold and blank its place on the screen.
-    if (auto* help = dynamic_cast<MopsaHelpDlg*>(GetDialog(kHelpId)))
+    if (auto* help = dynamic_cast<MopsaHelpDlg*>(GetDialog(DialogIds::kMopsaHelpDlg)))
         help->ShowTopic(topic);
     else
         m_helpTopicsShown.insert(topic);
@@ -603,25 +590,25 @@ void UIManager::ShowHelpTopic(int32_t topic)
 
 void UIManager::ShowChaseText(int32_t stage)
 {
-    if (auto* text = dynamic_cast<ChaseTextDlg*>(ShowDialog(ChaseTextDlg::kId)))
+    if (auto* text = dynamic_cast<ChaseTextDlg*>(ShowDialog(DialogIds::kChaseTextDlg)))
         text->SetStage(stage);
 }
 
 bool UIManager::IsChaseTextShown() const
 {
-    const auto* text = dynamic_cast<const ChaseTextDlg*>(Made(ChaseTextDlg::kId));
+    const auto* text = dynamic_cast<const ChaseTextDlg*>(Made(DialogIds::kChaseTextDlg));
     return text && text->TextShown();
 }
 
 bool UIManager::IsChaseTextDone() const
 {
-    const auto* text = dynamic_cast<const ChaseTextDlg*>(Made(ChaseTextDlg::kId));
+    const auto* text = dynamic_cast<const ChaseTextDlg*>(Made(DialogIds::kChaseTextDlg));
     return text && text->ContinuePressed();
 }
 
 void UIManager::CloseChaseTextIfCurrent()
 {
-    if (auto* text = dynamic_cast<ChaseTextDlg*>(Made(ChaseTextDlg::kId)))
+    if (auto* text = dynamic_cast<ChaseTextDlg*>(Made(DialogIds::kChaseTextDlg)))
         text->CloseIfCurrent();
 }
 
@@ -639,7 +626,7 @@ void UIManager::ShowMessage(const char* text, int32_t ms)
 
 void UIManager::ShowAskSuspect(int32_t seat, int32_t suspect)
 {
-    auto* dialog = dynamic_cast<AskSuspectDlg*>(ShowDialog(AskSuspectDlg::kId));
+    auto* dialog = dynamic_cast<AskSuspectDlg*>(ShowDialog(DialogIds::kAskSuspectDlg));
     if (!dialog || !m_world)
         return;
     dialog->Setup(dynamic_cast<Player_AI*>(m_world->GetPlayer(seat)),

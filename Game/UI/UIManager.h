@@ -5,6 +5,7 @@
 #include <set>
 #include <span>
 
+#include "Base/DialogIds.h"
 #include "Sys/NSysMap.h"
 #include "UI/AppUi.h"
 #include "UI/GameUiServices.h"
@@ -26,12 +27,6 @@ struct NSysClassInfo;
 // Main thread only.
 class UIManager final : public AppUi {
 public:
-    static constexpr int32_t kBarId = 3000;
-    static constexpr int32_t kPlayfieldId = 6000;
-    static constexpr int32_t kChatId = 4940;
-    static constexpr int32_t kHelpId = 4700;
-    static constexpr int32_t kLoadScreenId = 4900;
-    static constexpr int32_t kLostTurnId = 4930;
     static constexpr int32_t kBarTop = 424;
 
     struct Row {
@@ -99,9 +94,9 @@ public:
     void ShowLoadScreen(int32_t seat) override { static_cast<void>(ShowLoadPicture(seat)); }
     void RedrawBottomBar() override;
     void ShowMessage(const char* text, int32_t ms) override;
-    bool IsHelpShown() const override { return CurrentDialogId() == kHelpId; }
-    bool IsLostTurnShown() const override { return CurrentDialogId() == kLostTurnId; }
-    void ShowLostTurn() override { static_cast<void>(ShowDialog(kLostTurnId)); }
+    bool IsHelpShown() const override { return CurrentDialogId() == DialogIds::kMopsaHelpDlg; }
+    bool IsLostTurnShown() const override { return CurrentDialogId() == DialogIds::kLostTurnDlg; }
+    void ShowLostTurn() override { static_cast<void>(ShowDialog(DialogIds::kLostTurnDlg)); }
     // Through the accusation dialog, which plays the films.
     void PlaySuccessMovies(int32_t suspect) override;
     void PlayBungledMovie(int32_t suspect) override;

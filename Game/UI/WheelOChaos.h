@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Base/DialogIds.h"
 #include "Base/GameCounts.h"
 #include "UI/UIBase.h"
 
@@ -15,11 +16,7 @@ class WheelOChaos : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(WheelOChaos, UIBase);
 
-    static constexpr int32_t kId = 3400;
-    static constexpr int32_t kFirstPlayerButton = 3401;
-    static constexpr int32_t kClose = 3405;
-    static constexpr int32_t kConfirm = 3406;
-    static constexpr int32_t kFirstMark = 3407;
+    using enum DialogIds::WheelOChaos::Control;
 
     WheelOChaos() : UIBase(true) {}
 

@@ -2,6 +2,7 @@
 
 #include "AI/GameEvent.h"
 #include "AI/WorldPlayer.h"
+#include "Base/DialogIds.h"
 #include "Gui/NGuiManager.h"
 #include "Rules/World.h"
 #include "UI/OwnTurn.h"
@@ -82,7 +83,7 @@ void WheelQuestDlg::Answer(int32_t id)
         } else if (m_question == kAssignQuestion) {
             ui.HideCurrent();
             // Shown, the assignment sets itself up.
-            static_cast<void>(ui.ShowDialog(WheelOChaos::kId));
+            static_cast<void>(ui.ShowDialog(DialogIds::kWheelOChaos));
         } else if (m_question == kAvoidQuestion) {
             World* world = ui.GetWorld();
             if (world && IsOwnNetworkTurn(*world))

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Base/DialogIds.h"
 #include "UI/UIBase.h"
 
 // The wheel question (3900): at the start of a turn, spend a snack on the
@@ -12,14 +13,7 @@ class WheelQuestDlg : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(WheelQuestDlg, UIBase);
 
-    static constexpr int32_t kId = 3900;
-    static constexpr int32_t kYes = 3901;
-    static constexpr int32_t kNo = 3902;
-    static constexpr int32_t kAssignQuestion = 3903;
-    static constexpr int32_t kFunQuestion = 3904;
-    static constexpr int32_t kChaosNotice = 3905;
-    static constexpr int32_t kSpinButton = 3906;
-    static constexpr int32_t kAvoidQuestion = 3907;
+    using enum DialogIds::WheelQuestDlg::Control;
 
     enum Mode : int32_t {
         modeChaosSpin = 0,

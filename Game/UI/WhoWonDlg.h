@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Base/DialogIds.h"
 #include "UI/UIBase.h"
 
 // The winner: a human winner's name and the winner's character picture,
@@ -10,8 +11,7 @@ class WhoWonDlg : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(WhoWonDlg, UIBase);
 
-    static constexpr int32_t kName = 4951;
-    static constexpr int32_t kFirstPicture = 4952;
+    using enum DialogIds::WhoWonDlg::Control;
     static constexpr uint32_t kShownMs = 5000;
 
     bool OnInitDialog() override;

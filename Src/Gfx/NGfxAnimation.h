@@ -133,7 +133,7 @@ private:
 
     // Reads the rest of the header of the version; false with a log line when
     // it is refused.
-    bool ReadHeader(NSysFile* file, uint16_t version, int32_t& layerCount, int32_t& imageCount);
+    [[nodiscard]] bool ReadHeader(NSysFile* file, uint16_t version, int32_t& layerCount, int32_t& imageCount);
     // Rate to height, the fields both header versions share.
     void ReadCounts(PlatByteReader& in, int32_t& layerCount, int32_t& imageCount) noexcept;
     void ReadImageNames(NSysFile* file, uint16_t version, int32_t imageCount);

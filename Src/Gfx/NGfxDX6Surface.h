@@ -22,7 +22,7 @@ public:
     // A surface of the description's size; without a format it takes the
     // interface's. False for a format without a raster table or a size that
     // does not fit memory.
-    bool Create(const NGfxSurfaceDesc& desc);
+    [[nodiscard]] bool Create(const NGfxSurfaceDesc& desc);
     // Display table unlocked, software table locked; then the base reset.
     bool Reset() override;
     bool IsLost() const override { return m_lost.load(); }

@@ -35,7 +35,7 @@ protected:
     void Close();
     // A sample surface of the destination's size in target's format, kept
     // while they stay; false when none can be made.
-    bool MakeSampleSurface(NGfxSurface* target);
+    [[nodiscard]] bool MakeSampleSurface(NGfxSurface* target);
 
     std::unique_ptr<PlatMovieDecoder> m_stream;
     std::unique_ptr<NGfxSurface> m_sampleSurface;
@@ -47,7 +47,7 @@ protected:
     bool m_newFrame = false;
 
 private:
-    bool OpenStream(const char* path);
+    [[nodiscard]] bool OpenStream(const char* path);
     void LogFailedStep(int code);
 
     std::string m_path;

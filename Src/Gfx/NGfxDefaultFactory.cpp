@@ -295,7 +295,13 @@ NGfxFont* NGfxDefaultFactory::LoadFont(const char* name, NSysFile*)
         return nullptr;
     }
     if (fromTga) {
-        static_cast<NGfxImageAlphaTE*>(image)->Compress();
+        // A strip left uncompressed cannot be drawn as a soft-edged image.
+        if (!static_cast<NGfxImageAlphaTE*>(image)->Compress()) {
+            NSysLog("ERROR: the font strip of \"%s\" cannot be compressed\n", static_cast<const char*>(key));
+            Discard(font);
+            Release(image);
+            return nullptr;
+        }
         Convert(image);
     }
     Release(image);

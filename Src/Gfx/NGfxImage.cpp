@@ -267,8 +267,9 @@ bool NGfxImage::ConvertFormat(uint32_t formatId, uint32_t pitch, const NGfxPalet
             SetPalette(256, palette, true);
     } else if (toIndexed) {
         auto* table = new NGfxPaletteEntry[256];
-        NGfxQuantizeToPalette(*target, out, pitch, table, 256, *m_pixelFormat, m_pixels, m_desc.pitch, sourceBytes,
-                              width, height);
+        // Fails only for fewer entries than the octree's colours; 256 is enough.
+        static_cast<void>(NGfxQuantizeToPalette(*target, out, pitch, table, 256, *m_pixelFormat, m_pixels,
+                                                m_desc.pitch, sourceBytes, width, height));
         FreePalette();
         m_palette = table;
         m_paletteOwned = true;

@@ -13,7 +13,7 @@ public:
 
     // Raw images of more than 8 bits become alpha runs of 32-bit ARGB pixels.
     // A format without alpha counts as fully opaque.
-    bool Compress();
+    [[nodiscard]] bool Compress();
     bool ConvertFormat(uint32_t formatId, uint32_t pitch, const NGfxPaletteEntry* palette) override;
     bool IsTransparentAt(int32_t x, int32_t y) const override;
     // Clipped as NGfxImage::Draw, into 16-bit targets only, from images in

@@ -15,7 +15,7 @@ public:
     // False for caps beyond plain memory use, a missing format or one without
     // a raster table, alpha bits, a destination key, mip-maps, a texture
     // stage, or a size that does not fit memory.
-    bool Create(const NGfxSurfaceDesc& desc);
+    [[nodiscard]] bool Create(const NGfxSurfaceDesc& desc);
     // Picks the software table of the depth for both states, then resets.
     bool Reset() override;
     bool IsLost() const override { return false; }

@@ -16,7 +16,7 @@ public:
     static bool Fits(uint64_t width, uint64_t height, uint32_t bitsPerPixel, ptrdiff_t pitch) noexcept;
 
     // height rows of pitch bytes; false when the size does not fit memory.
-    bool Allocate(uint64_t height, ptrdiff_t pitch);
+    [[nodiscard]] bool Allocate(uint64_t height, ptrdiff_t pitch);
     uint8_t* Get() const noexcept { return m_bytes.get(); }
 
 private:

@@ -58,11 +58,11 @@ uint64_t SizeWith(const uint8_t* data, int32_t rows, int32_t pixelBytes, int32_t
 
 // True when data is exactly rows rows, each ending in 0x80, with every opaque
 // run inside the data and left of width; skips may run past it.
-bool Check(std::span<const uint8_t> data, int32_t width, int32_t rows, int32_t pixelBytes) noexcept;
+[[nodiscard]] bool Check(std::span<const uint8_t> data, int32_t width, int32_t rows, int32_t pixelBytes) noexcept;
 
 // The oldest files end rows with 0x00: rewrites each row's end to 0x80.
 // False when the data ends before rows rows.
-bool FixOldRowEnds(std::span<uint8_t> data, int32_t rows, int32_t pixelBytes) noexcept;
+[[nodiscard]] bool FixOldRowEnds(std::span<uint8_t> data, int32_t rows, int32_t pixelBytes) noexcept;
 
 // Whether column x is transparent in the row whose runs start at row: in a
 // skip, or past the row's end.

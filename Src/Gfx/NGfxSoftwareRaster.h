@@ -19,6 +19,6 @@ struct NGfxSoftwareRaster {
 
     // Memory lock: counts and publishes the surface's memory. Unlock
     // withdraws it when the last lock goes.
-    static bool LockMemory(NGfxSurface* surface);
-    static bool UnlockMemory(NGfxSurface* surface);
+    [[nodiscard]] static bool LockMemory(NGfxSurface* surface);
+    [[nodiscard]] static bool UnlockMemory(NGfxSurface* surface);
 };

@@ -48,11 +48,11 @@ public:
     // The device acquired (then after() runs) or let go (then after()), under
     // the lock; false without a device or when the device refuses.
     template <class After>
-    bool Acquire(After after);
+    [[nodiscard]] bool Acquire(After after);
     template <class After>
     bool Unacquire(After after);
     // Acquires again after input was lost; the flag follows the answer.
-    bool Reacquire();
+    [[nodiscard]] bool Reacquire();
     // Changes the cooperative level with notification off meanwhile; an
     // acquired device is let go and taken again through the owner's own
     // Unacquire and Acquire. Throws NInpException on failure.

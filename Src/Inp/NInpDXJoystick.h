@@ -27,7 +27,7 @@ public:
 
     // Makes the device of the instance (exclusive, foreground); false when
     // the X and Y range is refused; throws NInpException on other failures.
-    bool Create(PlatMainWindow* window, const PlatGuid& instance);
+    [[nodiscard]] bool Create(PlatMainWindow* window, const PlatGuid& instance);
 
     // False for an empty range or when X and Y refuse it; the device is
     // acquired again either way.

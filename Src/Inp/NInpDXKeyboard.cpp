@@ -88,7 +88,8 @@ void NInpDXKeyboard::Reset()
     uint32_t count = PlatInputDevice::kUnlimited;
     const uint32_t result = m_device->GetData(nullptr, count, false);
     if (Link::Lost(result)) {
-        m_device.Reacquire();
+        // Still lost: the next poll tries again.
+        static_cast<void>(m_device.Reacquire());
         return;
     }
     if (!PlatInputResult::Failed(result))
@@ -103,7 +104,8 @@ bool NInpDXKeyboard::HasPendingData()
     uint32_t count = PlatInputDevice::kUnlimited;
     const uint32_t result = m_device->GetData(nullptr, count, true);
     if (Link::Lost(result)) {
-        m_device.Reacquire();
+        // Still lost: the next poll tries again.
+        static_cast<void>(m_device.Reacquire());
         return false;
     }
     return !PlatInputResult::Failed(result) && count != 0;

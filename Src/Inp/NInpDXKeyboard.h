@@ -24,7 +24,7 @@ public:
 
     // Makes the device for the window (non-exclusive, foreground); throws
     // NInpException on failure. True.
-    bool Create(PlatMainWindow* window);
+    [[nodiscard]] bool Create(PlatMainWindow* window);
 
     bool IsAcquired() override;
     // A successful acquire also lets go of every key that the device now

@@ -9,7 +9,8 @@ NInpDXMouse::NInpDXMouse(PlatInputProvider& provider) : m_provider(provider), m_
 
 NInpDXMouse::~NInpDXMouse()
 {
-    StopThread(NInpInputThread::kDefaultStopMs);
+    // A thread that does not end is logged by the stop; no one is left to tell.
+    static_cast<void>(StopThread(NInpInputThread::kDefaultStopMs));
 }
 
 bool NInpDXMouse::Create(PlatMainWindow* window)

@@ -30,7 +30,7 @@ public:
     ~NInpDXMouse() override;
 
     // Makes the device for the window; throws NInpException on failure. True.
-    bool Create(PlatMainWindow* window);
+    [[nodiscard]] bool Create(PlatMainWindow* window);
 
     // Stores the flag and applies it to the device, keeping its acquisition;
     // throws NInpException on failure.
@@ -45,9 +45,9 @@ public:
 
     // Starts the input thread; a null callback reads the mouse with user
     // ignored (the mouse is passed).
-    bool StartThread(NInpInputThread::Callback callback, void* user);
-    bool StartThread(Callback callback) override;
-    bool StopThread(uint32_t milliseconds);
+    [[nodiscard]] bool StartThread(NInpInputThread::Callback callback, void* user);
+    [[nodiscard]] bool StartThread(Callback callback) override;
+    [[nodiscard]] bool StopThread(uint32_t milliseconds);
     // Waits up to 10 s.
     void StopThread() override;
 

@@ -4,7 +4,8 @@
 
 NInpInputThread::~NInpInputThread()
 {
-    Stop(kDefaultStopMs);
+    // A thread that does not end is logged by the stop; no one is left to tell.
+    static_cast<void>(Stop(kDefaultStopMs));
 }
 
 bool NInpInputThread::Start(std::shared_ptr<PlatEvent> deviceEvent, Callback callback, void* user)

@@ -23,11 +23,11 @@ public:
 
     // Starts the thread at the highest priority the host allows; false when
     // one runs already or the host refuses.
-    bool Start(std::shared_ptr<PlatEvent> deviceEvent, Callback callback, void* user);
+    [[nodiscard]] bool Start(std::shared_ptr<PlatEvent> deviceEvent, Callback callback, void* user);
     // Signals the stop and waits up to milliseconds for the thread to end; a
     // thread still running then is logged and left to finish on its own.
     // Called on the thread itself (from the callback) it only signals. True.
-    bool Stop(uint32_t milliseconds);
+    [[nodiscard]] bool Stop(uint32_t milliseconds);
     bool IsStarted() const { return m_thread.IsStarted(); }
 
 private:

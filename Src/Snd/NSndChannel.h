@@ -50,7 +50,7 @@ public:
     void SetEndCallback(Callback callback) { m_endCallback = std::move(callback); }
     // Streams the named file, closed and deleted at its end. False when the
     // interface is closed or the file does not open or play.
-    bool PlayFile(const char* name);
+    [[nodiscard]] bool PlayFile(const char* name);
 
     NSndInterface* GetInterface() const noexcept { return m_interface; }
 

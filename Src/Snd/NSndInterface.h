@@ -42,7 +42,7 @@ public:
     virtual bool IsCDPlaying() = 0;
 
     // Registers the sample under the name, replacing the entry's sample.
-    bool AddSample(const char* name, NSndSample* sample);
+    [[nodiscard]] bool AddSample(const char* name, NSndSample* sample);
     void StopAllChannels();
 
     NSndSystem* GetSystem() const noexcept { return m_system; }

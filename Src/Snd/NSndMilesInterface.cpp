@@ -138,7 +138,8 @@ NSndSample* NSndMilesInterface::LoadSample(const char* name, NSysFile* file)
     }
     auto* sample = new NSndSample(std::move(data), std::move(image));
     sample->AddRef();
-    AddSample(name, sample);
+    // Fails only while the device is closed, which the entry above rules out.
+    static_cast<void>(AddSample(name, sample));
     return sample;
 }
 

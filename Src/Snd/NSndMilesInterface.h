@@ -52,7 +52,7 @@ public:
     PlatCdDrive* GetCdDrive() const noexcept { return m_cd.get(); }
 
 private:
-    bool OpenOutput(int32_t rate, int32_t bits, int32_t channels, int32_t voices);
+    [[nodiscard]] bool OpenOutput(int32_t rate, int32_t bits, int32_t channels, int32_t voices);
 
     std::unique_ptr<PlatAudioOutput> m_output;
     std::unique_ptr<PlatMixer> m_mixer;

@@ -127,7 +127,8 @@ void BM_AlphaImageDraw(benchmark::State& state)
     NGfxImageAlphaTE sprite;
     sprite.Create(RawDesc(NGfxPixelFormat::kArgb32), nullptr, true, nullptr, false);
     std::memcpy(sprite.GetPixels(), pixels.data(), pixels.size() * 4);
-    sprite.Compress();
+    if (!sprite.Compress())
+        state.SkipWithError("the sprite does not compress");
     sprite.ConvertFormat(NGfxPixelFormat::kRgb565, 0, nullptr);
     const std::vector<Spot> spots = Spots();
     for (auto _ : state)

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "Base/DialogIds.h"
 #include "Gui/NGuiManager.h"
 #include "Support/GuiDriver.h"
 #include "UI/BottomBar.h"
@@ -26,9 +27,9 @@ void InGameGuiPasses(benchmark::State& state)
     ui.SetServices(driver.Services(), driver.shell);
     NGuiManager& gui = driver.Manager();
     auto* bar = dynamic_cast<BottomBar*>(
-        CreateDialogFromClass(&BottomBar::s_classRecord, 0, 0, NGfxRect{0, 424, 0, 0}, nullptr, UIManager::kBarId));
+        CreateDialogFromClass(&BottomBar::s_classRecord, 0, 0, NGfxRect{0, 424, 0, 0}, nullptr, DialogIds::kBottomBar));
     auto* chat = dynamic_cast<ChatArea*>(
-        CreateDialogFromClass(&ChatArea::s_classRecord, 0, 0, NGfxRect{}, nullptr, UIManager::kChatId));
+        CreateDialogFromClass(&ChatArea::s_classRecord, 0, 0, NGfxRect{}, nullptr, DialogIds::kChatArea));
     if (!bar || !chat || !bar->CreateFromTemplate("BottomBar") || !chat->CreateFromTemplate("ChatArea")) {
         state.SkipWithError("the park's bar or chat box does not build");
         return;

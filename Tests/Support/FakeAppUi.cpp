@@ -1,5 +1,6 @@
 #include "Support/FakeAppUi.h"
 
+#include "Base/DialogIds.h"
 #include "Gui/NGuiManager.h"
 #include "Gui/NGuiTypes.h"
 #include "UI/IsoViewWindow.h"
@@ -12,7 +13,7 @@ void FakeAppUi::Init(World& world)
         return;
     playfield = new IsoViewWindow();
     if (!playfield->Create(0, 0, playfieldRect.left, playfieldRect.top, int32_t(playfieldRect.Width()),
-                           int32_t(playfieldRect.Height()), gui->GetDesktop(), kPlayfieldId)) {
+                           int32_t(playfieldRect.Height()), gui->GetDesktop(), DialogIds::kIsoViewWindow)) {
         delete playfield;
         playfield = nullptr;
         return;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/DialogIds.h"
 #include "Support/FakeGameUi.h"
 #include "UI/AppUi.h"
 
@@ -18,7 +19,6 @@ class IsoViewWindow;
 // destroys it; the World's view is then its screen rectangle.
 class FakeAppUi : public FakeGameUiOf<AppUi> {
 public:
-    static constexpr int32_t kPlayfieldId = 6000;
 
     void Init(World& world) override;
     void ShowHud() override;

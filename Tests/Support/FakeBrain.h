@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AI/Brain.h"
+#include "Base/GameCounts.h"
 
 // A brain of kind 0 (smart), 1 (medium) or 2 (easy) in plain members. Its
 // piece is one int32, state; a negative one is refused. Records, in order:
@@ -34,7 +35,7 @@ public:
     bool wantsFunWheel = false;
     bool spendsSnack = false;
     bool snackPolicy = false;
-    int32_t chaosTarget = kNoTarget;
+    int32_t chaosTarget = kNoPlayer;
     int32_t state = 7;
     Player_AI* player = nullptr;
     TurnState* engine = nullptr;

@@ -1,6 +1,7 @@
 #include "Support/HeadlessUi.h"
 
 #include "AI/WorldPlayer.h"
+#include "Base/DialogIds.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/WheelOutcome.h"
 #include "Rules/World.h"
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr int32_t kFunWheelDialog = 4000;
-constexpr int32_t kChaosWheelDialog = 4100;
 // The wheel question dialog's notice of an assigned chaos spin.
 constexpr int32_t kChaosSpinNotice = 0;
 
@@ -64,7 +63,7 @@ void HeadlessUi::ShowWheel(SharedRandom::Wheel wheel)
         return;
     m_spin = Spin{wheel, WheelOutcome::ForSegment(wheel, segment), spinFrames};
     dialogCurrent = true;
-    dialogId = fun ? kFunWheelDialog : kChaosWheelDialog;
+    dialogId = fun ? DialogIds::kSpinFunWheelDlg : DialogIds::kSpinChaosWheelDlg;
     // The world destroys the spin's window once no dialog is current.
     leftWindow = true;
     world->SetDialogOpen(true);

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "Base/NetMenuIds.h"
 #include "Gui/NGuiListBox.h"
 #include "Net/NetPacket.h"
 #include "UI/ControlLookup.h"
@@ -48,7 +49,7 @@ int32_t NetMenusFixture::CurrentId() const
 
 MultiLobby& NetMenusFixture::Lobby() const
 {
-    return dynamic_cast<MultiLobby&>(*MenuManager::GetInstance().GetMenu(kLobby));
+    return dynamic_cast<MultiLobby&>(*MenuManager::GetInstance().GetMenu(NetMenuIds::kMultiLobby));
 }
 
 void NetMenusFixture::HostThroughMenus(int32_t players, int32_t character, const char* name)
@@ -66,7 +67,7 @@ void NetMenusFixture::HostThroughMenus(int32_t players, int32_t character, const
     gui.Type(name);
     gui.Enter();
     Frames();
-    ASSERT_EQ(CurrentId(), kLobby);
+    ASSERT_EQ(CurrentId(), NetMenuIds::kMultiLobby);
 }
 
 NetMachine& NetMenusFixture::JoinBare(const char* name)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/NetMenuIds.h"
 #include "Support/GuiDriver.h"
 #include "Support/InProcessNetwork.h"
 #include "Support/LogCapture.h"
@@ -21,7 +22,6 @@ class RufkinMenu;
 // stopwatch is the shell's, moved by hand.
 class NetMenusFixture : public ::testing::Test {
 protected:
-    static constexpr int32_t kLobby = 8850;
 
     NetMachine& AddBare();
     // Frames of the menus, each followed by a poll of every bare machine.

@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/MenuIds.h"
 #include "Support/ProgramDriver.h"
 
 namespace {
-
-constexpr int32_t kMainMenu = 7000;
 
 void Press(ProgramDriver& p, int32_t control)
 {
@@ -20,7 +19,7 @@ void Press(ProgramDriver& p, int32_t control)
 
 void StartQuickGame(ProgramDriver& p)
 {
-    ASSERT_TRUE(p.WaitForMenu(kMainMenu));
+    ASSERT_TRUE(p.WaitForMenu(MenuIds::kMainMenu));
     Press(p, 7007);
     ASSERT_TRUE(p.WaitForMenu(7200));
     Press(p, 7210);

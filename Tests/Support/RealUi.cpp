@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AI/WorldPlayer.h"
+#include "Base/DialogIds.h"
 #include "Gfx/NGfxPixelFormat.h"
 #include "Gui/NGuiWindow.h"
 #include "Rules/TurnEngine.h"
@@ -20,17 +21,12 @@ namespace {
 
 constexpr int32_t kScreenWidth = 640;
 constexpr int32_t kScreenHeight = 480;
-constexpr int32_t kFunWheelDialog = 4000;
-constexpr int32_t kChaosWheelDialog = 4100;
-constexpr int32_t kWheelQuestionDialog = 3900;
-constexpr int32_t kAccusationDialog = 4500;
-constexpr int32_t kWinnerDialog = 4950;
 // The wheel question's notice of an assigned chaos spin.
 constexpr int32_t kChaosSpinNotice = 0;
 
 int32_t WheelDialog(SharedRandom::Wheel wheel)
 {
-    return wheel == SharedRandom::Wheel::fun ? kFunWheelDialog : kChaosWheelDialog;
+    return wheel == SharedRandom::Wheel::fun ? DialogIds::kSpinFunWheelDlg : DialogIds::kSpinChaosWheelDlg;
 }
 
 }  // namespace
@@ -94,7 +90,7 @@ void RealUi::Frame()
     m_page->Lock();
     m_gui.Draw(m_page.get());
     m_page->Unlock();
-    if (m_world && ui.CurrentDialogId() == kWinnerDialog)
+    if (m_world && ui.CurrentDialogId() == DialogIds::kWhoWonDlg)
         m_winner = m_world->CurrentPlayerIndex();
     if (!m_spin || !m_world || Now() - m_spin->startedAt < m_spin->lasts)
         return;
@@ -179,7 +175,7 @@ void RealUi::StartWheelSpin(SharedRandom::Wheel wheel)
 
 void RealUi::ShowWheelQuestion(int32_t mode)
 {
-    if (HasDialog(kWheelQuestionDialog)) {
+    if (HasDialog(DialogIds::kWheelQuestDlg)) {
         Manager().ShowWheelQuestion(mode);
         return;
     }
@@ -193,13 +189,13 @@ void RealUi::ShowWheelQuestion(int32_t mode)
 
 void RealUi::PlayFilm(const char* film, const char* followUp)
 {
-    if (auto* movies = dynamic_cast<AVIBack*>(Manager().ShowDialog(AVIBack::kId)))
+    if (auto* movies = dynamic_cast<AVIBack*>(Manager().ShowDialog(DialogIds::kAVIBack)))
         movies->Play(film, followUp);
 }
 
 void RealUi::PlaySuccessMovies(int32_t suspect)
 {
-    if (HasDialog(kAccusationDialog)) {
+    if (HasDialog(DialogIds::kTrapSusDlg)) {
         Manager().PlaySuccessMovies(suspect);
         return;
     }
@@ -208,7 +204,7 @@ void RealUi::PlaySuccessMovies(int32_t suspect)
 
 void RealUi::PlayBungledMovie(int32_t suspect)
 {
-    if (HasDialog(kAccusationDialog)) {
+    if (HasDialog(DialogIds::kTrapSusDlg)) {
         Manager().PlayBungledMovie(suspect);
         return;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "Gfx/NGfxImageTE.h"
 #include "Gfx/NGfxMemSurface.h"
@@ -13,7 +14,9 @@
 SampleCanvas::SampleCanvas(int32_t width, int32_t height, uint32_t formatId)
     : m_width(width), m_height(height), m_surface(new NGfxMemSurface(nullptr))
 {
-    m_surface->Create(NGfxSurfaceDesc(uint32_t(width), uint32_t(height), formatId));
+    // Only the pixels' allocation fails; a canvas without them cannot be drawn on.
+    if (!m_surface->Create(NGfxSurfaceDesc(uint32_t(width), uint32_t(height), formatId)))
+        throw std::bad_alloc();
     m_surface->Lock();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "AI/EasyBrain.h"
+#include "Base/GameCounts.h"
 #include "Support/ThinkTable.h"
 #include "World/RufkinObject.h"
 
@@ -245,7 +246,7 @@ TEST_F(EasyBrainTest, ChaosSpinsArePaidBack)
     brain.SetBrainPlayer(&fixture.player);
     fixture.player.snacks = 2;
     const uint32_t start = fixture.player.random.State();
-    EXPECT_EQ(brain.ChaosTarget(), Brain::kNoTarget);
+    EXPECT_EQ(brain.ChaosTarget(), kNoPlayer);
     EXPECT_EQ(fixture.player.random.State(), start);
 
     fixture.player.snacks = 3;
@@ -273,13 +274,13 @@ TEST_F(EasyBrainTest, ADebtToAnEmptySeatIsVoid)
     counters.revenge = {0, 3, 0, 0};
     brain.SetCounters(counters);
     fixture.player.random.SetState(BrainFixture::StateForPercents({{0, 84}}));
-    EXPECT_EQ(brain.ChaosTarget(), Brain::kNoTarget);
+    EXPECT_EQ(brain.ChaosTarget(), kNoPlayer);
     EXPECT_EQ(brain.GetCounters().revenge[1], 0);
     // Chance names only another occupied seat.
     for (uint32_t state = 1; state < 300; ++state) {
         fixture.player.random.SetState(state);
         const int32_t target = brain.ChaosTarget();
-        EXPECT_TRUE(target == 2 || target == Brain::kNoTarget) << target;
+        EXPECT_TRUE(target == 2 || target == kNoPlayer) << target;
     }
 }
 

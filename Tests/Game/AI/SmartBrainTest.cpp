@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "AI/SmartBrain.h"
+#include "Base/GameCounts.h"
 #include "Support/ThinkTable.h"
 #include "World/RufkinObject.h"
 
@@ -266,7 +267,7 @@ TEST_F(SmartBrainTest, ChaosTargetNamesOnlyOccupiedSeatsWithOneTenDrawEach)
     for (int32_t i = 0; i < 200; ++i) {
         const int32_t target = brain.ChaosTarget();
         hand.DrawTen();
-        EXPECT_TRUE(target == 2 || target == Brain::kNoTarget) << target;
+        EXPECT_TRUE(target == 2 || target == kNoPlayer) << target;
         named += target == 2 ? 1 : 0;
         EXPECT_EQ(fixture.player.random.State(), hand.State());
     }
@@ -274,7 +275,7 @@ TEST_F(SmartBrainTest, ChaosTargetNamesOnlyOccupiedSeatsWithOneTenDrawEach)
 
     // Without the snack policy nobody is named, but the draw is made.
     fixture.player.snacks = 3;
-    EXPECT_EQ(brain.ChaosTarget(), Brain::kNoTarget);
+    EXPECT_EQ(brain.ChaosTarget(), kNoPlayer);
     hand.DrawTen();
     EXPECT_EQ(fixture.player.random.State(), hand.State());
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AI/Villian_AI.h"
+#include "Base/DialogIds.h"
 #include "Support/HeroFixture.h"
 #include "Support/LogCapture.h"
 #include "World/WalkGrid.h"
@@ -175,7 +176,7 @@ TEST_F(VillainTest, TheVanishOffersItsHelpTopicOnce)
         world.ui.dialogCurrent = c.dialog;
         world.ui.topicsShown.clear();
         if (c.shownBefore)
-            world.ui.topicsShown.insert(Villian_AI::kPhantomHelpTopic);
+            world.ui.topicsShown.insert(DialogIds::MopsaHelpDlg::kPhantomTopic);
         world.ui.calls.clear();
         villain->SetVisible(true);
         villain->SetCurrentAction(Villian_AI::actionVanish);

@@ -8,7 +8,9 @@
 
 #include "AI/Player_AI.h"
 #include "AI/QueuedAction.h"
+#include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
+#include "Base/MenuIds.h"
 #include "Gui/NGuiStaticText.h"
 #include "Gui/NGuiTextButton.h"
 #include "Rules/TurnEngine.h"
@@ -33,7 +35,6 @@
 
 namespace {
 
-constexpr int32_t kMainMenu = 7000;
 constexpr int32_t kWaitingState = 2;
 // Passes of 16 ms: a human's turn, and the computers' turns between two of
 // the human's. A turn's click can start the villain's chase, which the
@@ -214,7 +215,7 @@ TEST(GameEndToEndTest, ASinglePlayerGameIsSetUpPlayedSavedLoadedAndQuit)
     ProgramDriver program;
     int32_t savedArea = -1;
     program.Run([&](ProgramDriver& p) {
-        ASSERT_TRUE(p.WaitForMenu(kMainMenu));
+        ASSERT_TRUE(p.WaitForMenu(MenuIds::kMainMenu));
         // Tavo, named by key presses, against three computers of each level.
         Go(p, 7007, 7200);
         Press(p, 7210 + kHuman);
@@ -272,7 +273,7 @@ TEST(GameEndToEndTest, ASinglePlayerGameIsSetUpPlayedSavedLoadedAndQuit)
         EXPECT_EQ(p.harness.park.Folder().ReadFile("SaveGames/Game0.ssg").substr(0, 15), kDescription);
 
         ASSERT_TRUE(EscapeMenu::Leave(p, 4302, kOthersPasses));
-        ASSERT_TRUE(p.WaitForMenu(kMainMenu, 120));
+        ASSERT_TRUE(p.WaitForMenu(MenuIds::kMainMenu, 120));
         EXPECT_EQ(p.GetWorld(), nullptr);
 
         Go(p, 7008, 8900);
@@ -309,7 +310,7 @@ void HoldABookOfTheClueBook(ProgramDriver& p)
     player->AddClue(3 * kSuspect);
     const int32_t clue = SuspectMenu::kFirstClue + 3 * kSuspect;
     ASSERT_TRUE(p.ClickBar(BottomBar::kSuspectsButton));
-    ASSERT_TRUE(p.WaitForDialog(SuspectMenu::kId));
+    ASSERT_TRUE(p.WaitForDialog(DialogIds::kSuspectMenu));
     p.Pass(1);
     NGuiWindow* book = p.CurrentDialog();
     EXPECT_TRUE(ProgramDriver::Visible(book, SuspectMenu::kFirstCover + kSuspect));
@@ -328,7 +329,7 @@ void HoldABookOfTheClueBook(ProgramDriver& p)
 // and Bo as Lirrel.
 void EnterAnnAndBo(ProgramDriver& p)
 {
-    ASSERT_TRUE(p.WaitForMenu(kMainMenu));
+    ASSERT_TRUE(p.WaitForMenu(MenuIds::kMainMenu));
     Go(p, 7006, 8200);
     Go(p, 8204, 8650);
     Go(p, 8654, 7700);
@@ -398,7 +399,7 @@ TEST(GameEndToEndTest, ASavedGameCutShortFailsToLoadAndTheMainMenuComesBack)
     ProgramDriver program;
     program.harness.park.Folder().WriteFile("SaveGames/Game0.ssg", std::string("Cut short\0\0\0\0\0\0\0", 16) + "xy");
     program.Run([](ProgramDriver& p) {
-        ASSERT_TRUE(p.WaitForMenu(kMainMenu));
+        ASSERT_TRUE(p.WaitForMenu(MenuIds::kMainMenu));
         Go(p, 7008, 8900);
         auto* slot = FindControlAs<NGuiTextButton>(p.CurrentMenu(), 8901);
         ASSERT_NE(slot, nullptr);
@@ -408,7 +409,7 @@ TEST(GameEndToEndTest, ASavedGameCutShortFailsToLoadAndTheMainMenuComesBack)
         p.MarkLog();
         Press(p, 8910);
         ASSERT_TRUE(p.WaitForLog("The saved game 0 could not be loaded.\n"));
-        ASSERT_TRUE(p.WaitForMenu(kMainMenu));
+        ASSERT_TRUE(p.WaitForMenu(MenuIds::kMainMenu));
         p.Pass(2);
         EXPECT_EQ(p.GetWorld(), nullptr);
         EXPECT_EQ(GameInstance::Get().GetState(), GameInstance::stateMenus);
@@ -446,9 +447,9 @@ void ArrangeTheEnd(World& world, Player_AI& player, int32_t suspect)
 void Accuse(ProgramDriver& p, int32_t suspect)
 {
     ASSERT_TRUE(p.ClickBar(BottomBar::kTrapButton));
-    ASSERT_TRUE(p.WaitForDialog(TrapDlg::kId));
+    ASSERT_TRUE(p.WaitForDialog(DialogIds::kTrapDlg));
     ASSERT_TRUE(p.ClickDialog(TrapDlg::kSetTrap));
-    ASSERT_TRUE(p.WaitForDialog(TrapSusDlg::kId));
+    ASSERT_TRUE(p.WaitForDialog(DialogIds::kTrapSusDlg));
     ASSERT_TRUE(p.ClickDialog(TrapSusDlg::kFirstSuspect + suspect));
     ASSERT_TRUE(p.ClickDialog(TrapSusDlg::kAccuse));
 }
@@ -494,7 +495,7 @@ TEST(GameEndToEndTest, AnAccusationOfTheCulpritPlaysTheFilmsShowsTheWinnerAndEnd
         EXPECT_EQ(WinnerName(p), "Ann");
         for (int32_t seat = 0; seat < 4; ++seat)
             EXPECT_EQ(ProgramDriver::Visible(winner, WhoWonDlg::kFirstPicture + seat), seat == kHuman) << seat;
-        ASSERT_TRUE(p.WaitForMenu(kMainMenu, kWinnerPasses));
+        ASSERT_TRUE(p.WaitForMenu(MenuIds::kMainMenu, kWinnerPasses));
         EXPECT_EQ(p.GetWorld(), nullptr);
         p.Pass(1);
         EXPECT_TRUE(p.Presented(*p.CurrentMenu()));
@@ -554,7 +555,7 @@ TEST(GameEndToEndTest, AHotSeatGameWonAfterAWrongAccusationLeavesNothingToTheNex
         ASSERT_TRUE(p.WaitForDialog(4950, kFilmPasses));
         p.Pass(1);
         EXPECT_EQ(WinnerName(p), "Bo");
-        ASSERT_TRUE(p.WaitForMenu(kMainMenu, kWinnerPasses));
+        ASSERT_TRUE(p.WaitForMenu(MenuIds::kMainMenu, kWinnerPasses));
         EXPECT_EQ(p.GetWorld(), nullptr);
 
         // Odrey alone: the computers' menu shows only her, and the game is
@@ -585,7 +586,7 @@ TEST(GameEndToEndTest, AHotSeatGameWonAfterAWrongAccusationLeavesNothingToTheNex
         EXPECT_TRUE(cy->FoundClues().empty());
         EXPECT_FALSE(ProgramDriver::Visible(UIManager::GetInstance().GetBar(), BottomBar::kClock));
         ASSERT_TRUE(p.ClickBar(BottomBar::kSuspectsButton));
-        ASSERT_TRUE(p.WaitForDialog(SuspectMenu::kId));
+        ASSERT_TRUE(p.WaitForDialog(DialogIds::kSuspectMenu));
         p.Pass(1);
         EXPECT_FALSE(ProgramDriver::Visible(p.CurrentDialog(), SuspectMenu::kHotSeatCaption));
         EXPECT_EQ(p.TemplateProblems(), std::vector<std::string>{});

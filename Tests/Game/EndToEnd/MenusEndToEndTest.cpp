@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
+#include "Base/MenuIds.h"
 #include "Gui/NGuiManager.h"
 #include "Gui/NGuiSliderCtrl.h"
 #include "Gui/NGuiStaticText.h"
@@ -22,8 +24,6 @@
 #include "UI/UIManager.h"
 
 namespace {
-
-constexpr int32_t kMainMenu = 7000;
 
 // Clicks the control of the current menu and waits for the menu it leads to,
 // which must be on the presented frame.
@@ -56,7 +56,7 @@ void ReadPages(ProgramDriver& program, int32_t from)
         if (page.from != from)
             continue;
         SCOPED_TRACE("page " + std::to_string(page.button));
-        Go(program, page.button, TextViewMenu::kId);
+        Go(program, page.button, MenuIds::kTextViewMenu);
         RufkinMenu* view = program.CurrentMenu();
         EXPECT_TRUE(ProgramDriver::Visible(view, page.text));
         auto* text = FindControlAs<NGuiStaticText>(view, page.text);
@@ -87,29 +87,29 @@ TEST(MenusEndToEndTest, EveryFrontEndMenuShowsOnTheFrameAndLeadsOnAndBack)
 {
     ProgramDriver program;
     program.Run([](ProgramDriver& p) {
-        ASSERT_TRUE(p.WaitForMenu(kMainMenu));
+        ASSERT_TRUE(p.WaitForMenu(MenuIds::kMainMenu));
         p.Pass(1);
         EXPECT_TRUE(p.Presented(*p.CurrentMenu()));
 
         Go(p, 7002, 8800);
         ReadPages(p, 8800);
-        Go(p, 8804, kMainMenu);
+        Go(p, 8804, MenuIds::kMainMenu);
 
         Go(p, 7003, 8700);
         ReadPages(p, 8700);
-        Go(p, 8701, kMainMenu);
+        Go(p, 8701, MenuIds::kMainMenu);
 
         // Load with no saved game lists nothing.
         Go(p, 7008, 8900);
         for (int32_t slot = 8901; slot <= 8908; ++slot)
             EXPECT_FALSE(ProgramDriver::Visible(p.CurrentMenu(), slot)) << slot;
-        Go(p, 8909, kMainMenu);
+        Go(p, 8909, MenuIds::kMainMenu);
 
         // The connection menu, the hot seat's count, and back each time.
         Go(p, 7006, 8200);
         Go(p, 8204, 8650);
         Go(p, 8652, 8200);
-        Go(p, 8205, kMainMenu);
+        Go(p, 8205, MenuIds::kMainMenu);
 
         EXPECT_EQ(p.TemplateProblems(), std::vector<std::string>{});
     });
@@ -119,7 +119,7 @@ TEST(MenusEndToEndTest, OptionsTakeEverySwitchAndBothSlidersAndDoneWritesThemAll
 {
     ProgramDriver program;
     program.Run([](ProgramDriver& p) {
-        ASSERT_TRUE(p.WaitForMenu(kMainMenu));
+        ASSERT_TRUE(p.WaitForMenu(MenuIds::kMainMenu));
         Go(p, 7004, 8600);
         RufkinMenu* options = p.CurrentMenu();
         // Each switch is a pair of buttons of which one shows; a click shows
@@ -141,7 +141,7 @@ TEST(MenusEndToEndTest, OptionsTakeEverySwitchAndBothSlidersAndDoneWritesThemAll
             p.Pass(1);
             EXPECT_NE(slider->GetPos(), before) << id;
         }
-        Go(p, 8601, kMainMenu);
+        Go(p, 8601, MenuIds::kMainMenu);
         EXPECT_EQ(p.TemplateProblems(), std::vector<std::string>{});
     });
     const std::string written = program.harness.park.Folder().ReadFile(PrefsFile::kFile);
@@ -155,7 +155,7 @@ TEST(MenusEndToEndTest, ATypedNameKeepsOffTheEdgeOfItsBox)
 {
     ProgramDriver program;
     program.Run([](ProgramDriver& p) {
-        ASSERT_TRUE(p.WaitForMenu(kMainMenu));
+        ASSERT_TRUE(p.WaitForMenu(MenuIds::kMainMenu));
         Go(p, 7007, 7200);
         ASSERT_TRUE(p.ClickMenu(7210));
         p.Type("Wilma");
@@ -202,7 +202,7 @@ TEST(MenusEndToEndTest, EveryInGameDialogAndEveryWheelSegmentIsBuiltOnAParkWorld
         StartQuickGame(p);
         UIManager& ui = UIManager::GetInstance();
         for (const UIManager::Row& row : UIManager::Table()) {
-            if (row.id != SpinFunWheelDlg::kId && row.id != SpinChaosWheelDlg::kId) {
+            if (row.id != DialogIds::kSpinFunWheelDlg && row.id != DialogIds::kSpinChaosWheelDlg) {
                 EXPECT_NE(ui.GetDialog(row.id), nullptr) << row.section;
             }
         }
@@ -224,7 +224,7 @@ TEST(MenusEndToEndTest, ASteppedPassLastsARealFrameWhileAVoicePlays)
     constexpr int32_t kPasses = 5;
     ProgramDriver program;
     program.Run([](ProgramDriver& p) {
-        ASSERT_TRUE(p.WaitForMenu(kMainMenu));
+        ASSERT_TRUE(p.WaitForMenu(MenuIds::kMainMenu));
         SoundManager* sound = SoundManager::Get();
         ASSERT_NE(sound, nullptr);
         ASSERT_NE(sound->PlayTransient(kVoice, false, 0, 0), nullptr);

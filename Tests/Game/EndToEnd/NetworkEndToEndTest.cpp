@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/MenuIds.h"
+#include "Base/NetMenuIds.h"
 #include "Gui/NGuiListBox.h"
 #include "Net/NetSession.h"
 #include "Rules/GameServices.h"
@@ -52,9 +54,6 @@ constexpr const char* kFolderVariable = "RUFKIN_TEST_NET_FOLDER";
 // the turns are short, so the run keeps well inside its bound.
 constexpr const char* kHostCommandLine = "-windowed -skipintro -skipleadin -seed3";
 constexpr const char* kClientCommandLine = "-windowed -skipintro -skipleadin";
-
-constexpr int32_t kMainMenu = 7000;
-constexpr int32_t kLobby = MultiLobby::kId;
 constexpr int32_t kWaitingState = 2;
 constexpr int32_t kHostSeat = 0;
 // The host seats a newcomer in the first free seat; the client then claims
@@ -181,7 +180,7 @@ void Go(ProgramDriver& p, int32_t control, int32_t menu)
 // From the main menu: Network, TCP/IP; host or join is next.
 void ToHostOrJoin(ProgramDriver& p)
 {
-    ASSERT_TRUE(p.WaitForMenu(kMainMenu));
+    ASSERT_TRUE(p.WaitForMenu(MenuIds::kMainMenu));
     Go(p, 7006, 8200);
     Go(p, 8201, 8300);
 }
@@ -208,7 +207,7 @@ std::vector<std::string> Problems(const ProgramDriver& p)
 
 bool CharacterTaken(ProgramDriver& p, int32_t character)
 {
-    const NGuiWindow* button = p.CurrentMenuId() == kLobby ? FindControl(p.CurrentMenu(), 8854 + character) : nullptr;
+    const NGuiWindow* button = p.CurrentMenuId() == NetMenuIds::kMultiLobby ? FindControl(p.CurrentMenu(), 8854 + character) : nullptr;
     return button && !button->IsEnabled();
 }
 
@@ -294,7 +293,7 @@ void PlayTheClient(const std::string& folder)
         TypeInto(p, 8405, "Bo");
         ASSERT_TRUE(
             p.WaitUntil([&] { return ProgramDriver::Visible(p.CurrentMenu(), 8403); }, kStepPasses, "the join button"));
-        Go(p, 8403, kLobby);
+        Go(p, 8403, NetMenuIds::kMultiLobby);
         NetSession& session = *NetSession::Get();
         ASSERT_TRUE(p.WaitUntil([&] { return session.OwnSlot() == kJoinSeat; }, kStepPasses, "the seat given"));
         ASSERT_TRUE(p.ClickMenu(8854 + kClientSeat));
@@ -359,7 +358,7 @@ TEST(NetworkEndToEndTest, TwoProgramsHostJoinChatPlayATurnEachAgreeAndOneLeaves)
         ASSERT_TRUE(p.ClickMenu(8460 + kHostSeat));
         p.Type("Ann");
         p.PressKey(SDL_SCANCODE_RETURN);
-        ASSERT_TRUE(p.WaitForMenu(kLobby));
+        ASSERT_TRUE(p.WaitForMenu(NetMenuIds::kMultiLobby));
 
         // The game is listed now: the second program can find it.
         client = std::make_unique<ChildTestCase>(
@@ -421,7 +420,7 @@ TEST(NetworkEndToEndTest, TwoProgramsHostJoinChatPlayATurnEachAgreeAndOneLeaves)
             },
             kStepPasses, "the host's game going on"));
         ASSERT_TRUE(EscapeMenu::Leave(p, 4302, kStepPasses));
-        ASSERT_TRUE(p.WaitForMenu(kMainMenu, kStepPasses));
+        ASSERT_TRUE(p.WaitForMenu(MenuIds::kMainMenu, kStepPasses));
         EXPECT_EQ(p.GetWorld(), nullptr);
         EXPECT_EQ(Problems(p), std::vector<std::string>{});
     });

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/GameCounts.h"
 #include "Support/InProcessNetGame.h"
 
 // Players joining and leaving, the host going and a lost session, as the
@@ -33,7 +34,7 @@ TEST_F(NetSystemTest, AFifthPlayerGetsNoSeatAndLeavesWithoutATrace)
         ids.push_back(host.session.GetSlot(seat).id);
     EXPECT_EQ(ids, (std::vector<int32_t>{host.session.GetOwnId(), Client(0).session.GetOwnId(),
                                          Client(1).session.GetOwnId(), Client(2).session.GetOwnId()}));
-    EXPECT_EQ(Client(3).session.OwnSlot(), NetSession::kNoSlot);
+    EXPECT_EQ(Client(3).session.OwnSlot(), kNoPlayer);
 
     StartGame();
     Client(3).session.Leave();

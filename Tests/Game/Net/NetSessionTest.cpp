@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/GameCounts.h"
 #include "Net/NetPacket.h"
 #include "Support/InProcessNetGame.h"
 #include "Sys/NSysMemFile.h"
@@ -124,7 +125,7 @@ protected:
         AddMachine();
         Host().setup.SetPlayerKind(3, GameInstance::kindMediumComputer);
         Open(0, {"Ann", "Bob", "Cid"});
-        ASSERT_EQ(Client(2).session.OwnSlot(), NetSession::kNoSlot);
+        ASSERT_EQ(Client(2).session.OwnSlot(), kNoPlayer);
         Host().setup.SetVariant(GameInstance::variantMultiTimed);
         Host().session.StartGame();
         PollAll();
@@ -322,7 +323,7 @@ TEST_F(NetSessionTest, LeavingAGameKeepsItsSetupAndResetsTheSeats)
     ann.session.Leave();
     EXPECT_EQ(ann.setup.GetGameMode(), GameInstance::modeNetwork);
     EXPECT_EQ(ann.session.GetPhase(), NetSession::Phase::idle);
-    EXPECT_EQ(ann.session.OwnSlot(), NetSession::kNoSlot);
+    EXPECT_EQ(ann.session.OwnSlot(), kNoPlayer);
     EXPECT_EQ(ann.session.GetHostId(), -1);
     for (int32_t seat = 0; seat < 4; ++seat)
         EXPECT_EQ(ann.session.GetSlot(seat).id, -1);

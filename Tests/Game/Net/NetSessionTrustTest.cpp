@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/GameCounts.h"
 #include "Net/NetPacket.h"
 #include "Support/FatalExitCapture.h"
 #include "Support/InProcessNetGame.h"
@@ -70,7 +71,7 @@ protected:
         machines[host]->session.StartGame();
         PollAll();
         Forget();
-        ASSERT_EQ(machines[cid]->session.OwnSlot(), NetSession::kNoSlot);
+        ASSERT_EQ(machines[cid]->session.OwnSlot(), kNoPlayer);
     }
     int32_t Id(int m) { return machines[m]->session.GetOwnId(); }
 

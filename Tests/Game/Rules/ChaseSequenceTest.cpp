@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/GameCounts.h"
 #include "Rules/ChaseSequence.h"
 #include "Rules/TurnEngine.h"
 #include "Support/FakeClock.h"
@@ -328,11 +329,11 @@ TEST_F(Chase, LevelDataOutOfRangeIsIgnoredAndForgotten)
     EXPECT_EQ(chase.Exits()[0].area, 3);
     EXPECT_EQ(chase.Exits()[0].x, 10);
     EXPECT_EQ(chase.Exits()[1].area, 4);
-    EXPECT_EQ(chase.Exits()[2].area, ChaseSequence::kFreeExit);
+    EXPECT_EQ(chase.Exits()[2].area, kNoArea);
     chase.SetChasePointA(5, 6);
     chase.ForgetArea();
     EXPECT_EQ(chase.SlotObject(0), nullptr);
-    EXPECT_EQ(chase.Exits()[0].area, ChaseSequence::kFreeExit);
+    EXPECT_EQ(chase.Exits()[0].area, kNoArea);
     EXPECT_EQ(chase.PointA().x, 0);
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
 #include "Gui/NGuiManager.h"
 #include "Gui/NGuiWindow.h"
@@ -96,7 +97,7 @@ protected:
     KeyWindow* MakePlayfield()
     {
         auto* playfield = new KeyWindow;
-        playfield->Create(0, NGuiStyle::kVisible, 0, 0, 640, 400, desktop, HotKeyHandler::kPlayfieldId);
+        playfield->Create(0, NGuiStyle::kVisible, 0, 0, 640, 400, desktop, DialogIds::kIsoViewWindow);
         manager.SetFocus(focus);
         return playfield;
     }

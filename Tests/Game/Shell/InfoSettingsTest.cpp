@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Base/CommandLineOptions.h"
+#include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
 #include "Gfx/NGfxPixelFormat.h"
 #include "Gui/NGuiManager.h"
@@ -239,7 +240,7 @@ TEST_F(InfoSettingsTest, TheEscapeMenuOnlyWhileAGameRuns)
     manager.SetWindowPos(desktop, NGuiInsertAfter::Top(), 0, 0, 640, 480, NGuiSwp::kNoZOrder);
     manager.SetDesktop(desktop);
     auto* bar = new CharacterWindow;
-    bar->Create(0, NGuiStyle::kVisible, 0, 400, 640, 80, desktop, InfoSettings::kBottomBarId);
+    bar->Create(0, NGuiStyle::kVisible, 0, 400, 640, 80, desktop, DialogIds::kBottomBar);
 
     info.ShowEscapeMenu();
     manager.DispatchPosted();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Base/DialogIds.h"
 #include "Plat/PlatClock.h"
 #include "Support/GuiDriver.h"
 #include "UI/ChatArea.h"
@@ -27,7 +28,7 @@ protected:
         s_tick = 100000;
         UIManager::GetInstance().SetServices(driver.Services(), driver.shell);
         chat = dynamic_cast<ChatArea*>(
-            CreateDialogFromClass(&ChatArea::s_classRecord, 0, 0, NGfxRect{}, nullptr, UIManager::kChatId));
+            CreateDialogFromClass(&ChatArea::s_classRecord, 0, 0, NGfxRect{}, nullptr, DialogIds::kChatArea));
         ASSERT_NE(chat, nullptr);
         ASSERT_TRUE(chat->CreateFromTemplate("ChatArea"));
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Base/GameInstance.h"
+#include "Base/MenuIds.h"
 #include "Gui/NGuiSliderCtrl.h"
 #include "Gui/NGuiStaticText.h"
 #include "Support/GuiDriver.h"
@@ -44,9 +45,9 @@ TEST(FrontEndMenusTest, EveryMenuBuildsFromTheParkAndFindsEachControl)
         ASSERT_EQ(menus.GetCurrentMenu()->GetId(), row.id);
         gui.Frame();
     }
-    dynamic_cast<OptionsMenu&>(*menus.GetMenu(OptionsMenu::kId)).Refresh();
-    auto& view = dynamic_cast<TextViewMenu&>(*menus.GetMenu(TextViewMenu::kId));
-    menus.GoToMenu(TextViewMenu::kId);
+    dynamic_cast<OptionsMenu&>(*menus.GetMenu(MenuIds::kOptionsMenu)).Refresh();
+    auto& view = dynamic_cast<TextViewMenu&>(*menus.GetMenu(MenuIds::kTextViewMenu));
+    menus.GoToMenu(MenuIds::kTextViewMenu);
     for (int32_t page : {8754, 8755, 8756, 8757, 8758, 8759, 8771, 8772, 8773}) {
         view.ShowPage(page);
         gui.Frame();
@@ -126,7 +127,7 @@ TEST(FrontEndMenusTest, PageButtonsShowTheirPageAndNothingElse)
         ASSERT_TRUE(gui.Click(menus.GetCurrentMenu(), c.button));
         gui.Frame();
         RufkinMenu* view = menus.GetCurrentMenu();
-        ASSERT_EQ(view->GetId(), TextViewMenu::kId);
+        ASSERT_EQ(view->GetId(), MenuIds::kTextViewMenu);
         EXPECT_EQ(dynamic_cast<TextViewMenu&>(*view).GetShownText(), c.scrolled);
         std::vector<int32_t> shown;
         for (int32_t id = TextViewMenu::kFirstHeading; id <= TextViewMenu::kLastText; ++id) {
@@ -142,7 +143,7 @@ TEST(FrontEndMenusTest, TabsSwapTheTabbedTextAndBackReturnsToTheCaller)
     GuiDriver gui;
     MenuManager& menus = MenuManager::GetInstance();
     menus.GoToMenu(7000);
-    menus.GoToMenu(AboutMenu::kId);
+    menus.GoToMenu(MenuIds::kAboutMenu);
     gui.Frame();
     ASSERT_TRUE(gui.Click(menus.GetCurrentMenu(), 8803));
     RufkinMenu* view = menus.GetCurrentMenu();
@@ -156,7 +157,7 @@ TEST(FrontEndMenusTest, TabsSwapTheTabbedTextAndBackReturnsToTheCaller)
         EXPECT_EQ(tabbedShown, 1) << tab;
     }
     ASSERT_TRUE(gui.Click(view, 8753));
-    EXPECT_EQ(menus.GetCurrentMenu()->GetId(), AboutMenu::kId);
+    EXPECT_EQ(menus.GetCurrentMenu()->GetId(), MenuIds::kAboutMenu);
     ASSERT_TRUE(gui.Click(menus.GetCurrentMenu(), 8804));
     EXPECT_EQ(menus.GetCurrentMenu()->GetId(), 7000);
 }
@@ -192,7 +193,7 @@ TEST(FrontEndMenusTest, TheBlankScreenAsksForTheGameOnlyOnceNoFilmPlays)
 {
     GuiDriver gui;
     gui.shell.playing = true;
-    MenuManager::GetInstance().GoToMenu(BlankScreen::kId);
+    MenuManager::GetInstance().GoToMenu(MenuIds::kBlankScreen);
     gui.Frame();
     EXPECT_FALSE(gui.setup.GetStartOrLoad());
     gui.shell.playing = false;

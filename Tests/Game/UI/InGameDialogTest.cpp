@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
 #include "Gui/NGuiStaticText.h"
 #include "Rules/World.h"
@@ -41,7 +42,7 @@ TEST(InGameDialogTest, TheMapMarksEachPlayersArea)
         game.Machine().UseInterface(&ui.real);
         game.Start(Seats(kinds));
         World& world = game.Machine().GetWorld();
-        auto& map = dynamic_cast<MapDlg&>(*RealUi::Manager().GetDialog(MapDlg::kId));
+        auto& map = dynamic_cast<MapDlg&>(*RealUi::Manager().GetDialog(DialogIds::kMapDlg));
         map.Setup();
         std::array<bool, MapDlg::kLastMarker + 1 - MapDlg::kFirstPlayerMarker> expected{};
         for (int32_t seat = 0; seat < 4; ++seat) {

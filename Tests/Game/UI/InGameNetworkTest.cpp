@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Base/DialogIds.h"
+#include "Base/GameCounts.h"
 #include "Base/GameInstance.h"
 #include "Net/NetSession.h"
 #include "Rules/World.h"
@@ -73,7 +75,7 @@ TEST(InGameNetworkTest, TheNextGameAfterANetworkGameHasNoChatArea)
         StartNetworkGame(net, ui.real, 0, 3);
         ASSERT_NE(manager.GetChat(), nullptr);
         EXPECT_TRUE(manager.GetChat()->IsVisible());
-        EXPECT_EQ(manager.GetDialog(UIManager::kChatId), manager.GetChat());
+        EXPECT_EQ(manager.GetDialog(DialogIds::kChatArea), manager.GetChat());
         net.Machine(0).GetWorld().SetGameOver();
         net.Frame();
         EXPECT_FALSE(net.Playing(0));
@@ -85,7 +87,7 @@ TEST(InGameNetworkTest, TheNextGameAfterANetworkGameHasNoChatArea)
     for (int32_t frame = 0; frame < 30; ++frame)
         ASSERT_TRUE(game.Frame()) << game.Failure();
     EXPECT_EQ(manager.GetChat(), nullptr);
-    EXPECT_EQ(manager.GetDialog(UIManager::kChatId), nullptr);
+    EXPECT_EQ(manager.GetDialog(DialogIds::kChatArea), nullptr);
     manager.FocusChat();
     EXPECT_TRUE(manager.GetBar()->IsVisible());
 }
@@ -105,12 +107,12 @@ TEST(InGameNetworkTest, LeavingTellsTheOthersThenResetsTheSeats)
         for (int32_t frame = 0; frame < kTurnFrames && net.Machine(leaving).CurrentSeat() != leaving; ++frame)
             ASSERT_TRUE(net.Frame()) << net.Failure();
         ASSERT_EQ(net.Machine(leaving).CurrentSeat(), leaving) << net.Failure();
-        auto* exit = dynamic_cast<ReallyExitDlg*>(RealUi::Manager().GetDialog(ReallyExitDlg::kId));
+        auto* exit = dynamic_cast<ReallyExitDlg*>(RealUi::Manager().GetDialog(DialogIds::kReallyExitDlg));
         ASSERT_NE(exit, nullptr);
         exit->Setup(true);
         Click(exit, ReallyExitDlg::kConfirm);
         NetSession& session = *net.Machine(leaving).network;
-        EXPECT_EQ(session.OwnSlot(), NetSession::kNoSlot);
+        EXPECT_EQ(session.OwnSlot(), kNoPlayer);
         EXPECT_EQ(session.GetPhase(), NetSession::Phase::idle);
         GameMachine& other = net.Machine(1 - leaving);
         if (leaving == 0) {
@@ -143,7 +145,7 @@ TEST(InGameNetworkTest, OptionsHideTheSwitchesANetworkGameDecides)
         ASSERT_TRUE(PrefsFile::Save(own));
         net.Machine(0).settings.walkingOption = 0;
         net.Machine(1).settings.walkingOption = 1;
-        auto* options = dynamic_cast<OptionsDlg*>(RealUi::Manager().GetDialog(OptionsDlg::kId));
+        auto* options = dynamic_cast<OptionsDlg*>(RealUi::Manager().GetDialog(DialogIds::kOptionsDlg));
         ASSERT_NE(options, nullptr);
         options->Setup();
         EXPECT_FALSE(options->ControlShown(OptionsDlg::kHelpOn) || options->ControlShown(OptionsDlg::kHelpOn + 1));
@@ -177,9 +179,9 @@ TEST(InGameNetworkTest, EveryDialogBuildsFromTheParkWithoutAMissingControl)
             EXPECT_NE(manager.GetDialog(row.id), nullptr) << row.section;
         }
     }
-    dynamic_cast<OptionsDlg&>(*manager.GetDialog(OptionsDlg::kId)).Setup();
-    dynamic_cast<MapDlg&>(*manager.GetDialog(MapDlg::kId)).Setup();
-    dynamic_cast<ReallyExitDlg&>(*manager.GetDialog(ReallyExitDlg::kId)).Setup(false);
+    dynamic_cast<OptionsDlg&>(*manager.GetDialog(DialogIds::kOptionsDlg)).Setup();
+    dynamic_cast<MapDlg&>(*manager.GetDialog(DialogIds::kMapDlg)).Setup();
+    dynamic_cast<ReallyExitDlg&>(*manager.GetDialog(DialogIds::kReallyExitDlg)).Setup(false);
     for (int32_t frame = 0; frame < 3; ++frame)
         net.Frame();
     for (const std::string& line : net.Record(0).Lines())

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Base/DialogIds.h"
 #include "Gui/NGuiManager.h"
 #include "Plat/PlatWindowMessage.h"
 #include "Rules/TurnEngine.h"
@@ -27,7 +28,7 @@ protected:
         gui.SetWindowPos(desktop, NGuiInsertAfter::Top(), 0, 0, 640, 480, NGuiSwp::kNoZOrder);
         gui.SetDesktop(desktop);
         window = new IsoViewWindow();
-        window->Create(0, 0, 0, 0, 640, 424, desktop, FakeAppUi::kPlayfieldId);
+        window->Create(0, 0, 0, 0, 640, 424, desktop, DialogIds::kIsoViewWindow);
         world().Engine()->SetState(TurnEngine::stateWaiting);
     }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/MenuIds.h"
 #include "Gui/NGuiButton.h"
 #include "Support/GuiDriver.h"
 #include "UI/LoadGameMenu.h"
@@ -40,7 +41,7 @@ TEST_F(LoadGameMenuTest, OnlyReadableSlotsShowAndLoadHandsTheSlotOver)
 {
     MenuManager& menus = MenuManager::GetInstance();
     menus.GoToMenu(7000);
-    menus.GoToMenu(LoadGameMenu::kId);
+    menus.GoToMenu(MenuIds::kLoadGameMenu);
     gui.Frame();
     RufkinMenu* load = menus.GetCurrentMenu();
     for (int32_t slot = 0; slot < 8; ++slot)
@@ -61,7 +62,7 @@ TEST_F(LoadGameMenuTest, OnlyReadableSlotsShowAndLoadHandsTheSlotOver)
     // Coming back reads the slots again: a new save shows, and nothing is chosen.
     gui.Folder().WriteFile("SaveGames/Game7.ssg", "A later game....");
     ASSERT_TRUE(gui.Click(load, 8909));
-    menus.GoToMenu(LoadGameMenu::kId);
+    menus.GoToMenu(MenuIds::kLoadGameMenu);
     EXPECT_TRUE(gui.Visible(load, 8908));
     EXPECT_EQ(dynamic_cast<LoadGameMenu&>(*load).GetSelected(), nullptr);
     EXPECT_FALSE(gui.Visible(load, 8910));

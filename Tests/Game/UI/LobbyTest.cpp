@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/GameCounts.h"
 #include "Base/GameInstance.h"
+#include "Base/NetMenuIds.h"
 #include "Gui/NGuiWindow.h"
 #include "Net/NetPacket.h"
 #include "Support/NetMenusFixture.h"
@@ -52,7 +54,7 @@ protected:
         Frames(1);
         Press(8403);
         Frames();
-        EXPECT_EQ(CurrentId(), kLobby);
+        EXPECT_EQ(CurrentId(), NetMenuIds::kMultiLobby);
         return host;
     }
     Ints Kinds() const
@@ -218,7 +220,7 @@ TEST_F(LobbyTest, TheHostContinuesWithCompanyOnlyAndTheFullSessionCloses)
 {
     HostThroughMenus(2, 1, "Ann");
     Press(8858);
-    EXPECT_EQ(CurrentId(), kLobby);
+    EXPECT_EQ(CurrentId(), NetMenuIds::kMultiLobby);
     bob = &JoinBare("Bob");
     ASSERT_EQ(Taken(), (Ints{0, 1}));
     // Two of two: nobody else finds the game.
@@ -282,7 +284,7 @@ TEST_F(LobbyTest, AClickBeforeTheClientsSeatArrivesClaimsNothing)
     NetMachine& host = JoinThroughMenus();
     static_cast<void>(host.TakeEvents());
     // As between the join and the host's first seat message.
-    side.session.SetOwnSlot(NetSession::kNoSlot);
+    side.session.SetOwnSlot(kNoPlayer);
     Press(8856);
     EXPECT_TRUE(host.TakeEvents().empty());
     EXPECT_EQ(Errors(), 0);
@@ -313,10 +315,10 @@ TEST_F(LobbyTest, AnEndedSessionReturnsToTheMainMenuFiveSecondsLater)
         c.end(net, host);
         Frames(2);
         EXPECT_EQ(Line(0), c.line);
-        ASSERT_EQ(CurrentId(), kLobby);
+        ASSERT_EQ(CurrentId(), NetMenuIds::kMultiLobby);
         gui.shell.now += MultiLobby::kReturnMs - 1;
         Frames();
-        EXPECT_EQ(CurrentId(), kLobby);
+        EXPECT_EQ(CurrentId(), NetMenuIds::kMultiLobby);
         gui.shell.now += 1;
         Frames();
         EXPECT_EQ(CurrentId(), 7000);

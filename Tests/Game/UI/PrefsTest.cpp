@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/MenuIds.h"
 #include "Gui/NGuiSliderCtrl.h"
 #include "Support/GuiDriver.h"
 #include "Support/LogCapture.h"
@@ -77,7 +78,7 @@ TEST(PrefsTest, DoneAppliesAndWritesTheTwelveBytesAndGoesBack)
 {
     GuiDriver gui;
     RufkinMenu& options = OpenOptions(gui);
-    ASSERT_EQ(options.GetId(), OptionsMenu::kId);
+    ASSERT_EQ(options.GetId(), MenuIds::kOptionsMenu);
     EXPECT_FALSE(gui.Visible(&options, 8602));
     // Help hints off, shading on; walking and shadows as they were.
     ASSERT_TRUE(gui.Click(&options, 8603));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Base/GameInstance.h"
+#include "Base/NetMenuIds.h"
 #include "Gui/NGuiWindow.h"
 #include "Support/GuiDriver.h"
 #include "Support/LogCapture.h"
@@ -479,7 +480,7 @@ TEST(SetupMenusTest, ConnectionMenuButtons)
         static_cast<void>(gui.setup.SetState(GameInstance::stateMenus));
         static_cast<void>(gui.setup.SetPlayerKind(0, GameInstance::kindHuman));
         MenuManager::GetInstance().GoToMenu(7000);
-        MenuManager::GetInstance().GoToMenu(SelectConnectionType::kId);
+        MenuManager::GetInstance().GoToMenu(NetMenuIds::kSelectConnectionType);
         gui.Frame();
         gui.shell.journal.clear();
         Press(gui, c.button);
@@ -500,7 +501,7 @@ TEST(SetupMenusTest, AnOpenedServicePageQuits)
 {
     GuiDriver gui;
     gui.shell.pageOpens = true;
-    MenuManager::GetInstance().GoToMenu(SelectConnectionType::kId);
+    MenuManager::GetInstance().GoToMenu(NetMenuIds::kSelectConnectionType);
     gui.Frame();
     Press(gui, 8203);
     EXPECT_EQ(gui.setup.GetState(), GameInstance::stateQuit);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AI/WorldPlayer.h"
+#include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
@@ -24,20 +25,15 @@
 namespace {
 
 constexpr int32_t kComputerSeat = 1;
-constexpr int32_t kSuspectTopic = 4712;
-constexpr int32_t kClueTopic = 4728;
-constexpr int32_t kTurnTopic = 4715;
-// Asked for only to pass the hold; nothing in the game asks for it.
-constexpr int32_t kSpareTopic = 4714;
 
 MopsaHelpDlg& Help(InGame& game)
 {
-    return *dynamic_cast<MopsaHelpDlg*>(Dialog(game.ui, MopsaHelpDlg::kId));
+    return *dynamic_cast<MopsaHelpDlg*>(Dialog(game.ui, DialogIds::kMopsaHelpDlg));
 }
 
 ChaseTextDlg& ChaseText(InGame& game)
 {
-    return *dynamic_cast<ChaseTextDlg*>(Dialog(game.ui, ChaseTextDlg::kId));
+    return *dynamic_cast<ChaseTextDlg*>(Dialog(game.ui, DialogIds::kChaseTextDlg));
 }
 
 bool Journaled(const InGame& game, const std::string& line)
@@ -51,9 +47,9 @@ bool Journaled(const InGame& game, const std::string& line)
 void ReleaseHelp(InGame& game)
 {
     InfoSettings::Get().SetHelpHints(false);
-    game.ui.ShowHelpTopic(kSpareTopic);
+    game.ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kSpareTopic);
     game.clock.Advance(MopsaHelpDlg::kHoldMs + 100);
-    game.ui.ShowHelpTopic(kSpareTopic);
+    game.ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kSpareTopic);
     ASSERT_EQ(game.ui.CurrentDialogId(), 0);
 }
 
@@ -69,10 +65,10 @@ void PressOk(InGame& game)
 TEST(HelpDialogsTest, WithoutAHelpDialogATopicAskedForCountsAsShown)
 {
     UIManager ui;
-    EXPECT_FALSE(ui.WasHelpTopicShown(kSuspectTopic));
-    ui.ShowHelpTopic(kSuspectTopic);
-    EXPECT_TRUE(ui.WasHelpTopicShown(kSuspectTopic));
-    EXPECT_FALSE(ui.WasHelpTopicShown(kClueTopic));
+    EXPECT_FALSE(ui.WasHelpTopicShown(DialogIds::MopsaHelpDlg::kSuspectTopic));
+    ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kSuspectTopic);
+    EXPECT_TRUE(ui.WasHelpTopicShown(DialogIds::MopsaHelpDlg::kSuspectTopic));
+    EXPECT_FALSE(ui.WasHelpTopicShown(DialogIds::MopsaHelpDlg::kClueTopic));
 }
 
 TEST(HelpDialogsTest, TheHelpHoldsBackFiveSecondsThenShowsEachTopicOncePerGame)
@@ -83,39 +79,39 @@ TEST(HelpDialogsTest, TheHelpHoldsBackFiveSecondsThenShowsEachTopicOncePerGame)
             SCOPED_TRACE(when);
             EXPECT_EQ(game.ui.CurrentDialogId(), 0);
             EXPECT_FALSE(Help(game).IsVisible());
-            EXPECT_FALSE(game.ui.WasHelpTopicShown(kSuspectTopic));
+            EXPECT_FALSE(game.ui.WasHelpTopicShown(DialogIds::MopsaHelpDlg::kSuspectTopic));
         };
-        game.ui.ShowHelpTopic(kSuspectTopic);
+        game.ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kSuspectTopic);
         nothingShown("the request that builds the dialog");
         game.clock.Advance(MopsaHelpDlg::kHoldMs - 100);
-        game.ui.ShowHelpTopic(kSuspectTopic);
+        game.ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kSuspectTopic);
         nothingShown("within the hold");
         game.clock.Advance(200);
-        game.ui.ShowHelpTopic(kSuspectTopic);
+        game.ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kSuspectTopic);
         nothingShown("the request that releases the help");
 
-        game.ui.ShowHelpTopic(kSuspectTopic);
-        EXPECT_EQ(game.ui.CurrentDialogId(), MopsaHelpDlg::kId);
+        game.ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kSuspectTopic);
+        EXPECT_EQ(game.ui.CurrentDialogId(), DialogIds::kMopsaHelpDlg);
         EXPECT_TRUE(Help(game).IsVisible());
-        EXPECT_TRUE(game.Shown(MopsaHelpDlg::kId, kSuspectTopic));
-        EXPECT_TRUE(game.Shown(MopsaHelpDlg::kId, MopsaHelpDlg::kOk));
-        EXPECT_FALSE(game.Shown(MopsaHelpDlg::kId, MopsaHelpDlg::kNext));
-        EXPECT_TRUE(game.ui.WasHelpTopicShown(kSuspectTopic));
-        EXPECT_TRUE(Journaled(game, "stream " + std::to_string(179 + kSuspectTopic - 4703)));
+        EXPECT_TRUE(game.Shown(DialogIds::kMopsaHelpDlg, DialogIds::MopsaHelpDlg::kSuspectTopic));
+        EXPECT_TRUE(game.Shown(DialogIds::kMopsaHelpDlg, MopsaHelpDlg::kOk));
+        EXPECT_FALSE(game.Shown(DialogIds::kMopsaHelpDlg, MopsaHelpDlg::kNext));
+        EXPECT_TRUE(game.ui.WasHelpTopicShown(DialogIds::MopsaHelpDlg::kSuspectTopic));
+        EXPECT_TRUE(Journaled(game, "stream " + std::to_string(179 + DialogIds::MopsaHelpDlg::kSuspectTopic - 4703)));
         // Another topic waits while a page is up.
-        game.ui.ShowHelpTopic(kClueTopic);
-        EXPECT_TRUE(game.Shown(MopsaHelpDlg::kId, kSuspectTopic));
-        EXPECT_FALSE(game.ui.WasHelpTopicShown(kClueTopic));
+        game.ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kClueTopic);
+        EXPECT_TRUE(game.Shown(DialogIds::kMopsaHelpDlg, DialogIds::MopsaHelpDlg::kSuspectTopic));
+        EXPECT_FALSE(game.ui.WasHelpTopicShown(DialogIds::MopsaHelpDlg::kClueTopic));
 
         PressOk(game);
         EXPECT_EQ(game.ui.CurrentDialogId(), 0);
         EXPECT_EQ(Help(game).ShownTopic(), MopsaHelpDlg::kNoTopic);
-        game.ui.ShowHelpTopic(kSuspectTopic);
+        game.ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kSuspectTopic);
         EXPECT_EQ(game.ui.CurrentDialogId(), 0) << "a topic shows once per game";
-        game.ui.ShowHelpTopic(kClueTopic);
-        EXPECT_EQ(game.ui.CurrentDialogId(), MopsaHelpDlg::kId);
-        EXPECT_TRUE(game.Shown(MopsaHelpDlg::kId, kClueTopic));
-        EXPECT_FALSE(game.Shown(MopsaHelpDlg::kId, kSuspectTopic));
+        game.ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kClueTopic);
+        EXPECT_EQ(game.ui.CurrentDialogId(), DialogIds::kMopsaHelpDlg);
+        EXPECT_TRUE(game.Shown(DialogIds::kMopsaHelpDlg, DialogIds::MopsaHelpDlg::kClueTopic));
+        EXPECT_FALSE(game.Shown(DialogIds::kMopsaHelpDlg, DialogIds::MopsaHelpDlg::kSuspectTopic));
     });
 }
 
@@ -139,11 +135,11 @@ TEST(HelpDialogsTest, TopicsShowOnlyToAHumanOfAGameOnOneMachine)
         const Row rows[] = {
             {"computer's turn", 4712, true, GameInstance::modeSinglePlayer, GameInstance::variantStandard, false},
             {"network game", 4719, false, GameInstance::modeNetwork, GameInstance::variantStandard, false},
-            {"TimedTurns, turn pages", kTurnTopic, false, GameInstance::modeSinglePlayer,
+            {"TimedTurns, turn pages", DialogIds::MopsaHelpDlg::kTurnPagesFirst, false, GameInstance::modeSinglePlayer,
              GameInstance::variantTimedTurns, false},
             {"TimedTurns, trap part found", 4725, false, GameInstance::modeSinglePlayer,
              GameInstance::variantTimedTurns, false},
-            {"TimedTurns, a clue", kClueTopic, false, GameInstance::modeSinglePlayer, GameInstance::variantTimedTurns,
+            {"TimedTurns, a clue", DialogIds::MopsaHelpDlg::kClueTopic, false, GameInstance::modeSinglePlayer, GameInstance::variantTimedTurns,
              true},
             {"Standard, a manhole", 4721, false, GameInstance::modeSinglePlayer, GameInstance::variantStandard, true},
         };
@@ -153,8 +149,8 @@ TEST(HelpDialogsTest, TopicsShowOnlyToAHumanOfAGameOnOneMachine)
             setup.SetGameMode(row.mode);
             setup.SetVariant(row.variant);
             game.ui.ShowHelpTopic(row.topic);
-            EXPECT_EQ(game.ui.CurrentDialogId(), row.shows ? MopsaHelpDlg::kId : 0);
-            EXPECT_EQ(game.Shown(MopsaHelpDlg::kId, row.topic), row.shows);
+            EXPECT_EQ(game.ui.CurrentDialogId(), row.shows ? DialogIds::kMopsaHelpDlg : 0);
+            EXPECT_EQ(game.Shown(DialogIds::kMopsaHelpDlg, row.topic), row.shows);
             EXPECT_TRUE(game.ui.WasHelpTopicShown(row.topic));
             if (row.shows)
                 PressOk(game);
@@ -164,9 +160,9 @@ TEST(HelpDialogsTest, TopicsShowOnlyToAHumanOfAGameOnOneMachine)
         setup.SetVariant(GameInstance::variantStandard);
         EXPECT_FALSE(game.ui.WasHelpTopicShown(4712));
         EXPECT_FALSE(game.ui.WasHelpTopicShown(4719));
-        EXPECT_TRUE(game.ui.WasHelpTopicShown(kTurnTopic)) << "skipped in TimedTurns, gone for the game";
+        EXPECT_TRUE(game.ui.WasHelpTopicShown(DialogIds::MopsaHelpDlg::kTurnPagesFirst)) << "skipped in TimedTurns, gone for the game";
         game.ui.ShowHelpTopic(4712);
-        EXPECT_TRUE(game.Shown(MopsaHelpDlg::kId, 4712));
+        EXPECT_TRUE(game.Shown(DialogIds::kMopsaHelpDlg, 4712));
     });
 }
 
@@ -174,23 +170,23 @@ TEST(HelpDialogsTest, NextWalksTheTurnPagesAndHidesItselfOnTheLast)
 {
     PlayWithUi([](InGame& game) {
         ReleaseHelp(game);
-        game.ui.ShowHelpTopic(kTurnTopic);
+        game.ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kTurnPagesFirst);
         MopsaHelpDlg& help = Help(game);
         for (int32_t page = 4715; page <= 4718; ++page) {
             SCOPED_TRACE(page);
             EXPECT_EQ(help.ShownTopic(), page);
-            EXPECT_TRUE(game.Shown(MopsaHelpDlg::kId, page));
+            EXPECT_TRUE(game.Shown(DialogIds::kMopsaHelpDlg, page));
             if (page > 4715) {
-                EXPECT_FALSE(game.Shown(MopsaHelpDlg::kId, page - 1));
+                EXPECT_FALSE(game.Shown(DialogIds::kMopsaHelpDlg, page - 1));
             }
-            EXPECT_EQ(game.Shown(MopsaHelpDlg::kId, MopsaHelpDlg::kNext), page != 4718);
+            EXPECT_EQ(game.Shown(DialogIds::kMopsaHelpDlg, MopsaHelpDlg::kNext), page != 4718);
             EXPECT_TRUE(Journaled(game, "stream " + std::to_string(179 + page - 4703)));
             game.Press(&help, MopsaHelpDlg::kNext);
             EXPECT_TRUE(Journaled(game, "stop stream " + std::to_string(179 + page - 4703)));
         }
         // The last page stays.
         EXPECT_EQ(help.ShownTopic(), 4718);
-        EXPECT_TRUE(game.Shown(MopsaHelpDlg::kId, 4718));
+        EXPECT_TRUE(game.Shown(DialogIds::kMopsaHelpDlg, 4718));
     });
 }
 
@@ -214,14 +210,14 @@ TEST(HelpDialogsTest, OkWithTheHintsOffMarkSwitchesTheHelpOff)
             SCOPED_TRACE(row.topic);
             game.shell.helpHints = true;
             game.ui.ShowHelpTopic(row.topic);
-            ASSERT_EQ(game.ui.CurrentDialogId(), MopsaHelpDlg::kId);
-            EXPECT_FALSE(game.Shown(MopsaHelpDlg::kId, MopsaHelpDlg::kHintsOffMark));
+            ASSERT_EQ(game.ui.CurrentDialogId(), DialogIds::kMopsaHelpDlg);
+            EXPECT_FALSE(game.Shown(DialogIds::kMopsaHelpDlg, MopsaHelpDlg::kHintsOffMark));
             for (int32_t id : row.presses)
                 game.Press(&Help(game), id);
             PressOk(game);
             EXPECT_EQ(game.shell.helpHints, row.hintsAfter);
             EXPECT_EQ(game.ui.CurrentDialogId(), 0);
-            EXPECT_FALSE(game.Shown(MopsaHelpDlg::kId, row.topic));
+            EXPECT_FALSE(game.Shown(DialogIds::kMopsaHelpDlg, row.topic));
         }
     });
 }
@@ -253,12 +249,12 @@ TEST(HelpDialogsTest, TheQuestionPagesOfferTheirOwnButtons)
         for (const Row& row : rows) {
             SCOPED_TRACE(row.topic);
             game.ui.ShowHelpTopic(row.topic);
-            ASSERT_EQ(game.ui.CurrentDialogId(), MopsaHelpDlg::kId);
+            ASSERT_EQ(game.ui.CurrentDialogId(), DialogIds::kMopsaHelpDlg);
             for (int32_t id : {MopsaHelpDlg::kYes, MopsaHelpDlg::kNo, MopsaHelpDlg::kClose, MopsaHelpDlg::kAssign,
                                MopsaHelpDlg::kOk, MopsaHelpDlg::kHintsOffBox, MopsaHelpDlg::kInfoFrame,
                                MopsaHelpDlg::kQuestionFrame, MopsaHelpDlg::kAssignFrame}) {
                 const bool expected = std::find(row.shown.begin(), row.shown.end(), id) != row.shown.end();
-                EXPECT_EQ(game.Shown(MopsaHelpDlg::kId, id), expected) << id;
+                EXPECT_EQ(game.Shown(DialogIds::kMopsaHelpDlg, id), expected) << id;
             }
             game.Press(&Help(game), row.press);
             EXPECT_EQ(game.ui.CurrentDialogId(), row.dialogAfter);
@@ -278,26 +274,26 @@ TEST(HelpDialogsTest, AHelpRequestHeldBackLeavesTheCurrentDialogAlone)
         InfoSettings::Get().SetHelpHints(false);
         const auto chaseTextStays = [&](const char* road) {
             SCOPED_TRACE(road);
-            EXPECT_EQ(game.ui.CurrentDialogId(), ChaseTextDlg::kId);
-            EXPECT_TRUE(game.Shown(ChaseTextDlg::kId, ChaseTextDlg::kContinue));
+            EXPECT_EQ(game.ui.CurrentDialogId(), DialogIds::kChaseTextDlg);
+            EXPECT_TRUE(game.Shown(DialogIds::kChaseTextDlg, ChaseTextDlg::kContinue));
             EXPECT_FALSE(Help(game).IsVisible());
         };
         game.ui.ShowChaseText(5);
-        game.ui.ShowHelpTopic(kSuspectTopic);
+        game.ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kSuspectTopic);
         chaseTextStays("held back");
         game.clock.Advance(MopsaHelpDlg::kHoldMs + 100);
-        game.ui.ShowHelpTopic(kSuspectTopic);
+        game.ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kSuspectTopic);
         chaseTextStays("released");
 
         game.ui.HideCurrent();
-        game.ui.ShowHelpTopic(kSuspectTopic);
-        ASSERT_EQ(game.ui.CurrentDialogId(), MopsaHelpDlg::kId);
+        game.ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kSuspectTopic);
+        ASSERT_EQ(game.ui.CurrentDialogId(), DialogIds::kMopsaHelpDlg);
         PressOk(game);
         game.ui.ShowChaseText(5);
-        game.ui.ShowHelpTopic(kSuspectTopic);
+        game.ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kSuspectTopic);
         chaseTextStays("shown before");
         GameInstance::Get().SetVariant(GameInstance::variantTimedTurns);
-        game.ui.ShowHelpTopic(kTurnTopic);
+        game.ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kTurnPagesFirst);
         GameInstance::Get().SetVariant(GameInstance::variantStandard);
         chaseTextStays("skipped in TimedTurns");
     });
@@ -318,11 +314,11 @@ TEST(HelpDialogsTest, ChaseTextStagesAndTheirContinue)
         for (const Row& row : rows) {
             SCOPED_TRACE(row.stage);
             game.ui.ShowChaseText(row.stage);
-            EXPECT_EQ(game.ui.CurrentDialogId(), ChaseTextDlg::kId);
+            EXPECT_EQ(game.ui.CurrentDialogId(), DialogIds::kChaseTextDlg);
             EXPECT_TRUE(game.ui.IsChaseTextShown());
             for (int32_t text = ChaseTextDlg::kFirstText; text <= ChaseTextDlg::kLastText; ++text)
-                EXPECT_EQ(game.Shown(ChaseTextDlg::kId, text), text == row.text) << text;
-            EXPECT_EQ(game.Shown(ChaseTextDlg::kId, ChaseTextDlg::kContinue), row.offersContinue);
+                EXPECT_EQ(game.Shown(DialogIds::kChaseTextDlg, text), text == row.text) << text;
+            EXPECT_EQ(game.Shown(DialogIds::kChaseTextDlg, ChaseTextDlg::kContinue), row.offersContinue);
             game.ui.CloseChaseTextIfCurrent();
             EXPECT_EQ(game.ui.CurrentDialogId(), 0);
             EXPECT_FALSE(game.ui.IsChaseTextShown());
@@ -331,7 +327,7 @@ TEST(HelpDialogsTest, ChaseTextStagesAndTheirContinue)
         EXPECT_FALSE(game.ui.IsChaseTextDone());
         game.Press(&ChaseText(game), ChaseTextDlg::kContinue);
         EXPECT_TRUE(game.ui.IsChaseTextDone());
-        EXPECT_FALSE(game.Shown(ChaseTextDlg::kId, ChaseTextDlg::kContinue));
+        EXPECT_FALSE(game.Shown(DialogIds::kChaseTextDlg, ChaseTextDlg::kContinue));
         game.ui.CloseChaseTextIfCurrent();
         game.ui.ShowChaseText(6);
         EXPECT_FALSE(game.ui.IsChaseTextDone()) << "each stage waits for its own press";

@@ -9,6 +9,7 @@
 
 #include "AI/WorldPlayer.h"
 #include "Base/CommandLineOptions.h"
+#include "Base/DialogIds.h"
 #include "Base/Directories.h"
 #include "Base/GameCounts.h"
 #include "Base/GameInstance.h"
@@ -144,7 +145,7 @@ TEST(InGameProgramTest, TheBarsMapButtonOpensAndClosesTheMap)
         BottomBar& bar = *game.ui.GetBar();
         static_cast<void>(game.harness.log.Take());
         game.Press(&bar, BottomBar::kMapButton);
-        EXPECT_EQ(game.ui.CurrentDialogId(), MapDlg::kId);
+        EXPECT_EQ(game.ui.CurrentDialogId(), DialogIds::kMapDlg);
         // Setting up hides every marker the template has, and only those.
         EXPECT_EQ(game.harness.log.Text().find("is missing from"), std::string::npos) << game.harness.log.Text();
         auto enabled = [&](int32_t id) { return FindControl(&bar, id)->IsEnabled(); };
@@ -160,11 +161,11 @@ TEST(InGameProgramTest, TheBarsMapButtonOpensAndClosesTheMap)
         for (int32_t id = MapDlg::kFirstPlayerMarker; id < MapDlg::kFirstPlace; ++id) {
             const bool expected = id == MapDlg::kFirstPlayerMarker + 4 * human ||
                                   id == MapDlg::kFirstPlayerMarker + 4 * computer + kComputerSeat;
-            EXPECT_EQ(game.Shown(MapDlg::kId, id), expected) << id;
+            EXPECT_EQ(game.Shown(DialogIds::kMapDlg, id), expected) << id;
         }
         // A suspect's marker names the suspect as the clue book's button does.
-        NGuiWindow* map = game.ui.GetDialog(MapDlg::kId);
-        NGuiWindow* book = game.ui.GetDialog(SuspectMenu::kId);
+        NGuiWindow* map = game.ui.GetDialog(DialogIds::kMapDlg);
+        NGuiWindow* book = game.ui.GetDialog(DialogIds::kSuspectMenu);
         ASSERT_TRUE(map && book);
         for (int32_t suspect = 0; suspect < kSuspects; ++suspect) {
             auto* marker = FindControlAs<NGuiStaticText>(map, MapDlg::kFirstSuspectMarker + suspect);
@@ -205,7 +206,7 @@ TEST(InGameProgramTest, ThePortraitAndTheMapMarkersWearTheFiguresColour)
         EXPECT_EQ(corner(FindControl(&bar, BottomBar::kFirstPortrait)), figure(0));
         game.Press(&bar, BottomBar::kMapButton);
         game.Frames(2);
-        NGuiWindow* map = game.ui.GetDialog(MapDlg::kId);
+        NGuiWindow* map = game.ui.GetDialog(DialogIds::kMapDlg);
         ASSERT_NE(map, nullptr);
         for (int32_t seat : {0, kComputerSeat}) {
             const int32_t area = game.world.Seeding().GetPlayerArea(seat);
@@ -232,10 +233,10 @@ TEST(InGameProgramTest, ASecondClickOnAGameButtonClosesItsDialog)
             int32_t button;
             int32_t dialogAfter;
         };
-        const Step steps[] = {{BottomBar::kMapButton, MapDlg::kId},
+        const Step steps[] = {{BottomBar::kMapButton, DialogIds::kMapDlg},
                               {BottomBar::kMapButton, 0},
                               {BottomBar::kSuspectsButton, 3100},
-                              {BottomBar::kMapButton, MapDlg::kId},
+                              {BottomBar::kMapButton, DialogIds::kMapDlg},
                               {BottomBar::kMapButton, 0}};
         for (const Step& step : steps) {
             SCOPED_TRACE(std::to_string(step.button) + " leads to " + std::to_string(step.dialogAfter));
@@ -336,7 +337,7 @@ TEST(InGameProgramTest, SavingKeepsSixteenCharactersAndAFailedSaveKeepsTheOldTex
 {
     PlayWithUi([](InGame& game) {
         game.shell.saveGames = static_cast<const char*>(Directories::Get().GetSaveGamesDir());
-        auto* save = dynamic_cast<SaveGameDlg*>(game.ui.ShowDialog(SaveGameDlg::kId));
+        auto* save = dynamic_cast<SaveGameDlg*>(game.ui.ShowDialog(DialogIds::kSaveGameDlg));
         ASSERT_NE(save, nullptr);
         save->Setup();
         game.Press(save, SaveGameDlg::kFirstButton);
@@ -347,7 +348,7 @@ TEST(InGameProgramTest, SavingKeepsSixteenCharactersAndAFailedSaveKeepsTheOldTex
         edit->SetText("Seventeen letters");
         game.Press(save, SaveGameDlg::kFirstEdit, SaveGameDlg::kEnterCode);
         EXPECT_EQ(game.ui.CurrentDialogId(), 0);
-        static_cast<void>(game.ui.ShowDialog(SaveGameDlg::kId));
+        static_cast<void>(game.ui.ShowDialog(DialogIds::kSaveGameDlg));
         save->Setup();
         auto* button = FindControlAs<NGuiTextButton>(save, SaveGameDlg::kFirstButton);
         ASSERT_NE(button, nullptr);
@@ -362,7 +363,7 @@ TEST(InGameProgramTest, SavingKeepsSixteenCharactersAndAFailedSaveKeepsTheOldTex
         ASSERT_FALSE(file.empty());
         std::filesystem::remove(file);
         std::filesystem::create_directories(file / "in the way");
-        static_cast<void>(game.ui.ShowDialog(SaveGameDlg::kId));
+        static_cast<void>(game.ui.ShowDialog(DialogIds::kSaveGameDlg));
         game.Press(save, SaveGameDlg::kFirstButton);
         edit->SetText("Another one");
         game.Press(save, SaveGameDlg::kFirstEdit, SaveGameDlg::kEnterCode);
@@ -410,7 +411,7 @@ TEST(InGameProgramTest, ExitToTheMenuEndsTheGame)
 TEST(InGameProgramTest, TheMovieChainEndsInTheWinnerWhoEndsTheGame)
 {
     PlayWithUi([](InGame& game) {
-        auto* movies = dynamic_cast<AVIBack*>(game.ui.ShowDialog(AVIBack::kId));
+        auto* movies = dynamic_cast<AVIBack*>(game.ui.ShowDialog(DialogIds::kAVIBack));
         ASSERT_NE(movies, nullptr);
         auto films = [&] {
             std::vector<std::string> played;
@@ -453,12 +454,12 @@ TEST(InGameProgramTest, TheMovieChainEndsInTheWinnerWhoEndsTheGame)
 TEST(InGameProgramTest, ABungledTrapsMovieReturnsToTheGameAndPaysTheTrap)
 {
     PlayWithUi([](InGame& game) {
-        auto* movies = dynamic_cast<AVIBack*>(game.ui.ShowDialog(AVIBack::kId));
+        auto* movies = dynamic_cast<AVIBack*>(game.ui.ShowDialog(DialogIds::kAVIBack));
         ASSERT_NE(movies, nullptr);
         movies->Play("bungled.avi", AVIBack::kNoVideo);
         game.Frames(2);
         EXPECT_EQ(game.shell.journal.back(), Framed("bungled.avi"));
-        EXPECT_EQ(game.ui.CurrentDialogId(), AVIBack::kId);
+        EXPECT_EQ(game.ui.CurrentDialogId(), DialogIds::kAVIBack);
         // The dialog's own update, not a frame: paying for the trap may end
         // the turn, and the test stops before the world hands it on.
         movies->Update();
@@ -472,13 +473,13 @@ TEST(InGameProgramTest, OptionsSaveThePreferencesAndGoBackToTheGameMenu)
     PlayWithUi([](InGame& game) {
         NGuiWindow* escape = game.ui.ShowDialog(4300);
         game.Press(escape, 4305);
-        ASSERT_EQ(game.ui.CurrentDialogId(), OptionsDlg::kId);
-        NGuiWindow* options = game.ui.GetDialog(OptionsDlg::kId);
+        ASSERT_EQ(game.ui.CurrentDialogId(), DialogIds::kOptionsDlg);
+        NGuiWindow* options = game.ui.GetDialog(DialogIds::kOptionsDlg);
         // Back hides the options first, so the game menu shows.
         game.Press(options, OptionsDlg::kBack);
         EXPECT_EQ(game.ui.CurrentDialogId(), 4300);
         game.Press(escape, 4305);
-        const bool shading = game.Shown(OptionsDlg::kId, OptionsDlg::kShadingOn);
+        const bool shading = game.Shown(DialogIds::kOptionsDlg, OptionsDlg::kShadingOn);
         game.Press(options, shading ? OptionsDlg::kShadingOn : OptionsDlg::kShadingOn + 1);
         game.Press(options, OptionsDlg::kOk);
         EXPECT_EQ(game.ui.CurrentDialogId(), 4300);
@@ -502,7 +503,7 @@ TEST(InGameProgramTest, OnTheHumansTurnAClickOnTheFloorWalksThePlayer)
         InfoSettings::Get().SetHelpHints(true);
         int32_t pages = 0;
         const auto closeHelp = [&] {
-            if (game.ui.CurrentDialogId() != MopsaHelpDlg::kId)
+            if (game.ui.CurrentDialogId() != DialogIds::kMopsaHelpDlg)
                 return;
             ++pages;
             game.Press(game.ui.GetCurrent(), MopsaHelpDlg::kOk);

@@ -21,7 +21,9 @@
 #include "AI/SharedRandom.h"
 #include "AI/WorldPlayer.h"
 #include "Base/CommandLineOptions.h"
+#include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
+#include "Base/MenuIds.h"
 #include "Base/Singleton.h"
 #include "Gfx/NGfxElementImage.h"
 #include "Gui/NGuiManager.h"
@@ -78,7 +80,7 @@ TEST(RufkinAppTest, StartUpLogsTheSeedAndShowsTheMainMenuWithTheCursorOn)
         EXPECT_EQ(MoviePlayer::GetShared(), nullptr);
         harness.Step(2);
         EXPECT_TRUE(harness.App().IsCursorShown());
-        EXPECT_EQ(harness.menus.shown, std::vector<int32_t>{RufkinApp::kMainMenuId});
+        EXPECT_EQ(harness.menus.shown, std::vector<int32_t>{MenuIds::kMainMenu});
         EXPECT_EQ(harness.menus.loads, 1);
         EXPECT_EQ(harness.menus.preferences, 1);
         EXPECT_NE(harness.App().GetCursorElement(0), nullptr);
@@ -340,12 +342,11 @@ TEST(RufkinAppTest, ADialogAsWideAsTheScreenHidesTheAreaAndShadingOffLightsNothi
             Play(harness, clock, 1);
             return harness.ui.viewReads - before;
         };
-        constexpr int32_t kDialogId = 4500;
         auto* dialog = new NGuiWindow();
         ASSERT_TRUE(
-            dialog->Create(0, NGuiStyle::kVisible, 0, 0, 640, 300, NGuiManager::Get()->GetDesktop(), kDialogId));
+            dialog->Create(0, NGuiStyle::kVisible, 0, 0, 640, 300, NGuiManager::Get()->GetDesktop(), DialogIds::kTrapSusDlg));
         harness.ui.dialogCurrent = true;
-        harness.ui.dialogId = kDialogId;
+        harness.ui.dialogId = DialogIds::kTrapSusDlg;
         EXPECT_EQ(draws(), 0) << "640 wide";
         NGuiManager::Get()->SetWindowPos(dialog, NGuiInsertAfter::Top(), 0, 0, 639, 300, NGuiSwp::kNoZOrder);
         EXPECT_EQ(draws(), 1) << "639 wide";
@@ -375,7 +376,7 @@ TEST(RufkinAppTest, TheGameEndsBackInTheMainMenuOrWithQuitWithoutIt)
         EXPECT_EQ(harness.App().GetWorld(), nullptr);
         EXPECT_EQ(GameInstance::Get().GetState(), GameInstance::stateMenus);
         EXPECT_EQ(GameInstance::Get().GetPlayerKind(0), GameInstance::kindNone) << "the setup record reset";
-        EXPECT_EQ(harness.menus.shown, (std::vector<int32_t>{RufkinApp::kMainMenuId, RufkinApp::kMainMenuId}));
+        EXPECT_EQ(harness.menus.shown, (std::vector<int32_t>{MenuIds::kMainMenu, MenuIds::kMainMenu}));
         EXPECT_EQ(harness.ui.calls.back(), "DestroyAll");
         EXPECT_FALSE(harness.App().QuitRequested());
     });
@@ -387,7 +388,7 @@ TEST(RufkinAppTest, TheGameEndsBackInTheMainMenuOrWithQuitWithoutIt)
         EXPECT_EQ(harness.App().GetWorld(), nullptr);
         EXPECT_TRUE(harness.App().QuitRequested());
         EXPECT_EQ(harness.menus.destroys, destroys + 1);
-        EXPECT_EQ(harness.menus.shown, std::vector<int32_t>{RufkinApp::kMainMenuId});
+        EXPECT_EQ(harness.menus.shown, std::vector<int32_t>{MenuIds::kMainMenu});
     });
 }
 
@@ -430,7 +431,7 @@ TEST(RufkinAppTest, ASlotThatDoesNotLoadLeavesTheProgramInTheMainMenu)
         EXPECT_EQ(GameInstance::Get().GetState(), GameInstance::stateMenus);
         EXPECT_FALSE(GameInstance::Get().GetStartOrLoad());
         EXPECT_EQ(harness.menus.loadSlot, -1);
-        EXPECT_EQ(harness.menus.shown, (std::vector<int32_t>{RufkinApp::kMainMenuId, RufkinApp::kMainMenuId}));
+        EXPECT_EQ(harness.menus.shown, (std::vector<int32_t>{MenuIds::kMainMenu, MenuIds::kMainMenu}));
         EXPECT_TRUE(Logged(harness.log.Text(), "The saved game 3 could not be loaded.\n"));
     });
 }

@@ -6,6 +6,8 @@
 
 #include "AI/Player_AI.h"
 #include "AI/Suspect_AI.h"
+#include "Base/DialogIds.h"
+#include "Base/GameCounts.h"
 #include "Base/GameInstance.h"
 #include "Net/NetSession.h"
 #include "Rules/TurnEngine.h"
@@ -89,7 +91,7 @@ struct HotSeat {
 TEST(SuspectDialogsTest, EverySuspectSectionBuildsFromTheParkWithItsPagesInOrder)
 {
     PlayWithUi([](InGame& game) {
-        auto* menu = dynamic_cast<SuspectMenu*>(game.ui.GetDialog(SuspectMenu::kId));
+        auto* menu = dynamic_cast<SuspectMenu*>(game.ui.GetDialog(DialogIds::kSuspectMenu));
         ASSERT_NE(menu, nullptr);
         const std::string log = game.harness.log.Text();
         const char* lines[] = {"Starting Suspect Menu Load\n", "Loading ClownInfo\n",
@@ -120,8 +122,8 @@ TEST(SuspectDialogsTest, EverySuspectSectionBuildsFromTheParkWithItsPagesInOrder
         }
         for (int32_t button = SuspectMenu::kFirstSuspectButton; button < SuspectMenu::kFirstBio; ++button)
             game.Press(menu, button);
-        auto* ask = dynamic_cast<AskSuspectDlg*>(game.ui.GetDialog(AskSuspectDlg::kId));
-        auto* answer = dynamic_cast<SusResponse*>(game.ui.GetDialog(SusResponse::kId));
+        auto* ask = dynamic_cast<AskSuspectDlg*>(game.ui.GetDialog(DialogIds::kAskSuspectDlg));
+        auto* answer = dynamic_cast<SusResponse*>(game.ui.GetDialog(DialogIds::kSusResponse));
         ASSERT_NE(ask, nullptr);
         ASSERT_NE(answer, nullptr);
         ASSERT_NE(game.ui.GetDialog(3300), nullptr);
@@ -147,8 +149,8 @@ TEST(SuspectDialogsTest, TheClueBookShowsTheFoundCluesAndNoneWithoutAPlayer)
             player.AddClue(clue);
         BottomBar& bar = *game.ui.GetBar();
         game.Press(&bar, BottomBar::kSuspectsButton);
-        ASSERT_EQ(game.ui.CurrentDialogId(), SuspectMenu::kId);
-        auto* menu = dynamic_cast<SuspectMenu*>(game.ui.GetDialog(SuspectMenu::kId));
+        ASSERT_EQ(game.ui.CurrentDialogId(), DialogIds::kSuspectMenu);
+        auto* menu = dynamic_cast<SuspectMenu*>(game.ui.GetDialog(DialogIds::kSuspectMenu));
         EXPECT_EQ(CluesShown(*menu), (std::vector<int32_t>{3101, 3105, 3118}));
         for (int32_t id = SuspectMenu::kFirstBook; id < SuspectMenu::kFirstSuspectButton; ++id)
             EXPECT_FALSE(menu->ControlShown(id)) << id;
@@ -176,7 +178,7 @@ TEST(SuspectDialogsTest, InHotSeatTheCluesShowOnlyWhileABookIsHeldAndTheNewestBl
         Player_AI& player = Human(game);
         for (int32_t clue : kGivenClues)
             player.AddClue(clue);
-        auto* menu = dynamic_cast<SuspectMenu*>(game.ui.ShowDialog(SuspectMenu::kId));
+        auto* menu = dynamic_cast<SuspectMenu*>(game.ui.ShowDialog(DialogIds::kSuspectMenu));
         ASSERT_NE(menu, nullptr);
         menu->Setup(&player);
         EXPECT_TRUE(CluesShown(*menu).empty());
@@ -253,15 +255,15 @@ TEST(SuspectDialogsTest, AQuestionIsPaidOnceAndOnlyTheTurnOwnerTellsTheOthers)
             game.ui.HideCurrent();
             player.SetMovePoints(5, false);
             game.ui.ShowAskSuspect(0, suspect->GetSuspectId());
-            ASSERT_EQ(game.ui.CurrentDialogId(), AskSuspectDlg::kId);
-            EXPECT_TRUE(game.Shown(AskSuspectDlg::kId, AskSuspectDlg::kFirstPortrait + suspect->GetSuspectId()));
+            ASSERT_EQ(game.ui.CurrentDialogId(), DialogIds::kAskSuspectDlg);
+            EXPECT_TRUE(game.Shown(DialogIds::kAskSuspectDlg, AskSuspectDlg::kFirstPortrait + suspect->GetSuspectId()));
             GameInstance::Get().SetGameMode(c.network ? GameInstance::modeNetwork : GameInstance::modeSinglePlayer);
             session.SetOwnSlot(c.ownSeat);
             const std::string before = game.harness.log.Text();
-            game.Press(game.ui.GetDialog(AskSuspectDlg::kId), c.button);
+            game.Press(game.ui.GetDialog(DialogIds::kAskSuspectDlg), c.button);
             const std::string after = game.harness.log.Text().substr(before.size());
             GameInstance::Get().SetGameMode(GameInstance::modeSinglePlayer);
-            session.SetOwnSlot(NetSession::kNoSlot);
+            session.SetOwnSlot(kNoPlayer);
 
             EXPECT_EQ(player.MovePoints(), c.paid ? 5 - engine.SuspectCost() : 5);
             const std::string position = std::to_string(suspect->GetX()) + "," + std::to_string(suspect->GetY()) + "\n";
@@ -276,9 +278,9 @@ TEST(SuspectDialogsTest, AQuestionIsPaidOnceAndOnlyTheTurnOwnerTellsTheOthers)
             const bool ownTurn = !c.network || c.ownSeat == game.world.CurrentPlayerIndex();
             int32_t expected = 0;
             if (ownTurn && (c.button == AskSuspectDlg::kAskClue || c.button == AskSuspectDlg::kAskSnack))
-                expected = SusResponse::kId;
-            else if (c.button == AskSuspectDlg::kAskTrapPart && game.ui.GetDialog(AskSuspectDlg::kAskTrapId))
-                expected = AskSuspectDlg::kAskTrapId;
+                expected = DialogIds::kSusResponse;
+            else if (c.button == AskSuspectDlg::kAskTrapPart && game.ui.GetDialog(DialogIds::kAskTrapDlg))
+                expected = DialogIds::kAskTrapDlg;
             EXPECT_EQ(game.ui.CurrentDialogId(), expected);
         }
     });
@@ -295,9 +297,9 @@ TEST(SuspectDialogsTest, TheAnswerOffersTheWayThereOnlyHereAndIsCoveredInHotSeat
         auto answerAfter = [&](int32_t button, int32_t area) {
             game.ui.HideCurrent();
             game.ui.ShowAskSuspect(0, suspect->GetSuspectId());
-            game.Press(game.ui.GetDialog(AskSuspectDlg::kId), button);
+            game.Press(game.ui.GetDialog(DialogIds::kAskSuspectDlg), button);
             game.ui.HideCurrent();
-            auto* answer = dynamic_cast<SusResponse*>(game.ui.ShowDialog(SusResponse::kId));
+            auto* answer = dynamic_cast<SusResponse*>(game.ui.ShowDialog(DialogIds::kSusResponse));
             answer->Setup(area, suspect->GetSuspectId());
             return answer;
         };
@@ -349,9 +351,9 @@ TEST(SuspectDialogsTest, TheAnswerOffersTheWayThereOnlyHereAndIsCoveredInHotSeat
         game.ui.ShowHelpTopic(spareTopic);
         game.clock.Advance(MopsaHelpDlg::kHoldMs + 100);
         game.ui.ShowHelpTopic(spareTopic);
-        ASSERT_EQ(game.ui.CurrentDialogId(), SusResponse::kId);
+        ASSERT_EQ(game.ui.CurrentDialogId(), DialogIds::kSusResponse);
         game.Press(answer, SusResponse::kDone);
-        EXPECT_EQ(game.ui.CurrentDialogId(), MopsaHelpDlg::kId);
-        EXPECT_TRUE(game.ui.WasHelpTopicShown(SusResponse::kDoneHelpTopic));
+        EXPECT_EQ(game.ui.CurrentDialogId(), DialogIds::kMopsaHelpDlg);
+        EXPECT_TRUE(game.ui.WasHelpTopicShown(DialogIds::MopsaHelpDlg::kSuspectDoneTopic));
     });
 }

@@ -9,6 +9,7 @@
 
 #include "AI/Player_AI.h"
 #include "AI/Suspect_AI.h"
+#include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
 #include "Gui/NGuiManager.h"
 #include "Rules/TurnEngine.h"
@@ -28,11 +29,6 @@
 #include "UI/UIManager.h"
 
 namespace {
-
-constexpr int32_t kTrap = 3500;
-constexpr int32_t kAccusation = 4500;
-constexpr int32_t kAskTrap = 4550;
-constexpr int32_t kMovies = 4400;
 
 // The picture of every part in every slot: the rare parts' pictures, by
 // area, whatever the slot; a common part's place in its slot's block of 18
@@ -63,7 +59,7 @@ void Hold(Player_AI& player, std::initializer_list<int32_t> parts)
 
 TrapDlg& OpenTrap(InGame& game)
 {
-    auto* trap = dynamic_cast<TrapDlg*>(game.ui.ShowDialog(kTrap));
+    auto* trap = dynamic_cast<TrapDlg*>(game.ui.ShowDialog(DialogIds::kTrapDlg));
     EXPECT_NE(trap, nullptr);
     trap->Setup(&Human(game));
     return *trap;
@@ -118,12 +114,12 @@ TEST(TrapDialogsTest, EverySectionBuildsFromTheParkAndFindsEachControl)
             game.Frames(1);
         }
         game.Press(&trap, TrapDlg::kSetTrap);
-        auto* accusation = dynamic_cast<TrapSusDlg*>(game.ui.ShowDialog(kAccusation));
+        auto* accusation = dynamic_cast<TrapSusDlg*>(game.ui.ShowDialog(DialogIds::kTrapSusDlg));
         ASSERT_NE(accusation, nullptr);
         accusation->Setup();
         game.Frames(1);
         game.ui.HideCurrent();
-        auto* ask = dynamic_cast<AskTrapDlg*>(game.ui.ShowDialog(kAskTrap));
+        auto* ask = dynamic_cast<AskTrapDlg*>(game.ui.ShowDialog(DialogIds::kAskTrapDlg));
         ASSERT_NE(ask, nullptr);
         ask->Setup(&Human(game), AnySuspect(game.world));
         for (int32_t page = 0; page < 9; ++page) {
@@ -206,7 +202,7 @@ TEST(TrapDialogsTest, TheCaptionsFollowWhereTheTrapIsAndWhetherTheTurnCanPayForI
         ASSERT_TRUE(trap.ControlShown(picture));
         game.Press(&trap, TrapDlg::kFirstSlotButton + 2);
         EXPECT_FALSE(player.HasComponent(3 * here + 2));
-        EXPECT_EQ(game.ui.CurrentDialogId(), kTrap);
+        EXPECT_EQ(game.ui.CurrentDialogId(), DialogIds::kTrapDlg);
         EXPECT_FALSE(trap.ControlShown(TrapDlg::kFirstSlotButton + 2));
         EXPECT_FALSE(trap.ControlShown(picture));
         EXPECT_EQ(ShownAmong(&trap, {3624, 3625, 3626, 3627, 3628}), std::vector<int32_t>{TrapDlg::kNoTrap});
@@ -267,8 +263,8 @@ TEST(TrapDialogsTest, AnAreaButtonShowsItsDiagramWithTheHeldPartsMarked)
         // The bar's trap button opens the dialog on the current area.
         BottomBar& bar = *game.ui.GetBar();
         game.Press(&bar, BottomBar::kTrapButton);
-        ASSERT_EQ(game.ui.CurrentDialogId(), kTrap);
-        auto& trap = dynamic_cast<TrapDlg&>(*game.ui.GetDialog(kTrap));
+        ASSERT_EQ(game.ui.CurrentDialogId(), DialogIds::kTrapDlg);
+        auto& trap = dynamic_cast<TrapDlg&>(*game.ui.GetDialog(DialogIds::kTrapDlg));
         auto diagrams = [&] {
             std::vector<int32_t> shown;
             for (int32_t area = 0; area < 9; ++area) {
@@ -337,7 +333,7 @@ TEST(TrapDialogsTest, AWrongAccusationCostsTheClueStateInSnacksAndTheTrap)
             game.ui.HideCurrent();
             player.SetSnacks(row.snacks);
             Hold(player, {3 * here, 3 * here + 1, 3 * here + 2});
-            auto* accusation = dynamic_cast<TrapSusDlg*>(game.ui.ShowDialog(kAccusation));
+            auto* accusation = dynamic_cast<TrapSusDlg*>(game.ui.ShowDialog(DialogIds::kTrapSusDlg));
             ASSERT_NE(accusation, nullptr);
             accusation->Setup();
             const NGuiWindow* button = FindControl(accusation, TrapSusDlg::kFirstSuspect + suspect);
@@ -355,12 +351,12 @@ TEST(TrapDialogsTest, AWrongAccusationCostsTheClueStateInSnacksAndTheTrap)
             EXPECT_EQ(player.Snacks(), row.snacks - row.cost);
             EXPECT_EQ(player.ComponentInSlot(0), -1);
             EXPECT_EQ(player.ComponentInSlot(1), -1);
-            EXPECT_EQ(game.ui.CurrentDialogId(), kMovies);
-            EXPECT_STREQ(dynamic_cast<AVIBack&>(*game.ui.GetDialog(kMovies)).GetFollowUp(), AVIBack::kNoVideo);
+            EXPECT_EQ(game.ui.CurrentDialogId(), DialogIds::kAVIBack);
+            EXPECT_STREQ(dynamic_cast<AVIBack&>(*game.ui.GetDialog(DialogIds::kAVIBack)).GetFollowUp(), AVIBack::kNoVideo);
         }
         // The culprit has no clue found: it cannot be accused either.
         game.ui.HideCurrent();
-        auto* accusation = dynamic_cast<TrapSusDlg*>(game.ui.ShowDialog(kAccusation));
+        auto* accusation = dynamic_cast<TrapSusDlg*>(game.ui.ShowDialog(DialogIds::kTrapSusDlg));
         accusation->Setup();
         EXPECT_FALSE(FindControl(accusation, TrapSusDlg::kFirstSuspect + culprit)->IsEnabled());
     });
@@ -375,7 +371,7 @@ TEST(TrapDialogsTest, AskingForAPartPagesInARingAndOffersOnlyPartsNotHeld)
         const int32_t here = game.world.CurrentArea();
         const int32_t held = (here + 3) % 9;
         Hold(player, {3 * held + 1});
-        auto* ask = dynamic_cast<AskTrapDlg*>(game.ui.ShowDialog(kAskTrap));
+        auto* ask = dynamic_cast<AskTrapDlg*>(game.ui.ShowDialog(DialogIds::kAskTrapDlg));
         ASSERT_NE(ask, nullptr);
         ask->Setup(&player, suspect);
         EXPECT_EQ(ShownAmong(ask, {4553, 4554, 4555, 4556, 4557, 4558}),
@@ -419,7 +415,7 @@ TEST(TrapDialogsTest, AskingForAPartPagesInARingAndOffersOnlyPartsNotHeld)
         const int32_t points = player.MovePoints();
         page->OnCommand(uintptr_t(AskTrapDlg::kFirstAsk + 2), 0);
         EXPECT_EQ(player.MovePoints(), points - game.world.Engine()->SuspectCost());
-        EXPECT_EQ(game.ui.CurrentDialogId(), AskTrapDlg::kAnswerDialog);
+        EXPECT_EQ(game.ui.CurrentDialogId(), DialogIds::kSusResponse);
     });
 }
 
@@ -439,13 +435,13 @@ TEST(TrapDialogsTest, ARightAccusationSpringsTheAreasTrapThenUnveilsTheCulprit)
         TrapDlg& trap = OpenTrap(game);
         game.Press(&trap, TrapDlg::kSetTrap);
         EXPECT_EQ(game.shell.journal.back(), "stream " + std::to_string(246 + player.Slot()));
-        ASSERT_EQ(game.ui.CurrentDialogId(), kAccusation);
-        auto& accusation = dynamic_cast<TrapSusDlg&>(*game.ui.GetDialog(kAccusation));
+        ASSERT_EQ(game.ui.CurrentDialogId(), DialogIds::kTrapSusDlg);
+        auto& accusation = dynamic_cast<TrapSusDlg&>(*game.ui.GetDialog(DialogIds::kTrapSusDlg));
         game.Press(&accusation, TrapSusDlg::kFirstSuspect + culprit);
         game.Frames(1);
         EXPECT_EQ(FindControl(&accusation, TrapSusDlg::kFirstSuspect + culprit)->GetVisualState(), 2);
         game.Press(&accusation, TrapSusDlg::kAccuse);
-        EXPECT_EQ(game.ui.CurrentDialogId(), kMovies);
+        EXPECT_EQ(game.ui.CurrentDialogId(), DialogIds::kAVIBack);
         EXPECT_EQ(player.Snacks(), 4);
 
         auto films = [&] {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AI/WorldPlayer.h"
+#include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
 #include "Gfx/NGfxElementAnimation.h"
 #include "Gui/NGuiManager.h"
@@ -55,14 +56,14 @@ TEST(WheelDialogsTest, TheQuestionsThreeModesAndTheirAnswers)
             int32_t snacksAfter;
         };
         const Row rows[] = {
-            {WheelQuestDlg::modeFunForSnack, 2, {3901}, SpinFunWheelDlg::kId, 1},
+            {WheelQuestDlg::modeFunForSnack, 2, {3901}, DialogIds::kSpinFunWheelDlg, 1},
             {WheelQuestDlg::modeFunForSnack, 2, {3902}, 0, 2},
-            {WheelQuestDlg::modeGiveChaosSpin, 2, {3901}, WheelOChaos::kId, 2},
+            {WheelQuestDlg::modeGiveChaosSpin, 2, {3901}, DialogIds::kWheelOChaos, 2},
             {WheelQuestDlg::modeGiveChaosSpin, 2, {3902}, 0, 2},
             // The notice of an assigned spin: a snack avoids it, "no" spins.
             {WheelQuestDlg::modeChaosSpin, 2, {3906, 3901}, 0, 1},
-            {WheelQuestDlg::modeChaosSpin, 2, {3906, 3902}, SpinChaosWheelDlg::kId, 2},
-            {WheelQuestDlg::modeChaosSpin, 0, {3906}, SpinChaosWheelDlg::kId, 0},
+            {WheelQuestDlg::modeChaosSpin, 2, {3906, 3902}, DialogIds::kSpinChaosWheelDlg, 2},
+            {WheelQuestDlg::modeChaosSpin, 0, {3906}, DialogIds::kSpinChaosWheelDlg, 0},
         };
         WorldPlayer& player = Human(game);
         for (const Row& row : rows) {
@@ -72,7 +73,7 @@ TEST(WheelDialogsTest, TheQuestionsThreeModesAndTheirAnswers)
             game.ui.DestroyLeftWindow();
             player.SetSnacks(row.snacks);
             game.ui.ShowWheelQuestion(row.mode);
-            ASSERT_EQ(game.ui.CurrentDialogId(), WheelQuestDlg::kId);
+            ASSERT_EQ(game.ui.CurrentDialogId(), DialogIds::kWheelQuestDlg);
             // The notice offers only its spin button; the questions yes and no.
             const bool notice = row.mode == WheelQuestDlg::modeChaosSpin;
             EXPECT_EQ(game.Shown(3900, 3906), notice);
@@ -82,7 +83,7 @@ TEST(WheelDialogsTest, TheQuestionsThreeModesAndTheirAnswers)
             for (int32_t id = 3903; id <= 3907; id += (id == 3905 ? 2 : 1))
                 EXPECT_EQ(game.Shown(3900, id), id == question) << id;
             for (int32_t id : row.presses)
-                game.Press(Dialog(game.ui, WheelQuestDlg::kId), id);
+                game.Press(Dialog(game.ui, DialogIds::kWheelQuestDlg), id);
             EXPECT_EQ(game.ui.CurrentDialogId(), row.currentAfter);
             EXPECT_EQ(player.Snacks(), row.snacksAfter);
         }
@@ -166,7 +167,7 @@ TEST(WheelDialogsTest, GivingChaosSpinsCostsASnackEachAndUnmarkingRefunds)
         auto& computer = *static_cast<WorldPlayer*>(game.world.PlayerAt(kComputerSeat));
         player.SetSnacks(1);
         game.ui.ShowWheelQuestion(WheelQuestDlg::modeGiveChaosSpin);
-        game.Press(Dialog(game.ui, WheelQuestDlg::kId), 3901);
+        game.Press(Dialog(game.ui, DialogIds::kWheelQuestDlg), 3901);
         auto* assign = dynamic_cast<WheelOChaos*>(game.ui.GetCurrent());
         ASSERT_NE(assign, nullptr);
         // Only the other player can be chosen: not the current one, not an
@@ -196,7 +197,7 @@ TEST(WheelDialogsTest, GivingChaosSpinsCostsASnackEachAndUnmarkingRefunds)
         // Shown again, the player already given a spin stays marked and
         // cannot be chosen again.
         player.SetSnacks(2);
-        static_cast<void>(game.ui.ShowDialog(WheelOChaos::kId));
+        static_cast<void>(game.ui.ShowDialog(DialogIds::kWheelOChaos));
         EXPECT_FALSE(FindControl(assign, 3402)->IsEnabled());
         EXPECT_TRUE(assign->ControlShown(3408));
         EXPECT_EQ(assign->SnacksLeft(), 2);
@@ -217,7 +218,7 @@ TEST(WheelDialogsTest, InANetworkGameOnlyTheTurnOwnerSendsTheAssignments)
             computer.ClearChaosSpinPending();
             player.SetSnacks(2);
             LogCapture log;
-            auto* assign = dynamic_cast<WheelOChaos*>(game.ui.GetDialog(WheelOChaos::kId));
+            auto* assign = dynamic_cast<WheelOChaos*>(game.ui.GetDialog(DialogIds::kWheelOChaos));
             assign->Setup();
             game.Press(assign, 3402);
             game.Press(assign, 3406);
@@ -225,7 +226,7 @@ TEST(WheelDialogsTest, InANetworkGameOnlyTheTurnOwnerSendsTheAssignments)
             EXPECT_TRUE(computer.IsChaosSpinPending());
             EXPECT_EQ(player.Snacks(), 1);
             // Avoiding a chaos spin is charged here once, whoever posts it.
-            auto* question = dynamic_cast<WheelQuestDlg*>(game.ui.GetDialog(WheelQuestDlg::kId));
+            auto* question = dynamic_cast<WheelQuestDlg*>(game.ui.GetDialog(DialogIds::kWheelQuestDlg));
             question->Setup(WheelQuestDlg::modeChaosSpin);
             game.Press(question, 3906);
             game.Press(question, 3901);
@@ -240,8 +241,8 @@ TEST(WheelDialogsTest, EveryRequestMakesANewSpinAndOldSpinsGoOnceNotCurrent)
 {
     PlayWithUi([](InGame& game) {
         LogCapture log;
-        NGuiWindow* first = game.ui.GetDialog(SpinFunWheelDlg::kId);
-        NGuiWindow* second = game.ui.GetDialog(SpinFunWheelDlg::kId);
+        NGuiWindow* first = game.ui.GetDialog(DialogIds::kSpinFunWheelDlg);
+        NGuiWindow* second = game.ui.GetDialog(DialogIds::kSpinFunWheelDlg);
         ASSERT_NE(first, nullptr);
         ASSERT_NE(second, nullptr);
         EXPECT_NE(first, second);
