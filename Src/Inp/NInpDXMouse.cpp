@@ -154,5 +154,6 @@ bool NInpDXMouse::StopThread(uint32_t milliseconds)
 
 void NInpDXMouse::StopThread()
 {
-    m_thread.Stop(NInpInputThread::kDefaultStopMs);
+    // A thread that does not end is logged by the stop.
+    static_cast<void>(m_thread.Stop(NInpInputThread::kDefaultStopMs));
 }
