@@ -546,8 +546,6 @@ private:
     void DeleteCharacters();
 
     void UpdateCursor();
-    // Reads the playfield window's rectangle again when it may have changed.
-    void RefreshView();
     void UpdateCamera();
     // The scroll position that keeps object centred in a view of that size,
     // raised by the current player's height.

@@ -69,10 +69,6 @@ void World::FollowWith(const RufkinObject* object, int32_t width, int32_t height
 
 void World::UpdateCamera()
 {
-    // A game's first camera comes before its first draw, which would read
-    // the playfield only after the visible part was sized by nothing.
-    if (m_window.rect.Width() <= 0 || m_window.rect.Height() <= 0)
-        RefreshView();
     const PlatRect overlay = m_pOverlay ? m_pOverlay->Rect() : PlatRect{};
     auto width = static_cast<int32_t>(overlay.Width());
     auto height = static_cast<int32_t>(overlay.Height());
