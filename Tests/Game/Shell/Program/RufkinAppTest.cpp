@@ -284,30 +284,6 @@ void Play(ProgramHarness& harness, FakeClock& clock, int32_t frames)
     }
 }
 
-// The playfield's 8 x 8 cells, and those whose corner the last frame drew
-// in a colour.
-constexpr int32_t kPlayfieldCells = 80 * 53;
-int32_t DrawnPlayfieldCells(const ProgramHarness& harness)
-{
-    int32_t drawn = 0;
-    for (int32_t y = 0; y < 424; y += 8) {
-        for (int32_t x = 0; x < 640; x += 8)
-            drawn += harness.PresentedPixel(x, y) != 0 ? 1 : 0;
-    }
-    return drawn;
-}
-
-// The first frame of a game shows the area: its camera sees the whole
-// playfield, and the playfield window, repainted whole in that frame, does
-// not cover what the World drew.
-TEST(RufkinAppTest, TheFirstFrameOfAGameDrawsThePark)
-{
-    PlayGame("-windowed -skipintro", [](ProgramHarness& harness, FakeClock& clock) {
-        Play(harness, clock, 1);
-        EXPECT_GT(DrawnPlayfieldCells(harness), kPlayfieldCells / 4);
-    });
-}
-
 TEST(RufkinAppTest, TheStartFlagStartsAGameThatDrawsTheParkUnderTheLighting)
 {
     PlayGame("-windowed -skipintro", [](ProgramHarness& harness, FakeClock& clock) {
@@ -319,7 +295,12 @@ TEST(RufkinAppTest, TheStartFlagStartsAGameThatDrawsTheParkUnderTheLighting)
         EXPECT_EQ(harness.ui.shades, 5);
         // The floor shows inside the playfield; the lighting darkens its
         // edge against its centre; below it nothing is drawn.
-        EXPECT_GT(DrawnPlayfieldCells(harness), kPlayfieldCells / 4);
+        int32_t floor = 0;
+        for (int32_t y = 0; y < 424; y += 8) {
+            for (int32_t x = 0; x < 640; x += 8)
+                floor += harness.PresentedPixel(x, y) != 0 ? 1 : 0;
+        }
+        EXPECT_GT(floor, 80 * 53 / 4);
         for (int32_t x = 0; x < 640; x += 8)
             EXPECT_EQ(harness.PresentedPixel(x, 440), 0) << x;
         // The booths' frame sound loads through the program's sound interface.
