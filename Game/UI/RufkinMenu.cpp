@@ -1,5 +1,6 @@
 #include "UI/RufkinMenu.h"
 
+#include "Base/Singleton.h"
 #include "Gui/NGuiManager.h"
 #include "Sys/NSysRand.h"
 #include "UI/ControlLookup.h"
@@ -11,6 +12,10 @@ intptr_t RufkinMenu::OnCommand(uintptr_t wParam, intptr_t)
 {
     const auto id = static_cast<int32_t>(wParam & 0xFFFF);
     const auto code = static_cast<int32_t>((wParam >> 16) & 0xFFFF);
+    // Windows torn down after the menu manager (an edit losing the focus as
+    // its menu goes) notify no one: there are no services left to act with.
+    if (!Singleton<MenuManager>::Exists())
+        return 1;
     // Code 0 is a button's click; focus changes, edits and Enter stay silent.
     if (code == 0)
         Services().sound.PlaySample(kClickWave);

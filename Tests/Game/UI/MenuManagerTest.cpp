@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/NetMenuIds.h"
+#include "Base/Singleton.h"
 #include "Gui/NGuiButton.h"
 #include "Gui/NGuiEdit.h"
 #include "Support/GuiDriver.h"
@@ -48,6 +50,21 @@ const SequenceCase kSequences[] = {
 };
 
 class MenuManagerTest : public ::testing::TestWithParam<SequenceCase> {};
+
+// A menu's window outlives its manager until the GUI tears it down; an edit
+// that loses the focus then still notifies it, and nothing may act on that.
+TEST(MenuManagerTeardown, ANotificationAfterTheManagerIsGoneIsDropped)
+{
+    GuiDriver gui;
+    MenuManager& menus = MenuManager::GetInstance();
+    menus.GoToMenu(NetMenuIds::kHostOrJoin);
+    gui.Frame();
+    RufkinMenu* menu = menus.GetCurrentMenu();
+    ASSERT_NE(menu, nullptr);
+    MenuManager::DestroyInstance();
+    EXPECT_EQ(menu->OnCommand(static_cast<uintptr_t>(NGuiEditNotify::kKillFocus) << 16, 0), 1);
+    EXPECT_FALSE(Singleton<MenuManager>::Exists());
+}
 
 TEST_P(MenuManagerTest, RequestSequences)
 {
