@@ -170,11 +170,12 @@ void NGfxDXMovie::Update(NGfxSurface* target)
     if (frame == PlatMovieDecoder::Frame::New)
         m_newFrame = true;
     // The frame is drawn with the target's lock count as the blit needs it,
-    // then the caller's locks are put back.
+    // then the caller's locks are put back. A target lost meanwhile stays
+    // unlocked; the caller's unlocks are then ignored.
     const int32_t locks = target->GetLockCount();
     for (int32_t i = 0; i < locks; ++i)
         target->Unlock();
     BlitFrame(target);
     for (int32_t i = 0; i < locks; ++i)
-        target->Lock();
+        (void)target->Lock();
 }

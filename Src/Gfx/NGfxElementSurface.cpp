@@ -38,14 +38,16 @@ void NGfxElementSurface::Draw(NGfxSurface* target, int32_t x, int32_t y, NSysObj
     const int32_t height = m_surface->GetHeight();
     const NGfxRect source{0, 0, width, height};
     const bool unlockTarget = !m_lockSource && target->GetLockCount() > 0;
-    if (m_lockSource)
-        m_surface->Lock();
+    // A source whose pixels cannot be reached has nothing to copy.
+    if (m_lockSource && !m_surface->Lock())
+        return;
     if (unlockTarget)
         target->Unlock();
     Place(target, x, y, width, height,
           [&](int32_t atX, int32_t atY) { target->Blit(atX, atY, m_surface, source, m_keyFlags); });
+    // A target lost meanwhile stays unlocked; its owner's unlock is then ignored.
     if (unlockTarget)
-        target->Lock();
+        (void)target->Lock();
     if (m_lockSource)
         m_surface->Unlock();
 }

@@ -174,7 +174,11 @@ bool NGfxSoftwareRaster::LockMemory(NGfxSurface* surface)
 
 bool NGfxSoftwareRaster::UnlockMemory(NGfxSurface* surface)
 {
-    if (surface->Raster().lockCount-- == 1) {
+    // An unlock beyond the locks is ignored, as the display's is, so that
+    // the next lock is a first one again.
+    if (surface->Raster().lockCount <= 0)
+        return true;
+    if (--surface->Raster().lockCount == 0) {
         NGfxSurfaceDesc& desc = surface->Desc();
         desc.memory = nullptr;
         desc.flags &= ~NGfxSurfaceDesc::kMemory;

@@ -78,8 +78,10 @@ public:
     void PutPixel(int32_t x, int32_t y);
     uint32_t GetPixel(int32_t x, int32_t y);
 
-    // Lock and unlock through the unlocked table; locks nest.
-    bool Lock();
+    // Lock and unlock through the unlocked table; locks nest. A lock fails
+    // when the pixels cannot be reached (a lost display surface) and then
+    // counts nothing. Unlock always succeeds; one beyond the locks is ignored.
+    [[nodiscard]] bool Lock();
     bool Unlock();
 
     const NGfxRasterOps& ActiveOps() const noexcept

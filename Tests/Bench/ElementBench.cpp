@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "Gfx/NGfxAnimFrame.h"
@@ -53,7 +54,11 @@ NSysRef<NGfxImageTE> Frame()
 struct Page {
     MemSurfaces surfaces;
     MemSurfaces::Surface page = surfaces.Make(kPageWidth, kPageHeight, NGfxPixelFormat::kRgb565);
-    Page() { page->Lock(); }
+    Page()
+    {
+        if (!page->Lock())
+            std::abort();
+    }
     ~Page() { page->Unlock(); }
 };
 

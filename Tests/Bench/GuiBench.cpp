@@ -109,7 +109,8 @@ BENCHMARK(Reference_KeyedBlit);
 void DrawTextLine(benchmark::State& state)
 {
     TextPage text;
-    text.page->Lock();
+    if (!text.page->Lock())
+        std::abort();
     for (auto _ : state) {
         text.font->DrawText(text.page.get(), text.text.c_str(), 20, 200);
         benchmark::ClobberMemory();
@@ -142,7 +143,8 @@ void ControlsRepaint(benchmark::State& state)
     while (words.size() < 2048)
         words += text.text + " ";
     block->SetText(words.substr(0, 2048).c_str());
-    text.page->Lock();
+    if (!text.page->Lock())
+        std::abort();
     for (auto _ : state) {
         list->Invalidate();
         block->Invalidate();
@@ -200,7 +202,8 @@ struct ButtonDialog {
         NGuiDialog::SetTemplateDocument(nullptr);
         if (!manager.GetChildById(dialog, 30))
             std::abort();
-        page->Lock();
+        if (!page->Lock())
+            std::abort();
         manager.Draw(page.get());
     }
     ~ButtonDialog() { page->Unlock(); }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -76,7 +77,11 @@ std::vector<uint32_t> SpriteArgb()
 
 class Page {
 public:
-    Page() : m_page(m_surfaces.Make(kPageWidth, kPageHeight, NGfxPixelFormat::kRgb565)) { m_page->Lock(); }
+    Page() : m_page(m_surfaces.Make(kPageWidth, kPageHeight, NGfxPixelFormat::kRgb565))
+    {
+        if (!m_page->Lock())
+            std::abort();
+    }
     ~Page() { m_page->Unlock(); }
     NGfxSurface* Get() { return m_page.get(); }
 

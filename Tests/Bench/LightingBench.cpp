@@ -2,6 +2,7 @@
 // the playfield lit, beside one page copy by memcpy (the reference).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -34,7 +35,8 @@ void LightPage(benchmark::State& state)
     system.Init();
     NGfxInterface* videoInterface = system.CreateInterface(nullptr);
     NGfxSurface* page = videoInterface->CreateSurface(NGfxSurfaceDesc(kWidth, kHeight, NGfxPixelFormat::kRgb565));
-    page->Lock();
+    if (!page->Lock())
+        std::abort();
     std::mt19937 random(3);
     for (int32_t y = 0; y < kHeight; ++y)
         for (int32_t x = 0; x < kWidth; ++x) {

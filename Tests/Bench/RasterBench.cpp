@@ -2,6 +2,7 @@
 // library call that does the same work (the references).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -29,9 +30,8 @@ public:
         page = m_interface->CreateSurface(NGfxSurfaceDesc(kWidth, kHeight, NGfxPixelFormat::kRgb565));
         source = m_interface->CreateSurface(NGfxSurfaceDesc(kWidth, kHeight, NGfxPixelFormat::kRgb565));
         sprite = m_interface->CreateSurface(NGfxSurfaceDesc(kSpriteWidth, kSpriteHeight, NGfxPixelFormat::kRgb565));
-        page->Lock();
-        source->Lock();
-        sprite->Lock();
+        if (!page->Lock() || !source->Lock() || !sprite->Lock())
+            std::abort();
         // Half of the sprite is the key: every other run of 4 pixels.
         for (int32_t y = 0; y < kSpriteHeight; ++y) {
             for (int32_t x = 0; x < kSpriteWidth; ++x) {

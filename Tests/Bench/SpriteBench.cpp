@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "Base/ImageRLE16.h"
@@ -57,7 +58,8 @@ void SpriteDraw(benchmark::State& state, uint32_t flags)
     }
     MemSurfaces surfaces;
     MemSurfaces::Surface page = surfaces.Make(kPageWidth, kPageHeight, NGfxPixelFormat::kRgb565);
-    page->Lock();
+    if (!page->Lock())
+        std::abort();
     ImageRLE16 sprite;
     if (!MakeSprite(sprite, Sprite565(0), {kSpriteWidth, kSpriteHeight, NGfxPixelFormat::kRgb565})) {
         state.SkipWithError("no sprite");

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 
 #include "Fuzz/FuzzInput.h"
@@ -27,7 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)font->GetTextWidth(text);
     int32_t width = 0, height = 0;
     font->GetMaxCharSize(width, height);
-    page->Lock();
+    if (!page->Lock())
+        std::abort();
     for (const int32_t at : {-30, 0, 35})
         font->DrawText(page.get(), text, at, at / 2);
     page->Unlock();

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "Fuzz/FuzzInput.h"
 #include "Gfx/NGfxFactory.h"
 #include "Gfx/NGfxPixelFormat.h"
@@ -54,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     manager.SetDesktop(desktop);
     NGuiDialog::SetTemplateDocument(&script);
     const NSysScriptValue& root = script.GetRoot();
-    page->Lock();
+    if (!page->Lock())
+        std::abort();
     for (int32_t i = 0; i < root.GetCount(); ++i) {
         const NSysScriptValue* entry = root.ChildAt(i);
         if (entry->GetType() != NSysScriptValue::kTable)

@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "Fuzz/FuzzInput.h"
 #include "Gfx/NGfxPixelFormat.h"
 #include "Gui/NGuiDialog.h"
@@ -39,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             (void)dialog->CreateFromTemplate(root.ChildAt(i)->GetName());
         }
         manager.Update();
-        page->Lock();
+        if (!page->Lock())
+            std::abort();
         manager.Draw(page.get());
         page->Unlock();
     }

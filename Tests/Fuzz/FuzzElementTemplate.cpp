@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "Fuzz/FuzzInput.h"
 #include "Gfx/NGfxElement.h"
 #include "Gfx/NGfxPixelFormat.h"
@@ -18,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!script.Load(&file))
         return 0;
     const NSysScriptValue& root = script.GetRoot();
-    page->Lock();
+    if (!page->Lock())
+        std::abort();
     for (int32_t i = 0; i < root.GetCount(); ++i) {
         NSysRef<NGfxElement> element(NGfxElement::CreateFromKeyList(root.ChildAt(i)));
         if (!element)

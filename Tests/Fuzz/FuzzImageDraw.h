@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "Gfx/NGfxImage.h"
 #include "Gfx/NGfxPixelFormat.h"
@@ -19,7 +20,8 @@ inline void FuzzDrawImage(const NGfxImage& image)
     for (MemSurfaces::Surface& page : pages) {
         if (page->GetPixelFormat().bitsPerPixel != bits)
             continue;
-        page->Lock();
+        if (!page->Lock())
+            std::abort();
         for (const int32_t at : {-5, 0, 3}) {
             image.Draw(page.get(), at, at, -1, -1, 0, 0, 0, 0);
             image.Draw(page.get(), at, -at, 7, 5, 1, 2, NGfxImage::kColorKey, 0);

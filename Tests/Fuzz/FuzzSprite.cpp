@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (NGfxSurface* target : {page.get(), page555.get()}) {
         if (!image->ConvertFormat(target->GetDesc().pixelFormatId, 0, nullptr))
             continue;
-        target->Lock();
+        if (!target->Lock())
+            std::abort();
         for (const NGfxRect& clip : {whole, inner}) {
             (void)target->SetClipRect(clip);
             for (const int32_t at : {-7, 0, 9}) {

@@ -56,14 +56,14 @@ struct Page {
     MemSurfaces::Surface surface = surfaces.Make(16, 6, NGfxPixelFormat::kRgb565);
     Page()
     {
-        surface->Lock();
+        EXPECT_TRUE(surface->Lock());
         surface->SetColor(P);
         surface->FillRect(0, 0, 16, 6);
         surface->Unlock();
     }
     void Draw(NGfxBitmapFont& font, const char* text, int32_t x, int32_t y)
     {
-        surface->Lock();
+        EXPECT_TRUE(surface->Lock());
         font.DrawText(surface.get(), text, x, y);
         surface->Unlock();
     }

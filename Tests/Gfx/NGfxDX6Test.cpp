@@ -179,7 +179,7 @@ TEST_F(DisplayBackEnd, UnlockedFillsAndKeyedBlitsEqualTheLockedResult)
     ASSERT_EQ(videoInterface->SetMode(GameRequest()), 0);
     MemSurfaces memory;
     auto sprite = memory.Make(4, 2, NGfxPixelFormat::kRgb565);
-    sprite->Lock();
+    EXPECT_TRUE(sprite->Lock());
     const uint32_t spritePixels[] = {0x1F, 0x7E0, 0x1F, 0xF800, 0x1F, 0x1F, 0x20, 0x1F};
     for (int32_t i = 0; i < 8; ++i) {
         sprite->SetColor(spritePixels[i]);
@@ -199,8 +199,8 @@ TEST_F(DisplayBackEnd, UnlockedFillsAndKeyedBlitsEqualTheLockedResult)
         target->Blit(2, 1, sprite.get(), {0, 0, 4, 2}, static_cast<int32_t>(key));
     };
     draw(unlocked, 0x80000000u);
-    sprite->Lock();
-    locked->Lock();
+    EXPECT_TRUE(sprite->Lock());
+    EXPECT_TRUE(locked->Lock());
     draw(locked, 0x8000001Fu);
     locked->Unlock();
     sprite->Unlock();

@@ -61,17 +61,17 @@ protected:
         EXPECT_EQ(NGfxWriteBmp(image, &file), 0);
         delete image;
     }
-    // An uncompressed 32-bit top-first TGA of one opaque colour.
-    void WriteTga(const char* name, int32_t width, int32_t height)
+    // An uncompressed top-first TGA of one colour: 32-bit opaque, or 8-bit grey.
+    void WriteTga(const char* name, int32_t width, int32_t height, bool grey = false)
     {
         std::string bytes(18, '\0');
-        bytes[2] = 2;
+        bytes[2] = grey ? 3 : 2;
         bytes[12] = char(width);
         bytes[14] = char(height);
-        bytes[16] = 32;
-        bytes[17] = 0x28;
+        bytes[16] = grey ? 8 : 32;
+        bytes[17] = grey ? 0x20 : 0x28;
         for (int32_t i = 0; i < width * height; ++i)
-            bytes += std::string("\x10\x20\x30\xFF", 4);
+            bytes += grey ? std::string("\x40", 1) : std::string("\x10\x20\x30\xFF", 4);
         m_folder.WriteFile(name, bytes);
     }
     std::string Animation(const std::vector<std::string>& images, bool text)
@@ -165,6 +165,16 @@ TEST_F(FactoryTest, GeneratedFontHasEveryGlyphFrom32To255)
     EXPECT_EQ(glyphs, 224);
     EXPECT_EQ(font->GetGlyphWidth('A'), 1);
     m_factory.Release(font);
+}
+
+TEST_F(FactoryTest, AFontStripThatCannotBeCompressedFailsTheLoad)
+{
+    // An 8-bit strip imports as a font, but only colour compresses to soft-edged runs.
+    WriteTga("grey.tga", 4, 2, true);
+    LogCapture log;
+    EXPECT_EQ(m_factory.LoadFont("F:\\grey.tga", nullptr), nullptr);
+    EXPECT_NE(log.Text().find("ERROR: the font strip of \"f:\\grey.tga.fnt\" cannot be compressed"), std::string::npos)
+        << log.Text();
 }
 
 TEST_F(FactoryTest, TheTgaFlagTellsWhatTheLastLoadRead)

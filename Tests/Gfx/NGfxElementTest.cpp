@@ -100,7 +100,7 @@ struct Page {
     MemSurfaces::Surface surface;
     Page(int32_t width, int32_t height) : surface(surfaces.Make(width, height, NGfxPixelFormat::kRgb565))
     {
-        surface->Lock();
+        EXPECT_TRUE(surface->Lock());
         surface->SetColor(P);
         surface->FillRect(0, 0, width, height);
     }
@@ -431,7 +431,7 @@ TEST(ElementSurfaceTest, BlitsTheWholeSurfaceAndLocksTheSourceForIt)
     Page page(8, 6);
     MemSurfaces sources;
     MemSurfaces::Surface source = sources.Make(3, 2, NGfxPixelFormat::kRgb565);
-    source->Lock();
+    EXPECT_TRUE(source->Lock());
     source->SetColor(0xF800);
     source->FillRect(0, 0, 3, 2);
     source->Unlock();

@@ -181,7 +181,7 @@ TEST(NGfxMemSurface, BorrowedMemoryIsDrawnIntoAndOutlivesTheSurface)
         ASSERT_NE(surface, nullptr);
         EXPECT_EQ(surface->GetColorKeyLow(), 0xF800u);
         EXPECT_EQ(surface->GetDesc().GetMemory(), nullptr) << "published only while locked";
-        surface->Lock();
+        EXPECT_TRUE(surface->Lock());
         EXPECT_EQ(surface->GetDesc().GetMemory(), memory.data());
         surface->SetColor(0x0303);
         surface->FillRect(1, 1, 2, 2);

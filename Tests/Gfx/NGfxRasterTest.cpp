@@ -90,7 +90,7 @@ TEST(NGfxRaster, PutPixelCombinesByTheRasterOperation)
         for (const OpCase& c : cases) {
             SCOPED_TRACE(testing::Message() << depth.bits << " bits, op " << c.op);
             auto surface = surfaces.Make(4, 1, depth.formatId);
-            surface->Lock();
+            EXPECT_TRUE(surface->Lock());
             const NGfxRasterOps& ops = surface->ActiveOps();
             const uint32_t mask = DepthMask(depth.bits);
             ops.SetColor(surface.get(), 0x33333333 & mask);
@@ -128,7 +128,7 @@ TEST(NGfxRaster, ShortAndOddFillsStayInsideTheirRows)
         const int32_t bytes = NGfxPixelFormat::Get(c.formatId)->BytesPerPixel();
         auto surface = surfaces.Make(NGfxSurfaceDesc(24 / bytes, 3, c.formatId, 24, memory.data()));
         ASSERT_NE(surface, nullptr);
-        surface->Lock();
+        EXPECT_TRUE(surface->Lock());
         surface->ActiveOps().SetColor(surface.get(), 0x5A5A);
         surface->ActiveOps().FillRect(surface.get(), c.left, 1, c.right, 2);
         surface->Unlock();
@@ -145,7 +145,7 @@ TEST(NGfxRaster, ZeroLengthsDrawNothing)
     for (const Depth& depth : kDepths) {
         SCOPED_TRACE(depth.bits);
         auto surface = surfaces.Make(8, 4, depth.formatId);
-        surface->Lock();
+        EXPECT_TRUE(surface->Lock());
         const NGfxRasterOps& ops = surface->ActiveOps();
         ops.SetColor(surface.get(), 1);
         ops.FillRect(surface.get(), 3, 0, 3, 4);
@@ -181,8 +181,8 @@ TEST(NGfxRaster, KeyedBlitsSkipOnlyTheKeyAtEachDepth)
         SCOPED_TRACE(testing::Message() << "format " << c.formatId);
         auto source = surfaces.Make(4, 1, c.formatId);
         auto destination = surfaces.Make(4, 1, c.formatId);
-        source->Lock();
-        destination->Lock();
+        EXPECT_TRUE(source->Lock());
+        EXPECT_TRUE(destination->Lock());
         for (int32_t x = 0; x < 4; ++x) {
             source->ActiveOps().SetColor(source.get(), c.source[x]);
             source->ActiveOps().PutPixel(source.get(), x, 0);

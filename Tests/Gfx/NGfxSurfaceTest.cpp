@@ -88,7 +88,7 @@ TEST(NGfxSurface, DrawingCoordinatesMapThroughOriginAndView)
     surface->SetOrigin(2, 3);
     surface->SetViewRect({100, 100, 104, 102});
     surface->SetClipRect({0, 0, 1000, 1000});
-    surface->Lock();
+    EXPECT_TRUE(surface->Lock());
     surface->SetColor(9);
     surface->FillRect(99, 99, 200, 200);
     surface->Unlock();
@@ -107,7 +107,7 @@ TEST(NGfxSurface, StateRestoredBeyondTheSurfaceStillDrawsInsideIt)
     const int32_t values[10] = {3, 3, 0, 0, 100, 100, -50, -50, 100, 100};
     std::copy(std::begin(values), std::end(values), wild.values);
     surface->SetState(wild);
-    surface->Lock();
+    EXPECT_TRUE(surface->Lock());
     surface->SetColor(1);
     surface->FillRect(-100, -100, 100, 100);
     surface->Unlock();
@@ -143,7 +143,7 @@ TEST(NGfxSurface, BlitMatchesAPerPixelReference)
         SCOPED_TRACE(c.name);
         auto source = surfaces.Make(8, 8, NGfxPixelFormat::kRgb565);
         auto destination = surfaces.Make(10, 10, NGfxPixelFormat::kRgb565);
-        source->Lock();
+        EXPECT_TRUE(source->Lock());
         for (int32_t y = 0; y < 8; ++y) {
             for (int32_t x = 0; x < 8; ++x) {
                 source->SetColor(static_cast<uint32_t>(1 + x + 16 * y));
@@ -152,7 +152,7 @@ TEST(NGfxSurface, BlitMatchesAPerPixelReference)
         }
         source->SetClipRect(c.sourceClip);
         destination->SetClipRect(c.destinationClip);
-        destination->Lock();
+        EXPECT_TRUE(destination->Lock());
         destination->Blit(c.x, c.y, source.get(), c.sourceRect, 0);
         destination->Unlock();
         source->Unlock();
@@ -177,9 +177,9 @@ TEST(NGfxSurface, BlitBetweenDepthsDrawsNothing)
     MemSurfaces surfaces;
     auto source = surfaces.Make(4, 4, NGfxPixelFormat::kArgb32);
     auto destination = surfaces.Make(4, 4, NGfxPixelFormat::kRgb565);
-    source->Lock();
+    EXPECT_TRUE(source->Lock());
     source->FillRect(0, 0, 4, 4);
-    destination->Lock();
+    EXPECT_TRUE(destination->Lock());
     destination->Blit(0, 0, source.get(), {0, 0, 4, 4}, 0);
     destination->Unlock();
     source->Unlock();
@@ -209,7 +209,7 @@ TEST(NGfxSurface, ResetColourIsWhiteAtEveryDepth)
     for (const auto& [formatId, white] : cases) {
         auto surface = surfaces.Make(9, 1, formatId);
         EXPECT_EQ(surface->GetNativeColor(), white);
-        surface->Lock();
+        EXPECT_TRUE(surface->Lock());
         surface->FillRect(0, 0, 9, 1);
         surface->Unlock();
         EXPECT_TRUE(PixelProbe(*surface).IsFilled({0, 0, 9, 1}, white)) << "format " << formatId;

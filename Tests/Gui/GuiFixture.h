@@ -75,7 +75,7 @@ protected:
         manager.SetDesktop(desktop);
         desktop->SetBorderElements(4, 0x000000, false, 0);
         // The frame draws into the locked back page.
-        page->Lock();
+        EXPECT_TRUE(page->Lock());
     }
     ~GuiFixture() override { page->Unlock(); }
 

@@ -118,7 +118,7 @@ void GuiDriver::Frame()
 {
     m_manager.DispatchPosted();
     m_manager.Update();
-    m_page->Lock();
+    EXPECT_TRUE(m_page->Lock());
     m_manager.Draw(m_page.get());
     m_page->Unlock();
 }

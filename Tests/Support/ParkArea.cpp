@@ -88,7 +88,7 @@ void ParkArea::Draw()
 {
     const PlatRect& at = player->GetScreenRect();
     view = {at.left - kWidth / 2, at.top - kHeight / 2, at.left + kWidth / 2, at.top + kHeight / 2};
-    page->Lock();
+    EXPECT_TRUE(page->Lock());
     page->SetColor(0);
     page->FillRect(0, 0, kWidth, kHeight);
     page->Unlock();
@@ -106,7 +106,7 @@ void ParkArea::Draw()
 uint32_t ParkArea::At(int32_t x, int32_t y)
 {
     // Pixels are read through the locked table.
-    page->Lock();
+    EXPECT_TRUE(page->Lock());
     const uint32_t pixel = page->GetPixel(x - view.left, y - view.top);
     page->Unlock();
     return pixel;

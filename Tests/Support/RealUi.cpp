@@ -87,7 +87,7 @@ void RealUi::Frame()
     ui.RefreshCurrent();
     m_gui.DispatchPosted();
     m_gui.Update();
-    m_page->Lock();
+    EXPECT_TRUE(m_page->Lock());
     m_gui.Draw(m_page.get());
     m_page->Unlock();
     if (m_world && ui.CurrentDialogId() == DialogIds::kWhoWonDlg)

@@ -31,7 +31,7 @@ TEST(SampleFontsTest, GeneratedFontsImportAndDrawInsideTheirBox)
 
     MemSurfaces surfaces;
     MemSurfaces::Surface page = surfaces.Make(64, 40, NGfxPixelFormat::kRgb565);
-    page->Lock();
+    EXPECT_TRUE(page->Lock());
     page->SetColor(0);
     page->FillRect(0, 0, 64, 40);
     font->DrawText(page.get(), "Hi", 10, 8);

@@ -46,7 +46,7 @@ protected:
         dialog = new NGuiDialog();
         dialog->Create(0, NGuiStyle::kVisible, 0, 0, 640, 480, nullptr, 1);
         dialog->CreateFromTemplate(SampleGuiControls::kDialog);
-        page->Lock();
+        EXPECT_TRUE(page->Lock());
     }
     ~SampleGuiControlsTest() override
     {

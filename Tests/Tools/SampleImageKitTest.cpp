@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "Gfx/NGfxImageTE.h"
@@ -50,6 +51,13 @@ TEST(SampleImageKitTest, TextDrawsTheGlyphs)
     EXPECT_EQ(canvas.PixelAt(5, 6), canvas.Native(kWhite));               // its foot
     EXPECT_EQ(canvas.PixelAt(5, 5), 0u);
     EXPECT_EQ(canvas.PixelAt(1 + SamplePixelFont::kAdvance + 2, 3), canvas.Native(kWhite));  // the 1
+}
+
+TEST(SampleImageKitTest, ACanvasTooLargeForItsPixelsThrowsAndLeavesNothingBehind)
+{
+    // The leak check of the sanitizer build fails this test if the surface outlives the throw.
+    EXPECT_THROW(SampleCanvas(-1, 4), std::bad_alloc);
+    EXPECT_THROW(SampleCanvas(4, -1), std::bad_alloc);
 }
 
 TEST(SampleImageKitTest, RunImagesDrawTheCanvasWithoutItsKey)

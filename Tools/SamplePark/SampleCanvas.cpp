@@ -14,10 +14,13 @@
 SampleCanvas::SampleCanvas(int32_t width, int32_t height, uint32_t formatId)
     : m_width(width), m_height(height), m_surface(new NGfxMemSurface(nullptr))
 {
-    // Only the pixels' allocation fails; a canvas without them cannot be drawn on.
-    if (!m_surface->Create(NGfxSurfaceDesc(uint32_t(width), uint32_t(height), formatId)))
+    // Only the pixels' allocation fails (a memory surface's lock cannot); a
+    // canvas without them cannot be drawn on. No destructor runs for a
+    // constructor that throws, so the surface goes first.
+    if (!m_surface->Create(NGfxSurfaceDesc(uint32_t(width), uint32_t(height), formatId)) || !m_surface->Lock()) {
+        m_surface->Destroy();
         throw std::bad_alloc();
-    m_surface->Lock();
+    }
 }
 
 SampleCanvas::SampleCanvas(int32_t width, int32_t height) : SampleCanvas(width, height, NGfxPixelFormat::kRgb565) {}

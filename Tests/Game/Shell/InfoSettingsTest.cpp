@@ -72,7 +72,7 @@ protected:
     // A frame's drawing of the texts, which removes those timed out.
     void DrawFrame()
     {
-        page->Lock();
+        EXPECT_TRUE(page->Lock());
         LEDText::Get()->Draw(page.get());
         page->Unlock();
     }

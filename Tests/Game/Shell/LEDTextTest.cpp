@@ -51,7 +51,7 @@ protected:
     // Draws every item on a locked surface.
     void Draw(NGfxSurface& surface)
     {
-        surface.Lock();
+        EXPECT_TRUE(surface.Lock());
         texts->Draw(&surface);
         surface.Unlock();
     }

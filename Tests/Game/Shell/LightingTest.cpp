@@ -31,7 +31,7 @@ protected:
 
     static void Fill(NGfxSurface& page, uint32_t value)
     {
-        page.Lock();
+        EXPECT_TRUE(page.Lock());
         page.SetColor(value);
         page.FillRect(0, 0, page.GetWidth(), page.GetHeight());
         page.Unlock();
@@ -53,7 +53,7 @@ protected:
 
     void Randomise(NGfxSurface& page, std::mt19937& random)
     {
-        page.Lock();
+        EXPECT_TRUE(page.Lock());
         for (int32_t y = 0; y < page.GetHeight(); ++y)
             for (int32_t x = 0; x < page.GetWidth(); ++x) {
                 page.SetColor(random() & 0xFFFF);
@@ -217,7 +217,7 @@ TEST_F(LightingTest, VideoMemoryPagesGiveTheSamePixelsThroughTheScratchCopy)
     ASSERT_TRUE(video->GetDesc().caps & NGfxSurfaceDesc::kCapsVideoMemory);
     Randomise(*plain, random);
     const std::vector<uint32_t> before = All(*plain);
-    video->Lock();
+    EXPECT_TRUE(video->Lock());
     for (size_t i = 0; i < before.size(); ++i) {
         video->SetColor(before[i]);
         video->PutPixel(int32_t(i % width), int32_t(i / width));

@@ -34,7 +34,7 @@ TEST(ParkDrawTest, TheFloorABoothAndTheFigureWithItsShadowAreWhereTheWorldPutsTh
     area.Draw();
     const uint32_t ground = Native(SampleTypeArt::Ground(0));
     int32_t floor = 0;
-    area.page->Lock();
+    EXPECT_TRUE(area.page->Lock());
     for (int32_t y = 0; y < ParkArea::kHeight; ++y) {
         for (int32_t x = 0; x < ParkArea::kWidth; ++x)
             floor += area.page->GetPixel(x, y) == ground;

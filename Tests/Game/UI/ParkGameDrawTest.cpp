@@ -46,7 +46,7 @@ public:
     // A cleared page, then the world's two passes.
     void Draw()
     {
-        page->Lock();
+        EXPECT_TRUE(page->Lock());
         page->SetColor(kClear);
         page->FillRect(0, 0, kWidth, kHeight);
         page->Unlock();
@@ -62,7 +62,7 @@ public:
 
     uint32_t PageAt(int32_t x, int32_t y)
     {
-        page->Lock();
+        EXPECT_TRUE(page->Lock());
         const uint32_t pixel = page->GetPixel(x, y);
         page->Unlock();
         return pixel;

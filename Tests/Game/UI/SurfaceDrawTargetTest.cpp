@@ -38,7 +38,7 @@ protected:
         NGfxSurfaceState saved;
         m_page->GetState(saved);
         m_page->Reset();
-        m_page->Lock();
+        EXPECT_TRUE(m_page->Lock());
         const uint32_t pixel = m_page->GetPixel(x, y);
         m_page->Unlock();
         m_page->SetState(saved);
@@ -67,7 +67,7 @@ TEST_F(SurfaceDrawTargetTest, StateIsTheSurfacesOriginViewAndClip)
 TEST_F(SurfaceDrawTargetTest, AnImageDrawsAtItsViewPointWithTheLayersFlags)
 {
     m_page->Reset();
-    m_page->Lock();
+    EXPECT_TRUE(m_page->Lock());
     m_page->SetColor(0x7777);
     m_page->FillRect(0, 0, 32, 24);
     m_page->Unlock();
