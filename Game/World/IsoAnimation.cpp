@@ -266,7 +266,10 @@ bool IsoAnimation::ReadText(NSysLexer& lexer)
             return true;
         if (IsKeyword(token, "animation")) {
             lexer.PushBack(token);
-            NGfxAnimation::ReadText(lexer);
+            // A refused block leaves the lexer inside it: its "End" would
+            // read as this animation's.
+            if (!NGfxAnimation::ReadText(lexer))
+                return false;
             continue;
         }
         if (!IsKeyword(token, "frame"))

@@ -108,11 +108,13 @@ void NGfxDefaultFactory::Enter(const NSysString& key, NSysObject* object, Kind k
     m_names[key] = entry;
 }
 
-void NGfxDefaultFactory::Convert(NGfxImage* image) const
+bool NGfxDefaultFactory::Convert(NGfxImage* image, const NSysString& key) const
 {
     // Without a display mode there is no format to convert to.
-    if (m_displayFormat != 0)
-        image->ConvertFormat(m_displayFormat, 0, nullptr);
+    if (m_displayFormat == 0 || image->ConvertFormat(m_displayFormat, 0, nullptr))
+        return true;
+    NSysLog("ERROR: \"%s\" cannot be converted to the display format\n", static_cast<const char*>(key));
+    return false;
 }
 
 NSysFile* NGfxDefaultFactory::OpenFile(const char* name)
@@ -192,8 +194,10 @@ NGfxImage* NGfxDefaultFactory::LoadImage(const char* name, NSysFile* file)
     }
     if (!image)
         return nullptr;
-    if (!s_options.skipConversion)
-        Convert(image);
+    if (!s_options.skipConversion && !Convert(image, key)) {
+        Discard(image);
+        return nullptr;
+    }
     Enter(key, image, Kind::kImage);
     return image;
 }
@@ -287,22 +291,21 @@ NGfxFont* NGfxDefaultFactory::LoadFont(const char* name, NSysFile*)
         Discard(font);
         return nullptr;
     }
-    if (!fromTga)
-        Convert(image);
-    if (!font->Import(key, image, NGfxBitmapFont::DefaultGlyphList())) {
+    if ((!fromTga && !Convert(image, key)) || !font->Import(key, image, NGfxBitmapFont::DefaultGlyphList())) {
         Discard(font);
         Release(image);
         return nullptr;
     }
     if (fromTga) {
         // A strip left uncompressed cannot be drawn as a soft-edged image.
-        if (!static_cast<NGfxImageAlphaTE*>(image)->Compress()) {
+        const bool compressed = static_cast<NGfxImageAlphaTE*>(image)->Compress();
+        if (!compressed)
             NSysLog("ERROR: the font strip of \"%s\" cannot be compressed\n", static_cast<const char*>(key));
+        if (!compressed || !Convert(image, key)) {
             Discard(font);
             Release(image);
             return nullptr;
         }
-        Convert(image);
     }
     Release(image);
     Enter(key, font, Kind::kFont);

@@ -85,7 +85,9 @@ private:
     };
 
     static const char* KindName(Kind kind) noexcept;
-    void Convert(NGfxImage* image) const;
+    // To the display format; false, with a log line naming key, when the
+    // image cannot take it: unconverted, it would draw nowhere or miscoloured.
+    [[nodiscard]] bool Convert(NGfxImage* image, const NSysString& key) const;
     NGfxImage* ReadImage(const NSysString& key, NSysFile* file) const;
     NGfxAnimation* ReadAnimation(NSysFile* file);
 

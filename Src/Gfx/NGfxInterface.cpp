@@ -78,8 +78,10 @@ bool NGfxInterface::UntrackSurface(NGfxSurface* surface)
 void NGfxInterface::RestoreLostSurfaces()
 {
     auto restore = [](NGfxSurface* surface) {
+        // One that stays lost waits for the next call: until then its locks
+        // fail and the raster routines skip it.
         if (surface && surface->IsLost())
-            surface->Restore();
+            static_cast<void>(surface->Restore());
     };
     for (NGfxSurface* surface : m_surfaces)
         restore(surface);

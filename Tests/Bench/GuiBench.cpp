@@ -90,7 +90,11 @@ struct TextPage {
     NSysRef<NGfxImage> strip{SampleFonts::Render(SampleFonts::kFonts[2])};
     NSysRef<NGfxBitmapFont> font{new NGfxBitmapFont};
     std::string text = std::string("The quick brown fox jumps over the lazy dog, twice").substr(0, 50);
-    TextPage() { font->Import("Body", strip.Get(), nullptr); }
+    TextPage()
+    {
+        if (!font->Import("Body", strip.Get(), nullptr))
+            std::abort();
+    }
 };
 
 void Reference_KeyedBlit(benchmark::State& state)

@@ -134,7 +134,8 @@ void BM_AlphaImageDraw(benchmark::State& state)
     std::memcpy(sprite.GetPixels(), pixels.data(), pixels.size() * 4);
     if (!sprite.Compress())
         state.SkipWithError("the sprite does not compress");
-    sprite.ConvertFormat(NGfxPixelFormat::kRgb565, 0, nullptr);
+    if (!sprite.ConvertFormat(NGfxPixelFormat::kRgb565, 0, nullptr))
+        state.SkipWithError("the sprite does not convert");
     const std::vector<Spot> spots = Spots();
     for (auto _ : state)
         for (const Spot& s : spots)

@@ -211,6 +211,22 @@ TEST_F(FactoryTest, ImagesAreConvertedOnlyOnceADisplayFormatIsSet)
     m_factory.Release(converted);
 }
 
+TEST_F(FactoryTest, ResourcesThatCannotTakeTheDisplayFormatAnswerNull)
+{
+    // Soft-edged runs have no 8-bit indexed form: kept as read, they would
+    // draw into no page of the mode.
+    WriteTga("soft.tga", 3, 2);
+    WriteTga("strip.tga", 3, 2);
+    m_factory.SetDisplayFormat(NGfxPixelFormat::kIndexed8);
+    LogCapture log;
+    EXPECT_EQ(m_factory.LoadImage("F:\\soft.tga", nullptr), nullptr);
+    EXPECT_EQ(m_factory.LoadFont("F:\\strip.tga", nullptr), nullptr);
+    for (const char* key : {"f:\\soft.tga", "f:\\strip.tga.fnt"})
+        EXPECT_NE(log.Text().find(std::string("\"") + key + "\" cannot be converted to the display format"),
+                  std::string::npos)
+            << log.Text();
+}
+
 TEST_F(FactoryTest, AnimationsResolveTheirImagesByName)
 {
     WriteImg("dot.img", MakeImage(2, 2, NGfxPixelFormat::kRgb565, 0x07E0));

@@ -5,6 +5,8 @@
 
 #include "Gfx/NGfxAnimFrame.h"
 #include "Plat/PlatByteReader.h"
+#include "Support/LogCapture.h"
+#include "Support/MemTextFile.h"
 #include "Support/ResourceFixture.h"
 #include "Sys/NSysLexer.h"
 #include "Sys/NSysMemFile.h"
@@ -165,6 +167,22 @@ TEST_F(IsoAnimationTest, ATextFrameBlockPastTheFrameCountIsSkipped)
     ASSERT_EQ(read->GetFrameCount(), 1);
     EXPECT_EQ(read->GetScreenDx(0), 4);
     EXPECT_EQ(read->GetBoxCount(0), 0);
+}
+
+TEST_F(IsoAnimationTest, AnAnimationBlockThatIsRefusedFailsTheWholeText)
+{
+    // The block is refused at its last layer; what it leaves unread must not
+    // be taken for the rest of the iso animation.
+    std::string layers;
+    for (int32_t layer = 0; layer <= NGfxAnimation::kMaxLayers; ++layer)
+        layers += "Layer 1 Frame 0 0 \"@\" End ";
+    MemTextFile in("IsoAnimation Animation " + layers + "End End");
+    NSysLexer lexer;
+    lexer.Attach(&in);
+    NSysRef<IsoAnimation> read(new IsoAnimation);
+    LogCapture log;
+    EXPECT_FALSE(read->ReadText(lexer));
+    EXPECT_NE(log.Text().find("More than 255 layers"), std::string::npos) << log.Text();
 }
 
 TEST_F(IsoAnimationTest, AMissingOrDamagedIsoSectionKeepsTheBaseDataWithEmptyFrames)
