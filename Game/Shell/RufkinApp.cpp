@@ -312,8 +312,9 @@ void RufkinApp::FramePass()
                     const auto lParam = static_cast<intptr_t>(event.lParam);
                     UpdateCursorPick(PlatWindowMessage::PointX(lParam), PlatWindowMessage::PointY(lParam));
                 }
+                // The queue grows as needed: a post is never refused.
                 if (gui)
-                    gui->PostMessage(nullptr, event.message, event.wParam, static_cast<intptr_t>(event.lParam));
+                    (void)gui->PostMessage(nullptr, event.message, event.wParam, static_cast<intptr_t>(event.lParam));
             }
         }
     }
