@@ -160,8 +160,9 @@ bool HotKeyHandler::ProcessKeys(ShellHost& application)
     while (keyboard->GetEvent(&event)) {
         if (event.message == PlatWindowMessage::kKeyUp && Perform(event.wParam))
             continue;
+        // The queue grows as needed: a post is never refused.
         if (NGuiManager* manager = NGuiManager::Get())
-            manager->PostMessage(nullptr, event.message, event.wParam, static_cast<intptr_t>(event.lParam));
+            (void)manager->PostMessage(nullptr, event.message, event.wParam, static_cast<intptr_t>(event.lParam));
     }
     return true;
 }

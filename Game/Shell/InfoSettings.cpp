@@ -181,8 +181,9 @@ void InfoSettings::ShowEscapeMenu()
     NGuiManager* manager = NGuiManager::Get();
     NGuiWindow* desktop = manager ? manager->GetDesktop() : nullptr;
     NGuiWindow* bar = desktop ? manager->GetChildById(desktop, DialogIds::kBottomBar) : nullptr;
+    // The queue grows as needed: a post is never refused.
     if (bar)
-        manager->PostMessage(bar, PlatWindowMessage::kChar, 7, 0);
+        (void)manager->PostMessage(bar, PlatWindowMessage::kChar, 7, 0);
 }
 
 void InfoSettings::RaiseCdVolume()

@@ -242,7 +242,8 @@ void RufkinApp::Init()
         const int32_t width = m_video ? static_cast<int32_t>(m_video->GetModeWidth()) : 640;
         const int32_t height = m_video ? static_cast<int32_t>(m_video->GetModeHeight()) : 480;
         if (!desktop->Create(0, NGuiStyle::kVisible, 0, 0, width, height, nullptr, 0)) {
-            delete desktop;
+            // Create may have linked it under an earlier desktop: only the manager may free it.
+            manager->DestroyNow(desktop);
             desktop = nullptr;
         }
         manager->SetDesktop(desktop);
@@ -311,8 +312,9 @@ void RufkinApp::FramePass()
                     const auto lParam = static_cast<intptr_t>(event.lParam);
                     UpdateCursorPick(PlatWindowMessage::PointX(lParam), PlatWindowMessage::PointY(lParam));
                 }
+                // The queue grows as needed: a post is never refused.
                 if (gui)
-                    gui->PostMessage(nullptr, event.message, event.wParam, static_cast<intptr_t>(event.lParam));
+                    (void)gui->PostMessage(nullptr, event.message, event.wParam, static_cast<intptr_t>(event.lParam));
             }
         }
     }
@@ -743,7 +745,8 @@ void RufkinApp::OnExit()
     if (!m_skipClosingScreen && NGuiManager::Get() && NGuiDialog::GetTemplateDocument()) {
         auto* screen = new NGuiDialog();
         if (!screen->Create(0, 0, 0, 0, 0, 0, nullptr, DialogIds::kThreeSecondScreen)) {
-            delete screen;
+            // Create has linked it into the tree: only the manager may free it.
+            NGuiManager::Get()->DestroyNow(screen);
             screen = nullptr;
         }
         if (screen) {

@@ -203,7 +203,8 @@ void UIManager::Init(World& world)
         m_playfield = playfield;
         m_dialogs[DialogIds::kIsoViewWindow] = playfield;
     } else {
-        delete playfield;
+        // Create has linked it into the tree: only the manager may free it.
+        gui->DestroyNow(playfield);
     }
 
     NGuiWindow* window =
@@ -320,7 +321,8 @@ NGuiWindow* UIManager::Build(const Row& row, const char* section)
             static_cast<void>(child->CreateFromTemplate(kExitChildSection));
             gui->ShowWindow(child, 0);
         } else {
-            delete child;
+            // Create has linked it into the tree: only the manager may free it.
+            gui->DestroyNow(child);
         }
     }
     if (auto* trap = dynamic_cast<TrapDlg*>(dialog)) {

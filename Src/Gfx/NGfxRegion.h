@@ -53,7 +53,7 @@ public:
     int32_t GetRectCount(bool coalesce);
     // The index-th rectangle of the last enumeration; false with an empty
     // rectangle for an index outside it.
-    bool GetRect(int32_t index, NGfxRect& out) const noexcept;
+    [[nodiscard]] bool GetRect(int32_t index, NGfxRect& out) const noexcept;
     int32_t GetKind() const noexcept;
 
     bool IsCoalesced() const noexcept { return m_coalesced; }

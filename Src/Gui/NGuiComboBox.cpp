@@ -81,14 +81,15 @@ void NGuiComboBox::Create(NGfxFont* font, int32_t totalHeight, NGfxFont* highlig
     const NGfxRect client = GetClientSize();
     const auto width = static_cast<int32_t>(client.Width());
     const auto height = static_cast<int32_t>(client.Height());
+    // Neither a plain edit box nor a plain list box refuses its creation.
     m_edit = new NGuiEdit();
-    m_edit->NGuiWindow::Create(0, NGuiStyle::kVisible | NGuiStyle::kBorder, 0, 0, width, height, this, 0);
+    (void)m_edit->NGuiWindow::Create(0, NGuiStyle::kVisible | NGuiStyle::kBorder, 0, 0, width, height, this, 0);
     m_edit->SetFont(font, kEditMaximum);
     if (IsDropDownList())
         m_edit->SetReadOnly(true);
     m_list = new NGuiListBox();
-    m_list->NGuiWindow::Create(0, NGuiStyle::kBorder | NGuiListBox::kHasStrings, 0, height, width, totalHeight, this,
-                               1);
+    (void)m_list->NGuiWindow::Create(0, NGuiStyle::kBorder | NGuiListBox::kHasStrings, 0, height, width, totalHeight,
+                                     this, 1);
     m_list->SetFonts(font, highlightFont);
 }
 

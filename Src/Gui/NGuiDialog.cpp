@@ -35,8 +35,10 @@ bool NGuiDialog::CreateFromTemplate(const char* name)
         for (int32_t index = 0; index < table->GetCount(); ++index) {
             const NSysScriptValue& entry = *table->ChildAt(index);
             const NSysString entryName = entry.GetName();
+            // A window that reads only part of its attributes stays, with
+            // what it read.
             if (PlatCaseFold::Equal(entryName, "Attributes")) {
-                Import(entry);
+                (void)Import(entry);
                 continue;
             }
             const NSysClassInfo* record = NGuiFindClass(entryName);
@@ -54,7 +56,7 @@ bool NGuiDialog::CreateFromTemplate(const char* name)
                 manager->DestroyNow(child);
                 continue;
             }
-            child->Import(entry);
+            (void)child->Import(entry);
         }
     }
     m_templateName = name;

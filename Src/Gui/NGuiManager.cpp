@@ -89,7 +89,8 @@ size_t NGuiManager::GetPaintedRectCount()
 PlatRect NGuiManager::GetPaintedRect(size_t index)
 {
     NGfxRect rect;
-    m_painted.GetRect(static_cast<int32_t>(index), rect);
+    // An index past the list reads as an empty rectangle, as the seam's own default answers.
+    (void)m_painted.GetRect(static_cast<int32_t>(index), rect);
     return PlatRect{rect.left, rect.top, rect.right, rect.bottom};
 }
 

@@ -69,7 +69,8 @@ public:
     NGuiWindow* WindowFromPoint(int32_t x, int32_t y, bool includeDisabled);
 
     intptr_t SendMessage(NGuiWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam);
-    bool PostMessage(NGuiWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam);
+    // Queued for DispatchPosted; the queue grows as needed, so never false.
+    [[nodiscard]] bool PostMessage(NGuiWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam);
     void DispatchPosted();
     // Null drops the whole queue.
     void RemovePosted(NGuiWindow* window);

@@ -80,8 +80,8 @@ public:
     virtual void Paint(NGfxSurface* surface, NGfxRegion& region);
 
     // cx, cy: the client size. False when OnCreate refused.
-    bool Create(uint32_t exStyle, uint32_t style, int32_t x, int32_t y, int32_t cx, int32_t cy, NGuiWindow* parent,
-                int32_t id);
+    [[nodiscard]] bool Create(uint32_t exStyle, uint32_t style, int32_t x, int32_t y, int32_t cx, int32_t cy,
+                              NGuiWindow* parent, int32_t id);
     bool Invalidate();
     NGfxElement* GetElement(int32_t index) const noexcept;
     // 0-3 one state, 4 all four (the client rectangle then follows the

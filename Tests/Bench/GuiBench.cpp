@@ -78,7 +78,7 @@ void RegionRepaint(benchmark::State& state)
         const int32_t count = painted.GetRectCount(true);
         NGfxRect rect;
         for (int32_t r = 0; r < count; ++r)
-            painted.GetRect(r, rect);
+            (void)painted.GetRect(r, rect);  // r < count: always there
         benchmark::DoNotOptimize(rect);
     }
 }
@@ -135,13 +135,15 @@ void ControlsRepaint(benchmark::State& state)
     desktop->ModifyStyle(0, NGuiStyle::kVisible);
     manager.SetDesktop(desktop);
     auto* list = new NGuiListBox();
-    list->Create(0, NGuiStyle::kVisible, 20, 20, 200, 440, nullptr, 1);
+    if (!list->Create(0, NGuiStyle::kVisible, 20, 20, 200, 440, nullptr, 1))
+        std::abort();
     list->SetFonts(text.font.Get(), text.font.Get());
     for (int32_t i = 0; i < 200; ++i)
         list->AddString(("Player number " + std::to_string(i)).c_str());
     list->SetCurSel(3);
     auto* block = new NGuiStaticText();
-    block->Create(0, NGuiStyle::kVisible, 240, 20, 380, 440, nullptr, 2);
+    if (!block->Create(0, NGuiStyle::kVisible, 240, 20, 380, 440, nullptr, 2))
+        std::abort();
     block->SetFonts(text.font.Get(), text.font.Get());
     std::string words;
     while (words.size() < 2048)
@@ -201,7 +203,8 @@ struct ButtonDialog {
             std::abort();
         NGuiDialog::SetTemplateDocument(&document);
         dialog = new NGuiDialog();
-        dialog->Create(0, 0, 0, 0, 0, 0, nullptr, -1);
+        if (!dialog->Create(0, 0, 0, 0, 0, 0, nullptr, -1))
+            std::abort();
         static_cast<void>(dialog->CreateFromTemplate("Buttons"));
         NGuiDialog::SetTemplateDocument(nullptr);
         if (!manager.GetChildById(dialog, 30))

@@ -63,20 +63,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (entry->GetType() != NSysScriptValue::kTable)
             continue;
         auto* dialog = new NGuiDialog();
-        dialog->Create(0, NGuiStyle::kVisible, 0, 0, 160, 120, nullptr, 1);
+        if (!dialog->Create(0, NGuiStyle::kVisible, 0, 0, 160, 120, nullptr, 1)) {
+            manager.DestroyNow(dialog);
+            continue;
+        }
         dialog->CreateFromTemplate(entry->GetName());
         manager.Draw(page.get());
         for (NGuiWindow* child = dialog->GetFirstChild(); child; child = child->GetNextSibling()) {
             const NGfxRect screen = child->GetClientScreenRect();
             const intptr_t at = Msg::PackPoint(screen.left + 3, screen.top + 3);
             const intptr_t away = Msg::PackPoint(screen.left + 40, screen.top + 25);
-            manager.PostMessage(child, Msg::kLeftButtonDown, 1, at);
-            manager.PostMessage(child, Msg::kMouseMove, 1, away);
-            manager.PostMessage(child, Msg::kLeftButtonUp, 1, away);
+            // The queue grows as needed: a post is never refused.
+            (void)manager.PostMessage(child, Msg::kLeftButtonDown, 1, at);
+            (void)manager.PostMessage(child, Msg::kMouseMove, 1, away);
+            (void)manager.PostMessage(child, Msg::kLeftButtonUp, 1, away);
             for (uintptr_t key : {14u, 28u, 199u, 200u, 201u, 203u, 205u, 207u, 208u, 209u, 211u})
-                manager.PostMessage(child, Msg::kKeyDown, key, 3);
+                (void)manager.PostMessage(child, Msg::kKeyDown, key, 3);
             for (uintptr_t c : {'a', ' ', '\n', 'b'})
-                manager.PostMessage(child, Msg::kChar, c, 1);
+                (void)manager.PostMessage(child, Msg::kChar, c, 1);
             manager.DispatchPosted();
         }
         manager.Update();

@@ -83,7 +83,7 @@ protected:
         NGuiRegisterAll();
         NGuiDialog::SetTemplateDocument(&document);
         dialog = new RecordingDialog();
-        dialog->Create(0, NGuiStyle::kVisible, 0, 0, 640, 480, nullptr, 7);
+        EXPECT_TRUE(dialog->Create(0, NGuiStyle::kVisible, 0, 0, 640, 480, nullptr, 7));
         dialog->SetBorderElements(4, 0x000000, false, 0);
     }
     ~ControlFixture() override { NGuiDialog::SetTemplateDocument(nullptr); }

@@ -84,8 +84,9 @@ protected:
                           uint32_t exStyle = 0)
     {
         auto* window = new RecordingWindow(journal, name);
-        window->Create(exStyle, NGuiStyle::kVisible | style, rect.left, rect.top, static_cast<int32_t>(rect.Width()),
-                       static_cast<int32_t>(rect.Height()), parent, -1);
+        EXPECT_TRUE(window->Create(exStyle, NGuiStyle::kVisible | style, rect.left, rect.top,
+                                   static_cast<int32_t>(rect.Width()), static_cast<int32_t>(rect.Height()), parent,
+                                   -1));
         journal.clear();
         return window;
     }

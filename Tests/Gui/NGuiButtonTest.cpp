@@ -33,13 +33,13 @@ protected:
     NGuiButtonTest()
     {
         sink = new CommandSink();
-        sink->Create(0, NGuiStyle::kVisible, 0, 0, 400, 300, nullptr, -1);
+        EXPECT_TRUE(sink->Create(0, NGuiStyle::kVisible, 0, 0, 400, 300, nullptr, -1));
     }
     template <class Button>
     Button* MakeButton(uint32_t style)
     {
         auto* button = new Button();
-        button->Create(0, NGuiStyle::kVisible | style, 100, 100, 80, 20, sink, 5);
+        EXPECT_TRUE(button->Create(0, NGuiStyle::kVisible | style, 100, 100, 80, 20, sink, 5));
         return button;
     }
     uint32_t Native(uint32_t colour) { return page->ToNative(colour); }

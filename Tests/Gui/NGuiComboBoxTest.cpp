@@ -81,19 +81,19 @@ TEST_F(ComboBoxTest, ImportSelectsAndNeedsEveryStateElement)
     EXPECT_EQ(outside->GetCurSel(), 0);
     EXPECT_EQ(EditText(outside), "red");
     auto* whole = new NGuiComboBox();
-    whole->Create(0, 0, 0, 0, 0, 0, dialog, -1);
+    ASSERT_TRUE(whole->Create(0, 0, 0, 0, 0, 0, dialog, -1));
     EXPECT_TRUE(whole->Import(*document.GetRoot().FindChild("Dlg")->ChildAt(0)));
 
     NGuiComboBox* missing = Combo("BackgroundElement = {{2, {\"NoSuchElement\"}}}");
     ASSERT_NE(missing, nullptr);
     auto* fresh = new NGuiComboBox();
-    fresh->Create(0, 0, 0, 0, 0, 0, dialog, -1);
+    ASSERT_TRUE(fresh->Create(0, 0, 0, 0, 0, 0, dialog, -1));
     EXPECT_FALSE(fresh->Import(*document.GetRoot().FindChild("Dlg")->ChildAt(0)));
 
     NGuiComboBox* wrongSelect = Combo("Select = \"one\"");
     ASSERT_NE(wrongSelect, nullptr);
     auto* other = new NGuiComboBox();
-    other->Create(0, 0, 0, 0, 0, 0, dialog, -1);
+    ASSERT_TRUE(other->Create(0, 0, 0, 0, 0, 0, dialog, -1));
     EXPECT_FALSE(other->Import(*document.GetRoot().FindChild("Dlg")->ChildAt(0)));
     EXPECT_NE(other->GetListBox(), nullptr);
 }

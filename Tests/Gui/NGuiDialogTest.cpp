@@ -52,8 +52,8 @@ protected:
         Ints(*Add(attributes, "Rect"), rect);
         Background(attributes, width, height);
         auto* window = new NGuiWindow();
-        window->Create(0, 0, 0, 0, 0, 0, nullptr, -1);
-        window->Import(attributes);
+        EXPECT_TRUE(window->Create(0, 0, 0, 0, 0, 0, nullptr, -1));
+        EXPECT_TRUE(window->Import(attributes));
         return window;
     }
 
@@ -75,8 +75,8 @@ TEST_F(NGuiDialogTest, ClientFollowsTheInteriorMargin)
     Ints(*Add(attributes, "Rect"), {0, 0, 100, 50});
     Background(attributes, 0, 0, 2, 3);
     auto* window = new NGuiWindow();
-    window->Create(0, 0, 0, 0, 0, 0, nullptr, -1);
-    window->Import(attributes);
+    ASSERT_TRUE(window->Create(0, 0, 0, 0, 0, 0, nullptr, -1));
+    ASSERT_TRUE(window->Import(attributes));
     EXPECT_EQ(window->GetClientRect(), (NGfxRect{2, 3, 98, 47}));
     window->SetBorderElements(4, 0, false, 0);
     EXPECT_EQ(window->GetClientRect(), (NGfxRect{0, 0, 100, 50}));
@@ -104,7 +104,7 @@ TEST_F(NGuiDialogTest, BuildsChildrenInTemplateOrder)
 
     LogCapture log;
     auto* dialog = new NGuiDialog();
-    dialog->Create(0, NGuiStyle::kVisible, 0, 0, 100, 100, nullptr, -1);
+    ASSERT_TRUE(dialog->Create(0, NGuiStyle::kVisible, 0, 0, 100, 100, nullptr, -1));
     EXPECT_TRUE(dialog->CreateFromTemplate("Dlg"));
     EXPECT_EQ(dialog->GetId(), 9);
     ASSERT_NE(dialog->GetFirstChild(), nullptr);

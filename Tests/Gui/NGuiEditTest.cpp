@@ -280,7 +280,7 @@ TEST_F(EditTest, BufferMessages)
 TEST_F(EditTest, WithoutABufferNothingChanges)
 {
     auto* edit = new NGuiEdit();
-    edit->Create(0, NGuiStyle::kVisible, 0, 0, 50, 12, dialog, 3);
+    ASSERT_TRUE(edit->Create(0, NGuiStyle::kVisible, 0, 0, 50, 12, dialog, 3));
     edit->SetText("lost");
     Type(edit, "ab");
     Key(edit, Msg::kKeyDown, Key::kBackspace);

@@ -113,7 +113,7 @@ TEST_F(ListBoxTest, ItemFromPoint)
 TEST_F(ListBoxTest, WithoutAFontThereAreNoRows)
 {
     auto* list = new NGuiListBox();
-    list->Create(0, NGuiStyle::kVisible, 0, 0, 100, 40, dialog, 5);
+    ASSERT_TRUE(list->Create(0, NGuiStyle::kVisible, 0, 0, 100, 40, dialog, 5));
     for (const char* text : {"a", "b", "c"})
         list->AddString(text);
     EXPECT_EQ(manager.SendMessage(list, Lb::kItemFromPoint, 0, Msg::PackPoint(5, 15)), Lb::kOutside);

@@ -82,13 +82,13 @@ TEST_F(NGuiManagerTest, ScheduledParentGetsDestroyAfterItsChildrenAndTheirPostsA
     RecordingWindow* parent = Make("parent", {10, 10, 200, 200});
     RecordingWindow* a = Make("a", {0, 0, 20, 20}, parent);
     RecordingWindow* b = Make("b", {30, 0, 50, 20}, parent);
-    manager.PostMessage(a, Msg::kCommand, 0, 0);
-    manager.PostMessage(parent, Msg::kCommand, 0, 0);
+    EXPECT_TRUE(manager.PostMessage(a, Msg::kCommand, 0, 0));
+    EXPECT_TRUE(manager.PostMessage(parent, Msg::kCommand, 0, 0));
     manager.ScheduleDestroy(parent);
     EXPECT_FALSE(manager.IsWindow(parent));
     EXPECT_FALSE(manager.IsWindow(b));
     // What b posts while it goes is dropped with its parent.
-    b->destroyOthers = [&] { manager.PostMessage(parent, Msg::kCommand, 0, 0); };
+    b->destroyOthers = [&] { EXPECT_TRUE(manager.PostMessage(parent, Msg::kCommand, 0, 0)); };
     journal.clear();
     manager.DispatchPosted();
     EXPECT_EQ(journal, (Journal{Entry("a", Msg::kCommand), Entry("parent", Msg::kCommand), Entry("b", Msg::kDestroy),
@@ -99,7 +99,7 @@ TEST_F(NGuiManagerTest, ScheduledParentGetsDestroyAfterItsChildrenAndTheirPostsA
 
     // A window scheduled and then destroyed directly gets nothing later.
     RecordingWindow* lone = Make("lone", {0, 0, 5, 5});
-    manager.PostMessage(lone, Msg::kCommand, 0, 0);
+    EXPECT_TRUE(manager.PostMessage(lone, Msg::kCommand, 0, 0));
     manager.ScheduleDestroy(lone);
     lone->Destroy();
     journal.clear();

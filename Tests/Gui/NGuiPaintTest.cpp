@@ -176,10 +176,10 @@ TEST_F(NGuiPaintTest, IncrementalPaintingEqualsAFullRepaint)
 TEST_F(NGuiPaintTest, ButtonsClickOnReleaseInsideOnly)
 {
     auto* button = new NGuiButton();
-    button->Create(0, NGuiStyle::kVisible, 100, 100, 50, 20, nullptr, 7);
+    ASSERT_TRUE(button->Create(0, NGuiStyle::kVisible, 100, 100, 50, 20, nullptr, 7));
     journal.clear();
     auto post = [&](uint32_t message, int32_t x, int32_t y) {
-        manager.PostMessage(nullptr, message, 1, Msg::PackPoint(x, y));
+        EXPECT_TRUE(manager.PostMessage(nullptr, message, 1, Msg::PackPoint(x, y)));
         manager.DispatchPosted();
     };
     auto commands = [&] { return std::count(journal.begin(), journal.end(), "desk " + std::to_string(Msg::kCommand)); };

@@ -83,9 +83,9 @@ bool GuiDriver::Click(const NGuiWindow* window, int32_t id)
         return false;
     const intptr_t point =
         PlatWindowMessage::PackPoint(rect.left + int32_t(rect.Width()) / 2, rect.top + int32_t(rect.Height()) / 2);
-    m_manager.PostMessage(nullptr, PlatWindowMessage::kMouseMove, 0, point);
-    m_manager.PostMessage(nullptr, PlatWindowMessage::kLeftButtonDown, 1, point);
-    m_manager.PostMessage(nullptr, PlatWindowMessage::kLeftButtonUp, 0, point);
+    EXPECT_TRUE(m_manager.PostMessage(nullptr, PlatWindowMessage::kMouseMove, 0, point));
+    EXPECT_TRUE(m_manager.PostMessage(nullptr, PlatWindowMessage::kLeftButtonDown, 1, point));
+    EXPECT_TRUE(m_manager.PostMessage(nullptr, PlatWindowMessage::kLeftButtonUp, 0, point));
     m_manager.DispatchPosted();
     return true;
 }
@@ -93,14 +93,14 @@ bool GuiDriver::Click(const NGuiWindow* window, int32_t id)
 void GuiDriver::Type(const char* text)
 {
     for (const char* c = text; *c; ++c)
-        m_manager.PostMessage(nullptr, PlatWindowMessage::kChar, static_cast<unsigned char>(*c), 0);
+        EXPECT_TRUE(m_manager.PostMessage(nullptr, PlatWindowMessage::kChar, static_cast<unsigned char>(*c), 0));
     m_manager.DispatchPosted();
 }
 
 void GuiDriver::Enter()
 {
-    m_manager.PostMessage(nullptr, PlatWindowMessage::kKeyDown, kEnterScan, 0);
-    m_manager.PostMessage(nullptr, PlatWindowMessage::kKeyUp, kEnterScan, 0);
+    EXPECT_TRUE(m_manager.PostMessage(nullptr, PlatWindowMessage::kKeyDown, kEnterScan, 0));
+    EXPECT_TRUE(m_manager.PostMessage(nullptr, PlatWindowMessage::kKeyUp, kEnterScan, 0));
     m_manager.DispatchPosted();
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <gtest/gtest.h>
+
 #include "Gui/NGuiManager.h"
 #include "Gui/NGuiWindow.h"
 #include "Plat/PlatWindowMessage.h"
@@ -9,7 +11,7 @@
 // Posts one message and dispatches the queue, as the frame would.
 inline void GuiPost(NGuiManager& manager, NGuiWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam)
 {
-    manager.PostMessage(window, message, wParam, lParam);
+    EXPECT_TRUE(manager.PostMessage(window, message, wParam, lParam));
     manager.DispatchPosted();
 }
 

@@ -44,7 +44,7 @@ protected:
         NGuiRegisterAll();
         NGuiDialog::SetTemplateDocument(&document);
         dialog = new NGuiDialog();
-        dialog->Create(0, NGuiStyle::kVisible, 0, 0, 640, 480, nullptr, 1);
+        EXPECT_TRUE(dialog->Create(0, NGuiStyle::kVisible, 0, 0, 640, 480, nullptr, 1));
         dialog->CreateFromTemplate(SampleGuiControls::kDialog);
         EXPECT_TRUE(page->Lock());
     }

@@ -54,7 +54,7 @@ protected:
         manager.SetDesktop(desktop);
         NGuiDialog::SetTemplateDocument(&document);
         dialog = new CommandDialog();
-        dialog->Create(0, 0, 0, 0, 0, 0, nullptr, -1);
+        ASSERT_TRUE(dialog->Create(0, 0, 0, 0, 0, 0, nullptr, -1));
         ASSERT_TRUE(dialog->CreateFromTemplate(SampleGuiSamples::kButtons));
         manager.Draw(&page.Surface());
         EXPECT_EQ(log.Text(), "");
@@ -64,7 +64,7 @@ protected:
     NGfxRect Child(int32_t id) { return manager.GetChildById(dialog, id)->GetScreenRect(); }
     void Post(uint32_t message, int32_t x, int32_t y)
     {
-        manager.PostMessage(nullptr, message, 1, Msg::PackPoint(x, y));
+        EXPECT_TRUE(manager.PostMessage(nullptr, message, 1, Msg::PackPoint(x, y)));
         manager.DispatchPosted();
     }
 

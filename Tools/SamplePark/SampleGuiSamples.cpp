@@ -146,9 +146,13 @@ std::vector<std::string> SampleGuiSamples::Check(const std::string& park)
     desktop->ModifyStyle(0, NGuiStyle::kVisible);
     manager.SetDesktop(desktop);
 
-    NGuiDialog::SetTemplateDocument(&document);
     auto* dialog = new NGuiDialog();
-    dialog->Create(0, 0, 0, 0, 0, 0, nullptr, -1);
+    // A refused dialog stays with the desktop, which the manager frees.
+    if (!dialog->Create(0, 0, 0, 0, 0, 0, nullptr, -1)) {
+        problems.push_back(std::string("the dialog ") + kButtons + " is not created");
+        return problems;
+    }
+    NGuiDialog::SetTemplateDocument(&document);
     static_cast<void>(dialog->CreateFromTemplate(kButtons));
     NGuiDialog::SetTemplateDocument(nullptr);
     SampleCanvas page(640, 480);

@@ -58,7 +58,7 @@ protected:
         manager.SetScreenRect(NGfxRect{0, 0, 640, 480});
         manager.SetWindowPos(desktop, NGuiInsertAfter::Top(), 0, 0, 640, 480, NGuiSwp::kNoZOrder);
         manager.SetDesktop(desktop);
-        focus->Create(0, NGuiStyle::kVisible, 0, 0, 100, 100, desktop, 1);
+        EXPECT_TRUE(focus->Create(0, NGuiStyle::kVisible, 0, 0, 100, 100, desktop, 1));
         manager.SetFocus(focus);
     }
     ~HotKeyHandlerTest() override
@@ -97,7 +97,7 @@ protected:
     KeyWindow* MakePlayfield()
     {
         auto* playfield = new KeyWindow;
-        playfield->Create(0, NGuiStyle::kVisible, 0, 0, 640, 400, desktop, DialogIds::kIsoViewWindow);
+        EXPECT_TRUE(playfield->Create(0, NGuiStyle::kVisible, 0, 0, 640, 400, desktop, DialogIds::kIsoViewWindow));
         manager.SetFocus(focus);
         return playfield;
     }

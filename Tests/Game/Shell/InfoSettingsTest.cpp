@@ -240,7 +240,7 @@ TEST_F(InfoSettingsTest, TheEscapeMenuOnlyWhileAGameRuns)
     manager.SetWindowPos(desktop, NGuiInsertAfter::Top(), 0, 0, 640, 480, NGuiSwp::kNoZOrder);
     manager.SetDesktop(desktop);
     auto* bar = new CharacterWindow;
-    bar->Create(0, NGuiStyle::kVisible, 0, 400, 640, 80, desktop, DialogIds::kBottomBar);
+    ASSERT_TRUE(bar->Create(0, NGuiStyle::kVisible, 0, 400, 640, 80, desktop, DialogIds::kBottomBar));
 
     info.ShowEscapeMenu();
     manager.DispatchPosted();

@@ -10,7 +10,7 @@ namespace {
 NGuiWindow* Child(NGuiWindow* parent, int32_t id)
 {
     auto* window = new NGuiWindow();
-    window->Create(0, NGuiStyle::kVisible, 0, 0, 10, 10, parent, id);
+    EXPECT_TRUE(window->Create(0, NGuiStyle::kVisible, 0, 0, 10, 10, parent, id));
     return window;
 }
 
@@ -18,10 +18,10 @@ TEST(ControlLookupTest, TheNearestControlInsideTheWindowAndNeverAnotherWindows)
 {
     GuiDriver gui;
     auto* dialog = new NGuiDialog();
-    dialog->Create(0, 0, 0, 0, 0, 0, nullptr, 1);
+    ASSERT_TRUE(dialog->Create(0, 0, 0, 0, 0, 0, nullptr, 1));
     static_cast<void>(dialog->CreateFromTemplate("AboutMenu"));
     auto* other = new NGuiDialog();
-    other->Create(0, 0, 0, 0, 0, 0, nullptr, 2);
+    ASSERT_TRUE(other->Create(0, 0, 0, 0, 0, 0, nullptr, 2));
     NGuiWindow* elsewhere = Child(other, 30);
     NGuiWindow* panel = Child(dialog, 10);
     NGuiWindow* deep = Child(panel, 20);

@@ -28,7 +28,7 @@ protected:
         gui.SetWindowPos(desktop, NGuiInsertAfter::Top(), 0, 0, 640, 480, NGuiSwp::kNoZOrder);
         gui.SetDesktop(desktop);
         window = new IsoViewWindow();
-        window->Create(0, 0, 0, 0, 640, 424, desktop, DialogIds::kIsoViewWindow);
+        EXPECT_TRUE(window->Create(0, 0, 0, 0, 640, 424, desktop, DialogIds::kIsoViewWindow));
         world().Engine()->SetState(TurnEngine::stateWaiting);
     }
 
