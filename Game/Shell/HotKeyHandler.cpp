@@ -160,9 +160,8 @@ bool HotKeyHandler::ProcessKeys(ShellHost& application)
     while (keyboard->GetEvent(&event)) {
         if (event.message == PlatWindowMessage::kKeyUp && Perform(event.wParam))
             continue;
-        // The queue grows as needed: a post is never refused.
         if (NGuiManager* manager = NGuiManager::Get())
-            (void)manager->PostMessage(nullptr, event.message, event.wParam, static_cast<intptr_t>(event.lParam));
+            manager->PostMessage(nullptr, event.message, event.wParam, static_cast<intptr_t>(event.lParam));
     }
     return true;
 }

@@ -181,9 +181,8 @@ void InfoSettings::ShowEscapeMenu()
     NGuiManager* manager = NGuiManager::Get();
     NGuiWindow* desktop = manager ? manager->GetDesktop() : nullptr;
     NGuiWindow* bar = desktop ? manager->GetChildById(desktop, DialogIds::kBottomBar) : nullptr;
-    // The queue grows as needed: a post is never refused.
     if (bar)
-        (void)manager->PostMessage(bar, PlatWindowMessage::kChar, 7, 0);
+        manager->PostMessage(bar, PlatWindowMessage::kChar, 7, 0);
 }
 
 void InfoSettings::RaiseCdVolume()

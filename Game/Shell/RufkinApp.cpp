@@ -312,9 +312,8 @@ void RufkinApp::FramePass()
                     const auto lParam = static_cast<intptr_t>(event.lParam);
                     UpdateCursorPick(PlatWindowMessage::PointX(lParam), PlatWindowMessage::PointY(lParam));
                 }
-                // The queue grows as needed: a post is never refused.
                 if (gui)
-                    (void)gui->PostMessage(nullptr, event.message, event.wParam, static_cast<intptr_t>(event.lParam));
+                    gui->PostMessage(nullptr, event.message, event.wParam, static_cast<intptr_t>(event.lParam));
             }
         }
     }

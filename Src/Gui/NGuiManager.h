@@ -70,7 +70,7 @@ public:
 
     intptr_t SendMessage(NGuiWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam);
     // Queued for DispatchPosted; the queue grows as needed, so never false.
-    [[nodiscard]] bool PostMessage(NGuiWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam);
+    bool PostMessage(NGuiWindow* window, uint32_t message, uintptr_t wParam, intptr_t lParam);
     void DispatchPosted();
     // Null drops the whole queue.
     void RemovePosted(NGuiWindow* window);

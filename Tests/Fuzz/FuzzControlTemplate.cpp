@@ -73,14 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const NGfxRect screen = child->GetClientScreenRect();
             const intptr_t at = Msg::PackPoint(screen.left + 3, screen.top + 3);
             const intptr_t away = Msg::PackPoint(screen.left + 40, screen.top + 25);
-            // The queue grows as needed: a post is never refused.
-            (void)manager.PostMessage(child, Msg::kLeftButtonDown, 1, at);
-            (void)manager.PostMessage(child, Msg::kMouseMove, 1, away);
-            (void)manager.PostMessage(child, Msg::kLeftButtonUp, 1, away);
+            manager.PostMessage(child, Msg::kLeftButtonDown, 1, at);
+            manager.PostMessage(child, Msg::kMouseMove, 1, away);
+            manager.PostMessage(child, Msg::kLeftButtonUp, 1, away);
             for (uintptr_t key : {14u, 28u, 199u, 200u, 201u, 203u, 205u, 207u, 208u, 209u, 211u})
-                (void)manager.PostMessage(child, Msg::kKeyDown, key, 3);
+                manager.PostMessage(child, Msg::kKeyDown, key, 3);
             for (uintptr_t c : {'a', ' ', '\n', 'b'})
-                (void)manager.PostMessage(child, Msg::kChar, c, 1);
+                manager.PostMessage(child, Msg::kChar, c, 1);
             manager.DispatchPosted();
         }
         manager.Update();
