@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-class RufkinObject;
+#include "World/RufkinObject.h"
 
 // One step of a pick's or a turn's little scripted sequence, played in order
 // by the game controller's action queue.
 struct QueuedAction {
     enum Type : int32_t { typeAnimation = 0, typeHide = 1, typeShow = 2, typeSound = 3, typeNothing = 4 };
-    static constexpr int32_t kNoAnimation = 156;
+    static constexpr int32_t kNoAnimation = RufkinObject::kNoAnimationId;
     static constexpr int32_t kNoSound = 268;
 
     int32_t type = typeNothing;
