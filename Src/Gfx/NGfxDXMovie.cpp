@@ -177,5 +177,5 @@ void NGfxDXMovie::Update(NGfxSurface* target)
         target->Unlock();
     BlitFrame(target);
     for (int32_t i = 0; i < locks; ++i)
-        (void)target->Lock();
+        static_cast<void>(target->Lock());
 }

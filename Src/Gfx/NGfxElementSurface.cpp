@@ -47,7 +47,7 @@ void NGfxElementSurface::Draw(NGfxSurface* target, int32_t x, int32_t y, NSysObj
           [&](int32_t atX, int32_t atY) { target->Blit(atX, atY, m_surface, source, m_keyFlags); });
     // A target lost meanwhile stays unlocked; its owner's unlock is then ignored.
     if (unlockTarget)
-        (void)target->Lock();
+        static_cast<void>(target->Lock());
     if (m_lockSource)
         m_surface->Unlock();
 }

@@ -83,13 +83,14 @@ void NGuiComboBox::Create(NGfxFont* font, int32_t totalHeight, NGfxFont* highlig
     const auto height = static_cast<int32_t>(client.Height());
     // Neither a plain edit box nor a plain list box refuses its creation.
     m_edit = new NGuiEdit();
-    (void)m_edit->NGuiWindow::Create(0, NGuiStyle::kVisible | NGuiStyle::kBorder, 0, 0, width, height, this, 0);
+    static_cast<void>(
+        m_edit->NGuiWindow::Create(0, NGuiStyle::kVisible | NGuiStyle::kBorder, 0, 0, width, height, this, 0));
     m_edit->SetFont(font, kEditMaximum);
     if (IsDropDownList())
         m_edit->SetReadOnly(true);
     m_list = new NGuiListBox();
-    (void)m_list->NGuiWindow::Create(0, NGuiStyle::kBorder | NGuiListBox::kHasStrings, 0, height, width, totalHeight,
-                                     this, 1);
+    static_cast<void>(m_list->NGuiWindow::Create(0, NGuiStyle::kBorder | NGuiListBox::kHasStrings, 0, height, width,
+                                                 totalHeight, this, 1));
     m_list->SetFonts(font, highlightFont);
 }
 

@@ -38,7 +38,7 @@ bool NGuiDialog::CreateFromTemplate(const char* name)
             // A window that reads only part of its attributes stays, with
             // what it read.
             if (PlatCaseFold::Equal(entryName, "Attributes")) {
-                (void)Import(entry);
+                static_cast<void>(Import(entry));
                 continue;
             }
             const NSysClassInfo* record = NGuiFindClass(entryName);
@@ -56,7 +56,7 @@ bool NGuiDialog::CreateFromTemplate(const char* name)
                 manager->DestroyNow(child);
                 continue;
             }
-            (void)child->Import(entry);
+            static_cast<void>(child->Import(entry));
         }
     }
     m_templateName = name;

@@ -90,7 +90,7 @@ PlatRect NGuiManager::GetPaintedRect(size_t index)
 {
     NGfxRect rect;
     // An index past the list reads as an empty rectangle, as the seam's own default answers.
-    (void)m_painted.GetRect(static_cast<int32_t>(index), rect);
+    static_cast<void>(m_painted.GetRect(static_cast<int32_t>(index), rect));
     return PlatRect{rect.left, rect.top, rect.right, rect.bottom};
 }
 

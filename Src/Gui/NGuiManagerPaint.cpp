@@ -58,7 +58,7 @@ void NGuiManager::PaintWindow(NGfxSurface* surface, NGuiWindow* window, const NG
             const int32_t count = client.GetRectCount(true);
             for (int32_t index = 0; index < count; ++index) {
                 NGfxRect rect;
-                (void)client.GetRect(index, rect);  // index < count: always there
+                static_cast<void>(client.GetRect(index, rect));  // index < count: always there
                 Place(surface, clientVisible, dx, dy);
                 if (surface->SetClipRect(NGfxRect{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy}))
                     window->Draw(surface);

@@ -178,7 +178,7 @@ void NGuiWindow::Paint(NGfxSurface* surface, NGfxRegion& region)
     const int32_t count = region.GetRectCount(true);
     for (int32_t index = 0; index < count; ++index) {
         NGfxRect rect;
-        (void)region.GetRect(index, rect);  // index < count: always there
+        static_cast<void>(region.GetRect(index, rect));  // index < count: always there
         if (!surface->SetClipRect(rect))
             continue;
         // At the window's own corner, which is the view's top-left unless

@@ -78,7 +78,7 @@ void RegionRepaint(benchmark::State& state)
         const int32_t count = painted.GetRectCount(true);
         NGfxRect rect;
         for (int32_t r = 0; r < count; ++r)
-            (void)painted.GetRect(r, rect);  // r < count: always there
+            static_cast<void>(painted.GetRect(r, rect));  // r < count: always there
         benchmark::DoNotOptimize(rect);
     }
 }
