@@ -11,6 +11,9 @@ public:
     static constexpr int32_t kGoalNone = 0;
     static constexpr int32_t kGoalGetCaught = 19;
     static constexpr int32_t kGoalGotAway = 21;
+    // Every machine runs the chase's goals; those below are the goals that
+    // only the machine deciding for the player carries out.
+    static constexpr bool IsChaseGoal(int32_t goal) noexcept { return goal >= kGoalGetCaught; }
 
     virtual void StartTurnClock() = 0;
     virtual void StopTurnClock() = 0;

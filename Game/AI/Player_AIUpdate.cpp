@@ -160,9 +160,10 @@ bool Player_AI::DialogStep(PlayerGameView& world, TurnState& engine)
 
 void Player_AI::BudgetStep(PlayerGameView& world, TurnState& engine, bool current)
 {
-    // The host carries out every seat's goals; a client only its own brain's.
-    const bool here =
-        !world.IsNetworkGame() || world.IsHost() || (m_brain && world.DecidesFor(world.GetCurrentPlayerIndex()));
+    // Only the machine that decides for the seat carries out its goals: the
+    // others follow its events. The synch brings every seat's goal to every
+    // machine, and a goal run here too would walk the player elsewhere.
+    const bool here = world.DecidesFor(world.GetCurrentPlayerIndex());
     if (IsTimedVariant(world.Setup().GetVariant())) {
         // The clock runs once a frame, in the current player's update only.
         if (current)

@@ -267,12 +267,12 @@ WorldDog* World::Dog()
 
 int32_t World::SpinFunWheel()
 {
-    return Random().SpinWheel(SharedRandom::Wheel::fun, CurrentPlayerIndex(), *this, m_turn.funWheelResult);
+    return Random().SpinWheel(SharedRandom::Wheel::fun, CurrentPlayerIndex(), *this, m_turn.sent.funWheelResult);
 }
 
 int32_t World::SpinChaosWheel()
 {
-    return Random().SpinWheel(SharedRandom::Wheel::chaos, CurrentPlayerIndex(), *this, m_turn.chaosWheelResult);
+    return Random().SpinWheel(SharedRandom::Wheel::chaos, CurrentPlayerIndex(), *this, m_turn.sent.chaosWheelResult);
 }
 
 bool World::Synching() const

@@ -529,6 +529,8 @@ private:
     // The end of turn's network part; false while this machine waits.
     bool SynchTurnEnd(TurnEngine& engine, int32_t seat);
     void HandOverTo(TurnEngine& engine, WorldPlayer& player, int32_t next);
+    // The next turn, of seat's player, starts from nothing the ended one left.
+    void ForgetEndedTurn(WorldPlayer& player, int32_t seat);
     // Outside network games, the villain check of the turn's start.
     void CheckForVillain(WorldPlayer& player);
     // The player's move to area, unloading the current one; false when the

@@ -154,8 +154,8 @@ int32_t World::ClueFound(const SeededSpot& spot)
         clue = spot.clue;
     else if (DecidesFor(seat))
         clue = RandomClue(seat);
-    else if (m_turn.pickClue >= 0 && m_turn.pickClue < kNoClue)
-        clue = m_turn.pickClue;
+    else if (m_turn.sent.pickClue >= 0 && m_turn.sent.pickClue < kNoClue)
+        clue = m_turn.sent.pickClue;
     return clue == kNoClue ? spot.clue : clue;
 }
 
@@ -328,11 +328,11 @@ void World::HandleRedHerringPick()
 // Budget spent at once on the other machines when the deciding one said so.
 void World::ForceBudgetSpent()
 {
-    if (!m_turn.forceBudgetSpent)
+    if (!m_turn.sent.forceBudgetSpent)
         return;
     if (m_pTurnEngine)
         m_pTurnEngine->SetState(TurnEngine::stateBudgetSpent);
-    m_turn.forceBudgetSpent = false;
+    m_turn.sent.forceBudgetSpent = false;
 }
 
 bool World::BudgetSpent() const

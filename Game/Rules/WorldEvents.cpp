@@ -322,7 +322,7 @@ void World::ExecuteIndexedPick(const GameEvent& event, const std::vector<RufkinO
     }
     AcceptEvent();
     if (isObjectPick)
-        m_turn.pickClue = event.b;
+        m_turn.sent.pickClue = event.b;
     WalkToPick(object);
 }
 
@@ -387,7 +387,7 @@ void World::ExecuteEvent(const GameEvent& event)
             target->FinishChaosSpin();
         break;
     case GameEvent::typeFunWheelResult:
-        m_turn.funWheelResult = event.a;
+        m_turn.sent.funWheelResult = event.a;
         m_services.ui.StartWheelSpin(SharedRandom::Wheel::fun);
         DogFollowsCurrentPlayer();
         break;
@@ -398,7 +398,7 @@ void World::ExecuteEvent(const GameEvent& event)
                 player->AddSnacks(-1);
             m_services.ui.Bar().ShowHint(kHintSnackSpent);
         } else {
-            m_turn.chaosWheelResult = event.b;
+            m_turn.sent.chaosWheelResult = event.b;
             NSysLog("SPINNING CHAOS WHEEL\n");
             m_services.ui.StartWheelSpin(SharedRandom::Wheel::chaos);
             DogFollowsCurrentPlayer();
@@ -410,8 +410,8 @@ void World::ExecuteEvent(const GameEvent& event)
         break;
     case GameEvent::typeManholePick: {
         if (event.b == 1)
-            m_turn.forceBudgetSpent = true;
-        m_turn.manholeArea = event.a;
+            m_turn.sent.forceBudgetSpent = true;
+        m_turn.sent.manholeArea = event.a;
         const char* name = AreaName(event.a);
         NSysLog("Got manhole pick event -- setting manhole area to go to to %s\n", name ? name : "(none)");
         if (player)
@@ -454,7 +454,7 @@ void World::ExecuteEvent(const GameEvent& event)
         break;
     case GameEvent::typeAreaSignPick: {
         if (event.b == 1)
-            m_turn.forceBudgetSpent = true;
+            m_turn.sent.forceBudgetSpent = true;
         RufkinObject* sign = AreaSignFor(event.a);
         if (sign && AIPickCheck(sign))
             WalkToPick(sign);

@@ -75,7 +75,7 @@ int32_t World::ManholeDestination(int32_t seat)
             others[next++] = area;
     }
     if (!DecidesFor(seat)) {
-        const int32_t area = m_turn.manholeArea;
+        const int32_t area = m_turn.sent.manholeArea;
         if (!IsArea(area) || area == m_area.current) {
             NSysLog("NET ERROR: manhole area %d from network is not another area\n", area);
             return kNoArea;

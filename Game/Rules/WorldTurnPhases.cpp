@@ -381,7 +381,9 @@ void World::RunTurnEnd(TurnEngine& engine, WorldPlayer& player)
     // same player again: nobody else can take the turn.
     const int32_t next = engine.NextPlayer();
     auto* nextPlayer = static_cast<WorldPlayer*>(PlayerAt(next));
-    if (nextPlayer && next != seat) {
+    const bool handOver = nextPlayer && next != seat;
+    ForgetEndedTurn(handOver ? *nextPlayer : player, handOver ? next : seat);
+    if (handOver) {
         nextPlayer->SetTimeLeft(kTurnTimeMs);
         HandOverTo(engine, player, next);
         return;
@@ -399,6 +401,19 @@ void World::RunTurnEnd(TurnEngine& engine, WorldPlayer& player)
     engine.Step();
 }
 
+void World::ForgetEndedTurn(WorldPlayer& player, int32_t seat)
+{
+    // What the deciding machine sent about the ended turn (a manhole's
+    // destination among them) and the pick it left pending belong to it.
+    m_turn.sent = {};
+    ClearPendingPick();
+    // The synch brings the seat's goal of its last turn's end to every
+    // machine. Only the deciding machine carries such goals out; one left on
+    // another would start there before the decider's events.
+    if (!DecidesFor(seat) && !PlayerTurn::IsChaseGoal(player.GoalState()))
+        player.SetGoalState(WorldPlayer::kGoalNone);
+}
+
 void World::HandOverTo(TurnEngine& engine, WorldPlayer& old, int32_t next)
 {
     WorldPlayer& player = *m_cast.players[static_cast<size_t>(next)];
@@ -406,7 +421,6 @@ void World::HandOverTo(TurnEngine& engine, WorldPlayer& old, int32_t next)
     if (const int32_t area = m_AreaSeeding.GetPlayerArea(next); area != m_area.current && area != kNoArea)
         m_turn.handOverSeed = m_services.random.State();
     if (player.HasBrain()) {
-        ClearPendingPick();
         player.ResetBrain();
         player.SetGoalState(WorldPlayer::kGoalNone);
         player.Mobile()->ClearPath();

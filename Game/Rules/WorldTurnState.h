@@ -8,19 +8,26 @@
 #include "Rules/KeptArea.h"
 #include "Rules/SavedGameExtension.h"
 
+// What the machine that decides for the current player sent about its
+// turn: the wheels' and picks' outcomes that the other machines repeat. Each
+// turn starts without them, so that no later turn reads one left from
+// another seat's.
+struct WorldTurnNews {
+    // A passage spent the budget: spent here too once the walk arrives.
+    bool forceBudgetSpent = false;
+    int32_t funWheelResult = 0;
+    int32_t chaosWheelResult = 0;
+    // The manhole's destination.
+    int32_t manholeArea = kNoArea;
+    // The clue that the object pick found.
+    int32_t pickClue = kNoClue;
+};
+
 // The rules' bookkeeping of the turn in play: where it goes next, what its
 // wheels and picks decided, and what a loaded game resumes. Each game
 // starts, and each load resumes, from these values.
 struct WorldTurnState {
-    // The deciding machine said that a passage spent the budget: spent here
-    // too once the walk arrives.
-    bool forceBudgetSpent = false;
-    int32_t funWheelResult = 0;
-    int32_t chaosWheelResult = 0;
-    // The manhole's destination that the deciding machine sent.
-    int32_t manholeArea = kNoArea;
-    // The clue that the deciding machine's object pick found.
-    int32_t pickClue = kNoClue;
+    WorldTurnNews sent;
     int32_t dogOwner = 3;
     int32_t nextArea = kNoArea;
     // The area the turn goes on in after a passage or a getaway.

@@ -54,11 +54,11 @@ public:
     void SetCurrentArea(int32_t area) { AreaStateToSet().current = area; }
     void SetNextArea(int32_t area) { TurnStateToSet().nextArea = area; }
     void SetPendingArea(int32_t area) { TurnStateToSet().pendingArea = area; }
-    void SetManholeArea(int32_t area) { TurnStateToSet().manholeArea = area; }
-    void SetPickClue(int32_t clue) { TurnStateToSet().pickClue = clue; }
+    void SetManholeArea(int32_t area) { TurnStateToSet().sent.manholeArea = area; }
+    void SetPickClue(int32_t clue) { TurnStateToSet().sent.pickClue = clue; }
     void SetSuspectReached(bool reached) { TurnStateToSet().suspectReached = reached; }
-    void SetForceBudgetSpent(bool spent) { TurnStateToSet().forceBudgetSpent = spent; }
-    void SetChaosWheelResult(int32_t segment) { TurnStateToSet().chaosWheelResult = segment; }
+    void SetForceBudgetSpent(bool spent) { TurnStateToSet().sent.forceBudgetSpent = spent; }
+    void SetChaosWheelResult(int32_t segment) { TurnStateToSet().sent.chaosWheelResult = segment; }
     // The area's suspect's points, as the level's hooks would add them.
     void SetGoToPoints(std::vector<GamePoint3> points) { AreaStateToSet().goToPoints = std::move(points); }
     // The end of turn's network state, as its packets would leave it.

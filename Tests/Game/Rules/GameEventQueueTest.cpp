@@ -106,7 +106,7 @@ TEST_F(QueueTest, SecondPickWaitsForTheFirstArrival)
     EXPECT_TRUE(world().ProcessEvents());
     EXPECT_EQ(world().EventQueue().GetCount(), 1);
     EXPECT_EQ(player(0).walk.motionState, WorldPlayer::kWalking);
-    EXPECT_EQ(world().Turn().pickClue, 3);
+    EXPECT_EQ(world().Turn().sent.pickClue, 3);
     EXPECT_EQ(world().Pick().object, world().AreaLists().interactiveObjects[0]);
     EXPECT_TRUE(world().ProcessEvents()) << "still walking";
 
@@ -114,7 +114,7 @@ TEST_F(QueueTest, SecondPickWaitsForTheFirstArrival)
     world().HandleWalkDoneEvent();
     EXPECT_EQ(world().Pick().kind, World::kNoPick);
     EXPECT_FALSE(world().ProcessEvents());
-    EXPECT_EQ(world().Turn().pickClue, 4);
+    EXPECT_EQ(world().Turn().sent.pickClue, 4);
     EXPECT_EQ(world().Pick().object, world().AreaLists().interactiveObjects[1]);
     EXPECT_EQ(player(0).calls, (std::vector<std::string>{"WalkTo 32,48", "SetMotionState 2 0", "SetGoalState 0",
                                                          "WalkTo 48,48", "SetMotionState 2 0"}));

@@ -345,6 +345,31 @@ TEST_F(TurnPhases, AManholeTripWithTheBudgetSpentMovesThePlayerAtTheEndOfItsTurn
     EXPECT_FALSE(m.world->ActionQueue().empty());
 }
 
+// What the machine deciding for a turn sent (a manhole's destination among
+// it) and the pick it left pending are gone when the next turn starts,
+// whether another seat's or an extra one: a later turn would read them.
+TEST_F(TurnPhases, EveryTurnStartsWithoutWhatTheLastOneWasSent)
+{
+    for (const bool extraTurn : {false, true}) {
+        SCOPED_TRACE(extraTurn ? "extra turn" : "next seat");
+        EndTurn();
+        if (extraTurn)
+            Engine().GrantExtraTurn();
+        m.world->SetManholeArea(2);
+        m.world->SetPickClue(4);
+        m.world->SetForceBudgetSpent(true);
+        m.world->SetChaosWheelResult(9);
+        m.world->SetPickKind(0);
+        RunTo(TurnEngine::stateTurnStart);
+        const WorldTurnNews& sent = m.world->Turn().sent;
+        EXPECT_EQ(sent.manholeArea, kNoArea);
+        EXPECT_EQ(sent.pickClue, kNoClue);
+        EXPECT_FALSE(sent.forceBudgetSpent);
+        EXPECT_EQ(sent.chaosWheelResult, 0);
+        EXPECT_FALSE(m.world->PickPending());
+    }
+}
+
 TEST_F(TurnPhases, AFailedLoadStopsTheHandOver)
 {
     EndTurn();

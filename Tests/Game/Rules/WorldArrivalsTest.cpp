@@ -269,7 +269,7 @@ TEST(AreaSignPick, PaysThenLeads)
     client.Arrive(client.signs[1]);
     EXPECT_EQ(client.world().Turn().pendingArea, 3);
     EXPECT_EQ(client.world().Engine()->State(), TurnEngine::stateBudgetSpent);
-    EXPECT_FALSE(client.world().Turn().forceBudgetSpent);
+    EXPECT_FALSE(client.world().Turn().sent.forceBudgetSpent);
     EXPECT_TRUE(client.m.session.sent.empty());
 }
 

@@ -97,7 +97,7 @@ TEST_F(Execute, TimeSnacksAndChaosSpins)
 TEST_F(Execute, WheelResults)
 {
     EXPECT_EQ(Run({GameEvent::typeFunWheelResult, 7}), "");
-    EXPECT_EQ(world().Turn().funWheelResult, 7);
+    EXPECT_EQ(world().Turn().sent.funWheelResult, 7);
     EXPECT_EQ(dog->followTarget, &player(0));
     EXPECT_TRUE(m.ui.DialogCurrent());
     // The spin dialog has ended.
@@ -107,7 +107,7 @@ TEST_F(Execute, WheelResults)
     EXPECT_EQ(Run({GameEvent::typeChaosWheelResult, 1, -1}), "USING SNACK TO AVOID WHEEL\n");
     EXPECT_EQ(dog->followTarget, nullptr);
     EXPECT_EQ(Run({GameEvent::typeChaosWheelResult, 0, 9}), "SPINNING CHAOS WHEEL\n");
-    EXPECT_EQ(world().Turn().chaosWheelResult, 9);
+    EXPECT_EQ(world().Turn().sent.chaosWheelResult, 9);
     EXPECT_EQ(dog->followTarget, &player(0));
     EXPECT_EQ(player(0).calls, Calls{"AddSnacks -1"});
     EXPECT_EQ(m.ui.bar.calls.back(), "ShowHint 34");
@@ -121,8 +121,8 @@ TEST_F(Execute, ManholeAndSignPicks)
     world().SetManhole(manhole);
     EXPECT_EQ(Run({GameEvent::typeManholePick, 2, 0}),
               "Got manhole pick event -- setting manhole area to go to to LogFlume\n");
-    EXPECT_EQ(world().Turn().manholeArea, 2);
-    EXPECT_FALSE(world().Turn().forceBudgetSpent);
+    EXPECT_EQ(world().Turn().sent.manholeArea, 2);
+    EXPECT_FALSE(world().Turn().sent.forceBudgetSpent);
 
     auto* sign = new StationaryObject;
     world().AddObject(sign);
@@ -133,7 +133,7 @@ TEST_F(Execute, ManholeAndSignPicks)
     Run({GameEvent::typeAreaSignPick, 5, 0});
     EXPECT_TRUE(world().calls.empty()) << "no sign to area 5";
     Run({GameEvent::typeAreaSignPick, 4, 1});
-    EXPECT_TRUE(world().Turn().forceBudgetSpent);
+    EXPECT_TRUE(world().Turn().sent.forceBudgetSpent);
     EXPECT_EQ(world().Pick().kind, World::kPickAreaSign);
     EXPECT_EQ(player(0).calls, (Calls{"GoToManhole", "WalkTo 96,16", "SetMotionState 2 0"}));
 }

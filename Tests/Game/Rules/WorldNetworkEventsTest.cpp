@@ -308,7 +308,7 @@ TEST_F(NetworkGame, APeersPickWaitsForThisMachinesSequence)
     client.world->ClearActions();
     EXPECT_FALSE(client.world->ProcessEvents());
     EXPECT_TRUE(client.world->EventQueue().IsEmpty());
-    EXPECT_EQ(client.world->Turn().manholeArea, 2);
+    EXPECT_EQ(client.world->Turn().sent.manholeArea, 2);
     EXPECT_EQ(client.world->FakePlayer(0)->calls.front(), "GoToManhole");
     EXPECT_EQ(log.Text().find("NET ERROR"), std::string::npos) << log.Text();
 }
@@ -543,10 +543,10 @@ TEST_F(NetworkGame, TheHostRelaysOnlyWhatItCarriedOut)
     second.world->AddObject(mirror);
     mirror->OnAddedToWorld();
     second.world->ProcessEvents();
-    EXPECT_EQ(second.world->Turn().pickClue, 5);
+    EXPECT_EQ(second.world->Turn().sent.pickClue, 5);
     EXPECT_EQ(second.world->FakePlayer(1)->walk.motionState, WorldPlayer::kWalking);
     client.world->ProcessEvents();
-    EXPECT_EQ(client.world->Turn().pickClue, kNoClue);
+    EXPECT_EQ(client.world->Turn().sent.pickClue, kNoClue);
 }
 
 TEST_F(NetworkGame, HostAndClientAgreeAfterTheScriptedEvents)
@@ -575,8 +575,8 @@ TEST_F(NetworkGame, HostAndClientAgreeAfterTheScriptedEvents)
     host.world->ProcessEvents();
     client.world->ProcessEvents();
     for (TestMachine* m : machines) {
-        EXPECT_EQ(m->world->Turn().funWheelResult, 0);
-        EXPECT_EQ(m->world->Turn().chaosWheelResult, 7);
+        EXPECT_EQ(m->world->Turn().sent.funWheelResult, 0);
+        EXPECT_EQ(m->world->Turn().sent.chaosWheelResult, 7);
         EXPECT_EQ(m->ui.calls, std::vector<std::string>{"StartWheelSpin chaos"});
     }
     for (TestMachine* m : {&host, &client}) {

@@ -170,7 +170,7 @@ TEST(World, ResetForLoadKeepsThePlayfieldLinkAndRenewsTheRest)
     m.session.queue = nullptr;
 
     m.world->ResetForLoad();
-    EXPECT_EQ(m.world->Turn().pickClue, kNoClue);
+    EXPECT_EQ(m.world->Turn().sent.pickClue, kNoClue);
     EXPECT_TRUE(m.world->EventQueue().IsEmpty());
     EXPECT_EQ(m.session.queue, &m.world->EventQueue());
     ASSERT_NE(m.world->Chase(), nullptr);
@@ -355,7 +355,7 @@ TEST(World, TheDecidingMachineSendsItsWheelResult)
     m.SetSeats(kHuman, kHuman);
     m.StartEngine(GameInstance::variantMultiStandard);
     const int32_t segment = m.world->SpinFunWheel();
-    EXPECT_EQ(m.world->Turn().funWheelResult, segment);
+    EXPECT_EQ(m.world->Turn().sent.funWheelResult, segment);
     ASSERT_EQ(m.session.sent.size(), 1u);
     EXPECT_EQ(m.session.sent[0].type, GameEvent::typeFunWheelResult);
     EXPECT_EQ(m.session.sent[0].a, segment);

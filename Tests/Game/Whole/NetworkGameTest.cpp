@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "AI/WorldPlayer.h"
 #include "Net/NetPacket.h"
+#include "Rules/TurnEngine.h"
+#include "Rules/World.h"
 #include "Support/HeadlessNetworkGame.h"
 
 namespace {
@@ -378,5 +382,72 @@ TEST(NetworkGameHostileClient, BadEndsOfTurnAreRefusedOnTheHost)
         for (size_t turn = 0; turn < mine.size(); ++turn)
             EXPECT_EQ(mine[turn].state, theirs[turn].state) << "machine " << i << " turn " << turn + 1;
     }
+    EXPECT_EQ(game.Disagreement(), "") << game.Failure();
+}
+
+// Seat 1's time runs out while its goal runs, and the end-of-turn synch
+// brings that goal to every machine. An area unloaded before the seat's
+// next turn clears it, so the game puts it back on every machine as seat 0's
+// turn ends: the manhole, which the machine that does not decide for the
+// seat would walk at once to a destination left by another seat's trip. The
+// seat's next turn passes through the same areas on every machine, and the
+// machines go on ending their turns alike.
+TEST(NetworkGameTimedOut, AGoalLeftFromTheLastTurnRunsOnlyWhereTheSeatIsDecided)
+{
+    constexpr int32_t kSeat = 1;
+    constexpr int32_t kManholeGoal = 5;
+    const GameSetup gameSetup =
+        GameSetup::AllSeats(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 2, 90006);
+    HeadlessNetworkGame game(4);
+    ASSERT_TRUE(game.Start(gameSetup)) << game.Failure();
+    const auto player = [&](int32_t machine) {
+        return static_cast<WorldPlayer*>(game.Machine(machine).GetWorld().PlayerAt(kSeat));
+    };
+    int32_t timedOut = -1;
+    for (int64_t frame = 0; timedOut < 0; ++frame) {
+        ASSERT_LT(frame, 12 * kTurnFrames) << game.Failure();
+        ASSERT_TRUE(game.Frame()) << game.Failure();
+        World& decider = game.Machine(kSeat).GetWorld();
+        if (game.Record(0).TurnEnds() >= 2 && game.Machine(kSeat).CurrentSeat() == kSeat &&
+            decider.Engine()->State() == TurnEngine::stateWaiting && player(kSeat)->GoalState() != 0 &&
+            player(kSeat)->TimeLeft() > 1000) {
+            player(kSeat)->SetTimeLeft(HeadlessNetworkGame::kFrameMs);
+            timedOut = game.Record(kSeat).TurnEnds();
+        }
+    }
+    std::array<bool, 4> given{};
+    std::array<std::vector<int32_t>, 4> areas;
+    for (int64_t frame = 0; game.Record(0).TurnEnds() < timedOut + 8; ++frame) {
+        ASSERT_LT(frame, 12 * kTurnFrames) << game.Failure();
+        ASSERT_TRUE(game.Frame()) << game.Failure();
+        for (int32_t i = 0; i < 4; ++i) {
+            World& world = game.Machine(i).GetWorld();
+            const int32_t turns = game.Record(i).TurnEnds();
+            if (!given[size_t(i)] && turns > timedOut && game.Machine(i).CurrentSeat() == 0 &&
+                world.Engine()->State() == TurnEngine::stateTurnEnd) {
+                player(i)->SetGoalState(kManholeGoal);
+                given[size_t(i)] = true;
+            }
+            std::vector<int32_t>& seen = areas[size_t(i)];
+            if (given[size_t(i)] && turns <= timedOut + 4 && game.Machine(i).CurrentSeat() == kSeat &&
+                (seen.empty() || seen.back() != world.GetCurrentArea()))
+                seen.push_back(world.GetCurrentArea());
+        }
+    }
+    ASSERT_FALSE(areas[kSeat].empty());
+    for (int32_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(areas[size_t(i)], areas[kSeat]) << "machine " << i;
+        EXPECT_EQ(NetErrors(game.Record(i)), 0) << "machine " << i;
+    }
+    for (int64_t frame = 0; frame < kTurnFrames; ++frame) {
+        bool alike = true;
+        for (int32_t i = 1; i < 4; ++i)
+            alike = alike && game.Record(i).TurnEnds() == game.Record(0).TurnEnds();
+        if (alike)
+            break;
+        ASSERT_TRUE(game.Frame()) << game.Failure();
+    }
+    for (int32_t i = 1; i < 4; ++i)
+        EXPECT_EQ(game.Record(i).TurnEnds(), game.Record(0).TurnEnds()) << "machine " << i;
     EXPECT_EQ(game.Disagreement(), "") << game.Failure();
 }
