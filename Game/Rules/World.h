@@ -553,6 +553,14 @@ private:
     // raised by the current player's height.
     void FollowWith(const RufkinObject* object, int32_t width, int32_t height);
 
+    // Why the queue's head waits: not at all, for this machine's current
+    // player (its walk or its sequences), or for the game to reach a point.
+    enum class EventHold { none, forPlayer, forGame };
+    EventHold HoldOf(const GameEvent& event) const;
+    // The checks of a queued event's sender and arguments, and of the object
+    // that an indexed pick names; a refusal is logged (a red herring pick is
+    // charged all the same).
+    bool PassesChecks(const QueuedEvent& queued);
     // The checks of a queued event and its run; relays an accepted client
     // event when this machine hosts.
     void RunQueued(QueuedEvent& queued);
@@ -561,7 +569,6 @@ private:
     // event on now, before its effects post events of their own.
     void AcceptEvent();
     EventCheckFacts CheckFacts() const;
-    bool IsHeld(const GameEvent& event) const;
     void CountReady(int32_t seat);
     void PostAllReadyWhenComplete();
     // The steps for a seat whose player left; false for a seat without one.
@@ -572,7 +579,11 @@ private:
     // runs at once.
     void WalkToPick(RufkinObject* object);
     void DogFollowsCurrentPlayer();
-    void ExecuteIndexedPick(const GameEvent& event, const std::vector<RufkinObject*>& list, const char* what);
+    // An object, trap or red herring pick: the object its index names, null
+    // when there is none.
+    RufkinObject* IndexedPickObject(const GameEvent& event) const;
+    void RefuseIndexedPick(const GameEvent& event, const char* why);
+    void ExecuteIndexedPick(const GameEvent& event);
     void ExecuteEndTurn();
     // The game stops as when the host left (true) or the session was lost.
     void StopGameLost(bool hostLeft);

@@ -68,7 +68,17 @@ bool World::ProcessEvents()
     while (!m_EventQueue.IsEmpty()) {
         if (m_services.ui.DialogCurrent())
             return false;
-        if (IsHeld(m_EventQueue.Head().event))
+        const QueuedEvent& head = m_EventQueue.Head();
+        const EventHold hold = HoldOf(head.event);
+        // A peer's event that waits for this machine's current player is
+        // judged before it waits: a refused one must not delay the honest
+        // events behind it. The area and the turn stay while the player
+        // walks or plays its sequences, so the judgement stands.
+        if (hold == EventHold::forPlayer && !head.origin.local && !PassesChecks(head)) {
+            m_EventQueue.TakeHead();
+            continue;
+        }
+        if (hold != EventHold::none)
             return true;
         QueuedEvent queued = m_EventQueue.TakeHead();
         RunQueued(queued);
@@ -76,31 +86,33 @@ bool World::ProcessEvents()
     return false;
 }
 
-bool World::IsHeld(const GameEvent& event) const
+World::EventHold World::HoldOf(const GameEvent& event) const
 {
-    const WorldPlayer* player = CurrentPlayer();
-    const bool walking = player && player->MotionState() == WorldPlayer::kWalking;
-    // A computer player's next move waits until it stands.
-    if (event.type == GameEvent::typePlayerGotoPoint && walking && player->HasBrain())
-        return true;
-    // A pick waits for the walk to the pick before it; with synching, the
-    // owner's end of turn goes ahead.
-    if (IsPick(event.type) && walking && PickPending() && !(event.type == GameEvent::typeEndTurn && Synching()))
-        return true;
-    // The owner picks only once its sequences have played, and a peer
-    // replays the same sequences at its own pace: a pick waits for this
-    // machine's to end too, or it would find the manhole still hidden by
-    // the player's way up and be dropped.
-    if (IsPick(event.type) && event.type != GameEvent::typeEndTurn && IsActionQueueBusy())
-        return true;
+    // Nothing runs between the owner's end of turn and the synch it starts.
+    if (Synching() && m_synch.endTurnPacketIn)
+        return EventHold::forGame;
     // The host's area suspect walks in the area that this machine is about
     // to load (the first of the game, or one it changes to): the walk waits
     // for it rather than moving the suspect of the area being left.
     if ((event.type == GameEvent::typeSusGotoPoint || event.type == GameEvent::typeSusStartGotoPoint) &&
         m_turn.nextArea != kNoArea && m_pTurnEngine && m_pTurnEngine->State() == TurnEngine::stateAreaChange)
-        return true;
-    // Nothing runs between the owner's end of turn and the synch it starts.
-    return Synching() && m_synch.endTurnPacketIn;
+        return EventHold::forGame;
+    const WorldPlayer* player = CurrentPlayer();
+    const bool walking = player && player->MotionState() == WorldPlayer::kWalking;
+    // A computer player's next move waits until it stands.
+    if (event.type == GameEvent::typePlayerGotoPoint && walking && player->HasBrain())
+        return EventHold::forPlayer;
+    // A pick waits for the walk to the pick before it; with synching, the
+    // owner's end of turn goes ahead.
+    if (IsPick(event.type) && walking && PickPending() && !(event.type == GameEvent::typeEndTurn && Synching()))
+        return EventHold::forPlayer;
+    // The owner picks only once its sequences have played, and a peer
+    // replays the same sequences at its own pace: a pick waits for this
+    // machine's to end too, or it would find the manhole still hidden by
+    // the player's way up and be dropped.
+    if (IsPick(event.type) && event.type != GameEvent::typeEndTurn && IsActionQueueBusy())
+        return EventHold::forPlayer;
+    return EventHold::none;
 }
 
 EventCheckFacts World::CheckFacts() const
@@ -120,14 +132,26 @@ EventCheckFacts World::CheckFacts() const
     return facts;
 }
 
-void World::RunQueued(QueuedEvent& queued)
+bool World::PassesChecks(const QueuedEvent& queued)
 {
     const EventCheckFacts facts = CheckFacts();
     const EventVerdict verdict = GameEventCheck::Check(queued.event, queued.origin, facts);
     if (verdict.kind != EventVerdict::run) {
         GameEventCheck::LogRefusal(queued.event, queued.origin, facts, verdict);
-        return;
+        return false;
     }
+    if (AcceptsWhereItRuns(queued.event.type) && !IndexedPickObject(queued.event)) {
+        RefuseIndexedPick(queued.event, "doesn't exist");
+        return false;
+    }
+    return true;
+}
+
+void World::RunQueued(QueuedEvent& queued)
+{
+    if (!PassesChecks(queued))
+        return;
+    const EventCheckFacts facts = CheckFacts();
     if (queued.event.type == GameEvent::typeReady) {
         CountReady(queued.origin.local ? facts.ownSeat : queued.origin.seat);
         return;
@@ -300,28 +324,42 @@ WorldSuspect* World::AreaSuspect() const
     return Suspect(m_AreaSeeding.AreaSuspect(m_area.current));
 }
 
-void World::ExecuteIndexedPick(const GameEvent& event, const std::vector<RufkinObject*>& list, const char* what)
+RufkinObject* World::IndexedPickObject(const GameEvent& event) const
 {
+    const std::vector<RufkinObject*>& list = event.type == GameEvent::typeTrapPick ? m_pieces.trapComponents
+                                             : event.type == GameEvent::typeRedHerringPick
+                                                 ? m_pieces.redHerrings
+                                                 : m_areaLists.interactiveObjects;
     const int32_t index = event.a;
-    const int32_t count = static_cast<int32_t>(list.size());
-    RufkinObject* object = index >= 0 && index < count ? list[static_cast<size_t>(index)] : nullptr;
-    const bool isObjectPick = event.type == GameEvent::typeObjectPick;
-    if (isObjectPick && index >= kMaxInteractiveObjects)
-        object = nullptr;
-    bool accepted = false;
-    if (!object)
-        NSysLog("NET ERROR: got %s pick for index %d, which doesn't exist\n", what, index);
-    else if (!AIPickCheck(object))
-        NSysLog("NET ERROR: got %s pick for index %d, which AIPickCheck fails for\n", what, index);
-    else
-        accepted = true;
-    if (!accepted) {
-        if (event.type == GameEvent::typeRedHerringPick && m_pTurnEngine)
-            m_pTurnEngine->ChargeRedHerring();
+    if (event.type == GameEvent::typeObjectPick && index >= kMaxInteractiveObjects)
+        return nullptr;
+    return index >= 0 && index < static_cast<int32_t>(list.size()) ? list[static_cast<size_t>(index)] : nullptr;
+}
+
+void World::RefuseIndexedPick(const GameEvent& event, const char* why)
+{
+    const char* what = event.type == GameEvent::typeTrapPick         ? "trap"
+                       : event.type == GameEvent::typeRedHerringPick ? "red herring"
+                                                                     : "object";
+    NSysLog("NET ERROR: got %s pick for index %d, which %s\n", what, event.a, why);
+    // The deciding machine charged it, whatever this one finds.
+    if (event.type == GameEvent::typeRedHerringPick && m_pTurnEngine)
+        m_pTurnEngine->ChargeRedHerring();
+}
+
+void World::ExecuteIndexedPick(const GameEvent& event)
+{
+    RufkinObject* object = IndexedPickObject(event);
+    if (!object) {
+        RefuseIndexedPick(event, "doesn't exist");
+        return;
+    }
+    if (!AIPickCheck(object)) {
+        RefuseIndexedPick(event, "AIPickCheck fails for");
         return;
     }
     AcceptEvent();
-    if (isObjectPick)
+    if (event.type == GameEvent::typeObjectPick)
         m_turn.sent.pickClue = event.b;
     WalkToPick(object);
 }
@@ -375,7 +413,7 @@ void World::ExecuteEvent(const GameEvent& event)
             NSysLog("Got sus_start_goto_point without a suspect\n");
         break;
     case GameEvent::typeObjectPick:
-        ExecuteIndexedPick(event, m_areaLists.interactiveObjects, "object");
+        ExecuteIndexedPick(event);
         break;
     case GameEvent::typePlayerTime:
         if (player)
@@ -419,10 +457,10 @@ void World::ExecuteEvent(const GameEvent& event)
         break;
     }
     case GameEvent::typeTrapPick:
-        ExecuteIndexedPick(event, m_pieces.trapComponents, "trap");
+        ExecuteIndexedPick(event);
         break;
     case GameEvent::typeRedHerringPick:
-        ExecuteIndexedPick(event, m_pieces.redHerrings, "red herring");
+        ExecuteIndexedPick(event);
         break;
     case GameEvent::typeSuspectPick:
         NSysLog("Got suspect pick packet at %d,%d\n", event.a, event.b);

@@ -120,6 +120,33 @@ TEST_F(QueueTest, SecondPickWaitsForTheFirstArrival)
                                                          "WalkTo 48,48", "SetMotionState 2 0"}));
 }
 
+// A peer's pick that waits for the walk to the pick before it is judged
+// before it waits: a refused one is dropped at once, and the events behind
+// it run; one that passes waits as before.
+TEST_F(QueueTest, APeersRefusedPickHoldsNothingBack)
+{
+    player(0).walk.motionState = WorldPlayer::kWalking;
+    world().SetPickKind(0);
+    const EventOrigin seat0 = EventOrigin::Remote(0, false);
+    for (const GameEvent& pick :
+         {GameEvent{GameEvent::typeObjectPick, 99, 0}, GameEvent{GameEvent::typeRedHerringPick, 0},
+          GameEvent{GameEvent::typeManholePick, 2, 0}, GameEvent{GameEvent::typeObjectPick, 1, 0}}) {
+        world().EventQueue().Append(pick, seat0);
+        world().EventQueue().Append({GameEvent::typePlayerTime, 900}, seat0);
+    }
+    const int8_t points = player(0).budget.movePoints;
+
+    LogCapture log;
+    EXPECT_TRUE(world().ProcessEvents()) << "the genuine pick waits";
+    EXPECT_EQ(log.Text(), "NET ERROR: got object pick for index 99, which doesn't exist\n"
+                          "NET ERROR: got red herring pick for index 0, which doesn't exist\n"
+                          "NET ERROR: got manhole_pick with bad argument a = 2\n");
+    EXPECT_EQ(player(0).budget.movePoints, points - 1) << "the red herring is charged all the same";
+    EXPECT_EQ(player(0).budget.timeLeft, 900);
+    ASSERT_EQ(world().EventQueue().GetCount(), 2);
+    EXPECT_EQ(world().EventQueue().Head().event.a, 1);
+}
+
 TEST_F(QueueTest, APickWithoutAPathArrivesAtOnce)
 {
     player(0).walk.pathFound = false;

@@ -385,6 +385,81 @@ TEST(NetworkGameHostileClient, BadEndsOfTurnAreRefusedOnTheHost)
     EXPECT_EQ(game.Disagreement(), "") << game.Failure();
 }
 
+namespace {
+
+// What the machines show of the game after a frame: for each, the turn's
+// seat and state, the events it holds back, and each player's place, motion
+// and time left.
+std::string Snapshot(HeadlessNetworkGame& game)
+{
+    std::string text;
+    for (int32_t i = 0; i < game.Machines(); ++i) {
+        World& world = game.Machine(i).GetWorld();
+        text += "| " + std::to_string(game.Machine(i).CurrentSeat()) + " " +
+                std::to_string(world.Engine() ? world.Engine()->State() : -1) + " waiting " +
+                std::to_string(world.EventQueue().GetCount());
+        for (int32_t seat = 0; seat < 4; ++seat) {
+            if (auto* player = static_cast<WorldPlayer*>(world.PlayerAt(seat)))
+                text += " " + std::to_string(player->Object()->GetX()) + "," +
+                        std::to_string(player->Object()->GetY()) + "," + std::to_string(player->MotionState()) + "," +
+                        std::to_string(player->TimeLeft());
+        }
+    }
+    return text;
+}
+
+// Seat 2's machine sends the host a pick of an object that does not exist
+// (hostile) or nothing, as soon as the host plays a sequence of seat 2's
+// player with no event waiting: a pick waits for the sequence to end. The
+// snapshots of every frame from then until two more turns ended.
+std::vector<std::string> PlayPastAPick(HeadlessNetworkGame& game, bool hostile)
+{
+    std::vector<std::string> frames;
+    World& host = game.Machine(0).GetWorld();
+    int32_t lastTurn = -1;
+    for (int64_t frame = 0; lastTurn < 0 || game.Record(0).TurnEnds() < lastTurn; ++frame) {
+        if (frame >= 4 * kTurnFrames || !game.Frame())
+            break;
+        if (lastTurn < 0 && game.Record(0).TurnEnds() >= 1 && game.Machine(0).CurrentSeat() == 2 &&
+            host.IsActionQueueBusy() && host.EventQueue().IsEmpty()) {
+            const std::vector<uint8_t> pick = Event(GameEvent::typeObjectPick, 99, 0);
+            if (hostile)
+                game.Machine(2).network->SendPacket(game.Machine(0).network->GetOwnId(), pick.data(), pick.size());
+            lastTurn = game.Record(0).TurnEnds() + 2;
+        }
+        if (lastTurn >= 0)
+            frames.push_back(Snapshot(game));
+    }
+    return frames;
+}
+
+}  // namespace
+
+// The seat in turn picks an object that does not exist while the host still
+// plays its player's sequence: the host refuses it at once rather than
+// holding it, with the honest events behind it, until the sequence ends.
+// Every machine shows, frame by frame, what it shows in the same game
+// without it.
+TEST(NetworkGameHostileClient, ABadPickHoldsNothingBack)
+{
+    const GameSetup gameSetup =
+        GameSetup::AllSeats(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1, 47);
+    HeadlessNetworkGame clean(4);
+    ASSERT_TRUE(clean.Start(gameSetup)) << clean.Failure();
+    const std::vector<std::string> expected = PlayPastAPick(clean, false);
+    ASSERT_GT(clean.Record(0).TurnEnds(), 2) << clean.Failure();
+
+    HeadlessNetworkGame game(4);
+    ASSERT_TRUE(game.Start(gameSetup)) << game.Failure();
+    const std::vector<std::string> frames = PlayPastAPick(game, true);
+    for (size_t frame = 0; frame < frames.size() && frame < expected.size(); ++frame)
+        ASSERT_EQ(frames[frame], expected[frame]) << "frame " << frame << " after the pick";
+    EXPECT_EQ(frames.size(), expected.size());
+    EXPECT_EQ(NetErrors(game.Record(0)), 1) << game.Failure();
+    for (int32_t i = 1; i < 4; ++i)
+        EXPECT_EQ(NetErrors(game.Record(i)), 0) << "machine " << i;
+}
+
 // Seat 1's time runs out while its goal runs, and the end-of-turn synch
 // brings that goal to every machine. An area unloaded before the seat's
 // next turn clears it, so the game puts it back on every machine as seat 0's
