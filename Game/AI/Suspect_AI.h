@@ -36,7 +36,7 @@ public:
     // with the game's generator.
     void SetSuspectId(int32_t id) noexcept override { m_id = id; }
     void SetKind(int32_t kind) noexcept override { m_kind = kind; }
-    void ShuffleDecks(SharedRandom& random);
+    void ShuffleDecks(SharedRandom& random) override;
 
     // Slot overrides of the characters.
     bool IsSuspect() const override { return true; }

@@ -7,6 +7,7 @@
 
 class NSysFile;
 class RufkinObject;
+class SharedRandom;
 
 // A suspect as the game controller drives it; the suspect class implements
 // it. The object is owned by the game controller.
@@ -31,6 +32,9 @@ public:
     // from the seeding (0 the culprit, 1 and 2 the innocent kinds).
     virtual void SetSuspectId(int32_t id) = 0;
     virtual void SetKind(int32_t kind) = 0;
+    // Both decks of cards 1-10 shuffled with the game's generator, as the
+    // suspect is made.
+    virtual void ShuffleDecks(SharedRandom& random) = 0;
     // Placed in its area: it starts walking among the area's go-to points.
     virtual void ChooseGoToPoint() = 0;
 

@@ -91,6 +91,7 @@ WorldSuspect* World::CreateSuspect(int32_t id)
         if (!suspect)
             return nullptr;
         suspect->SetSuspectId(id);
+        suspect->ShuffleDecks(m_services.random);
         suspect->Object()->ComputeFootprint();
         slot = suspect;
     }

@@ -307,6 +307,9 @@ bool World::ReadSavedGame(NSysFile& file)
         if (!loaded)
             return false;
     }
+    // Made here, the suspects shuffled their decks from the generator: the
+    // file's decks have replaced those, and its generator takes back the draws.
+    m_services.random.SetState(idum);
     m_pTurnEngine = TurnEngine::Create(setup.GetVariant(), *this);
     if (!SavedPiece::Run(kLoadEngine, [&] { return m_pTurnEngine && m_pTurnEngine->Load(file); }))
         return false;

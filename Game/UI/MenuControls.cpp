@@ -54,8 +54,10 @@ void PressAtEnd(NGuiWindow* edit)
 {
     if (!edit)
         return;
-    const NGfxRect size = edit->GetClientSize();
-    const intptr_t corner = PlatWindowMessage::PackPoint(int32_t(size.Width()) - 1, int32_t(size.Height()) - 1);
+    // Mouse messages carry screen points: the window turns them into its own.
+    const NGfxRect screen = edit->GetScreenRect();
+    const intptr_t corner =
+        PlatWindowMessage::PackPoint(int32_t(screen.right) - 1, int32_t(screen.bottom) - 1);
     NGuiManager::Get()->SendMessage(edit, PlatWindowMessage::kLeftButtonDown, 1, corner);
 }
 

@@ -46,6 +46,8 @@ public:
     int32_t PickVoiceSample(int32_t line) override { return 200 + line; }
     void SetSuspectId(int32_t suspectId) override { id = suspectId; }
     void SetKind(int32_t suspectKind) override { kind = suspectKind; }
+    // It answers no questions: no decks.
+    void ShuffleDecks(SharedRandom&) override {}
     void ChooseGoToPoint() override { calls.push_back("ChooseGoToPoint"); }
     bool Save(NSysFile& file) const override { return WritePiece(file); }
     bool Load(NSysFile& file) override { return ReadPiece(file); }

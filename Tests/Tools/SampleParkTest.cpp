@@ -178,6 +178,13 @@ TEST(SampleParkTest, ValidationNamesWhatIsMissing)
                                      "menu\" } }");
          },
          "the section EscapeDlg has a label that paints its box black"},
+        {"a line-up mark over a label",
+         [](const TempFolder& f) {
+             f.WriteFile("Menu.ini", "PickComputerPlayers = { Attributes = { Style = 0 }, Static = { ID = -1, Rect = "
+                                     "{20, 322, 120, 340}, Text = \"Opponents\" }, Static = { ID = 7315, Rect = "
+                                     "{68, 320, 148, 340} } }");
+         },
+         "the menu PickComputerPlayers has control -1 at 20,322-120,340 overlapping control 7315 at 68,320-148,340"},
         {"a biography that is only a name",
          [](const TempFolder& f) {
              f.WriteFile("Menu.ini", "GuardInfoWindow = { Attributes = { Style = 0 }, Static = { ID = 3301, Text = "

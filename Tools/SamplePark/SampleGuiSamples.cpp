@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "Gfx/NGfxPixelFormat.h"
 #include "Gui/NGuiDialog.h"
 #include "Gui/NGuiManager.h"
-#include "Gui/NGuiRegistry.h"
 #include "Gui/NGuiTextButton.h"
 #include "SamplePark/SampleCanvas.h"
-#include "SamplePark/SampleUiFactory.h"
+#include "SamplePark/SampleGuiDesk.h"
 #include "Sys/NSysLog.h"
 #include "Sys/NSysScript.h"
 
@@ -134,17 +132,10 @@ std::vector<std::string> SampleGuiSamples::Check(const std::string& park)
     if (watch.Lines() != 0)
         problems.push_back(std::string("the file ") + kFile + " does not read without an error line");
 
-    SampleUiFactory factory(park + "/UI");
-    factory.SetDisplayFormat(NGfxPixelFormat::kRgb565);
-    NGuiRegisterAll();
-    NGuiManager manager;
-    if (NGuiManager::Get() != &manager)
+    SampleGuiDesk desk(park);
+    if (!desk.IsCurrent())
         return {"another window manager is current"};
-    manager.SetScreenRect(NGfxRect{0, 0, 640, 480});
-    auto* desktop = new NGuiWindow();
-    manager.SetWindowPos(desktop, NGuiInsertAfter::Top(), 0, 0, 640, 480, NGuiSwp::kNoZOrder);
-    desktop->ModifyStyle(0, NGuiStyle::kVisible);
-    manager.SetDesktop(desktop);
+    NGuiManager& manager = desk.Manager();
 
     auto* dialog = new NGuiDialog();
     // A refused dialog stays with the desktop, which the manager frees.

@@ -17,6 +17,7 @@
 #include "SamplePark/SampleImageFiles.h"
 #include "SamplePark/SampleKeyMap.h"
 #include "SamplePark/SampleMenuArt.h"
+#include "SamplePark/SampleMenuLayout.h"
 #include "SamplePark/SampleMenus.h"
 #include "SamplePark/SampleMessages.h"
 #include "SamplePark/SampleMusic.h"
@@ -284,6 +285,8 @@ std::vector<std::string> SamplePark::Validate(const std::string& folder)
     for (std::string& problem : SampleResources::Check(Join(folder, SampleResources::kFolder), SampleTypes::All()))
         problems.push_back(std::move(problem));
     for (std::string& problem : SampleGuiSamples::Check(folder))
+        problems.push_back(std::move(problem));
+    for (std::string& problem : SampleMenuLayout::Check(folder))
         problems.push_back(std::move(problem));
     return problems;
 }

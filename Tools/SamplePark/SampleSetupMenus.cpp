@@ -25,18 +25,22 @@ using SampleSetupMenus::NameBoxes;
 constexpr const char* kNames[] = {"Tavo", "Lirrel", "Odrey", "Brisco"};
 constexpr int32_t kCharacters = 4;
 constexpr int32_t kRows = 4;
+constexpr int32_t kMarkWidth = 80;
 
 // The single-player line-up: the human's mark, then a row per computer in
-// the order added, each under its character's column.
+// the order added, each under its character's column, flush with the
+// button's right edge so that the rows' labels stand clear on the left.
+constexpr int32_t kLabelX = 8, kLabelWidth = 72;
 void SingleLineUp(NSysScriptValue& menu, int32_t firstHuman, int32_t firstComputer)
 {
-    Label(menu, -1, kVisible, {20, 292, 120, 310}, kSmall, "You");
-    Label(menu, -1, kVisible, {20, 322, 120, 340}, kSmall, "Opponents");
+    Label(menu, -1, kVisible, {kLabelX, 292, kLabelX + kLabelWidth, 310}, kSmall, "You");
+    Label(menu, -1, kVisible, {kLabelX, 322, kLabelX + kLabelWidth, 340}, kSmall, "Opponents");
+    const auto markX = [](int32_t c) { return ColumnX(c) + kButtonWidth - kMarkWidth; };
     for (int32_t c = 0; c < kCharacters; ++c)
-        Mark(menu, firstHuman + c, c, ColumnX(c) + 16, 290);
+        Mark(menu, firstHuman + c, c, markX(c), 290);
     for (int32_t order = 0; order < 3; ++order) {
         for (int32_t c = 0; c < kCharacters; ++c)
-            Mark(menu, firstComputer + c + kRows * order, c, ColumnX(c) + 16, 320 + order * 24);
+            Mark(menu, firstComputer + c + kRows * order, c, markX(c), 320 + order * 24);
     }
 }
 
@@ -275,7 +279,7 @@ void NameBoxes(NSysScriptValue& menu, int32_t firstEdit, int32_t firstLabel, int
 // A small tag in the character's colour with its face and name.
 void Mark(NSysScriptValue& menu, int32_t id, int32_t character, int32_t x, int32_t y)
 {
-    NSysScriptValue* mark = Control(menu, "Static", id, 0, {x, y, x + 80, y + 20});
+    NSysScriptValue* mark = Control(menu, "Static", id, 0, {x, y, x + kMarkWidth, y + 20});
     Entry(*mark, "Font")->SetString(kSmall);
     Entry(*mark, "Text")->SetString(kNames[character]);
     Entry(*mark, "AlignmentX")->SetInteger(kCentre);

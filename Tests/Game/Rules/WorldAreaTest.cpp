@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "AI/Player_AI.h"
+#include "AI/SharedRandom.h"
+#include "AI/Suspect_AI.h"
 #include "Base/ErrorStringTable.h"
 #include "Rules/AreaTables.h"
 #include "Rules/TurnEngine.h"
@@ -514,6 +516,32 @@ TEST_F(Areas, RealCharactersAreLoadedPlacedAndKept)
     EXPECT_EQ(player->GetX(), kEntryTiles[0][0]);
     EXPECT_EQ(player->GetY(), kEntryTiles[0][1]);
     EXPECT_TRUE(InContainer(player));
+}
+
+// A suspect comes with both decks shuffled from the game's generator, deck A
+// first, each card j swapped with a draw of the top four bits below 10; made
+// once, it draws nothing when it is put in again.
+TEST_F(Areas, AMadeSuspectHoldsTwoShuffledDecks)
+{
+    UseRealCharacters();
+    m.random.SetState(1234);
+    auto* suspect = dynamic_cast<Suspect_AI*>(m.world->CreateSuspect(3));
+    ASSERT_NE(suspect, nullptr);
+    SharedRandom probe;
+    probe.SetState(1234);
+    std::vector<std::vector<int32_t>> decks;
+    for (const NSysArray<int32_t>* deck : {&suspect->GetDeckA(), &suspect->GetDeckB()}) {
+        std::vector<int32_t> expected{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+        for (size_t j = 0; j < expected.size(); ++j)
+            std::swap(expected[j], expected[static_cast<size_t>(probe.DrawTen())]);
+        decks.emplace_back(deck->begin(), deck->end());
+        EXPECT_EQ(decks.back(), expected);
+    }
+    EXPECT_EQ(m.random.State(), probe.State());
+
+    EXPECT_EQ(m.world->CreateSuspect(3), suspect);
+    EXPECT_EQ(m.random.State(), probe.State());
+    EXPECT_EQ(std::vector<int32_t>(suspect->GetDeckA().begin(), suspect->GetDeckA().end()), decks[0]);
 }
 
 // The turn phases load the first area through the World's own operations.

@@ -12,6 +12,7 @@
 #include "Support/LogCapture.h"
 #include "UI/ControlLookup.h"
 #include "UI/LogGameSetup.h"
+#include "UI/MenuControls.h"
 #include "UI/MenuManager.h"
 #include "UI/MultiCompSelectMenu.h"
 #include "UI/MultiPlayerGameTypeMenu.h"
@@ -271,6 +272,47 @@ TEST(SetupMenusTest, FourPeoplePassTheComputerStepWithOneMenuShown)
     EXPECT_EQ(CurrentId(), 7700);
     EXPECT_EQ(ShownMenus(gui), std::vector<int32_t>{7700});
     EXPECT_EQ(gui.setup.CountPlayers(), 0);
+}
+
+// Choosing a character again puts the caret after the name its box holds,
+// so typing goes on from there. Lirrel, "Al", Tavo, Lirrel again, "x".
+TEST(SetupMenusTest, ABoxThatHoldsANameTakesTypingAtItsEnd)
+{
+    struct Case {
+        const char* name;
+        void (*reach)(GuiDriver& gui);
+        int32_t firstButton;
+        int32_t firstEdit;
+    };
+    const Case cases[] = {
+        {"single player",
+         [](GuiDriver& gui) {
+             MenuManager::GetInstance().GoToMenu(7000);
+             gui.Frame();
+             Press(gui, 7007);
+         },
+         7210, 7202},
+        {"hot seat",
+         [](GuiDriver& gui) {
+             MenuManager::GetInstance().GoToMenu(7000);
+             gui.Frame();
+             Press(gui, 7006);
+             Press(gui, 8204);
+             Press(gui, 8654);
+         },
+         7711, 7703},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GuiDriver gui;
+        c.reach(gui);
+        Press(gui, c.firstButton + 1);
+        gui.Type("Al");
+        Press(gui, c.firstButton);
+        Press(gui, c.firstButton + 1);
+        gui.Type("x");
+        EXPECT_EQ(std::string(MenuControls::EditText(FindControl(Current(), c.firstEdit + 1))), "Alx");
+    }
 }
 
 // The game-type menus open with untimed and average chosen, so their start

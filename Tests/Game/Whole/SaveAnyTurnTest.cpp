@@ -53,7 +53,7 @@ constexpr KnownPoint kKnownPoints[] = {
     // presentation's generator.
     {204, 42},
     // A kept area where the dog follows a player whose turn it is not.
-    {20, 45},
+    {20, 27},
 };
 
 // A game saved at an end of turn loads into a new machine and plays on
@@ -99,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
 // which the load's build of the area does not have either.
 TEST(SaveKeptAreaTest, ALoadAfterAPlayerLeftByASignPlaysOnAsTheWholeGame)
 {
-    constexpr uint32_t kSeed = 25;
-    constexpr size_t kTurn = 37;
+    constexpr uint32_t kSeed = 27;
+    constexpr size_t kTurn = 54;
     constexpr size_t kTurns = kTurn + static_cast<size_t>(kTurnsAfter);
     HeadlessGame game;
     game.Start(GameSetup::AllSeats(GameInstance::variantStandard, GameInstance::kindEasyComputer, 1, kSeed));
@@ -123,8 +123,8 @@ std::vector<RufkinObject::Showing> SceneryOf(HeadlessGame& game)
 // leave by it would wait for it to open again.
 TEST(SaveKeptAreaTest, ASignLeftOpenIsOpenAfterTheLoad)
 {
-    constexpr uint32_t kSeed = 10;
-    constexpr size_t kTurn = 23;
+    constexpr uint32_t kSeed = 14;
+    constexpr size_t kTurn = 73;
     constexpr int32_t kOpen = 109;
     HeadlessGame game;
     game.Start(GameSetup::AllSeats(GameInstance::variantTimedTurns, GameInstance::kindEasyComputer, 1, kSeed));
@@ -143,8 +143,8 @@ TEST(SaveKeptAreaTest, ASignLeftOpenIsOpenAfterTheLoad)
 // plays to the game's end, as before the scenery was carried.
 TEST(SaveKeptAreaTest, ARecordOfVersion3LoadsAndPlaysToItsEnd)
 {
-    constexpr uint32_t kSeed = 25;
-    constexpr size_t kTurn = 37;
+    constexpr uint32_t kSeed = 27;
+    constexpr size_t kTurn = 54;
     HeadlessGame game;
     game.Start(GameSetup::AllSeats(GameInstance::variantStandard, GameInstance::kindEasyComputer, 1, kSeed));
     const WholeGame whole = PlayWhole(game, kSeed, static_cast<int32_t>(kTurn));
@@ -186,8 +186,8 @@ TEST(SaveKeptDogTest, ALoadWithTheKeptDogUnderWayPlaysOnAsTheWholeGame)
         uint32_t seed;
         size_t turn;
     } cases[] = {
-        {GameInstance::variantTimedTurns, GameInstance::kindSmartComputer, 0, 7, 15},
-        {GameInstance::variantTimedTurns, GameInstance::kindEasyComputer, 1, 10, 23},
+        {GameInstance::variantTimedTurns, GameInstance::kindSmartComputer, 0, 11, 11},
+        {GameInstance::variantTimedTurns, GameInstance::kindEasyComputer, 1, 14, 73},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(GameSetup::CaseName(c.variant, c.kind, c.difficulty, c.seed) + " after turn " +

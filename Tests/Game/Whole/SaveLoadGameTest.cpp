@@ -123,7 +123,7 @@ TEST_P(SaveLoadGameTest, ALoadedGamePlaysOnToTheSameEnd)
 
 INSTANTIATE_TEST_SUITE_P(
     Games, SaveLoadGameTest,
-    ::testing::Values(std::make_tuple(GameInstance::variantTimedTurns, GameInstance::kindSmartComputer, 1, 11u),
+    ::testing::Values(std::make_tuple(GameInstance::variantTimedTurns, GameInstance::kindSmartComputer, 1, 12u),
                       std::make_tuple(GameInstance::variantTimedTurns, GameInstance::kindEasyComputer, 2, 5u),
                       std::make_tuple(GameInstance::variantStandard, GameInstance::kindSmartComputer, 1, 47u),
                       std::make_tuple(GameInstance::variantStandard, GameInstance::kindEasyComputer, 0, 29u)),
