@@ -120,7 +120,7 @@ TEST(RufkinAppTest, TheExitTearsDownTheMenusTheInterfaceAndThePathFinder)
     ProgramHarness program("-windowed -skipintro", false);
     std::unique_ptr<ShellUiServices> services;
     program.install = [&](RufkinApp& app) {
-        services = std::make_unique<ShellUiServices>(app, MenuManager::GetInstance());
+        services = std::make_unique<ShellUiServices>(app, MenuManager::CreateInstance());
         InstallInterface(app, *services);
     };
     program.EndClosingScreenAtOnce();
