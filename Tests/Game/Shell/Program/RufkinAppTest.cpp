@@ -619,8 +619,8 @@ TEST(RufkinAppTest, TheProgramEndsInOrderOnSigterm)
 // instead of running unseen.
 TEST(RufkinAppTest, WithoutADisplayTheProgramEndsWithItsMessage)
 {
-    // The program ends before it reads any data: the messages will do.
-    const ParkFolder park(SamplePark::kBase);
+    // The whole park, which the program would play on unseen.
+    const ParkFolder park(SamplePark::kAll);
     std::vector<std::string> kept{"XDG_RUNTIME_DIR=" + park.Folder().Path()};
     for (char** variable = environ; *variable; ++variable) {
         const std::string_view text(*variable);
