@@ -616,7 +616,7 @@ TEST(RufkinAppTest, TheProgramEndsInOrderOnSigterm)
 
 // Where no display is reached and no video driver is asked for, SDL falls
 // back to a driver that shows nothing: the program ends with its message
-// instead of running unseen.
+// instead of running unseen, and the terminal that started it hears why.
 TEST(RufkinAppTest, WithoutADisplayTheProgramEndsWithItsMessage)
 {
     // The whole park, which the program would play on unseen.
@@ -650,7 +650,9 @@ TEST(RufkinAppTest, WithoutADisplayTheProgramEndsWithItsMessage)
     ASSERT_EQ(ended, pid) << "The program went on without a display.\n" << log;
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_NE(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(Logged(park.Folder().ReadFile("stderr.txt"), "Unable to register window class")) << log;
+    const std::string errors = park.Folder().ReadFile("stderr.txt");
+    EXPECT_TRUE(Logged(errors, "Unable to register window class")) << errors;
+    EXPECT_TRUE(Logged(errors, "No display was reached")) << errors;
     EXPECT_TRUE(Logged(log, "NORVO: Video: No display was reached")) << log;
 }
 
