@@ -71,8 +71,7 @@ TEST(PlatSoundImage, ADataChunkLongerThanTheImageDecodesWhatIsThere)
                            Row{"without its RIFF header", SampleWave::Pcm(tone, 1, kRate), 0xF0000000, 8}}) {
         const std::optional<PlatWavInfo> info = PlatWavInfo::Read(row.wav);
         ASSERT_TRUE(info) << row.what;
-        const std::vector<uint8_t> wav(row.wav.begin() + static_cast<std::ptrdiff_t>(row.headerDropped),
-                                       row.wav.end());
+        const std::vector<uint8_t> wav(row.wav.begin() + static_cast<std::ptrdiff_t>(row.headerDropped), row.wav.end());
         const auto whole = PlatSoundImage::Decode(wav, kRate, 1);
         ASSERT_NE(whole, nullptr) << row.what;
         std::vector<uint8_t> lying = wav;
