@@ -122,8 +122,8 @@ public:
     int32_t ComponentInSlot(int32_t slot) const override;
     bool HasComponent(int32_t id) const override;
     bool HasRarePiece() const override { return m_traps[0].id >= 0; }
-    bool HasCommonPieces() const;
-    bool IsInTrapArea() const;
+    bool HasCommonPieces() const override;
+    bool IsInTrapArea() const override;
     bool HasCompleteTrap() const override;
     bool HasTrapSetHere() const;
     bool HasTrapSetElsewhere() const;
@@ -134,15 +134,15 @@ public:
     void DropAllTrapComponents(bool remote) override;
 
     // Suspects and the chase.
-    bool IsSuspectInArea() const;
+    bool IsSuspectInArea() const override;
     // Counts the answer of the asked suspect in the memory (distance 0-2).
     void RecordSuspectAnswer(int32_t distance);
     bool BelievesCulprit() const;
     bool BelievesInnocentKind1() const;
-    int32_t AreaSuspect() const;
+    int32_t AreaSuspect() const override;
     // A suspect's belief; 3 (unknown) without a memory or for a suspect
     // outside 0-5.
-    int32_t Belief(int32_t suspect) const;
+    int32_t Belief(int32_t suspect) const override;
     // Accuses the asked suspect (0-5).
     void AskCurrentSuspect();
     // The asked suspect becomes suspect, then the accusation.
@@ -258,16 +258,16 @@ public:
     int32_t GetLastClue() const noexcept { return m_lastClue; }
     const TrapSlot& GetTrapSlot(int32_t slot) const { return m_traps.at(static_cast<size_t>(slot)); }
     const DroppedPiece& GetDroppedRarePiece() const noexcept { return m_droppedRare; }
-    void ForgetDroppedRarePiece() noexcept { m_droppedRare = {}; }
+    void ForgetDroppedRarePiece() noexcept override { m_droppedRare = {}; }
     const NSysArray<HotspotPair>& GetSnackHotspots() const noexcept { return m_ss_hotspot_list; }
     const NSysArray<HotspotPair>& GetClueHotspots() const noexcept { return m_clue_hotspot_list; }
     bool GetArrivalFlag() const noexcept override { return m_arrival != 0; }
     int32_t GetAskedSuspect() const noexcept { return m_askedSuspect; }
-    void SetAskedSuspect(int32_t suspect) noexcept { m_askedSuspect = suspect; }
+    void SetAskedSuspect(int32_t suspect) noexcept override { m_askedSuspect = suspect; }
     int32_t GetLastAskedSuspect() const noexcept { return m_lastAskedSuspect; }
     uint16_t GetExploredAreas() const noexcept { return m_explored; }
     int32_t GetGoalArea() const noexcept { return m_goalArea; }
-    void SetGoalArea(int32_t area) noexcept { m_goalArea = area; }
+    void SetGoalArea(int32_t area) noexcept override { m_goalArea = area; }
     int32_t GetRouteArea() const noexcept override { return m_routeArea; }
     void SetRouteArea(int32_t area) noexcept override { m_routeArea = area; }
     bool IsChaosSpinPending() const noexcept override { return m_chaosPending != 0; }

@@ -50,7 +50,7 @@ public:
     // The phantom beside object (null: nothing): shows up on the first free
     // tile around it and queues appear, stand, stand, vanish. Refused in the
     // area of the game's last phantom.
-    void AppearAt(RufkinObject* object);
+    void AppearAt(RufkinObject* object) override;
     // Ends an action whose animation has shown its last frame since it began.
     void CheckActionEnd();
     // Stands beside the current player and faces it, the player facing back.

@@ -326,7 +326,7 @@ public:
     }
     int32_t PlayingSound() const noexcept override { return m_actions.playingSound; }
     // A suspect enters itself as it joins the world; ids outside 0-5 are ignored.
-    void SetSuspect(int32_t id, WorldSuspect* suspect);
+    void SetSuspect(int32_t id, WorldSuspect* suspect) override;
 
     // What moving characters ask.
     int32_t GetFrameMs() const override { return m_clock.frameMs; }

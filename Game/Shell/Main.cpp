@@ -13,7 +13,7 @@ int main(int argc, char** argv)
     // Without the blitters sprites draw nothing; the load logs why.
     static_cast<void>(ImageRLE16::Install(ImageRLE16::DefaultModulePath()));
     static RufkinApp app;
-    static ShellUiServices shell(app, MenuManager::GetInstance());
+    static ShellUiServices shell(app, MenuManager::CreateInstance());
     InstallInterface(app, shell);
     static const NSysVersionRecord version{BuildInfo::kTitle, BuildInfo::kVersion};
     return NSysWinMain(argc, argv, &version);

@@ -89,6 +89,12 @@ std::span<const MenuManager::Row> MenuManager::Table()
 
 MenuManager& MenuManager::GetInstance()
 {
+    static MenuManager closed{Closed{}};
+    return Singleton<MenuManager>::Exists() ? Singleton<MenuManager>::Get() : closed;
+}
+
+MenuManager& MenuManager::CreateInstance()
+{
     return Singleton<MenuManager>::Get();
 }
 
@@ -99,6 +105,8 @@ void MenuManager::DestroyInstance()
 
 MenuManager::MenuManager() = default;
 
+MenuManager::MenuManager(Closed) : m_closed(true) {}
+
 MenuManager::~MenuManager()
 {
     // The windows belong to the window manager, which may be gone already;
@@ -107,8 +115,16 @@ MenuManager::~MenuManager()
         NGuiDialog::SetTemplateDocument(nullptr);
 }
 
+void MenuManager::SetServices(const MenuServices& services)
+{
+    if (!m_closed)
+        m_services.emplace(services);
+}
+
 bool MenuManager::LoadMenuIni()
 {
+    if (m_closed)
+        return false;
     auto document = std::make_unique<NSysScript>();
     if (!document->Load(kMenuFile))
         return false;

@@ -36,7 +36,12 @@ public:
     };
     static std::span<const Row> Table();
 
+    // The live manager; before CreateInstance and once DestroyInstance has
+    // run, a closed one that takes no services and builds nothing, so that a
+    // late call (a window torn down after the menus) does nothing.
     static MenuManager& GetInstance();
+    // Makes the live manager when there is none.
+    static MenuManager& CreateInstance();
     static void DestroyInstance();
 
     MenuManager();
@@ -45,7 +50,7 @@ public:
     MenuManager& operator=(const MenuManager&) = delete;
 
     // The game application's objects; menus are built only once they are set.
-    void SetServices(const MenuServices& services) { m_services.emplace(services); }
+    void SetServices(const MenuServices& services);
     const MenuServices& Services() const { return *m_services; }
 
     // Null for an id outside the table, a row whose class is still to come,
@@ -70,6 +75,9 @@ public:
 
 private:
     static constexpr size_t kRebuiltCount = 3;
+    struct Closed {};
+
+    explicit MenuManager(Closed);
 
     // The menu made and built from its row, or null.
     RufkinMenu* Build(const Row& row);
@@ -86,4 +94,5 @@ private:
     int32_t m_loadSlot = kNoLoadSlot;
     std::optional<MenuServices> m_services;
     std::unique_ptr<NSysScript> m_document;
+    bool m_closed = false;
 };

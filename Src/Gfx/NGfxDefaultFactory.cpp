@@ -282,6 +282,8 @@ NGfxFont* NGfxDefaultFactory::LoadFont(const char* name, NSysFile*)
         return nullptr;
     NGfxImage* image = nullptr;
     bool fromTga = false;
+    Entry* earlier = nullptr;
+    const bool stripWasCached = m_names.Lookup(imageKey, earlier);
     {
         ScopedOptions options(true, true);
         image = LoadImage(imageKey, nullptr);
@@ -291,21 +293,24 @@ NGfxFont* NGfxDefaultFactory::LoadFont(const char* name, NSysFile*)
         Discard(font);
         return nullptr;
     }
-    if ((!fromTga && !Convert(image, key)) || !font->Import(key, image, NGfxBitmapFont::DefaultGlyphList())) {
+    // The strip was entered as read: one this load entered leaves the cache
+    // with the font, or a later load of the name would get it unconverted.
+    const auto fail = [&]() -> NGfxFont* {
         Discard(font);
+        if (!stripWasCached)
+            Uncache(image);
         Release(image);
         return nullptr;
-    }
+    };
+    if ((!fromTga && !Convert(image, key)) || !font->Import(key, image, NGfxBitmapFont::DefaultGlyphList()))
+        return fail();
     if (fromTga) {
         // A strip left uncompressed cannot be drawn as a soft-edged image.
         const bool compressed = static_cast<NGfxImageAlphaTE*>(image)->Compress();
         if (!compressed)
             NSysLog("ERROR: the font strip of \"%s\" cannot be compressed\n", static_cast<const char*>(key));
-        if (!compressed || !Convert(image, key)) {
-            Discard(font);
-            Release(image);
-            return nullptr;
-        }
+        if (!compressed || !Convert(image, key))
+            return fail();
     }
     Release(image);
     Enter(key, font, Kind::kFont);
@@ -327,11 +332,18 @@ void NGfxDefaultFactory::Purge()
         uintptr_t object;
         Entry* entry;
         m_objects.GetNextAssoc(pos, object, entry);
-        if (entry->object->GetRefCount() != 1)
-            continue;
-        m_objects.RemoveKey(object);
-        m_names.RemoveKey(entry->name);
-        entry->object->Release();
-        delete entry;
+        if (entry->object->GetRefCount() == 1)
+            Uncache(entry->object);
     }
+}
+
+void NGfxDefaultFactory::Uncache(NSysObject* object)
+{
+    Entry* entry = nullptr;
+    if (!m_objects.Lookup(reinterpret_cast<uintptr_t>(object), entry))
+        return;
+    m_objects.RemoveKey(reinterpret_cast<uintptr_t>(object));
+    m_names.RemoveKey(entry->name);
+    delete entry;
+    object->Release();
 }

@@ -85,6 +85,8 @@ private:
     };
 
     static const char* KindName(Kind kind) noexcept;
+    // Drops the cache's entry of object and its count; nothing when uncached.
+    void Uncache(NSysObject* object);
     // To the display format; false, with a log line naming key, when the
     // image cannot take it: unconverted, it would draw nowhere or miscoloured.
     [[nodiscard]] bool Convert(NGfxImage* image, const NSysString& key) const;

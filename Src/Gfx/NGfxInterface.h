@@ -43,8 +43,8 @@ public:
     // primary; true. Also right without a mode.
     virtual bool Close();
     // 0, or a negative failure code of the back end.
-    virtual int32_t SetMode(const NGfxDisplayMode& request) = 0;
-    virtual void Flip() = 0;
+    int32_t SetMode(const NGfxDisplayMode& request) override = 0;
+    void Flip() override = 0;
     // The new surface, or null.
     virtual NGfxSurface* CreateSurface(const NGfxSurfaceDesc& desc) = 0;
     // False when the back end cannot tell.

@@ -14,12 +14,21 @@ namespace {
 // reads a byte, so a few bytes that claim gigabytes would take them. Where
 // that chunk claims more than the image holds, a copy states what is there:
 // SDL plays a short file's whole frames either way. Chunks are walked as SDL
-// walks them, each padded to an even size. Empty when nothing needs a copy.
+// walks them, each padded to an even size, from after "RIFF <size> WAVE" or,
+// in a file whose RIFF header is missing, after its leading "WAVE". Empty
+// when nothing needs a copy.
 std::vector<uint8_t> WithDataCut(std::span<const uint8_t> wav)
 {
     PlatByteReader reader(wav);
-    if (!reader.Skip(12))
+    char form[4] = {};
+    if (!reader.Bytes(form, 4))
         return {};
+    if (std::memcmp(form, "RIFF", 4) == 0) {
+        if (!reader.Skip(8))
+            return {};
+    } else if (std::memcmp(form, "WAVE", 4) != 0) {
+        return {};
+    }
     while (reader.Remaining() >= 8) {
         char id[4] = {};
         reader.Bytes(id, 4);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "Plat/PlatCrashHandler.h"
@@ -259,7 +260,11 @@ bool NSysApplication::Init()
 {
     PreInit();
     if (!PlatVideo::Start()) {
-        NSysLog("NORVO: Video: %s\n", PlatVideo::LastError().c_str());
+        const std::string reason = PlatVideo::LastError();
+        NSysLog("NORVO: Video: %s\n", reason.c_str());
+        // Without a display nobody sees the log: the terminal that started
+        // the program hears the reason beside the message.
+        std::fprintf(stderr, "%s\n", reason.c_str());
         return FailInit("Unable to register window class (error %d).", PlatVideo::ErrorNumber());
     }
     NSysString caption = State().title;

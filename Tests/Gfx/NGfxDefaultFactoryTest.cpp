@@ -173,6 +173,7 @@ TEST_F(FactoryTest, AFontStripThatCannotBeCompressedFailsTheLoad)
     WriteTga("grey.tga", 4, 2, true);
     LogCapture log;
     EXPECT_EQ(m_factory.LoadFont("F:\\grey.tga", nullptr), nullptr);
+    EXPECT_EQ(m_factory.GetCachedCount(), 0);
     EXPECT_NE(log.Text().find("ERROR: the font strip of \"f:\\grey.tga.fnt\" cannot be compressed"), std::string::npos)
         << log.Text();
 }
@@ -214,13 +215,16 @@ TEST_F(FactoryTest, ImagesAreConvertedOnlyOnceADisplayFormatIsSet)
 TEST_F(FactoryTest, ResourcesThatCannotTakeTheDisplayFormatAnswerNull)
 {
     // Soft-edged runs have no 8-bit indexed form: kept as read, they would
-    // draw into no page of the mode.
+    // draw into no page of the mode. Nothing stays cached, so that a later
+    // load of the font's strip is refused too rather than given it as read.
     WriteTga("soft.tga", 3, 2);
     WriteTga("strip.tga", 3, 2);
     m_factory.SetDisplayFormat(NGfxPixelFormat::kIndexed8);
     LogCapture log;
     EXPECT_EQ(m_factory.LoadImage("F:\\soft.tga", nullptr), nullptr);
     EXPECT_EQ(m_factory.LoadFont("F:\\strip.tga", nullptr), nullptr);
+    EXPECT_EQ(m_factory.GetCachedCount(), 0);
+    EXPECT_EQ(m_factory.LoadImage("F:\\strip.tga", nullptr), nullptr);
     for (const char* key : {"f:\\soft.tga", "f:\\strip.tga.fnt"})
         EXPECT_NE(log.Text().find(std::string("\"") + key + "\" cannot be converted to the display format"),
                   std::string::npos)

@@ -49,7 +49,8 @@ private:
 
 // A data chunk that claims gigabytes in a small image: SDL's loader would
 // allocate the claim before reading. The image decodes what it holds, as
-// the same file with its true length does.
+// the same file with its true length does. SDL also loads a file that lacks
+// its "RIFF <size>" and starts with "WAVE".
 TEST(PlatSoundImage, ADataChunkLongerThanTheImageDecodesWhatIsThere)
 {
     constexpr int32_t kRate = 11025;
@@ -62,16 +63,19 @@ TEST(PlatSoundImage, ADataChunkLongerThanTheImageDecodesWhatIsThere)
         const char* what;
         std::vector<uint8_t> wav;
         uint32_t claim;
+        size_t headerDropped = 0;
     };
     for (const Row& row : {Row{"PCM", SampleWave::Pcm(tone, 1, kRate), 0xCCCCCCCC},
                            Row{"IMA ADPCM", SampleWave::ImaAdpcm(tone, 2, kRate, 256), 0xFFFFFFFF},
-                           Row{"after an odd chunk", junkFirst, 0x80000000}}) {
+                           Row{"after an odd chunk", junkFirst, 0x80000000},
+                           Row{"without its RIFF header", SampleWave::Pcm(tone, 1, kRate), 0xF0000000, 8}}) {
         const std::optional<PlatWavInfo> info = PlatWavInfo::Read(row.wav);
         ASSERT_TRUE(info) << row.what;
-        const auto whole = PlatSoundImage::Decode(row.wav, kRate, 1);
+        const std::vector<uint8_t> wav(row.wav.begin() + static_cast<std::ptrdiff_t>(row.headerDropped), row.wav.end());
+        const auto whole = PlatSoundImage::Decode(wav, kRate, 1);
         ASSERT_NE(whole, nullptr) << row.what;
-        std::vector<uint8_t> lying = row.wav;
-        PlatLittleEndian::StoreU32(lying.data() + info->dataOffset - 4, row.claim);
+        std::vector<uint8_t> lying = wav;
+        PlatLittleEndian::StoreU32(lying.data() + info->dataOffset - row.headerDropped - 4, row.claim);
 
         SdlLargestAllocation allocations;
         const auto image = PlatSoundImage::Decode(lying, kRate, 1);

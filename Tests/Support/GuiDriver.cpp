@@ -55,7 +55,7 @@ GuiDriver::GuiDriver(std::string_view menuIni)
     desktop->ModifyStyle(0, NGuiStyle::kVisible);
     m_manager.SetDesktop(desktop);
 
-    MenuManager& menus = MenuManager::GetInstance();
+    MenuManager& menus = MenuManager::CreateInstance();
     menus.SetServices(Services());
     m_menusLoaded = menus.LoadMenuIni();
 }

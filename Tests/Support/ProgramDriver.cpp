@@ -48,7 +48,7 @@ ProgramDriver::ProgramDriver(const char* commandLine, Clock clock) : harness(com
     EXPECT_TRUE(SampleFilms::Write(harness.park.Folder().Path()));
     EXPECT_TRUE(SampleWaves::Write(harness.park.Folder().Path()));
     harness.install = [this](RufkinApp& app) {
-        m_services = std::make_unique<ShellUiServices>(app, MenuManager::GetInstance());
+        m_services = std::make_unique<ShellUiServices>(app, MenuManager::CreateInstance());
         InstallInterface(app, *m_services);
     };
     // The closing screen waits for three seconds of the engine clock.

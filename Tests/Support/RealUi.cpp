@@ -41,7 +41,7 @@ RealUi::RealUi(const std::string& uiFolder)
     m_gui.SetWindowPos(desktop, NGuiInsertAfter::Top(), 0, 0, kScreenWidth, kScreenHeight, NGuiSwp::kNoZOrder);
     desktop->ModifyStyle(0, NGuiStyle::kVisible);
     m_gui.SetDesktop(desktop);
-    MenuManager& menus = MenuManager::GetInstance();
+    MenuManager& menus = MenuManager::CreateInstance();
     menus.SetServices(MenuServices{m_menuSetup, m_menuOptions, shell, shell, shell, shell, shell, shell, shell});
     EXPECT_TRUE(menus.LoadMenuIni());
 }

@@ -338,6 +338,10 @@ void WaveSeeds(Seeds& seeds)
         seeds.Put(target, "pcm16.wav", SampleWave::Pcm(stereo, 2, 11025));
         seeds.Put(target, "adpcm.wav", SampleWave::ImaAdpcm(stereo, 2, 11025, 64));
     }
+    // SDL's loader also takes a file that starts "WAVE", its "RIFF <size>" missing.
+    for (const auto& [name, wav] : {std::pair{"bare-pcm.wav", SampleWave::Pcm(tone, 1, 11025)},
+                                    std::pair{"bare-adpcm.wav", SampleWave::ImaAdpcm(stereo, 2, 11025, 64)}})
+        seeds.Put("FuzzSoundImage", name, Bytes(wav.begin() + 8, wav.end()));
 }
 
 // The CD drive's tracks: the park's music as its writer made it, and each

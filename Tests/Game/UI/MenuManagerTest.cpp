@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Base/MenuIds.h"
 #include "Base/NetMenuIds.h"
 #include "Base/Singleton.h"
 #include "Gui/NGuiButton.h"
@@ -63,6 +64,21 @@ TEST(MenuManagerTeardown, ANotificationAfterTheManagerIsGoneIsDropped)
     ASSERT_NE(menu, nullptr);
     MenuManager::DestroyInstance();
     EXPECT_EQ(menu->OnCommand(static_cast<uintptr_t>(NGuiEditNotify::kKillFocus) << 16, 0), 1);
+    EXPECT_FALSE(Singleton<MenuManager>::Exists());
+}
+
+// Once the manager is gone, a late caller gets one that takes no services,
+// loads no templates and builds no menu: nothing brings a manager back.
+TEST(MenuManagerTeardown, ALateCallRebuildsNothing)
+{
+    GuiDriver gui;
+    MenuManager::DestroyInstance();
+    MenuManager& late = MenuManager::GetInstance();
+    late.SetServices(gui.Services());
+    EXPECT_FALSE(late.LoadMenuIni());
+    late.GoToMenu(MenuIds::kMainMenu);
+    EXPECT_EQ(late.GetCurrentMenu(), nullptr);
+    EXPECT_EQ(late.GetMenu(MenuIds::kOptionsMenu), nullptr);
     EXPECT_FALSE(Singleton<MenuManager>::Exists());
 }
 

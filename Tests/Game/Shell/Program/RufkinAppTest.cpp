@@ -120,7 +120,7 @@ TEST(RufkinAppTest, TheExitTearsDownTheMenusTheInterfaceAndThePathFinder)
     ProgramHarness program("-windowed -skipintro", false);
     std::unique_ptr<ShellUiServices> services;
     program.install = [&](RufkinApp& app) {
-        services = std::make_unique<ShellUiServices>(app, MenuManager::GetInstance());
+        services = std::make_unique<ShellUiServices>(app, MenuManager::CreateInstance());
         InstallInterface(app, *services);
     };
     program.EndClosingScreenAtOnce();
@@ -616,11 +616,11 @@ TEST(RufkinAppTest, TheProgramEndsInOrderOnSigterm)
 
 // Where no display is reached and no video driver is asked for, SDL falls
 // back to a driver that shows nothing: the program ends with its message
-// instead of running unseen.
+// instead of running unseen, and the terminal that started it hears why.
 TEST(RufkinAppTest, WithoutADisplayTheProgramEndsWithItsMessage)
 {
-    // The program ends before it reads any data: the messages will do.
-    const ParkFolder park(SamplePark::kBase);
+    // The whole park, which the program would play on unseen.
+    const ParkFolder park(SamplePark::kAll);
     std::vector<std::string> kept{"XDG_RUNTIME_DIR=" + park.Folder().Path()};
     for (char** variable = environ; *variable; ++variable) {
         const std::string_view text(*variable);
@@ -650,7 +650,9 @@ TEST(RufkinAppTest, WithoutADisplayTheProgramEndsWithItsMessage)
     ASSERT_EQ(ended, pid) << "The program went on without a display.\n" << log;
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_NE(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(Logged(park.Folder().ReadFile("stderr.txt"), "Unable to register window class")) << log;
+    const std::string errors = park.Folder().ReadFile("stderr.txt");
+    EXPECT_TRUE(Logged(errors, "Unable to register window class")) << errors;
+    EXPECT_TRUE(Logged(errors, "No display was reached")) << errors;
     EXPECT_TRUE(Logged(log, "NORVO: Video: No display was reached")) << log;
 }
 
