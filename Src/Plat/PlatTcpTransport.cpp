@@ -339,7 +339,7 @@ void PlatTcpTransport::Run()
         if (fds[1].revents && m_listen.Fd() == fds[1].fd)
             AcceptJoiners(now);
         if (fds[2].revents && m_discovery.Fd() == fds[2].fd)
-            AnswerProbes();
+            AnswerProbes(now);
         if (fds[3].revents && m_prober.Fd() == fds[3].fd)
             TakeReplies();
         for (size_t i = 0; i < ids.size(); ++i)
@@ -460,9 +460,14 @@ void PlatTcpTransport::SendProbes(const std::vector<PlatEndpoint>& targets)
 {
     PlatDiscoveryPacket probe;
     probe.application = m_config.application;
-    const std::vector<uint8_t> bytes = probe.Encode();
-    for (const PlatEndpoint& target : targets)
-        m_prober.SendTo(target, bytes);
+    const std::vector<uint8_t> padded = probe.Encode();
+    // Older hosts answer only the unpadded probe; newer ones only the padded.
+    probe.padded = false;
+    const std::vector<uint8_t> unpadded = probe.Encode();
+    for (const PlatEndpoint& target : targets) {
+        m_prober.SendTo(target, padded);
+        m_prober.SendTo(target, unpadded);
+    }
     m_lastProbe = Clock::now();
 }
 
@@ -488,10 +493,13 @@ void PlatTcpTransport::ReadDiscovery(const PlatSocket& socket, PlatDiscoveryPack
     }
 }
 
-void PlatTcpTransport::AnswerProbes()
+void PlatTcpTransport::AnswerProbes(uint32_t now)
 {
     ReadDiscovery(m_discovery, PlatDiscoveryPacket::Kind::Probe, m_hostNoiseLogged,
-                  [this](const PlatDiscoveryPacket&, const PlatEndpoint& from) {
+                  [this, now](const PlatDiscoveryPacket& probe, const PlatEndpoint& from) {
+                      // A reply is no longer than the probe, and few go to one address.
+                      if (!probe.padded || !m_probeLimit.Allow(from.address, now))
+                          return;
                       PlatDiscoveryPacket reply;
                       reply.kind = PlatDiscoveryPacket::Kind::Reply;
                       reply.application = m_config.application;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "Plat/PlatDiscoveryPacket.h"
+#include "Plat/PlatProbeLimit.h"
 #include "Plat/PlatSendBuffer.h"
 #include "Plat/PlatSocket.h"
 #include "Plat/PlatStarSession.h"
@@ -76,7 +77,7 @@ private:
     // reads, so the waiting links are read first: one whose greeting has
     // arrived is seated, never closed unread.
     void ReadWaiting(uint32_t now);
-    void AnswerProbes();
+    void AnswerProbes(uint32_t now);
     void TakeReplies();
     void Settle();
     void SendProbes(const std::vector<PlatEndpoint>& targets);
@@ -96,6 +97,7 @@ private:
     PlatLinkId m_nextLink = 1;
     PlatSocket m_listen;
     PlatSocket m_discovery;            // a host's, answering probes
+    PlatProbeLimit m_probeLimit;
     PlatSocket m_prober;               // sends probes, takes replies
     std::vector<PlatSocket> m_doomed;  // closed by the I/O thread, never while it polls them
     std::map<PlatGuid, Found> m_found;

@@ -418,6 +418,45 @@ TEST_F(TcpStar, AClosedSessionRefusesJoinsAndDiscoveryNoiseIsLoggedOnce)
     EXPECT_EQ(host.log->Errors(), 1);
 }
 
+TEST_F(TcpStar, DiscoveryAnswersOnlyProbesAsLongAsTheReplyAndAFewAWindow)
+{
+    std::string error;
+    const PlatSocket forger = PlatSocket::BindDatagram(*PlatEndpoint::Parse("127.0.0.1", 0), error);
+    ASSERT_TRUE(forger.IsOpen()) << error;
+    const PlatEndpoint to = *PlatEndpoint::Parse("127.0.0.1", host->DiscoveryPort());
+    // The replies that came, counted until none has come for a while.
+    const auto replies = [&] {
+        size_t n = 0;
+        uint8_t datagram[PlatDiscoveryPacket::kReplySize + 1];
+        for (auto quietEnd = std::chrono::steady_clock::now() + 300ms; std::chrono::steady_clock::now() < quietEnd;) {
+            size_t size = 0;
+            PlatEndpoint from;
+            if (forger.ReceiveFrom(datagram, size, from) != PlatSocket::Io::Done) {
+                std::this_thread::sleep_for(2ms);
+                continue;
+            }
+            const auto reply = PlatDiscoveryPacket::Decode(std::span(datagram, std::min(size, sizeof datagram)));
+            n += reply && reply->kind == PlatDiscoveryPacket::Kind::Reply;
+            quietEnd = std::chrono::steady_clock::now() + 300ms;
+        }
+        return n;
+    };
+    PlatDiscoveryPacket probe;
+    probe.application = kApp;
+    probe.padded = false;
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(forger.SendTo(to, probe.Encode()));
+    EXPECT_EQ(replies(), 0u);
+
+    probe.padded = true;
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(forger.SendTo(to, probe.Encode()));
+    const size_t answered = replies();
+    EXPECT_GE(answered, 1u);
+    EXPECT_LE(answered, 2 * PlatProbeLimit::kPerWindow);  // the flood may straddle two windows
+    EXPECT_EQ(host.log->Errors(), 0);
+}
+
 TEST(TcpTransport, AFloodOfMadeUpSessionsIsHeldToTheListingsCap)
 {
     // A machine on the network that answers each probe with many sessions.
