@@ -119,6 +119,24 @@ PlatTransportResult PlatTcpTransport::Join(const PlatGuid& instance, const std::
             return PlatTransportResult::UnknownSession;
         endpoint = it->second.endpoint;
     }
+    // The star gives up on a silent host by its own clock; this bounds the
+    // wait in real time whatever that clock does.
+    const auto deadline = Clock::now() + std::chrono::milliseconds(m_config.silenceMs);
+    for (;;) {
+        bool cut = false;
+        const PlatTransportResult result = TryJoin(endpoint, instance, playerName, deadline, ownId, cut);
+        // A host with a burst of connections may close this one before it
+        // has read the greeting: it is not an answer, so try again.
+        if (!cut || Clock::now() >= deadline)
+            return result;
+        m_config.log("Connection closed before the host answered; joining again");
+    }
+}
+
+PlatTransportResult PlatTcpTransport::TryJoin(const PlatEndpoint& endpoint, const PlatGuid& instance,
+                                              const std::string& playerName, Clock::time_point deadline,
+                                              int32_t& ownId, bool& cut)
+{
     std::string error;
     PlatSocket socket = PlatSocket::Connect(endpoint, error);
     const uint32_t now = m_config.clock();
@@ -131,6 +149,9 @@ PlatTransportResult PlatTcpTransport::Join(const PlatGuid& instance, const std::
     Link& link = m_links[m_nextLink++];
     link.socket = std::move(socket);
     link.connecting = true;
+    m_joinCut = false;
+    // The greeting goes out now if the connection is made already, else as
+    // soon as the I/O thread sees it made.
     const PlatTransportResult result = m_star.Connect(id, instance, playerName, now);
     if (result != PlatTransportResult::Ok) {
         m_doomed.push_back(std::move(link.socket));
@@ -138,9 +159,6 @@ PlatTransportResult PlatTcpTransport::Join(const PlatGuid& instance, const std::
         return result;
     }
     Wake();
-    // The star gives up on a silent host by its own clock; this bounds the
-    // wait in real time whatever that clock does.
-    const auto deadline = Clock::now() + std::chrono::milliseconds(m_config.silenceMs);
     std::optional<PlatTransportResult> outcome;
     m_changed.wait_until(guard.Lock(), deadline, [&] { return (outcome = m_star.JoinOutcome(ownId)).has_value(); });
     if (!outcome) {
@@ -148,6 +166,7 @@ PlatTransportResult PlatTcpTransport::Join(const PlatGuid& instance, const std::
         Wake();
         return PlatTransportResult::TimedOut;
     }
+    cut = *outcome == PlatTransportResult::Unavailable && m_joinCut;
     return *outcome;
 }
 
@@ -273,8 +292,8 @@ void PlatTcpTransport::Write(PlatLinkId id, std::span<const uint8_t> bytes)
         link.failed = true;
         return;
     }
-    if (!link.connecting)
-        Flush(link);
+    // While the connection is being made the socket takes nothing.
+    Flush(link);
 }
 
 void PlatTcpTransport::Close(PlatLinkId id)
@@ -297,6 +316,7 @@ void PlatTcpTransport::Flush(Link& link)
             link.failed = true;
             return;
         }
+        link.connecting = false;  // the socket took bytes: the connection is made
         link.out.Sent(done);
     }
 }
@@ -389,9 +409,13 @@ void PlatTcpTransport::Settle()
 {
     // Broken links are lost to the star, which then lets go of them.
     std::vector<PlatLinkId> broken;
-    for (const auto& [id, link] : m_links)
-        if (link.failed && !link.closing)
+    for (const auto& [id, link] : m_links) {
+        if (link.failed && !link.closing) {
             broken.push_back(id);
+            // A join whose connection was made and then closed unanswered.
+            m_joinCut = m_joinCut || (m_star.GetRole() == PlatStarSession::Role::Joining && !link.connecting);
+        }
+    }
     for (PlatLinkId id : broken)
         m_star.Lost(id);
 

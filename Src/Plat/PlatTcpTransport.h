@@ -68,6 +68,10 @@ private:
     void Write(PlatLinkId link, std::span<const uint8_t> bytes) override;
     void Close(PlatLinkId link) override;
 
+    // One connection and greeting; cut tells that the host closed the
+    // connection without an answer.
+    PlatTransportResult TryJoin(const PlatEndpoint& endpoint, const PlatGuid& instance, const std::string& playerName,
+                                Clock::time_point deadline, int32_t& ownId, bool& cut);
     void Run();
     void Serve(PlatLinkId id, short events, uint32_t now);
     void Flush(Link& link);
@@ -102,6 +106,7 @@ private:
     std::vector<PlatSocket> m_doomed;  // closed by the I/O thread, never while it polls them
     std::map<PlatGuid, Found> m_found;
     Clock::time_point m_lastProbe;
+    bool m_joinCut = false;  // the joining link was closed by the host unanswered
     bool m_hostNoiseLogged = false;
     bool m_probeNoiseLogged = false;
     std::vector<std::string> m_log;

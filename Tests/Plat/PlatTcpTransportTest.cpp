@@ -4,9 +4,11 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <poll.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -171,6 +173,84 @@ public:
 private:
     PlatSocket m_socket;
     PlatFrameStream m_stream;
+};
+
+// A datagram socket in the place of hosts' discovery, and where a machine's
+// probes come from once one has come.
+struct StandIn {
+    PlatSocket socket;
+    PlatEndpoint prober;
+
+    StandIn()
+    {
+        std::string error;
+        socket = PlatSocket::BindDatagram(*PlatEndpoint::Parse("127.0.0.1", 0), error);
+        EXPECT_TRUE(socket.IsOpen()) << error;
+    }
+    uint16_t Port() const { return socket.LocalEndpoint().port; }
+    // Has the machine list sessions, and waits for its probe.
+    bool AwaitProbe(Machine& m)
+    {
+        std::vector<PlatSessionInfo> found;
+        EXPECT_EQ(m->EnumSessions(0, PlatTransport::kEnumAsync, found), Result::Ok);
+        uint8_t probe[PlatDiscoveryPacket::kReplySize];
+        size_t size = 0;
+        return WaitFor([&] { return socket.ReceiveFrom(probe, size, prober) == PlatSocket::Io::Done; });
+    }
+    static PlatDiscoveryPacket Reply()
+    {
+        PlatDiscoveryPacket reply;
+        reply.kind = PlatDiscoveryPacket::Kind::Reply;
+        reply.application = kApp;
+        return reply;
+    }
+};
+
+// Connections to the host that never speak, each made again as soon as the
+// host closes it, on a thread of their own until the storm is destroyed.
+class JunkStorm {
+public:
+    JunkStorm(uint16_t port, size_t count) : m_thread([this, port, count] { Run(port, count); }) {}
+    ~JunkStorm()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    JunkStorm(const JunkStorm&) = delete;
+    JunkStorm& operator=(const JunkStorm&) = delete;
+
+    // Connections made so far.
+    size_t Made() const { return m_made; }
+
+private:
+    void Run(uint16_t port, size_t count)
+    {
+        const PlatEndpoint to = *PlatEndpoint::Parse("127.0.0.1", port);
+        std::string error;
+        std::vector<PlatSocket> sockets(count);
+        std::vector<pollfd> fds(count);
+        while (!m_stop) {
+            for (size_t i = 0; i < count; ++i) {
+                if (!sockets[i].IsOpen()) {
+                    sockets[i] = PlatSocket::Connect(to, error);
+                    ++m_made;
+                }
+                fds[i] = {sockets[i].Fd(), POLLIN, 0};
+            }
+            ::poll(fds.data(), fds.size(), 5);
+            for (size_t i = 0; i < count; ++i) {
+                uint8_t sink[256];
+                size_t done = 0;
+                const PlatSocket::Io io = fds[i].revents ? sockets[i].Receive(sink, done) : PlatSocket::Io::WouldBlock;
+                if (io == PlatSocket::Io::Ended || io == PlatSocket::Io::Failed)
+                    sockets[i].Close();
+            }
+        }
+    }
+
+    std::atomic<bool> m_stop = false;
+    std::atomic<size_t> m_made = 0;
+    std::thread m_thread;
 };
 
 // A host and a joined client.
@@ -381,6 +461,45 @@ TEST_F(TcpStar, AGreetingThatHasArrivedIsNeverPushedOutByABurstOfConnections)
     }
 }
 
+TEST_F(TcpStar, APlayerGetsInAmongConnectionsMadeAgainAsFastAsTheyAreClosed)
+{
+    instance = Machine(host->DiscoveryPort()).Find();
+    // Ann hears of the session from a stand-in for the host's discovery, so
+    // that the test learns where she takes replies and can make her log.
+    StandIn stand;
+    Machine ann(stand.Port(), 20, 5000);  // a join waits for its answer this long
+    ASSERT_TRUE(stand.AwaitProbe(ann));
+    PlatDiscoveryPacket reply = StandIn::Reply();
+    reply.session = {instance, "Park", 1, 4, 0x2044};
+    reply.port = host->ListenPort();
+    ASSERT_TRUE(stand.socket.SendTo(stand.prober, reply.Encode()));
+    std::vector<PlatSessionInfo> found;
+    ASSERT_TRUE(WaitFor([&] { return ann->EnumSessions(0, PlatTransport::kEnumAsync, found) == Result::Ok && !found.empty(); }));
+
+    const JunkStorm storm(host->ListenPort(), 300);
+    ASSERT_TRUE(WaitFor([&] { return storm.Made() > 1000; }));  // well under way
+    std::future<Result> joined;
+    {
+        // Ann's I/O thread is held in her log while she joins, so that
+        // hundreds of connections come after hers before it runs again.
+        std::unique_lock stall(ann.log->mutex);
+        ASSERT_TRUE(stand.socket.SendTo(stand.prober, Bytes("noise")));
+        ASSERT_TRUE(WaitFor([&] { return ann.log->entered > ann.log->lines.size(); }));
+        joined = std::async(std::launch::async, [&] {
+            int32_t a = 0;
+            return ann->Join(instance, "Ann", a);
+        });
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_EQ(joined.get(), Result::Ok);
+    ASSERT_EQ(ann->Leave(), Result::Ok);
+    for (int round = 0; round < 10; ++round) {
+        int32_t a = 0;
+        ASSERT_EQ(ann->Join(instance, "Ann", a), Result::Ok) << "round " << round;
+        ASSERT_EQ(ann->Leave(), Result::Ok);
+    }
+}
+
 TEST(TcpTransport, ASilentHostIsLostOnlyAsSessionLost)
 {
     // This host never beats, so its client hears nothing once joined.
@@ -460,26 +579,18 @@ TEST_F(TcpStar, DiscoveryAnswersOnlyProbesAsLongAsTheReplyAndAFewAWindow)
 TEST(TcpTransport, AFloodOfMadeUpSessionsIsHeldToTheListingsCap)
 {
     // A machine on the network that answers each probe with many sessions.
-    std::string error;
-    const PlatSocket liar = PlatSocket::BindDatagram(*PlatEndpoint::Parse("127.0.0.1", 0), error);
-    ASSERT_TRUE(liar.IsOpen()) << error;
-    Machine ann(liar.LocalEndpoint().port);
-    std::vector<PlatSessionInfo> found;
-    ASSERT_EQ(ann->EnumSessions(0, PlatTransport::kEnumAsync, found), Result::Ok);
-    uint8_t probe[PlatDiscoveryPacket::kReplySize];
-    size_t size = 0;
-    PlatEndpoint prober;
-    ASSERT_TRUE(WaitFor([&] { return liar.ReceiveFrom(probe, size, prober) == PlatSocket::Io::Done; }));
+    StandIn liar;
+    Machine ann(liar.Port());
+    ASSERT_TRUE(liar.AwaitProbe(ann));
 
-    PlatDiscoveryPacket reply;
-    reply.kind = PlatDiscoveryPacket::Kind::Reply;
-    reply.application = kApp;
+    std::vector<PlatSessionInfo> found;
+    PlatDiscoveryPacket reply = StandIn::Reply();
     reply.session.name = "Fake";
     reply.port = 1;
     for (int batch = 0; batch < 4; ++batch) {
         for (int i = 0; i < 50; ++i) {
             reply.session.instance = PlatGuid::Random();
-            ASSERT_TRUE(liar.SendTo(prober, reply.Encode()));
+            ASSERT_TRUE(liar.socket.SendTo(liar.prober, reply.Encode()));
         }
         // The last one sent is the latest heard, so it is listed.
         ASSERT_TRUE(WaitFor([&] {
