@@ -244,7 +244,12 @@ PlatTransportResult PlatTcpTransport::Send(int32_t from, int32_t to, std::span<c
 PlatTransportResult PlatTcpTransport::Receive(int32_t& from, int32_t& to, std::span<uint8_t> buffer, size_t& size)
 {
     Guard guard(*this);
-    return m_star.Receive(from, to, buffer, size);
+    const bool full = m_star.InboxFull();
+    const PlatTransportResult result = m_star.Receive(from, to, buffer, size);
+    // The I/O thread reads from the host again.
+    if (full && !m_star.InboxFull())
+        Wake();
+    return result;
 }
 
 uint32_t PlatTcpTransport::MessageCount() const
@@ -281,19 +286,42 @@ uint16_t PlatTcpTransport::DiscoveryPort() const
 
 void PlatTcpTransport::Write(PlatLinkId id, std::span<const uint8_t> bytes)
 {
+    Relay(id, bytes, 0);
+}
+
+void PlatTcpTransport::Relay(PlatLinkId id, std::span<const uint8_t> bytes, PlatLinkId from)
+{
     const auto it = m_links.find(id);
     if (it == m_links.end() || it->second.closing || it->second.failed)
         return;
-    Link& link = it->second;
-    link.out.Append(bytes);
-    if (link.out.Pending() > kMaxPending) {
-        m_log.push_back("NET ERROR: peer on link " + std::to_string(id) + " reads nothing (" +
-                        std::to_string(link.out.Pending()) + " bytes waiting); connection closed");
-        link.failed = true;
+    // Nothing more passes on from a sender dropped for what it sent.
+    if (const auto sender = m_links.find(from); from && (sender == m_links.end() || sender->second.failed))
         return;
-    }
+    Link& link = it->second;
+    link.out.Append(bytes, from);
+    if (link.out.Pending() > kMaxPending)
+        Overfull(id, link);
     // While the connection is being made the socket takes nothing.
     Flush(link);
+}
+
+void PlatTcpTransport::Overfull(PlatLinkId id, Link& link)
+{
+    // A peer that reads a little slower than a flood comes is not to blame:
+    // the player who sent most of what waits for it goes, and what of that
+    // has not begun going out is let go.
+    const PlatLinkId hog = link.out.Hog();
+    if (const auto sender = m_links.find(hog); hog && sender != m_links.end()) {
+        m_log.push_back("NET ERROR: link " + std::to_string(hog) + " sent more than link " + std::to_string(id) +
+                        " takes (" + std::to_string(link.out.Pending()) + " bytes waiting); connection closed");
+        sender->second.failed = true;
+        link.out.Discard(hog);
+        if (link.out.Pending() <= kMaxPending)
+            return;
+    }
+    m_log.push_back("NET ERROR: peer on link " + std::to_string(id) + " reads nothing (" +
+                    std::to_string(link.out.Pending()) + " bytes waiting); connection closed");
+    link.failed = true;
 }
 
 void PlatTcpTransport::Close(PlatLinkId id)
@@ -341,9 +369,11 @@ void PlatTcpTransport::Run()
             fds.push_back({m_discovery.Fd(), POLLIN, 0});
             fds.push_back({m_prober.Fd(), POLLIN, 0});
             for (const auto& [id, link] : m_links) {
-                // A closing link is only flushed: what its peer still sends is not read.
+                // A closing link is only flushed: what its peer still sends is
+                // not read; nor is anything while the program's inbox is full.
                 const bool pending = link.connecting || link.out.Pending();
-                const short events = static_cast<short>((link.closing ? 0 : POLLIN) | (pending ? POLLOUT : 0));
+                const bool reading = !link.closing && !m_star.InboxFull();
+                const short events = static_cast<short>((reading ? POLLIN : 0) | (pending ? POLLOUT : 0));
                 fds.push_back({link.socket.Fd(), events, 0});
                 ids.push_back(id);
             }
@@ -398,9 +428,10 @@ void PlatTcpTransport::Serve(PlatLinkId id, short events, uint32_t now)
             return;
         }
         m_star.Received(id, std::span(m_readBuffer).first(done), now);
-        // The star may have let go of the link over what it read.
+        // The star may have let go of the link over what it read, the link
+        // may have been dropped for what it sent, or the inbox may be full.
         it = m_links.find(id);
-        if (it == m_links.end() || it->second.closing)
+        if (it == m_links.end() || it->second.closing || it->second.failed || m_star.InboxFull())
             return;
     }
 }

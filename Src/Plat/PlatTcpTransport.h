@@ -66,6 +66,9 @@ private:
 
     // PlatStarLinks, under the lock.
     void Write(PlatLinkId link, std::span<const uint8_t> bytes) override;
+    void Relay(PlatLinkId link, std::span<const uint8_t> bytes, PlatLinkId from) override;
+    // More waits unsent for the link than it may hold.
+    void Overfull(PlatLinkId id, Link& link);
     void Close(PlatLinkId link) override;
 
     // One connection and greeting; cut tells that the host closed the

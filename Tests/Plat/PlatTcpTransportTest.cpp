@@ -167,6 +167,27 @@ public:
         return ended ? std::nullopt : frame;
     }
     void Kill() { m_socket.Close(); }
+    // Sends the frame over and over, some kilobytes a millisecond, until the
+    // host closes the connection or stop is set.
+    void Flood(const std::vector<uint8_t>& frame, size_t kilobytesPerMs, const std::atomic<bool>& stop)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        for (size_t at = 0, sent = 0; !stop;) {
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+            if (sent > kilobytesPerMs * 1000 * static_cast<size_t>(ms.count())) {
+                std::this_thread::sleep_for(1ms);
+                continue;
+            }
+            size_t done = 0;
+            const PlatSocket::Io io = m_socket.Send(std::span(frame).subspan(at), done);
+            if (io == PlatSocket::Io::Ended || io == PlatSocket::Io::Failed)
+                return;
+            if (io == PlatSocket::Io::WouldBlock)
+                std::this_thread::sleep_for(1ms);
+            at = (at + done) % frame.size();
+            sent += done;
+        }
+    }
 
     PlatGuid m_instance;
 
@@ -498,6 +519,56 @@ TEST_F(TcpStar, APlayerGetsInAmongConnectionsMadeAgainAsFastAsTheyAreClosed)
         ASSERT_EQ(ann->Join(instance, "Ann", a), Result::Ok) << "round " << round;
         ASSERT_EQ(ann->Leave(), Result::Ok);
     }
+}
+
+TEST_F(TcpStar, AFloodRelayedByTheHostDropsTheFlooderNotASlowerReader)
+{
+    Machine ann(host->DiscoveryPort(), 20, 5000);
+    const int32_t a = Join(ann, "Ann");
+    RawPeer flood(host->ListenPort());
+    flood.m_instance = instance;
+    flood.Greet("Flood");
+    const std::optional<Frame> accept = flood.Next();
+    ASSERT_TRUE(accept && accept->kind == Frame::Kind::Accept);
+    Frame data = Frame::Make(Frame::Kind::Data);
+    data.payload.assign(16000, 'f');
+    std::atomic<bool> stop = false;
+    // 40 MB a second: the host's program reads all that comes, Ann's a
+    // message a turn, slower than the flood comes.
+    std::thread flooder([&] { flood.Flood(data.Encode(), 40, stop); });
+
+    const Msg gone = Msg::System(h, Type::PlayerDestroyed, accept->ownId, "Flood");
+    bool dropped = false;
+    std::vector<Msg> atAnn;
+    std::vector<uint8_t> buffer(PlatTransport::kMaxMessage);
+    EXPECT_TRUE(WaitFor([&] {
+        for (const Msg& m : DrainMessages(*host.transport))
+            dropped = dropped || m == gone;
+        int32_t from = 0, to = 0;
+        size_t size = 0;
+        if (ann->Receive(from, to, buffer, size) == Result::Ok && from == PlatTransport::kSystemPlayer)
+            atAnn.push_back({from, to, {buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size)}});
+        return dropped;
+    }));
+    stop = true;
+    flooder.join();
+    const auto fill = [&] {
+        std::lock_guard lock(host.log->mutex);
+        return std::count_if(host.log->lines.begin(), host.log->lines.end(),
+                             [](const std::string& line) { return line.find("sent more than link") != std::string::npos; });
+    };
+    EXPECT_TRUE(WaitFor([&] { return fill() == 1; }));  // written just after the lock
+
+    ASSERT_EQ(host->Send(h, a, Bytes("still here")), Result::Ok);
+    EXPECT_TRUE(WaitFor([&] {
+        for (Msg& m : DrainMessages(*ann.transport))
+            if (m.from != accept->ownId)
+                atAnn.push_back(std::move(m));
+        return !atAnn.empty() && atAnn.back() == Msg::Data(h, a, "still here");
+    }));
+    EXPECT_EQ(atAnn, (std::vector{Msg::System(a, Type::PlayerCreated, accept->ownId, "Flood"),
+                                  Msg::System(a, Type::PlayerDestroyed, accept->ownId, "Flood"),
+                                  Msg::Data(h, a, "still here")}));
 }
 
 TEST(TcpTransport, ASilentHostIsLostOnlyAsSessionLost)
