@@ -310,11 +310,13 @@ void PlatTcpTransport::Overfull(PlatLinkId id, Link& link)
     // A peer that reads a little slower than a flood comes is not to blame:
     // the player who sent most of what waits for it goes, and what of that
     // has not begun going out is let go.
-    const PlatLinkId hog = link.out.Hog();
-    if (const auto sender = m_links.find(hog); hog && sender != m_links.end()) {
-        m_log.push_back("NET ERROR: link " + std::to_string(hog) + " sent more than link " + std::to_string(id) +
-                        " takes (" + std::to_string(link.out.Pending()) + " bytes waiting); connection closed");
-        sender->second.failed = true;
+    if (const PlatLinkId hog = link.out.Hog()) {
+        // A sender dropped already may have left writes here too.
+        if (const auto sender = m_links.find(hog); sender != m_links.end() && !sender->second.failed) {
+            m_log.push_back("NET ERROR: link " + std::to_string(hog) + " sent more than link " + std::to_string(id) +
+                            " takes (" + std::to_string(link.out.Pending()) + " bytes waiting); connection closed");
+            sender->second.failed = true;
+        }
         link.out.Discard(hog);
         if (link.out.Pending() <= kMaxPending)
             return;
