@@ -8,7 +8,13 @@ void PlatSendBuffer::Append(std::span<const uint8_t> bytes, uint32_t sender)
     if (bytes.empty())
         return;
     m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
-    m_writes.push_back({sender, bytes.size()});
+    // Small writes of one sender in a row are kept as one, so that a flood
+    // of tiny messages does not cost more to keep count of than to hold.
+    Write* last = m_writes.empty() ? nullptr : &m_writes.back();
+    if (last && last->sender == sender && !last->begun && last->size + bytes.size() <= kMergedWrite)
+        last->size += bytes.size();
+    else
+        m_writes.push_back({sender, bytes.size()});
 }
 
 void PlatSendBuffer::Sent(size_t count)

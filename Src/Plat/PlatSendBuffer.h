@@ -25,6 +25,8 @@ public:
     void Discard(uint32_t sender);
 
 private:
+    static constexpr size_t kMergedWrite = 4096;
+
     struct Write {
         uint32_t sender;
         size_t size;         // unsent bytes left of it
