@@ -134,8 +134,8 @@ PlatTransportResult PlatTcpTransport::Join(const PlatGuid& instance, const std::
 }
 
 PlatTransportResult PlatTcpTransport::TryJoin(const PlatEndpoint& endpoint, const PlatGuid& instance,
-                                              const std::string& playerName, Clock::time_point deadline,
-                                              int32_t& ownId, bool& cut)
+                                              const std::string& playerName, Clock::time_point deadline, int32_t& ownId,
+                                              bool& cut)
 {
     std::string error;
     PlatSocket socket = PlatSocket::Connect(endpoint, error);

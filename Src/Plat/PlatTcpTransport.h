@@ -103,7 +103,7 @@ private:
     std::map<PlatLinkId, Link> m_links;
     PlatLinkId m_nextLink = 1;
     PlatSocket m_listen;
-    PlatSocket m_discovery;            // a host's, answering probes
+    PlatSocket m_discovery;  // a host's, answering probes
     PlatProbeLimit m_probeLimit;
     PlatSocket m_prober;               // sends probes, takes replies
     std::vector<PlatSocket> m_doomed;  // closed by the I/O thread, never while it polls them

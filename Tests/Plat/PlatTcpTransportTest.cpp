@@ -123,6 +123,8 @@ public:
         m_socket = PlatSocket::Connect(*PlatEndpoint::Parse("127.0.0.1", port), error);
         EXPECT_TRUE(m_socket.IsOpen()) << error;
     }
+    // The far end of a connection to a listening socket of the test.
+    explicit RawPeer(PlatSocket accepted) : m_socket(std::move(accepted)) {}
     void Send(const std::vector<uint8_t>& bytes)
     {
         size_t at = 0;
@@ -173,7 +175,8 @@ public:
     {
         const auto start = std::chrono::steady_clock::now();
         for (size_t at = 0, sent = 0; !stop;) {
-            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+            const auto ms =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
             if (sent > kilobytesPerMs * 1000 * static_cast<size_t>(ms.count())) {
                 std::this_thread::sleep_for(1ms);
                 continue;
@@ -217,6 +220,18 @@ struct StandIn {
         uint8_t probe[PlatDiscoveryPacket::kReplySize];
         size_t size = 0;
         return WaitFor([&] { return socket.ReceiveFrom(probe, size, prober) == PlatSocket::Io::Done; });
+    }
+    // Answers the machine's probe with a session at the port, and waits
+    // until the machine lists it.
+    bool Offer(Machine& m, const PlatGuid& instance, uint16_t port)
+    {
+        PlatDiscoveryPacket reply = Reply();
+        reply.session = {instance, "Park", 1, 4, 0x2044};
+        reply.port = port;
+        std::vector<PlatSessionInfo> found;
+        return socket.SendTo(prober, reply.Encode()) && WaitFor([&] {
+                   return m->EnumSessions(0, PlatTransport::kEnumAsync, found) == Result::Ok && !found.empty();
+               });
     }
     static PlatDiscoveryPacket Reply()
     {
@@ -490,12 +505,7 @@ TEST_F(TcpStar, APlayerGetsInAmongConnectionsMadeAgainAsFastAsTheyAreClosed)
     StandIn stand;
     Machine ann(stand.Port(), 20, 5000);  // a join waits for its answer this long
     ASSERT_TRUE(stand.AwaitProbe(ann));
-    PlatDiscoveryPacket reply = StandIn::Reply();
-    reply.session = {instance, "Park", 1, 4, 0x2044};
-    reply.port = host->ListenPort();
-    ASSERT_TRUE(stand.socket.SendTo(stand.prober, reply.Encode()));
-    std::vector<PlatSessionInfo> found;
-    ASSERT_TRUE(WaitFor([&] { return ann->EnumSessions(0, PlatTransport::kEnumAsync, found) == Result::Ok && !found.empty(); }));
+    ASSERT_TRUE(stand.Offer(ann, instance, host->ListenPort()));
 
     const JunkStorm storm(host->ListenPort(), 300);
     ASSERT_TRUE(WaitFor([&] { return storm.Made() > 1000; }));  // well under way
@@ -554,8 +564,9 @@ TEST_F(TcpStar, AFloodRelayedByTheHostDropsTheFlooderNotASlowerReader)
     flooder.join();
     const auto fill = [&] {
         std::lock_guard lock(host.log->mutex);
-        return std::count_if(host.log->lines.begin(), host.log->lines.end(),
-                             [](const std::string& line) { return line.find("sent more than link") != std::string::npos; });
+        return std::count_if(host.log->lines.begin(), host.log->lines.end(), [](const std::string& line) {
+            return line.find("sent more than link") != std::string::npos;
+        });
     };
     EXPECT_TRUE(WaitFor([&] { return fill() == 1; }));  // written just after the lock
 
@@ -569,6 +580,39 @@ TEST_F(TcpStar, AFloodRelayedByTheHostDropsTheFlooderNotASlowerReader)
     EXPECT_EQ(atAnn, (std::vector{Msg::System(a, Type::PlayerCreated, accept->ownId, "Flood"),
                                   Msg::System(a, Type::PlayerDestroyed, accept->ownId, "Flood"),
                                   Msg::Data(h, a, "still here")}));
+}
+
+TEST(TcpTransport, AJoinClosedBeforeItsGreetingWasReadConnectsAgain)
+{
+    // A stand-in host that closes the first connection unread, as a host
+    // does with the link waiting longest when a burst of connections comes.
+    std::string error;
+    const PlatSocket listen = PlatSocket::Listen(*PlatEndpoint::Parse("127.0.0.1", 0), error);
+    ASSERT_TRUE(listen.IsOpen()) << error;
+    StandIn stand;
+    Machine ann(stand.Port(), 20, 5000);
+    ASSERT_TRUE(stand.AwaitProbe(ann));
+    const PlatGuid instance = PlatGuid::Random();
+    ASSERT_TRUE(stand.Offer(ann, instance, listen.LocalEndpoint().port));
+
+    int32_t a = 0;
+    std::future<Result> joined = std::async(std::launch::async, [&] { return ann->Join(instance, "Ann", a); });
+    PlatSocket first;
+    ASSERT_TRUE(WaitFor([&] { return (first = listen.Accept()).IsOpen(); }));
+    first.Close();
+    PlatSocket second;
+    ASSERT_TRUE(WaitFor([&] { return (second = listen.Accept()).IsOpen(); }));
+    RawPeer again(std::move(second));
+    const std::optional<Frame> hello = again.Next();
+    ASSERT_TRUE(hello && hello->kind == Frame::Kind::Hello);
+    EXPECT_EQ(hello->name, "Ann");
+    Frame accept = Frame::Make(Frame::Kind::Accept);
+    accept.ownId = 2;
+    accept.hostId = 1;
+    accept.players = {{1, "Hostess"}, {2, "Ann"}};
+    again.Send(accept.Encode());
+    EXPECT_EQ(joined.get(), Result::Ok);
+    EXPECT_EQ(a, 2);
 }
 
 TEST(TcpTransport, ASilentHostIsLostOnlyAsSessionLost)
