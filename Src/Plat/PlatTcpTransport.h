@@ -103,8 +103,8 @@ private:
     std::map<PlatLinkId, Link> m_links;
     PlatLinkId m_nextLink = 1;
     PlatSocket m_listen;
-    PlatSocket m_discovery;  // a host's, answering probes
-    PlatProbeLimit m_probeLimit;
+    PlatSocket m_discovery;            // a host's, answering probes
+    PlatProbeLimit m_probeLimit;       // of the probes answered
     PlatSocket m_prober;               // sends probes, takes replies
     std::vector<PlatSocket> m_doomed;  // closed by the I/O thread, never while it polls them
     std::map<PlatGuid, Found> m_found;
