@@ -302,7 +302,8 @@ void PlatTcpTransport::Relay(PlatLinkId id, std::span<const uint8_t> bytes, Plat
     if (link.out.Pending() > kMaxPending)
         Overfull(id, link);
     // While the connection is being made the socket takes nothing.
-    Flush(link);
+    if (!link.failed)
+        Flush(link);
 }
 
 void PlatTcpTransport::Overfull(PlatLinkId id, Link& link)
