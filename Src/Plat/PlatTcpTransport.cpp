@@ -298,6 +298,8 @@ void PlatTcpTransport::Relay(PlatLinkId id, std::span<const uint8_t> bytes, Plat
     if (const auto sender = m_links.find(from); from && (sender == m_links.end() || sender->second.failed))
         return;
     Link& link = it->second;
+    if (!link.out.Pending())
+        link.lastTaken = Clock::now();
     link.out.Append(bytes, from);
     if (link.out.Pending() > kMaxPending)
         Overfull(id, link);
@@ -348,6 +350,7 @@ void PlatTcpTransport::Flush(Link& link)
             return;
         }
         link.connecting = false;  // the socket took bytes: the connection is made
+        link.lastTaken = Clock::now();
         link.out.Sent(done);
     }
 }
@@ -441,9 +444,19 @@ void PlatTcpTransport::Serve(PlatLinkId id, short events, uint32_t now)
 
 void PlatTcpTransport::Settle()
 {
-    // Broken links are lost to the star, which then lets go of them.
+    const auto now = Clock::now();
+    // Broken links are lost to the star, which then lets go of them. So is a
+    // peer that has taken nothing for the silence time, since what waits for
+    // it would otherwise be charged to those who sent it.
     std::vector<PlatLinkId> broken;
-    for (const auto& [id, link] : m_links) {
+    for (auto& [id, link] : m_links) {
+        if (!link.failed && !link.closing && !link.connecting && link.out.Pending() &&
+            now - link.lastTaken > std::chrono::milliseconds(m_config.silenceMs)) {
+            m_log.push_back("NET ERROR: peer on link " + std::to_string(id) + " took none of " +
+                            std::to_string(link.out.Pending()) + " bytes for " + std::to_string(m_config.silenceMs) +
+                            " ms; connection closed");
+            link.failed = true;
+        }
         if (link.failed && !link.closing) {
             broken.push_back(id);
             // A join whose connection was made and then closed unanswered.
@@ -453,7 +466,6 @@ void PlatTcpTransport::Settle()
     for (PlatLinkId id : broken)
         m_star.Lost(id);
 
-    const auto now = Clock::now();
     for (auto it = m_links.begin(); it != m_links.end();) {
         Link& link = it->second;
         if (link.closing && !link.failed && !link.connecting)

@@ -57,6 +57,7 @@ private:
         bool closing = false;  // the star let go: flush, then close
         bool failed = false;   // the socket broke, or the peer reads nothing
         Clock::time_point closeBy;
+        Clock::time_point lastTaken;  // when the peer last took bytes, or was first left some
     };
     struct Found {
         PlatSessionInfo info;

@@ -169,15 +169,15 @@ public:
         return ended ? std::nullopt : frame;
     }
     void Kill() { m_socket.Close(); }
-    // Sends the frame over and over, some kilobytes a millisecond, until the
-    // host closes the connection or stop is set.
-    void Flood(const std::vector<uint8_t>& frame, size_t kilobytesPerMs, const std::atomic<bool>& stop)
+    // Sends the frame over and over, some bytes a millisecond, until the host
+    // closes the connection or stop is set.
+    void Flood(const std::vector<uint8_t>& frame, size_t bytesPerMs, const std::atomic<bool>& stop)
     {
         const auto start = std::chrono::steady_clock::now();
         for (size_t at = 0, sent = 0; !stop;) {
             const auto ms =
                 std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-            if (sent > kilobytesPerMs * 1000 * static_cast<size_t>(ms.count())) {
+            if (sent > bytesPerMs * static_cast<size_t>(ms.count())) {
                 std::this_thread::sleep_for(1ms);
                 continue;
             }
@@ -545,7 +545,7 @@ TEST_F(TcpStar, AFloodRelayedByTheHostDropsTheFlooderNotASlowerReader)
     std::atomic<bool> stop = false;
     // 40 MB a second: the host's program reads all that comes, Ann's a
     // message a turn, slower than the flood comes.
-    std::thread flooder([&] { flood.Flood(data.Encode(), 40, stop); });
+    std::thread flooder([&] { flood.Flood(data.Encode(), 40000, stop); });
 
     const Msg gone = Msg::System(h, Type::PlayerDestroyed, accept->ownId, "Flood");
     bool dropped = false;
@@ -613,6 +613,26 @@ TEST(TcpTransport, AJoinClosedBeforeItsGreetingWasReadConnectsAgain)
     again.Send(accept.Encode());
     EXPECT_EQ(joined.get(), Result::Ok);
     EXPECT_EQ(a, 2);
+}
+
+TEST_F(TcpStar, APeerThatTakesNothingIsDroppedThoughLessThanTheLimitWaitsForIt)
+{
+    Machine finder(host->DiscoveryPort());
+    RawPeer mute(host->ListenPort());
+    mute.m_instance = finder.Find();
+    mute.Greet("Mute");
+    const std::optional<Frame> accept = mute.Next();
+    ASSERT_TRUE(accept && accept->kind == Frame::Kind::Accept);
+    // It beats, so it is never silent, and reads nothing.
+    std::atomic<bool> stop = false;
+    std::thread beats([&] { mute.Flood(Frame::Make(Frame::Kind::Heartbeat).Encode(), 1, stop); });
+    // 7 MB: more than the sockets hold, less than what may wait unsent.
+    const std::vector<uint8_t> chunk(50000, 'm');
+    for (int i = 0; i < 140; ++i)
+        ASSERT_EQ(host->Send(h, accept->ownId, chunk), Result::Ok);
+    EXPECT_EQ(host.Await(2).back(), Msg::System(h, Type::PlayerDestroyed, accept->ownId, "Mute"));
+    stop = true;
+    beats.join();
 }
 
 TEST(TcpTransport, ASilentHostIsLostOnlyAsSessionLost)
