@@ -17,6 +17,8 @@ std::vector<uint8_t> PlatDiscoveryPacket::Encode() const
         out.U32(session.limit);
         out.U32(session.flags);
         out.Name(session.name, kNameField);
+    } else if (padded) {
+        out.Zeros(kPaddedProbeSize - kProbeSize);
     }
     return out.Take();
 }
@@ -37,7 +39,12 @@ std::optional<PlatDiscoveryPacket> PlatDiscoveryPacket::Decode(std::span<const u
         p.session.limit = in.U32();
         p.session.flags = in.U32();
         p.session.name = in.Name(kNameField);
-    } else if (kind != static_cast<uint8_t>(Kind::Probe)) {
+    } else if (kind == static_cast<uint8_t>(Kind::Probe)) {
+        p.padded = in.Remaining() == kPaddedProbeSize - kProbeSize;
+        for (size_t left = p.padded ? in.Remaining() : 0; left; --left)
+            if (in.U8() != 0)
+                return std::nullopt;
+    } else {
         return std::nullopt;
     }
     if (in.Failed() || in.Remaining() != 0 || magic != kMagic || version != kVersion)

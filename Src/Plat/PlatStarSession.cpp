@@ -237,7 +237,7 @@ void PlatStarSession::Route(int32_t from, PlatLinkId fromLink, const Frame& fram
         const std::vector<uint8_t> bytes = out.Encode();
         for (const auto& [link, peer] : m_peers)
             if (link != fromLink && peer.id)
-                m_links.Write(link, bytes);
+                m_links.Relay(link, bytes, fromLink);
         QueueData(fromLink, from, frame.to, std::move(out.payload));
     } else if (frame.to == m_ownId) {
         QueueData(fromLink, from, frame.to, std::move(out.payload));
@@ -477,6 +477,9 @@ void PlatStarSession::Tick(uint32_t now)
     // Made only when a beat is due: most ticks send none.
     std::vector<uint8_t> beat;
     for (auto& [link, peer] : m_peers) {
+        // A client that holds back reading cannot hear the host meanwhile.
+        if (InboxFull())
+            peer.lastHeard = now;
         if (m_role == Role::Host && !peer.id && now - peer.accepted > m_greetingMs) {
             ungreeted.push_back(link);
         } else if (now - peer.lastHeard > m_silenceMs) {
@@ -534,19 +537,20 @@ PlatTransportResult PlatStarSession::Send(int32_t from, int32_t to, std::span<co
         return PlatTransportResult::Ok;
     }
     // The host may speak in a client's name, to pass its message on.
-    if (from != m_ownId && !LinkOf(from))
+    const PlatLinkId fromLink = from == m_ownId ? 0 : LinkOf(from);
+    if (from != m_ownId && !fromLink)
         return PlatTransportResult::InvalidParams;
     if (to != PlatTransport::kAllPlayers) {
         const PlatLinkId link = LinkOf(to);
         if (!link)
             return PlatTransportResult::InvalidParams;
-        Write(link, data);
+        m_links.Relay(link, data.Encode(), fromLink);
         return PlatTransportResult::Ok;
     }
     const std::vector<uint8_t> frame = data.Encode();
     for (const auto& [link, peer] : m_peers)
         if (peer.id && peer.id != from)
-            m_links.Write(link, frame);
+            m_links.Relay(link, frame, fromLink);
     return PlatTransportResult::Ok;
 }
 
@@ -606,8 +610,9 @@ void PlatStarSession::QueueData(PlatLinkId link, int32_t from, int32_t to, std::
 {
     // A peer that sends faster than the program reads would fill memory. The
     // one holding most of what waits goes, not whoever comes next, so that a
-    // flood cannot push out a player who sends little.
-    if (m_unread + Cost(bytes) > kMaxUnread) {
+    // flood cannot push out a player who sends little. A client keeps its
+    // one link, the host: its owner stops reading instead (InboxFull).
+    if (m_role == Role::Host && m_unread + Cost(bytes) > kMaxUnread) {
         const PlatLinkId hog = Hog(link, Cost(bytes));
         const auto it = m_peers.find(hog);
         Log("NET ERROR: " + std::to_string(m_inbox.size()) + " messages unread; " +

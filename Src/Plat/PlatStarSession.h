@@ -21,6 +21,13 @@ using PlatLinkId = uint32_t;
 class PlatStarLinks {
 public:
     virtual void Write(PlatLinkId link, std::span<const uint8_t> bytes) = 0;
+    // Host: writes a message that a player sent over the link from; what
+    // piles up unsent is charged to that sender. A back end that holds
+    // nothing unsent writes it like any other.
+    virtual void Relay(PlatLinkId link, std::span<const uint8_t> bytes, [[maybe_unused]] PlatLinkId from)
+    {
+        Write(link, bytes);
+    }
     // Closes the link after the bytes already written; the star forgets it at
     // once and is told nothing more about it.
     virtual void Close(PlatLinkId link) = 0;
@@ -51,6 +58,10 @@ public:
                     uint32_t greetingMs = kDefaultGreetingMs);
 
     Role GetRole() const noexcept { return m_role; }
+    // Client: the unread messages cost all they may, so the owner reads no
+    // more from the host until the program has taken some. The host is never
+    // dropped for what it relays; it charges that to the sender.
+    bool InboxFull() const noexcept { return m_role == Role::Client && m_unread >= kMaxUnread; }
 
     // Host side.
     PlatTransportResult Host(const PlatGuid& instance, const PlatSessionDesc& desc, const std::string& playerName,

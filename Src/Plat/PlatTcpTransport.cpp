@@ -119,6 +119,24 @@ PlatTransportResult PlatTcpTransport::Join(const PlatGuid& instance, const std::
             return PlatTransportResult::UnknownSession;
         endpoint = it->second.endpoint;
     }
+    // The star gives up on a silent host by its own clock; this bounds the
+    // wait in real time whatever that clock does.
+    const auto deadline = Clock::now() + std::chrono::milliseconds(m_config.silenceMs);
+    for (;;) {
+        bool cut = false;
+        const PlatTransportResult result = TryJoin(endpoint, instance, playerName, deadline, ownId, cut);
+        // A host with a burst of connections may close this one before it
+        // has read the greeting: it is not an answer, so try again.
+        if (!cut || Clock::now() >= deadline)
+            return result;
+        m_config.log("Connection closed before the host answered; joining again");
+    }
+}
+
+PlatTransportResult PlatTcpTransport::TryJoin(const PlatEndpoint& endpoint, const PlatGuid& instance,
+                                              const std::string& playerName, Clock::time_point deadline, int32_t& ownId,
+                                              bool& cut)
+{
     std::string error;
     PlatSocket socket = PlatSocket::Connect(endpoint, error);
     const uint32_t now = m_config.clock();
@@ -131,6 +149,9 @@ PlatTransportResult PlatTcpTransport::Join(const PlatGuid& instance, const std::
     Link& link = m_links[m_nextLink++];
     link.socket = std::move(socket);
     link.connecting = true;
+    m_joinCut = false;
+    // The greeting goes out now if the connection is made already, else as
+    // soon as the I/O thread sees it made.
     const PlatTransportResult result = m_star.Connect(id, instance, playerName, now);
     if (result != PlatTransportResult::Ok) {
         m_doomed.push_back(std::move(link.socket));
@@ -138,9 +159,6 @@ PlatTransportResult PlatTcpTransport::Join(const PlatGuid& instance, const std::
         return result;
     }
     Wake();
-    // The star gives up on a silent host by its own clock; this bounds the
-    // wait in real time whatever that clock does.
-    const auto deadline = Clock::now() + std::chrono::milliseconds(m_config.silenceMs);
     std::optional<PlatTransportResult> outcome;
     m_changed.wait_until(guard.Lock(), deadline, [&] { return (outcome = m_star.JoinOutcome(ownId)).has_value(); });
     if (!outcome) {
@@ -148,6 +166,7 @@ PlatTransportResult PlatTcpTransport::Join(const PlatGuid& instance, const std::
         Wake();
         return PlatTransportResult::TimedOut;
     }
+    cut = *outcome == PlatTransportResult::Unavailable && m_joinCut;
     return *outcome;
 }
 
@@ -225,7 +244,12 @@ PlatTransportResult PlatTcpTransport::Send(int32_t from, int32_t to, std::span<c
 PlatTransportResult PlatTcpTransport::Receive(int32_t& from, int32_t& to, std::span<uint8_t> buffer, size_t& size)
 {
     Guard guard(*this);
-    return m_star.Receive(from, to, buffer, size);
+    const bool full = m_star.InboxFull();
+    const PlatTransportResult result = m_star.Receive(from, to, buffer, size);
+    // The I/O thread reads from the host again.
+    if (full && !m_star.InboxFull())
+        Wake();
+    return result;
 }
 
 uint32_t PlatTcpTransport::MessageCount() const
@@ -262,19 +286,47 @@ uint16_t PlatTcpTransport::DiscoveryPort() const
 
 void PlatTcpTransport::Write(PlatLinkId id, std::span<const uint8_t> bytes)
 {
+    Relay(id, bytes, 0);
+}
+
+void PlatTcpTransport::Relay(PlatLinkId id, std::span<const uint8_t> bytes, PlatLinkId from)
+{
     const auto it = m_links.find(id);
     if (it == m_links.end() || it->second.closing || it->second.failed)
         return;
-    Link& link = it->second;
-    link.out.Append(bytes);
-    if (link.out.Pending() > kMaxPending) {
-        m_log.push_back("NET ERROR: peer on link " + std::to_string(id) + " reads nothing (" +
-                        std::to_string(link.out.Pending()) + " bytes waiting); connection closed");
-        link.failed = true;
+    // Nothing more passes on from a sender dropped for what it sent.
+    if (const auto sender = m_links.find(from); from && (sender == m_links.end() || sender->second.failed))
         return;
-    }
-    if (!link.connecting)
+    Link& link = it->second;
+    if (!link.out.Pending())
+        link.lastTaken = Clock::now();
+    link.out.Append(bytes, from);
+    if (link.out.Pending() > kMaxPending)
+        Overfull(id, link);
+    // While the connection is being made the socket takes nothing.
+    if (!link.failed)
         Flush(link);
+}
+
+void PlatTcpTransport::Overfull(PlatLinkId id, Link& link)
+{
+    // A peer that reads a little slower than a flood comes is not to blame:
+    // the player who sent most of what waits for it goes, and what of that
+    // has not begun going out is let go.
+    if (const PlatLinkId hog = link.out.Hog()) {
+        // A sender dropped already may have left writes here too.
+        if (const auto sender = m_links.find(hog); sender != m_links.end() && !sender->second.failed) {
+            m_log.push_back("NET ERROR: link " + std::to_string(hog) + " sent more than link " + std::to_string(id) +
+                            " takes (" + std::to_string(link.out.Pending()) + " bytes waiting); connection closed");
+            sender->second.failed = true;
+        }
+        link.out.Discard(hog);
+        if (link.out.Pending() <= kMaxPending)
+            return;
+    }
+    m_log.push_back("NET ERROR: peer on link " + std::to_string(id) + " reads nothing (" +
+                    std::to_string(link.out.Pending()) + " bytes waiting); connection closed");
+    link.failed = true;
 }
 
 void PlatTcpTransport::Close(PlatLinkId id)
@@ -297,6 +349,8 @@ void PlatTcpTransport::Flush(Link& link)
             link.failed = true;
             return;
         }
+        link.connecting = false;  // the socket took bytes: the connection is made
+        link.lastTaken = Clock::now();
         link.out.Sent(done);
     }
 }
@@ -321,9 +375,11 @@ void PlatTcpTransport::Run()
             fds.push_back({m_discovery.Fd(), POLLIN, 0});
             fds.push_back({m_prober.Fd(), POLLIN, 0});
             for (const auto& [id, link] : m_links) {
-                // A closing link is only flushed: what its peer still sends is not read.
+                // A closing link is only flushed: what its peer still sends is
+                // not read; nor is anything while the program's inbox is full.
                 const bool pending = link.connecting || link.out.Pending();
-                const short events = static_cast<short>((link.closing ? 0 : POLLIN) | (pending ? POLLOUT : 0));
+                const bool reading = !link.closing && !m_star.InboxFull();
+                const short events = static_cast<short>((reading ? POLLIN : 0) | (pending ? POLLOUT : 0));
                 fds.push_back({link.socket.Fd(), events, 0});
                 ids.push_back(id);
             }
@@ -339,7 +395,7 @@ void PlatTcpTransport::Run()
         if (fds[1].revents && m_listen.Fd() == fds[1].fd)
             AcceptJoiners(now);
         if (fds[2].revents && m_discovery.Fd() == fds[2].fd)
-            AnswerProbes();
+            AnswerProbes(now);
         if (fds[3].revents && m_prober.Fd() == fds[3].fd)
             TakeReplies();
         for (size_t i = 0; i < ids.size(); ++i)
@@ -378,24 +434,38 @@ void PlatTcpTransport::Serve(PlatLinkId id, short events, uint32_t now)
             return;
         }
         m_star.Received(id, std::span(m_readBuffer).first(done), now);
-        // The star may have let go of the link over what it read.
+        // The star may have let go of the link over what it read, the link
+        // may have been dropped for what it sent, or the inbox may be full.
         it = m_links.find(id);
-        if (it == m_links.end() || it->second.closing)
+        if (it == m_links.end() || it->second.closing || it->second.failed || m_star.InboxFull())
             return;
     }
 }
 
 void PlatTcpTransport::Settle()
 {
-    // Broken links are lost to the star, which then lets go of them.
+    const auto now = Clock::now();
+    // Broken links are lost to the star, which then lets go of them. So is a
+    // peer that has taken nothing for the silence time, since what waits for
+    // it would otherwise be charged to those who sent it.
     std::vector<PlatLinkId> broken;
-    for (const auto& [id, link] : m_links)
-        if (link.failed && !link.closing)
+    for (auto& [id, link] : m_links) {
+        if (!link.failed && !link.closing && !link.connecting && link.out.Pending() &&
+            now - link.lastTaken > std::chrono::milliseconds(m_config.silenceMs)) {
+            m_log.push_back("NET ERROR: peer on link " + std::to_string(id) + " took none of " +
+                            std::to_string(link.out.Pending()) + " bytes for " + std::to_string(m_config.silenceMs) +
+                            " ms; connection closed");
+            link.failed = true;
+        }
+        if (link.failed && !link.closing) {
             broken.push_back(id);
+            // A join whose connection was made and then closed unanswered.
+            m_joinCut = m_joinCut || (m_star.GetRole() == PlatStarSession::Role::Joining && !link.connecting);
+        }
+    }
     for (PlatLinkId id : broken)
         m_star.Lost(id);
 
-    const auto now = Clock::now();
     for (auto it = m_links.begin(); it != m_links.end();) {
         Link& link = it->second;
         if (link.closing && !link.failed && !link.connecting)
@@ -460,9 +530,14 @@ void PlatTcpTransport::SendProbes(const std::vector<PlatEndpoint>& targets)
 {
     PlatDiscoveryPacket probe;
     probe.application = m_config.application;
-    const std::vector<uint8_t> bytes = probe.Encode();
-    for (const PlatEndpoint& target : targets)
-        m_prober.SendTo(target, bytes);
+    const std::vector<uint8_t> padded = probe.Encode();
+    // Older hosts answer only the unpadded probe; newer ones only the padded.
+    probe.padded = false;
+    const std::vector<uint8_t> unpadded = probe.Encode();
+    for (const PlatEndpoint& target : targets) {
+        m_prober.SendTo(target, padded);
+        m_prober.SendTo(target, unpadded);
+    }
     m_lastProbe = Clock::now();
 }
 
@@ -488,10 +563,13 @@ void PlatTcpTransport::ReadDiscovery(const PlatSocket& socket, PlatDiscoveryPack
     }
 }
 
-void PlatTcpTransport::AnswerProbes()
+void PlatTcpTransport::AnswerProbes(uint32_t now)
 {
     ReadDiscovery(m_discovery, PlatDiscoveryPacket::Kind::Probe, m_hostNoiseLogged,
-                  [this](const PlatDiscoveryPacket&, const PlatEndpoint& from) {
+                  [this, now](const PlatDiscoveryPacket& probe, const PlatEndpoint& from) {
+                      // A reply is no longer than the probe, and few go to one address.
+                      if (!probe.padded || !m_probeLimit.Allow(from.address, now))
+                          return;
                       PlatDiscoveryPacket reply;
                       reply.kind = PlatDiscoveryPacket::Kind::Reply;
                       reply.application = m_config.application;

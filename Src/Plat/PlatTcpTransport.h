@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "Plat/PlatDiscoveryPacket.h"
+#include "Plat/PlatProbeLimit.h"
 #include "Plat/PlatSendBuffer.h"
 #include "Plat/PlatSocket.h"
 #include "Plat/PlatStarSession.h"
@@ -56,6 +57,7 @@ private:
         bool closing = false;  // the star let go: flush, then close
         bool failed = false;   // the socket broke, or the peer reads nothing
         Clock::time_point closeBy;
+        Clock::time_point lastTaken;  // when the peer last took bytes, or was first left some
     };
     struct Found {
         PlatSessionInfo info;
@@ -65,8 +67,15 @@ private:
 
     // PlatStarLinks, under the lock.
     void Write(PlatLinkId link, std::span<const uint8_t> bytes) override;
+    void Relay(PlatLinkId link, std::span<const uint8_t> bytes, PlatLinkId from) override;
+    // More waits unsent for the link than it may hold.
+    void Overfull(PlatLinkId id, Link& link);
     void Close(PlatLinkId link) override;
 
+    // One connection and greeting; cut tells that the host closed the
+    // connection without an answer.
+    PlatTransportResult TryJoin(const PlatEndpoint& endpoint, const PlatGuid& instance, const std::string& playerName,
+                                Clock::time_point deadline, int32_t& ownId, bool& cut);
     void Run();
     void Serve(PlatLinkId id, short events, uint32_t now);
     void Flush(Link& link);
@@ -76,7 +85,7 @@ private:
     // reads, so the waiting links are read first: one whose greeting has
     // arrived is seated, never closed unread.
     void ReadWaiting(uint32_t now);
-    void AnswerProbes();
+    void AnswerProbes(uint32_t now);
     void TakeReplies();
     void Settle();
     void SendProbes(const std::vector<PlatEndpoint>& targets);
@@ -96,10 +105,12 @@ private:
     PlatLinkId m_nextLink = 1;
     PlatSocket m_listen;
     PlatSocket m_discovery;            // a host's, answering probes
+    PlatProbeLimit m_probeLimit;       // of the probes answered
     PlatSocket m_prober;               // sends probes, takes replies
     std::vector<PlatSocket> m_doomed;  // closed by the I/O thread, never while it polls them
     std::map<PlatGuid, Found> m_found;
     Clock::time_point m_lastProbe;
+    bool m_joinCut = false;  // the joining link was closed by the host unanswered
     bool m_hostNoiseLogged = false;
     bool m_probeNoiseLogged = false;
     std::vector<std::string> m_log;

@@ -29,4 +29,27 @@ TEST(SendBuffer, APeerReadingJustBehindDoesNotMakeItKeepAllItWasSent)
     EXPECT_EQ(out.Held(), 0u);
 }
 
+TEST(SendBuffer, TheSenderOfMostOfWhatWaitsIsKnownAndItsWritesNotBegunAreTakenBack)
+{
+    PlatSendBuffer out;
+    const auto write = [&](uint8_t tag, size_t size, uint32_t sender) { out.Append(std::vector(size, tag), sender); };
+    write('a', 100, 7);  // begins going out below, so it stays
+    write('b', 100, 0);
+    write('c', 150, 7);
+    write('d', 120, 9);
+    write('e', 150, 7);
+    out.Sent(60);
+    EXPECT_EQ(out.Hog(), 7u);
+    out.Discard(7);
+    std::vector<uint8_t> expected(40, 'a');
+    expected.insert(expected.end(), 100, 'b');
+    expected.insert(expected.end(), 120, 'd');
+    EXPECT_EQ(std::vector(out.Unsent().begin(), out.Unsent().end()), expected);
+    EXPECT_EQ(out.Hog(), 9u);
+    write('f', 20, 0);
+    EXPECT_EQ(out.Hog(), 0u);  // 120 bytes each: the writer's own on a tie
+    out.Sent(280);
+    EXPECT_EQ(out.Held(), 0u);
+}
+
 }  // namespace

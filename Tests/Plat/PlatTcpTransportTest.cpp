@@ -4,9 +4,11 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <poll.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -121,6 +123,8 @@ public:
         m_socket = PlatSocket::Connect(*PlatEndpoint::Parse("127.0.0.1", port), error);
         EXPECT_TRUE(m_socket.IsOpen()) << error;
     }
+    // The far end of a connection to a listening socket of the test.
+    explicit RawPeer(PlatSocket accepted) : m_socket(std::move(accepted)) {}
     void Send(const std::vector<uint8_t>& bytes)
     {
         size_t at = 0;
@@ -165,12 +169,124 @@ public:
         return ended ? std::nullopt : frame;
     }
     void Kill() { m_socket.Close(); }
+    // Sends the frame over and over, some bytes a millisecond, until the host
+    // closes the connection or stop is set.
+    void Flood(const std::vector<uint8_t>& frame, size_t bytesPerMs, const std::atomic<bool>& stop)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        for (size_t at = 0, sent = 0; !stop;) {
+            const auto ms =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+            if (sent > bytesPerMs * static_cast<size_t>(ms.count())) {
+                std::this_thread::sleep_for(1ms);
+                continue;
+            }
+            size_t done = 0;
+            const PlatSocket::Io io = m_socket.Send(std::span(frame).subspan(at), done);
+            if (io == PlatSocket::Io::Ended || io == PlatSocket::Io::Failed)
+                return;
+            if (io == PlatSocket::Io::WouldBlock)
+                std::this_thread::sleep_for(1ms);
+            at = (at + done) % frame.size();
+            sent += done;
+        }
+    }
 
     PlatGuid m_instance;
 
 private:
     PlatSocket m_socket;
     PlatFrameStream m_stream;
+};
+
+// A datagram socket in the place of hosts' discovery, and where a machine's
+// probes come from once one has come.
+struct StandIn {
+    PlatSocket socket;
+    PlatEndpoint prober;
+
+    StandIn()
+    {
+        std::string error;
+        socket = PlatSocket::BindDatagram(*PlatEndpoint::Parse("127.0.0.1", 0), error);
+        EXPECT_TRUE(socket.IsOpen()) << error;
+    }
+    uint16_t Port() const { return socket.LocalEndpoint().port; }
+    // Has the machine list sessions, and waits for its probe.
+    bool AwaitProbe(Machine& m)
+    {
+        std::vector<PlatSessionInfo> found;
+        EXPECT_EQ(m->EnumSessions(0, PlatTransport::kEnumAsync, found), Result::Ok);
+        uint8_t probe[PlatDiscoveryPacket::kReplySize];
+        size_t size = 0;
+        return WaitFor([&] { return socket.ReceiveFrom(probe, size, prober) == PlatSocket::Io::Done; });
+    }
+    // Answers the machine's probe with a session at the port, and waits
+    // until the machine lists it.
+    bool Offer(Machine& m, const PlatGuid& instance, uint16_t port)
+    {
+        PlatDiscoveryPacket reply = Reply();
+        reply.session = {instance, "Park", 1, 4, 0x2044};
+        reply.port = port;
+        std::vector<PlatSessionInfo> found;
+        return socket.SendTo(prober, reply.Encode()) && WaitFor([&] {
+                   return m->EnumSessions(0, PlatTransport::kEnumAsync, found) == Result::Ok && !found.empty();
+               });
+    }
+    static PlatDiscoveryPacket Reply()
+    {
+        PlatDiscoveryPacket reply;
+        reply.kind = PlatDiscoveryPacket::Kind::Reply;
+        reply.application = kApp;
+        return reply;
+    }
+};
+
+// Connections to the host that never speak, each made again as soon as the
+// host closes it, on a thread of their own until the storm is destroyed.
+class JunkStorm {
+public:
+    JunkStorm(uint16_t port, size_t count) : m_thread([this, port, count] { Run(port, count); }) {}
+    ~JunkStorm()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    JunkStorm(const JunkStorm&) = delete;
+    JunkStorm& operator=(const JunkStorm&) = delete;
+
+    // Connections made so far.
+    size_t Made() const { return m_made; }
+
+private:
+    void Run(uint16_t port, size_t count)
+    {
+        const PlatEndpoint to = *PlatEndpoint::Parse("127.0.0.1", port);
+        std::string error;
+        std::vector<PlatSocket> sockets(count);
+        std::vector<pollfd> fds(count);
+        while (!m_stop) {
+            for (size_t i = 0; i < count; ++i) {
+                if (!sockets[i].IsOpen()) {
+                    sockets[i] = PlatSocket::Connect(to, error);
+                    ++m_made;
+                }
+                fds[i] = {sockets[i].Fd(), POLLIN, 0};
+            }
+            ::poll(fds.data(), fds.size(), 5);
+            for (size_t i = 0; i < count; ++i) {
+                uint8_t sink[256];
+                size_t done = 0;
+                const PlatSocket::Io io = fds[i].revents ? sockets[i].Receive(sink, done) : PlatSocket::Io::WouldBlock;
+                if (io == PlatSocket::Io::Ended || io == PlatSocket::Io::Failed)
+                    sockets[i].Close();
+            }
+        }
+    }
+
+    std::atomic<bool> m_stop = false;
+    std::atomic<size_t> m_made = 0;
+    std::thread m_thread;
 };
 
 // A host and a joined client.
@@ -381,6 +497,144 @@ TEST_F(TcpStar, AGreetingThatHasArrivedIsNeverPushedOutByABurstOfConnections)
     }
 }
 
+TEST_F(TcpStar, APlayerGetsInAmongConnectionsMadeAgainAsFastAsTheyAreClosed)
+{
+    instance = Machine(host->DiscoveryPort()).Find();
+    // Ann hears of the session from a stand-in for the host's discovery, so
+    // that the test learns where she takes replies and can make her log.
+    StandIn stand;
+    Machine ann(stand.Port(), 20, 5000);  // a join waits for its answer this long
+    ASSERT_TRUE(stand.AwaitProbe(ann));
+    ASSERT_TRUE(stand.Offer(ann, instance, host->ListenPort()));
+
+    const JunkStorm storm(host->ListenPort(), 300);
+    ASSERT_TRUE(WaitFor([&] { return storm.Made() > 1000; }));  // well under way
+    std::future<Result> joined;
+    {
+        // Ann's I/O thread is held in her log while she joins, so that
+        // hundreds of connections come after hers before it runs again.
+        std::unique_lock stall(ann.log->mutex);
+        ASSERT_TRUE(stand.socket.SendTo(stand.prober, Bytes("noise")));
+        ASSERT_TRUE(WaitFor([&] { return ann.log->entered > ann.log->lines.size(); }));
+        joined = std::async(std::launch::async, [&] {
+            int32_t a = 0;
+            return ann->Join(instance, "Ann", a);
+        });
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_EQ(joined.get(), Result::Ok);
+    ASSERT_EQ(ann->Leave(), Result::Ok);
+    for (int round = 0; round < 10; ++round) {
+        int32_t a = 0;
+        ASSERT_EQ(ann->Join(instance, "Ann", a), Result::Ok) << "round " << round;
+        ASSERT_EQ(ann->Leave(), Result::Ok);
+    }
+}
+
+TEST_F(TcpStar, AFloodRelayedByTheHostDropsTheFlooderNotASlowerReader)
+{
+    Machine ann(host->DiscoveryPort(), 20, 5000);
+    const int32_t a = Join(ann, "Ann");
+    RawPeer flood(host->ListenPort());
+    flood.m_instance = instance;
+    flood.Greet("Flood");
+    const std::optional<Frame> accept = flood.Next();
+    ASSERT_TRUE(accept && accept->kind == Frame::Kind::Accept);
+    Frame data = Frame::Make(Frame::Kind::Data);
+    data.payload.assign(16000, 'f');
+    std::atomic<bool> stop = false;
+    // 40 MB a second: the host's program reads all that comes, Ann's a
+    // message a turn, slower than the flood comes.
+    std::thread flooder([&] { flood.Flood(data.Encode(), 40000, stop); });
+
+    const Msg gone = Msg::System(h, Type::PlayerDestroyed, accept->ownId, "Flood");
+    bool dropped = false;
+    std::vector<Msg> atAnn;
+    std::vector<uint8_t> buffer(PlatTransport::kMaxMessage);
+    EXPECT_TRUE(WaitFor([&] {
+        for (const Msg& m : DrainMessages(*host.transport))
+            dropped = dropped || m == gone;
+        int32_t from = 0, to = 0;
+        size_t size = 0;
+        if (ann->Receive(from, to, buffer, size) == Result::Ok && from == PlatTransport::kSystemPlayer)
+            atAnn.push_back({from, to, {buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size)}});
+        return dropped;
+    }));
+    stop = true;
+    flooder.join();
+    const auto fill = [&] {
+        std::lock_guard lock(host.log->mutex);
+        return std::count_if(host.log->lines.begin(), host.log->lines.end(), [](const std::string& line) {
+            return line.find("sent more than link") != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(WaitFor([&] { return fill() == 1; }));  // written just after the lock
+
+    ASSERT_EQ(host->Send(h, a, Bytes("still here")), Result::Ok);
+    EXPECT_TRUE(WaitFor([&] {
+        for (Msg& m : DrainMessages(*ann.transport))
+            if (m.from != accept->ownId)
+                atAnn.push_back(std::move(m));
+        return !atAnn.empty() && atAnn.back() == Msg::Data(h, a, "still here");
+    }));
+    EXPECT_EQ(atAnn, (std::vector{Msg::System(a, Type::PlayerCreated, accept->ownId, "Flood"),
+                                  Msg::System(a, Type::PlayerDestroyed, accept->ownId, "Flood"),
+                                  Msg::Data(h, a, "still here")}));
+}
+
+TEST(TcpTransport, AJoinClosedBeforeItsGreetingWasReadConnectsAgain)
+{
+    // A stand-in host that closes the first connection unread, as a host
+    // does with the link waiting longest when a burst of connections comes.
+    std::string error;
+    const PlatSocket listen = PlatSocket::Listen(*PlatEndpoint::Parse("127.0.0.1", 0), error);
+    ASSERT_TRUE(listen.IsOpen()) << error;
+    StandIn stand;
+    Machine ann(stand.Port(), 20, 5000);
+    ASSERT_TRUE(stand.AwaitProbe(ann));
+    const PlatGuid instance = PlatGuid::Random();
+    ASSERT_TRUE(stand.Offer(ann, instance, listen.LocalEndpoint().port));
+
+    int32_t a = 0;
+    std::future<Result> joined = std::async(std::launch::async, [&] { return ann->Join(instance, "Ann", a); });
+    PlatSocket first;
+    ASSERT_TRUE(WaitFor([&] { return (first = listen.Accept()).IsOpen(); }));
+    first.Close();
+    PlatSocket second;
+    ASSERT_TRUE(WaitFor([&] { return (second = listen.Accept()).IsOpen(); }));
+    RawPeer again(std::move(second));
+    const std::optional<Frame> hello = again.Next();
+    ASSERT_TRUE(hello && hello->kind == Frame::Kind::Hello);
+    EXPECT_EQ(hello->name, "Ann");
+    Frame accept = Frame::Make(Frame::Kind::Accept);
+    accept.ownId = 2;
+    accept.hostId = 1;
+    accept.players = {{1, "Hostess"}, {2, "Ann"}};
+    again.Send(accept.Encode());
+    EXPECT_EQ(joined.get(), Result::Ok);
+    EXPECT_EQ(a, 2);
+}
+
+TEST_F(TcpStar, APeerThatTakesNothingIsDroppedThoughLessThanTheLimitWaitsForIt)
+{
+    Machine finder(host->DiscoveryPort());
+    RawPeer mute(host->ListenPort());
+    mute.m_instance = finder.Find();
+    mute.Greet("Mute");
+    const std::optional<Frame> accept = mute.Next();
+    ASSERT_TRUE(accept && accept->kind == Frame::Kind::Accept);
+    // It beats, so it is never silent, and reads nothing.
+    std::atomic<bool> stop = false;
+    std::thread beats([&] { mute.Flood(Frame::Make(Frame::Kind::Heartbeat).Encode(), 1, stop); });
+    // 7 MB: more than the sockets hold, less than what may wait unsent.
+    const std::vector<uint8_t> chunk(50000, 'm');
+    for (int i = 0; i < 140; ++i)
+        ASSERT_EQ(host->Send(h, accept->ownId, chunk), Result::Ok);
+    EXPECT_EQ(host.Await(2).back(), Msg::System(h, Type::PlayerDestroyed, accept->ownId, "Mute"));
+    stop = true;
+    beats.join();
+}
+
 TEST(TcpTransport, ASilentHostIsLostOnlyAsSessionLost)
 {
     // This host never beats, so its client hears nothing once joined.
@@ -418,29 +672,60 @@ TEST_F(TcpStar, AClosedSessionRefusesJoinsAndDiscoveryNoiseIsLoggedOnce)
     EXPECT_EQ(host.log->Errors(), 1);
 }
 
+TEST_F(TcpStar, DiscoveryAnswersOnlyProbesAsLongAsTheReplyAndAFewAWindow)
+{
+    std::string error;
+    const PlatSocket forger = PlatSocket::BindDatagram(*PlatEndpoint::Parse("127.0.0.1", 0), error);
+    ASSERT_TRUE(forger.IsOpen()) << error;
+    const PlatEndpoint to = *PlatEndpoint::Parse("127.0.0.1", host->DiscoveryPort());
+    // The replies that came, counted until none has come for a while.
+    const auto replies = [&] {
+        size_t n = 0;
+        uint8_t datagram[PlatDiscoveryPacket::kReplySize + 1];
+        for (auto quietEnd = std::chrono::steady_clock::now() + 300ms; std::chrono::steady_clock::now() < quietEnd;) {
+            size_t size = 0;
+            PlatEndpoint from;
+            if (forger.ReceiveFrom(datagram, size, from) != PlatSocket::Io::Done) {
+                std::this_thread::sleep_for(2ms);
+                continue;
+            }
+            const auto reply = PlatDiscoveryPacket::Decode(std::span(datagram, std::min(size, sizeof datagram)));
+            n += reply && reply->kind == PlatDiscoveryPacket::Kind::Reply;
+            quietEnd = std::chrono::steady_clock::now() + 300ms;
+        }
+        return n;
+    };
+    PlatDiscoveryPacket probe;
+    probe.application = kApp;
+    probe.padded = false;
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(forger.SendTo(to, probe.Encode()));
+    EXPECT_EQ(replies(), 0u);
+
+    probe.padded = true;
+    for (int i = 0; i < 200; ++i)
+        ASSERT_TRUE(forger.SendTo(to, probe.Encode()));
+    const size_t answered = replies();
+    EXPECT_GE(answered, 1u);
+    EXPECT_LE(answered, 2 * PlatProbeLimit::kPerWindow);  // the flood may straddle two windows
+    EXPECT_EQ(host.log->Errors(), 0);
+}
+
 TEST(TcpTransport, AFloodOfMadeUpSessionsIsHeldToTheListingsCap)
 {
     // A machine on the network that answers each probe with many sessions.
-    std::string error;
-    const PlatSocket liar = PlatSocket::BindDatagram(*PlatEndpoint::Parse("127.0.0.1", 0), error);
-    ASSERT_TRUE(liar.IsOpen()) << error;
-    Machine ann(liar.LocalEndpoint().port);
-    std::vector<PlatSessionInfo> found;
-    ASSERT_EQ(ann->EnumSessions(0, PlatTransport::kEnumAsync, found), Result::Ok);
-    uint8_t probe[PlatDiscoveryPacket::kReplySize];
-    size_t size = 0;
-    PlatEndpoint prober;
-    ASSERT_TRUE(WaitFor([&] { return liar.ReceiveFrom(probe, size, prober) == PlatSocket::Io::Done; }));
+    StandIn liar;
+    Machine ann(liar.Port());
+    ASSERT_TRUE(liar.AwaitProbe(ann));
 
-    PlatDiscoveryPacket reply;
-    reply.kind = PlatDiscoveryPacket::Kind::Reply;
-    reply.application = kApp;
+    std::vector<PlatSessionInfo> found;
+    PlatDiscoveryPacket reply = StandIn::Reply();
     reply.session.name = "Fake";
     reply.port = 1;
     for (int batch = 0; batch < 4; ++batch) {
         for (int i = 0; i < 50; ++i) {
             reply.session.instance = PlatGuid::Random();
-            ASSERT_TRUE(liar.SendTo(prober, reply.Encode()));
+            ASSERT_TRUE(liar.socket.SendTo(liar.prober, reply.Encode()));
         }
         // The last one sent is the latest heard, so it is listed.
         ASSERT_TRUE(WaitFor([&] {

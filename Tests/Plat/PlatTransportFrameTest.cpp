@@ -168,7 +168,16 @@ TEST(PlatDiscoveryPacket, EncodesProbeAndReplyAndRefusesNoise)
     PlatDiscoveryPacket probe;
     probe.application = kApp;
     const Bytes probeBytes = Cat({{'R', 'N', 'D', 'P', 1, 0, 0, 0, 1}, kAppBytes});
+    const Bytes paddedBytes = Cat({probeBytes, Bytes(350, 0)});
+    EXPECT_EQ(probe.Encode(), paddedBytes);
+    probe.padded = false;
     EXPECT_EQ(probe.Encode(), probeBytes);
+    for (const Bytes& bytes : {probeBytes, paddedBytes}) {
+        const auto read = PlatDiscoveryPacket::Decode(bytes);
+        ASSERT_TRUE(read && read->kind == PlatDiscoveryPacket::Kind::Probe);
+        EXPECT_EQ(read->application, kApp);
+        EXPECT_EQ(read->padded, bytes.size() == PlatDiscoveryPacket::kReplySize);
+    }
 
     PlatDiscoveryPacket reply;
     reply.kind = PlatDiscoveryPacket::Kind::Reply;
@@ -200,6 +209,8 @@ TEST(PlatDiscoveryPacket, EncodesProbeAndReplyAndRefusesNoise)
         with(probeBytes, 4, 2),    // version
         with(probeBytes, 8, 3),    // kind
         Cat({probeBytes, {0}}),    // a stray byte
+        Cat({probeBytes, Bytes(349, 0)}),
+        with(paddedBytes, paddedBytes.size() - 1, 1),  // padding that is not zeros
         Bytes(replyBytes.begin(), replyBytes.end() - 1),
         with(with(replyBytes, 41, 0), 42, 0),  // port 0
         longName,                              // a name without its NUL

@@ -482,6 +482,9 @@ void NetworkSeeds(Seeds& seeds)
     PlatDiscoveryPacket probe;
     probe.application = app;
     seeds.Put("FuzzDiscovery", "probe", probe.Encode());
+    PlatDiscoveryPacket unpadded = probe;
+    unpadded.padded = false;
+    seeds.Put("FuzzDiscovery", "probe-unpadded", unpadded.Encode());
     PlatDiscoveryPacket reply = probe;
     reply.kind = PlatDiscoveryPacket::Kind::Reply;
     reply.session = {PlatGuid::FromFields(1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}), "Park", 2, 4, 0x2044};
