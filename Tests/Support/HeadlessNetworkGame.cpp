@@ -428,11 +428,15 @@ std::string HeadlessNetworkGame::Drift() const
 void HeadlessNetworkGame::Watch(const char* text)
 {
     // The line that every machine logs as it opens an object, its player
-    // standing where it opens it.
+    // standing where it opens it. Only the game logs it, in the frame on
+    // this thread; the transports' threads log other lines.
     static constexpr std::string_view kOpened = "This object had a ";
-    if (m_running < 0 || std::string_view(text).substr(0, kOpened.size()) != kOpened)
+    if (std::string_view(text).substr(0, kOpened.size()) != kOpened)
         return;
-    Seat& m = *m_machines[static_cast<size_t>(m_running)];
+    const int32_t running = m_running;
+    if (running < 0)
+        return;
+    Seat& m = *m_machines[static_cast<size_t>(running)];
     World& world = m.game->GetWorld();
     auto* player = static_cast<WorldPlayer*>(world.PlayerAt(m.game->CurrentSeat()));
     const RufkinObject* object = player ? player->Object() : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -156,8 +157,9 @@ private:
     GameSetup m_gameSetup;
     int32_t m_frameMs = kFrameMs;
     int64_t m_frames = 0;
-    // The machine whose frame runs, -1 between frames.
-    int32_t m_running = -1;
+    // The machine whose frame runs, -1 between frames; read where anything
+    // is logged, on any thread.
+    std::atomic<int32_t> m_running{-1};
     // Every machine's lines in the order they happened, "m<i> " before each.
     std::vector<std::string> m_journal;
 };
