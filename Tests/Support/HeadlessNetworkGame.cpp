@@ -275,6 +275,8 @@ void HeadlessNetworkGame::MixPaces(uint32_t seed)
     static constexpr int32_t kSteadyMs[] = {10, 33, 50};
     for (uint32_t slot = 0; slot < 4; ++slot) {
         const auto machine = static_cast<int32_t>((slot + seed) % 4);
+        if (machine >= Machines())
+            continue;
         if (slot < 3)
             SetPace(machine, [ms = kSteadyMs[slot]](int64_t) { return ms; });
         else

@@ -58,7 +58,8 @@ public:
     static Pace VaryingPace(int32_t fastestMs, int32_t slowestMs, uint32_t seed);
     // Four machines at four paces: 10, 33 and 50 ms a frame and one that
     // wanders from 5 to 70 ms, drawn from seed; the seed also turns which
-    // machine takes which, so that the host is each of them in turn.
+    // machine takes which, so that the host is each of them in turn. Fewer
+    // machines take the paces that fall to them.
     void MixPaces(uint32_t seed);
 
     // Opens the session and starts the game of gameSetup on every machine; each
