@@ -43,7 +43,8 @@ build/test/build.ninja: CMakeLists.txt | packages
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 
-# The network soak alone, optimised: its 200 games in about a minute of CPU.
+# The network soak alone, optimised: its 200 games in lockstep and 400 at mixed
+# paces in about two minutes of CPU.
 build/soak/build.ninja: CMakeLists.txt | packages
 	cmake -S . -B build/soak -G Ninja -DCMAKE_BUILD_TYPE=Release -DRUFKIN_BENCH=OFF
 
@@ -57,7 +58,7 @@ test: packages build/test/build.ninja
 
 soak: packages build/soak/build.ninja
 	cmake --build build/soak -j $(JOBS) --target Test_Game_Soak
-	cd build/soak && ctest --output-on-failure -j $(JOBS) -L soak
+	cd build/soak && RUFKIN_MIXED_PACE_GAMES=400 ctest --output-on-failure -j $(JOBS) -L soak
 
 # The game runs in the sample park, its folders named by the park's registry file.
 run: packages build/release/build.ninja

@@ -167,18 +167,60 @@ bool Mobile_AI::WalkTo(const GamePoint3& target, int32_t* outX, int32_t* outY, b
     }
 
     UnmarkFootprint();
-    const int32_t startX = HasWaypoint() ? m_waypointX : cx;
-    const int32_t startY = HasWaypoint() ? m_waypointY : cy;
-    PathFinder& finder = PathFinder::Get();
-    finder.Setup(*this, startX, startY, tx, ty, grid);
-    if (!finder.Search(m_path, outX, outY) && retry)
-        SearchWithoutObstacles(*world, *grid, startX, startY, tx, ty, outX, outY);
+    SearchPath(*world, *grid, tx, ty, outX, outY, retry);
     m_pathIndex = -1;
     m_stepRemainder = 0;
     if (DogLink* dog = world->Dog())
         dog->OnWalkPlanned(tx, ty, this);
     MarkFootprint();
     return true;
+}
+
+GamePoint Mobile_AI::PathEnd() const
+{
+    GameWorld* game = GetWorld();
+    const WalkGrid* grid = game ? game->GetWalkGrid() : nullptr;
+    if (!grid || !m_path.IsReady() || m_path.GetCount() == 0)
+        return {GetX(), GetY()};
+    return {TileToPixel(m_path.X(0), grid->GetOriginX()), TileToPixel(m_path.Y(0), grid->GetOriginY())};
+}
+
+void Mobile_AI::EndPathAt(int32_t x, int32_t y)
+{
+    CharacterWorld* world = GetCharacterWorld();
+    const WalkGrid* grid = GetWorld() ? GetWorld()->GetWalkGrid() : nullptr;
+    if (!world || !grid || !m_path.IsReady() || m_pathIndex >= 0)
+        return;
+    const int32_t tx = x / kTile - grid->GetOriginX();
+    const int32_t ty = y / kTile - grid->GetOriginY();
+    if (!grid->Contains(tx, ty) || (m_path.GetCount() > 0 && m_path.X(0) == tx && m_path.Y(0) == ty))
+        return;
+    UnmarkFootprint();
+    SearchPath(*world, *grid, tx, ty, nullptr, nullptr, true);
+    // A character that stands on the end tile here stood elsewhere there:
+    // the walk steps onto it all the same, from the tile beside it.
+    if (m_path.GetCount() > 0 && m_path.GetCount() < PathPointList::kMaxPoints &&
+        Abs(int64_t{m_path.X(0)} - tx) <= 1 && Abs(int64_t{m_path.Y(0)} - ty) <= 1 &&
+        (m_path.X(0) != tx || m_path.Y(0) != ty)) {
+        const PathPointList beside = m_path;
+        m_path.Clear();
+        m_path.Append(tx, ty, 0);
+        for (int32_t i = 0; i < beside.GetCount(); ++i)
+            m_path.Append(beside.X(i), beside.Y(i), 0);
+        m_path.SetReady();
+    }
+    MarkFootprint();
+}
+
+void Mobile_AI::SearchPath(CharacterWorld& world, const WalkGrid& grid, int32_t goalX, int32_t goalY, int32_t* outX,
+                           int32_t* outY, bool retry)
+{
+    const int32_t startX = HasWaypoint() ? m_waypointX : TileX();
+    const int32_t startY = HasWaypoint() ? m_waypointY : TileY();
+    PathFinder& finder = PathFinder::Get();
+    finder.Setup(*this, startX, startY, goalX, goalY, &grid);
+    if (!finder.Search(m_path, outX, outY) && retry)
+        SearchWithoutObstacles(world, grid, startX, startY, goalX, goalY, outX, outY);
 }
 
 bool Mobile_AI::SearchWithoutObstacles(CharacterWorld& world, const WalkGrid& grid, int32_t startX, int32_t startY,

@@ -53,6 +53,14 @@ public:
     // be walked: the target is next to a player, is the mover's own tile or
     // lies off the grid, and the walk-done handling has already run.
     virtual bool WalkTo(const GamePoint3& target, int32_t* outX, int32_t* outY, bool retry);
+    // The world point of the tile that the planned path ends on; the
+    // character's own position without a path.
+    GamePoint PathEnd() const;
+    // Plans the walk that WalkTo set up again, from the same start, to the
+    // tile of the world point end, unless it ends there already: another
+    // machine planned this walk among its own moving characters, which stood
+    // elsewhere then, and the walk must end where that machine's does.
+    void EndPathAt(int32_t x, int32_t y);
     // One frame of following the path.
     virtual void Step();
     // Forgets the path and the waypoint; returns -1.
@@ -138,6 +146,11 @@ private:
         m_waypointX = x;
         m_waypointY = y;
     }
+    // The path from the walk's start (the waypoint, else the own tile) to the
+    // goal tile, searched again without obstacles when retry allows; the
+    // caller lifts the mover's own footprint.
+    void SearchPath(CharacterWorld& world, const WalkGrid& grid, int32_t goalX, int32_t goalY, int32_t* outX,
+                    int32_t* outY, bool retry);
     // Lifts the retry's obstacles off the grid, searches again from the
     // start tile and puts them back; the grid ends as it began.
     bool SearchWithoutObstacles(CharacterWorld& world, const WalkGrid& grid, int32_t startX, int32_t startY,

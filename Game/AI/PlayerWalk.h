@@ -30,8 +30,12 @@ public:
     virtual bool WalkTo(int32_t x, int32_t y) = 0;
     virtual int32_t MotionState() const = 0;
     virtual void SetMotionState(int32_t state, bool restart) = 0;
-    // Tells the other machines where the player walks.
+    // Tells the other machines where the player walks, and where its walk
+    // ends.
     virtual void SendMoveTo(int32_t x, int32_t y) = 0;
+    // The walk that WalkTo planned ends on the tile of the world point (x,
+    // y), where the machine that sent it found its own walk to end.
+    virtual void EndWalkAt(int32_t x, int32_t y) = 0;
     virtual void SetExitArea(int32_t area) = 0;
     // Starts for the area's manhole.
     virtual void GoToManhole() = 0;

@@ -161,8 +161,8 @@ public:
     bool RollPhantom() override;
 
     // Walking and messages.
-    void SendMoveTo(int32_t a, int32_t b, int32_t x, int32_t y, int32_t z);
-    void SendMoveTo(int32_t x, int32_t y) override { SendMoveTo(0, 0, x, y, 0); }
+    void SendMoveTo(int32_t x, int32_t y) override;
+    void EndWalkAt(int32_t x, int32_t y) override { EndPathAt(x, y); }
     ManholeApproach ManholeApproachPoint(const RufkinObject& manhole) override;
     ManholeExit ManholeExitPoint(const RufkinObject& manhole) override;
     void SetGoingToManhole(int32_t x, int32_t y) override;

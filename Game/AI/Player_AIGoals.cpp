@@ -313,7 +313,7 @@ void Player_AI::TakeRouteStep()
     const GamePoint3 target{sign->GetX(), sign->GetY(), sign->GetZ()};
     if (!WalkTo(target, nullptr, nullptr, true))
         return;
-    SendMoveTo(0, 0, target.x, target.y, target.z);
+    SendMoveTo(target.x, target.y);
     NSysLog("*** Moving from %s to %s\n", PlayerGameView::AreaName(area) ? PlayerGameView::AreaName(area) : "",
             PlayerGameView::AreaName(next) ? PlayerGameView::AreaName(next) : "");
     if (GetMotionState() != motionWalk)
@@ -373,7 +373,7 @@ void Player_AI::PickTrapPiece(bool rare)
         return;
     const GamePoint3 target{piece->GetX(), piece->GetY(), piece->GetZ()};
     if (WalkTo(target, nullptr, nullptr, true)) {
-        SendMoveTo(0, 0, target.x, target.y, target.z);
+        SendMoveTo(target.x, target.y);
         SetMotionState(motionWalk, true);
         return;
     }
@@ -433,7 +433,7 @@ void Player_AI::PickRedHerring()
     }
     if (IsWalking() || !WalkTo(m_redHerringPoint, nullptr, nullptr, true))
         return;
-    SendMoveTo(0, 0, m_redHerringPoint.x, m_redHerringPoint.y, m_redHerringPoint.z);
+    SendMoveTo(m_redHerringPoint.x, m_redHerringPoint.y);
     SetMotionState(motionWalk, true);
     world->Sound().PlaySample(0);
 }
@@ -453,7 +453,7 @@ void Player_AI::AskAreaSuspect()
     if (world->PickPending() || !world->AIPickCheck(suspect))
         return;
     if (WalkTo(stand, nullptr, nullptr, true)) {
-        SendMoveTo(0, 0, stand.x, stand.y, stand.z);
+        SendMoveTo(stand.x, stand.y);
         SetMotionState(motionWalk, true);
         return;
     }

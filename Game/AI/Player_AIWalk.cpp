@@ -75,7 +75,10 @@ bool Player_AI::IsWalking() const noexcept
     return GetPathIndex() >= 0 || GetWaypointX() != -1 || GetWaypointY() != -1;
 }
 
-void Player_AI::SendMoveTo(int32_t a, int32_t b, int32_t x, int32_t y, int32_t /*z*/)
+// The walk's end goes along: where it ends depends on where the moving
+// characters stood when it was planned, which differs between machines of
+// different frame rates.
+void Player_AI::SendMoveTo(int32_t x, int32_t y)
 {
     PlayerGameView* world = Controller();
     if (!world)
@@ -87,8 +90,10 @@ void Player_AI::SendMoveTo(int32_t a, int32_t b, int32_t x, int32_t y, int32_t /
         if (const TurnBudget* current = world->PlayerAt(seat))
             world->PostEvent({GameEvent::typePlayerTime, current->TimeLeft()}, false);
     }
-    if (world->IsNetworkGame())
-        world->PostEvent({GameEvent::typePlayerGotoPoint, a, b, x, y}, true);
+    if (!world->IsNetworkGame())
+        return;
+    const GamePoint end = PathEnd();
+    world->PostEvent({GameEvent::typePlayerGotoPoint, end.x, end.y, x, y}, true);
 }
 
 WorldPlayer::ManholeApproach Player_AI::ManholeApproachPoint(const RufkinObject& manhole)
@@ -160,7 +165,7 @@ void Player_AI::GoToManhole()
     NSysLog("Player going to TILE  %d,%d\n", approach.x / WalkGrid::kTileSize - grid->GetOriginX(),
             approach.y / WalkGrid::kTileSize - grid->GetOriginY());
     if (WalkTo(GamePoint3{approach.x, approach.y, 0}, nullptr, nullptr, true)) {
-        SendMoveTo(0, 0, approach.x, approach.y, 0);
+        SendMoveTo(approach.x, approach.y);
         if (GetMotionState() != motionWalk)
             SetMotionState(motionWalk, true);
     } else {
@@ -291,7 +296,7 @@ void Player_AI::AskSuspectStep(int32_t /*step*/)
         return;
     const TurnBudget* current = world->PlayerAt(seat);
     if (world->IsNetworkGame() && current && current->HasBrain() && world->DecidesFor(seat)) {
-        SendMoveTo(0, 0, GetX(), GetY(), GetZ());
+        SendMoveTo(GetX(), GetY());
         world->PostEvent({GameEvent::typeSuspectPick, suspect->GetX(), suspect->GetY()}, false);
     }
     if (m_goal == kGoalAskForSnack)

@@ -46,7 +46,7 @@ constexpr ArgumentRule kGoTo{ArgumentRule::goToIndex};
 // Types 27, 34 and 35 check their index where they run, with their own texts;
 // 28 and 39 carry nothing that indexes.
 constexpr TypeRules kRules[] = {
-    {GameEvent::typePlayerGotoPoint, {kAny, kAny, kPoint}},
+    {GameEvent::typePlayerGotoPoint, {kPoint, kAny, kPoint}},
     {GameEvent::typeSusGotoPoint, {kPoint, kAny, kPoint}},
     {GameEvent::typeSusStartGotoPoint, {kGoTo}},
     {GameEvent::typeObjectPick, {kAny, Range(0, 18)}},

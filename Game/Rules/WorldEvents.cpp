@@ -102,9 +102,13 @@ World::EventHold World::HoldOf(const GameEvent& event) const
     // A computer player's next move waits until it stands.
     if (event.type == GameEvent::typePlayerGotoPoint && walking && player->HasBrain())
         return EventHold::forPlayer;
-    // A pick waits for the walk to the pick before it; with synching, the
-    // owner's end of turn goes ahead.
-    if (IsPick(event.type) && walking && PickPending() && !(event.type == GameEvent::typeEndTurn && Synching()))
+    // A pick waits for the walk before it, pending pick or not: the owner
+    // picked where that walk ended, and a slower machine's player may still
+    // be a step short of it. So does the phantom's result, which the owner
+    // sends from within the pick that raised the phantom, ahead of the pick
+    // itself. With synching, the owner's end of turn goes ahead.
+    if ((IsPick(event.type) || event.type == GameEvent::typePhantomResult) && walking &&
+        !(event.type == GameEvent::typeEndTurn && Synching()))
         return EventHold::forPlayer;
     // The owner picks only once its sequences have played, and a peer
     // replays the same sequences at its own pace: a pick waits for this
@@ -390,7 +394,8 @@ void World::ExecuteEvent(const GameEvent& event)
         DropPlayer(event.a);
         break;
     case GameEvent::typePlayerGotoPoint:
-        WalkCurrentPlayerTo(event.c, event.d);
+        if (WalkCurrentPlayerTo(event.c, event.d) && player)
+            player->EndWalkAt(event.a, event.b);
         break;
     case GameEvent::typeSusGotoPoint:
         if (WorldSuspect* suspect = AreaSuspect()) {

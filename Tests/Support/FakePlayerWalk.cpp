@@ -27,6 +27,11 @@ void FakePlayerWalk::SendMoveTo(int32_t x, int32_t y)
     m_calls.push_back(At("SendMoveTo", x, y));
 }
 
+void FakePlayerWalk::EndWalkAt(int32_t x, int32_t y)
+{
+    m_calls.push_back(At("EndWalkAt", x, y));
+}
+
 void FakePlayerWalk::SetExitArea(int32_t area)
 {
     exitArea = area;

@@ -10,7 +10,8 @@
 // to the log it is given (see FakePlayerHoldings): "WalkTo 40,50" (only when
 // a path was found), "SetMotionState 2 0" (state, restart), "SetExitArea 3",
 // "GoToManhole", "SetGoingToManhole 10,20", "SetCameByManhole 1",
-// "SendMoveTo 10,20". The manhole points answer approach and exit.
+// "SendMoveTo 10,20", "EndWalkAt 10,20". The manhole points answer approach
+// and exit.
 class FakePlayerWalk final : public PlayerWalk {
 public:
     explicit FakePlayerWalk(std::vector<std::string>& calls) noexcept : m_calls(calls) {}
@@ -21,6 +22,7 @@ public:
     int32_t MotionState() const override { return motionState; }
     void SetMotionState(int32_t state, bool restart) override;
     void SendMoveTo(int32_t x, int32_t y) override;
+    void EndWalkAt(int32_t x, int32_t y) override;
     void SetExitArea(int32_t area) override;
     void GoToManhole() override { m_calls.push_back("GoToManhole"); }
     ManholeApproach ManholeApproachPoint(const RufkinObject&) override { return approach; }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <string_view>
 #include <thread>
 
 #include "AI/WorldPlayer.h"
@@ -98,6 +101,7 @@ HeadlessNetworkGame::HeadlessNetworkGame(int32_t machines, Link link, std::uniqu
                                          ParkFolder* park)
     : m_link(link), m_ownPark(std::move(ownPark)), m_park(park ? *park : *m_ownPark)
 {
+    m_log.Watch([this](const char* text) { Watch(text); });
     if (m_link == Link::inProcess)
         m_net = std::make_unique<InProcessNetwork>();
     for (int32_t i = 0; i < machines; ++i)
@@ -254,17 +258,64 @@ bool HeadlessNetworkGame::AnyPlaying() const
     return false;
 }
 
+HeadlessNetworkGame::Pace HeadlessNetworkGame::VaryingPace(int32_t fastestMs, int32_t slowestMs, uint32_t seed)
+{
+    // A frame's length depends on its number alone, as a machine's load does
+    // not repeat: a small hash of the two.
+    return [fastestMs, slowestMs, seed](int64_t n) {
+        uint64_t h = (static_cast<uint64_t>(n) + 1) * 0x9E3779B97F4A7C15u ^ seed;
+        h = (h ^ (h >> 31)) * 0xBF58476D1CE4E5B9u;
+        h ^= h >> 29;
+        return fastestMs + static_cast<int32_t>(h % static_cast<uint64_t>(slowestMs - fastestMs + 1));
+    };
+}
+
+void HeadlessNetworkGame::MixPaces(uint32_t seed)
+{
+    static constexpr int32_t kSteadyMs[] = {10, 33, 50};
+    for (uint32_t slot = 0; slot < 4; ++slot) {
+        const auto machine = static_cast<int32_t>((slot + seed) % 4);
+        if (machine >= Machines())
+            continue;
+        if (slot < 3)
+            SetPace(machine, [ms = kSteadyMs[slot]](int64_t) { return ms; });
+        else
+            SetPace(machine, VaryingPace(5, 70, seed));
+    }
+}
+
+void HeadlessNetworkGame::Schedule(Seat& m)
+{
+    const int32_t ms = m.pace ? m.pace(m.ownFrames) : m_frameMs;
+    m.due = (m.due == 0 ? m_clock.Now() : m.due) + static_cast<uint64_t>(std::max(ms, 1));
+    ++m.ownFrames;
+}
+
 bool HeadlessNetworkGame::Frame()
 {
-    m_clock.Advance(m_frameMs);
+    uint64_t next = UINT64_MAX;
+    for (int32_t i = 0; i < Machines(); ++i) {
+        Seat& m = *m_machines[static_cast<size_t>(i)];
+        if (m.due == 0)
+            Schedule(m);
+        if (Playing(i))
+            next = std::min(next, m.due);
+    }
+    if (next == UINT64_MAX)
+        return false;
+    // Everything sent before now arrives before any frame that starts now.
     if (m_net)
-        m_net->Advance(static_cast<uint32_t>(m_frameMs));
+        m_net->Advance(static_cast<uint32_t>(next - m_clock.Now()));
+    m_clock.Set(next);
     ++m_frames;
     for (int32_t i = 0; i < Machines(); ++i) {
-        if (!Playing(i))
-            continue;
         Seat& m = *m_machines[static_cast<size_t>(i)];
+        if (!Playing(i) || m.due != next)
+            continue;
+        Schedule(m);
+        m_running = i;
         const bool playing = m.game->Frame();
+        m_running = -1;
         TakeLog(i);
         if (!playing) {
             m.record.End(m_frames, "game over, winner " + std::to_string(m.game->ui.winner));
@@ -360,6 +411,40 @@ std::string HeadlessNetworkGame::Disagreement() const
         }
     }
     return {};
+}
+
+std::string HeadlessNetworkGame::Drift() const
+{
+    const auto& host = m_machines[0]->picks;
+    for (int32_t i = 1; i < Machines(); ++i) {
+        const auto& mine = m_machines[static_cast<size_t>(i)]->picks;
+        for (size_t n = 0; n < mine.size() && n < host.size(); ++n) {
+            if (mine[n] != host[n])
+                return "object " + std::to_string(n + 1) + " opened: machine 0 stood at " + host[n] + ", machine " +
+                       std::to_string(i) + " at " + mine[n];
+        }
+    }
+    return {};
+}
+
+void HeadlessNetworkGame::Watch(const char* text)
+{
+    // The line that every machine logs as it opens an object, its player
+    // standing where it opens it. Only the game logs it, in the frame on
+    // this thread; the transports' threads log other lines.
+    static constexpr std::string_view kOpened = "This object had a ";
+    if (std::string_view(text).substr(0, kOpened.size()) != kOpened)
+        return;
+    const int32_t running = m_running;
+    if (running < 0)
+        return;
+    Seat& m = *m_machines[static_cast<size_t>(running)];
+    World& world = m.game->GetWorld();
+    auto* player = static_cast<WorldPlayer*>(world.PlayerAt(m.game->CurrentSeat()));
+    const RufkinObject* object = player ? player->Object() : nullptr;
+    if (object)
+        m.picks.push_back("seat " + std::to_string(m.game->CurrentSeat()) + " " + std::to_string(object->GetX()) +
+                          "," + std::to_string(object->GetY()));
 }
 
 std::string HeadlessNetworkGame::Failure() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -20,9 +21,10 @@
 // in one process: each machine its own GameMachine and session, joined as
 // the program joins them (the host hosts, the clients join and take the
 // seats it hands out, the host starts the game, the clients take the setup
-// and the seed from it), then all driven frame by frame at a fixed 16 ms (or
-// another fixed time) from one injected clock. Machine i plays seat i; the
-// seats beyond the machines are the host's computer players, or empty.
+// and the seed from it), then all driven frame by frame from one injected
+// clock, every machine at a fixed 16 ms (or another fixed time) or each at a
+// pace of its own. Machine i plays seat i; the seats beyond the machines are
+// the host's computer players, or empty.
 //
 // Each machine has its own record: the log lines of its frames (the game's,
 // its session's and, in process, its transport's), each end of
@@ -46,12 +48,27 @@ public:
     // Every frame takes frameMs on every machine (kFrameMs unless set before
     // Start): a slower machine's frames, in fewer and longer steps.
     void SetFrameMs(int32_t frameMs) noexcept { m_frameMs = frameMs; }
+    // The length in ms (at least 1) of a machine's frame number n, 0 the first.
+    using Pace = std::function<int32_t(int64_t n)>;
+    // The machine takes its frames at its own pace (set before Start), the
+    // others at frameMs: the shared clock shows each frame's real start.
+    void SetPace(int32_t machine, Pace pace) { m_machines[static_cast<size_t>(machine)]->pace = std::move(pace); }
+    // A pace whose every frame lasts from fastestMs to slowestMs, drawn from
+    // seed: a machine whose frame time wanders.
+    static Pace VaryingPace(int32_t fastestMs, int32_t slowestMs, uint32_t seed);
+    // Four machines at four paces: 10, 33 and 50 ms a frame and one that
+    // wanders from 5 to 70 ms, drawn from seed; the seed also turns which
+    // machine takes which, so that the host is each of them in turn. Fewer
+    // machines take the paces that fall to them.
+    void MixPaces(uint32_t seed);
 
     // Opens the session and starts the game of gameSetup on every machine; each
     // machine's own seat gets the brain that gameSetup gives it. False (with the
     // reason in Failure) when a machine could not join.
     bool Start(const GameSetup& gameSetup);
-    // One frame on every machine that still plays; false once none does.
+    // Moves the clock to the next start of a frame and runs that frame on
+    // every machine that plays and whose frame starts then (at one pace:
+    // every machine); false once none plays.
     bool Frame();
     // Plays until every machine's game ended (true) or maxFrames passed.
     bool Play(int64_t maxFrames);
@@ -71,6 +88,7 @@ public:
     // The seat that won on that machine, 4 while none has.
     int32_t Winner(int32_t machine) const { return m_machines[static_cast<size_t>(machine)]->game->ui.winner; }
     bool AnyPlaying() const;
+    // The frames taken so far: the clock's moves.
     int64_t Frames() const noexcept { return m_frames; }
     // The in-process network; null over TCP.
     InProcessNetwork* Network() noexcept { return m_net.get(); }
@@ -79,6 +97,10 @@ public:
     // Empty when every pair of machines recorded the same seats and states
     // for the turns that both ended; else the first difference.
     std::string Disagreement() const;
+    // Empty when on every machine the players opened their objects standing
+    // where they stood on the host (the synchs do not carry that, and a
+    // machine's frame time must not change it); else the first difference.
+    std::string Drift() const;
     // The gameSetup, the frames and the last 50 lines of all machines (over
     // TCP with their transports' lines).
     std::string Failure() const;
@@ -97,6 +119,14 @@ private:
         // The lobby's queue, until the game's takes over.
         GameEventQueue lobby;
         GameRecord record;
+        // Where the current player stood as it opened each object: "seat 1
+        // 160,192".
+        std::vector<std::string> picks;
+        // Empty: the game's frameMs.
+        Pace pace;
+        int64_t ownFrames = 0;
+        // When its next frame starts on the shared clock; 0 until the first.
+        uint64_t due = 0;
         size_t journalled = 0;
         bool left = false;
     };
@@ -109,8 +139,12 @@ private:
     bool Join(Seat& client, const std::string& name);
     void PollLobby();
     void TakeLog(int32_t machine);
+    // The machine's next frame's start, from its pace.
+    void Schedule(Seat& m);
     void Note(const std::string& line);
     std::vector<uint8_t> RulesState(GameMachine& machine) const;
+    // Sees each logged text of the machine whose frame runs.
+    void Watch(const char* text);
 
     const Link m_link;
     // The park of this game alone, when it was given none.
@@ -124,6 +158,9 @@ private:
     GameSetup m_gameSetup;
     int32_t m_frameMs = kFrameMs;
     int64_t m_frames = 0;
+    // The machine whose frame runs, -1 between frames; read where anything
+    // is logged, on any thread.
+    std::atomic<int32_t> m_running{-1};
     // Every machine's lines in the order they happened, "m<i> " before each.
     std::vector<std::string> m_journal;
 };

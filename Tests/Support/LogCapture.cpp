@@ -43,6 +43,9 @@ std::string LogCapture::Take()
 void LogCapture::Forward(const char* text)
 {
     std::lock_guard hold(g_mutex);
-    if (g_current)
-        g_current->m_text += text;
+    if (!g_current)
+        return;
+    g_current->m_text += text;
+    if (g_current->m_watcher)
+        g_current->m_watcher(text);
 }

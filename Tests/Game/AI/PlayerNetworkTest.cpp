@@ -58,13 +58,15 @@ TEST_F(PlayerNetworkTest, WalkOrdersGoOutFromTheActingMachineOnly)
         test.Seat(m);
         Player_AI& player = *test.Player(1);
         player.SetTimeLeft(4321);
-        player.SendMoveTo(7, 8, 320, 96, 5);
+        // The order carries where the walk planned here ends.
+        ASSERT_TRUE(player.WalkTo(GamePoint3{320, 96, 0}, nullptr, nullptr, true)) << Trace(m);
+        player.SendMoveTo(320, 96);
         std::vector<std::string> expected;
         const bool network = m.mode == GameInstance::modeNetwork;
         if (m.acts && m.variant == GameInstance::variantMultiTimed)
             expected.push_back("28 4321 -1 -1 -1");
         if (m.acts && network)
-            expected.push_back("24 7 8 320 96");
+            expected.push_back("24 320 96 320 96");
         EXPECT_EQ(test.Sent(), expected) << Trace(m);
         // The order is carried out here too: the player walks there.
         EXPECT_EQ(player.GetMotionState() == Base_AI::motionWalk, m.acts && network) << Trace(m);

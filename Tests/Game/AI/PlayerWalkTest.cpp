@@ -256,7 +256,9 @@ TEST_F(PlayerArrivalTest, TheHostTellsThePeersOfAComputersQuestion)
     // The walk order, the pick for the peers, then the seed the answer placed.
     const std::vector<std::string> sent = Sent();
     ASSERT_EQ(sent.size(), 3u);
-    EXPECT_EQ(sent[0], "24 0 0 " + std::to_string(player.GetX()) + " " + std::to_string(player.GetY()));
+    // A walk to where the player stands, which ends there.
+    const std::string here = std::to_string(player.GetX()) + " " + std::to_string(player.GetY());
+    EXPECT_EQ(sent[0], "24 " + here + " " + here);
     EXPECT_EQ(sent[1], "36 " + std::to_string(suspect.GetX()) + " " + std::to_string(suspect.GetY()) + " -1 -1");
     EXPECT_EQ(sent[2].substr(0, 3), "37 ");
     EXPECT_EQ(suspect.GetDeckB().GetSize(), 9);

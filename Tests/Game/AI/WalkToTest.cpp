@@ -76,6 +76,35 @@ TEST_F(WalkToTest, TellsTheDogAndHandsOutTheEndTile)
     EXPECT_EQ(character->GetMotionState(), Base_AI::motionIdle);
 }
 
+// Another machine planned the same walk while its moving characters stood
+// elsewhere, and its walk ends on another side of the goal: this one is
+// planned again from the same start to end there too.
+TEST_F(WalkToTest, AWalkEndsWhereAnotherMachineFoundItsEnd)
+{
+    Mobile_AI* character = AddAtTile(2, 4);
+    AddAtTile(10, 4);
+    ASSERT_TRUE(character->WalkTo(AtTile(10, 4), nullptr, nullptr, false));
+    EXPECT_EQ(character->PathEnd(), (GamePoint{9 * kTile, 4 * kTile})) << "beside the goal's occupant";
+    const PathPointList own = character->GetPath();
+    character->EndPathAt(9 * kTile + 5, 4 * kTile + 7);
+    EXPECT_EQ(character->GetPath().GetCount(), own.GetCount()) << "ends there already: kept";
+
+    // On the goal's far side; then on the goal itself, whose occupant stood
+    // elsewhere there: the walk steps onto it from beside it.
+    for (const GamePoint end : {GamePoint{10 * kTile, 5 * kTile}, GamePoint{10 * kTile, 4 * kTile}}) {
+        character->MoveTo(2 * kTile, 4 * kTile, 0);
+        ASSERT_TRUE(character->WalkTo(AtTile(10, 4), nullptr, nullptr, false));
+        character->EndPathAt(end.x, end.y);
+        EXPECT_EQ(character->PathEnd(), end);
+        character->SetMotionState(Base_AI::motionWalk, true);
+        world.frameMs = 50;
+        for (int32_t frame = 0; frame < 100 && character->GetMotionState() == Base_AI::motionWalk; ++frame)
+            character->Update();
+        EXPECT_EQ(character->GetX(), end.x);
+        EXPECT_EQ(character->GetY(), end.y);
+    }
+}
+
 TEST_F(WalkToTest, WithoutAPathTheFirstStepEndsTheWalk)
 {
     for (int32_t y = 0; y < world.walkGrid.GetHeight(); ++y)

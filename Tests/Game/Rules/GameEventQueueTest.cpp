@@ -86,7 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
         HoldCase{"ComputerStandingMoves", GameEvent::typePlayerGotoPoint, true, false, false, true, false, false},
         HoldCase{"MoveIgnoresAPendingPick", GameEvent::typePlayerGotoPoint, false, true, true, true, false, false},
         HoldCase{"PickWaitsForTheWalkToAPick", GameEvent::typeObjectPick, false, true, true, true, false, true},
-        HoldCase{"PickRunsWithoutAPendingPick", GameEvent::typeObjectPick, false, true, false, true, false, false},
+        // The owner picked where its walk ended: a slower machine's player
+        // may not be there yet.
+        HoldCase{"PickWaitsForAWalkWithoutAPendingPick", GameEvent::typeObjectPick, false, true, false, true, false,
+                 true},
+        HoldCase{"PhantomResultWaitsForTheWalk", GameEvent::typePhantomResult, true, true, false, true, false, true},
+        HoldCase{"PhantomResultRunsWhenStanding", GameEvent::typePhantomResult, true, false, false, true, false,
+                 false},
         HoldCase{"PickRunsWhenStanding", GameEvent::typeObjectPick, false, false, true, true, false, false},
         HoldCase{"SignPickWaits", GameEvent::typeAreaSignPick, true, true, true, true, false, true},
         HoldCase{"TrapDropWaits", GameEvent::typeDropTrapComponent, false, true, true, false, false, true},

@@ -53,13 +53,16 @@ protected:
     FakeWorldVillain* villain = nullptr;
 };
 
-TEST_F(Execute, PlayerWalksToTheWorldPoint)
+// The walk ends where the sender's did (a and b), which its own planning
+// here need not find.
+TEST_F(Execute, PlayerWalksToTheWorldPointAndEndsWhereTheSendersWalkEnds)
 {
-    Run({GameEvent::typePlayerGotoPoint, 1, 2, 40, 50});
-    Run({GameEvent::typePlayerGotoPoint, 1, 2, 60, 50});
+    Run({GameEvent::typePlayerGotoPoint, 32, 48, 40, 50});
+    Run({GameEvent::typePlayerGotoPoint, 64, 48, 60, 50});
     player(0).walk.pathFound = false;
-    Run({GameEvent::typePlayerGotoPoint, 1, 2, 80, 50});
-    EXPECT_EQ(player(0).calls, (Calls{"WalkTo 40,50", "SetMotionState 2 0", "WalkTo 60,50"}));
+    Run({GameEvent::typePlayerGotoPoint, 80, 48, 80, 50});
+    EXPECT_EQ(player(0).calls, (Calls{"WalkTo 40,50", "SetMotionState 2 0", "EndWalkAt 32,48", "WalkTo 60,50",
+                                      "EndWalkAt 64,48"}));
 }
 
 TEST_F(Execute, SuspectWalks)

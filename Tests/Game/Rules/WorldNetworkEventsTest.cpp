@@ -88,6 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "NET ERROR: got player_goto_point with bad argument c = 9999\n"},
         RefusedCase{"MoveOffTheGridY", true, 1, {24, 0, 0, 16, -500}, kFromClient,
                     "NET ERROR: got player_goto_point with bad argument d = -500\n"},
+        RefusedCase{"MoveEndingOffTheGrid", true, 1, {24, 16, 9999, 16, 16}, kFromClient,
+                    "NET ERROR: got player_goto_point with bad argument b = 9999\n"},
         RefusedCase{"SuspectWalkStartOffTheGrid", false, 0, {25, 16, 16, 16, 400}, kFromHost,
                     "NET ERROR: got sus_goto_point with bad argument d = 400\n"},
         RefusedCase{"GoToPointBeyondTheCount", false, 0, {26, 0}, kFromHost,

@@ -20,6 +20,9 @@ namespace {
 constexpr int64_t kTurnFrames = (60000 + 30000) / HeadlessNetworkGame::kFrameMs + 1000;
 // A hundred rounds: far more than a game takes.
 constexpr int32_t kTurns = 400;
+// The same bound when the machines take frames of their own lengths, the
+// fastest steady one 10 ms: the clock moves for every machine's frame.
+constexpr int64_t kMixedTurnFrames = (60000 + 30000) / 10 * 2 + 1000;
 
 int32_t NetErrors(const GameRecord& record)
 {
@@ -32,8 +35,9 @@ int32_t NetErrors(const GameRecord& record)
 // The game ended on every machine with the same winner and nothing refused;
 // every machine ended the same turns, in seat order (a seat plays again only
 // when the fun wheel grants it an extra turn), each within a turn's bound,
-// with the same rules' state at each.
-void ExpectOneGame(const HeadlessNetworkGame& game, int32_t seats)
+// with the same rules' state at each; every object was opened from the same
+// spot on every machine.
+void ExpectOneGame(const HeadlessNetworkGame& game, int32_t seats, int64_t turnFrames = kTurnFrames)
 {
     const auto& turns = game.Record(0).Turns();
     ASSERT_FALSE(turns.empty()) << game.Failure();
@@ -43,7 +47,7 @@ void ExpectOneGame(const HeadlessNetworkGame& game, int32_t seats)
         if (turn > 0 && turns[turn].seat != seat)
             seat = (seat + 1) % seats;
         EXPECT_EQ(turns[turn].seat, seat) << "turn " << turn + 1 << ": " << game.Failure();
-        EXPECT_LE(turns[turn].frame - lastFrame, kTurnFrames) << "turn " << turn + 1;
+        EXPECT_LE(turns[turn].frame - lastFrame, turnFrames) << "turn " << turn + 1;
         lastFrame = turns[turn].frame;
     }
     const int32_t winner = game.Winner(0);
@@ -55,6 +59,7 @@ void ExpectOneGame(const HeadlessNetworkGame& game, int32_t seats)
     for (int32_t i = 0; i < game.Machines(); ++i)
         EXPECT_EQ(NetErrors(game.Record(i)), 0) << "machine " << i;
     EXPECT_EQ(game.Disagreement(), "") << game.Failure();
+    EXPECT_EQ(game.Drift(), "") << game.Failure();
 }
 
 }  // namespace
@@ -93,6 +98,29 @@ INSTANTIATE_TEST_SUITE_P(
                       // A player moves through a sign while a non-current player stands in
                       // the area it enters: every machine must place both alike.
                       std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1, 13012u)),
+    GameSetup::CaseParamName);
+
+// Four machines that each take frames of their own length, as real machines
+// do: a fast, a middling and a slow one, and one whose frame time wanders,
+// the host each of them in turn. What one decides, the others follow alike.
+class NetworkGameMixedPace : public ::testing::TestWithParam<GameSetup::Case> {};
+
+TEST_P(NetworkGameMixedPace, MachinesOfEveryPacePlayOneGame)
+{
+    const auto [variant, kind, difficulty, seed] = GetParam();
+    HeadlessNetworkGame game(4);
+    game.MixPaces(seed);
+    ASSERT_TRUE(game.Start(GameSetup::AllSeats(variant, kind, difficulty, seed))) << game.Failure();
+    ASSERT_TRUE(game.Play(kTurns * kMixedTurnFrames)) << game.Failure();
+    ExpectOneGame(game, 4, kMixedTurnFrames);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, NetworkGameMixedPace,
+    ::testing::Values(std::make_tuple(GameInstance::variantMultiStandard, GameInstance::kindEasyComputer, 0, 61001u),
+                      std::make_tuple(GameInstance::variantMultiStandard, GameInstance::kindSmartComputer, 1, 61010u),
+                      std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindMediumComputer, 2, 61011u),
+                      std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 1, 61380u)),
     GameSetup::CaseParamName);
 
 // Three machines of different brains, the host also driving the computer
