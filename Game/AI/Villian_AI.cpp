@@ -145,6 +145,17 @@ void Villian_AI::ReturnHome()
     m_currentAction = actionNone;
 }
 
+void Villian_AI::Hide()
+{
+    // With no action under way it stands at its place already (a new
+    // villain has none to go back to).
+    const bool away = m_currentAction != actionNone || !m_actionList.IsEmpty();
+    m_actionList.RemoveAll();
+    if (away)
+        ReturnHome();
+    RufkinObject::SetVisible(false);
+}
+
 void Villian_AI::AppearAt(RufkinObject* object)
 {
     CharacterWorld* world = GetCharacterWorld();

@@ -46,6 +46,9 @@ public:
     }
     // Jumps back to the return point and stands; visibility stays.
     void ReturnHome() override;
+    // A performance cut short goes home at once and leaves nothing queued,
+    // so the villain is where a villain that never left would be.
+    void Hide() override;
 
     // The phantom beside object (null: nothing): shows up on the first free
     // tile around it and queues appear, stand, stand, vanish. Refused in the

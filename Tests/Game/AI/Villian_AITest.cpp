@@ -126,6 +126,37 @@ TEST_F(VillainTest, ThePhantomAppearsStandsTwoCyclesVanishesAndHides)
     EXPECT_EQ(Cells(), before);
 }
 
+// Hiding cuts a performance short (an area set up while the phantom stands):
+// the villain is where it would be had it played to the end, and nothing of
+// the performance is left to play when it is next shown.
+TEST_F(VillainTest, AHiddenPhantomIsHomeWithNothingLeftToPlay)
+{
+    RufkinObject object;
+    object.SetPosition(10 * kTile, 5 * kTile, 0);
+    const std::vector<int32_t> before = Cells();
+    villain->AppearAt(&object);
+    for (int32_t i = 0; i < 4; ++i)
+        Tick(*villain);
+    ASSERT_EQ(villain->GetCurrentAction(), Villian_AI::actionStand);
+    villain->Hide();
+    EXPECT_FALSE(villain->IsVisible());
+    EXPECT_EQ(villain->GetX(), 3 * kTile);
+    EXPECT_EQ(villain->GetY(), 3 * kTile);
+    EXPECT_EQ(villain->GetCurrentAction(), Villian_AI::actionNone);
+    EXPECT_TRUE(villain->GetActionList().IsEmpty());
+    EXPECT_EQ(Cells(), before);
+    // A catch set later plays the catch alone.
+    villain->SetVisible(true);
+    villain->SetCurrentAction(WorldVillain::kActionCatch);
+    Tick(*villain);
+    EXPECT_EQ(villain->GetCurrentAction(), WorldVillain::kActionCatch);
+    // A villain at rest stays where it is.
+    Villian_AI* resting = Add(new Villian_AI(), 16 * kTile, 8 * kTile, VillainType());
+    resting->Hide();
+    EXPECT_EQ(resting->GetX(), 16 * kTile);
+    EXPECT_FALSE(resting->IsVisible());
+}
+
 TEST_F(VillainTest, AStandSetFromOutsidePlaysAWholeCycle)
 {
     villain->SetVisible(true);
