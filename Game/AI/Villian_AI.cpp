@@ -80,7 +80,7 @@ void Villian_AI::Update()
         if (!m_actionList.IsEmpty()) {
             const int32_t next = m_actionList[0];
             m_actionList.RemoveAt(0);
-            SetCurrentAction(next);
+            BeginAction(next);
             break;
         }
         if (GetMotionState() != motionIdle)
