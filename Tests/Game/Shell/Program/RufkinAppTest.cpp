@@ -392,12 +392,12 @@ TEST(RufkinAppTest, ADialogAsWideAsTheScreenHidesTheAreaAndShadingOffLightsNothi
     PlayGame("-windowed -skipintro", [](ProgramHarness& harness, FakeClock& clock) {
         Play(harness, clock, 2);
         World& world = *harness.App().GetWorld();
-        // The World asks for the playfield's rectangle in each draw it makes.
+        // Whether the World drew in a frame: each draw collects the objects
+        // in view anew, here into an emptied list.
         const auto draws = [&] {
-            world.MarkViewChanged();
-            const int32_t before = harness.ui.viewReads;
+            world.CollectVisible({-100000, -100000, -99999, -99999}, false, false);
             Play(harness, clock, 1);
-            return harness.ui.viewReads - before;
+            return world.GetDrawCount() > 0 ? 1 : 0;
         };
         auto* dialog = new NGuiWindow();
         ASSERT_TRUE(
