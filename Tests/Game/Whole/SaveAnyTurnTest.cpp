@@ -231,4 +231,3 @@ TEST(SaveFixedLayoutTest, AGameWithoutTheRecordLoadsAndPlaysToItsEnd)
     ASSERT_TRUE(loaded.Play(kMostTurns * HeadlessGame::kTurnFrames)) << loaded.Failure();
     EXPECT_NE(loaded.Machine().ui.winner, 4) << loaded.Failure();
 }
-
