@@ -51,7 +51,9 @@ public:
     virtual void ReturnComponentToArea(int32_t area, int32_t index) = 0;
     // Where the current player stands to talk to the suspect.
     virtual GamePoint3 SuspectStandPoint(const RufkinObject& suspect) const = 0;
-    virtual bool IsInView(const RufkinObject& object) const = 0;
+    // On the program's playfield centred on the current player, as every
+    // machine of the game would show it.
+    virtual bool IsOnPlayerScreen(const RufkinObject& object) const = 0;
 
     // The current player's voice line, and the dog's when the current player
     // owns it, appended to the action queue.

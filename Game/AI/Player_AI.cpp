@@ -479,7 +479,7 @@ bool Player_AI::RollPhantom()
     RufkinObject* shown = nullptr;
     for (size_t k = 0; k < objects.size() && !shown; ++k) {
         RufkinObject* object = objects[k];
-        if (object && world->IsInView(*object) &&
+        if (object && world->IsOnPlayerScreen(*object) &&
             world->Seeding().SpotKind(seat, area, static_cast<int32_t>(k)) == SeededSpot::kindClue)
             shown = object;
     }

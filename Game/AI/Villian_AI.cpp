@@ -80,7 +80,7 @@ void Villian_AI::Update()
         if (!m_actionList.IsEmpty()) {
             const int32_t next = m_actionList[0];
             m_actionList.RemoveAt(0);
-            SetCurrentAction(next);
+            BeginAction(next);
             break;
         }
         if (GetMotionState() != motionIdle)
@@ -143,6 +143,17 @@ void Villian_AI::ReturnHome()
     // Idle, with no path index and no waypoint.
     Stop();
     m_currentAction = actionNone;
+}
+
+void Villian_AI::Hide()
+{
+    // With no action under way it stands at its place already (a new
+    // villain has none to go back to).
+    const bool away = m_currentAction != actionNone || !m_actionList.IsEmpty();
+    m_actionList.RemoveAll();
+    if (away)
+        ReturnHome();
+    RufkinObject::SetVisible(false);
 }
 
 void Villian_AI::AppearAt(RufkinObject* object)

@@ -38,14 +38,19 @@ public:
     // The villain as the game controller drives it.
     RufkinObject* Object() override { return this; }
     void SetVisible(bool visible) override { RufkinObject::SetVisible(visible); }
-    // The action's end is awaited from here, whatever its animation showed.
+    // A performance set from outside (the catch, the chase) takes over:
+    // what the phantom had still to play is dropped, so that it cannot play
+    // on the next time the villain shows.
     void SetCurrentAction(int32_t action) override
     {
-        m_currentAction = action;
-        m_actionEnd.Arm();
+        m_actionList.RemoveAll();
+        BeginAction(action);
     }
     // Jumps back to the return point and stands; visibility stays.
     void ReturnHome() override;
+    // A performance cut short goes home at once and leaves nothing queued,
+    // so the villain is where a villain that never left would be.
+    void Hide() override;
 
     // The phantom beside object (null: nothing): shows up on the first free
     // tile around it and queues appear, stand, stand, vanish. Refused in the
@@ -62,6 +67,12 @@ public:
     const NSysArray<int32_t>& GetActionList() const noexcept { return m_actionList; }
 
 private:
+    // The action's end is awaited from here, whatever its animation showed.
+    void BeginAction(int32_t action)
+    {
+        m_currentAction = action;
+        m_actionEnd.Arm();
+    }
     // The motion state that actions 1-5 play.
     static int32_t ActionMotion(int32_t action) noexcept;
     void OfferPhantomHelp(CharacterWorld& world);

@@ -19,4 +19,6 @@ public:
     virtual void ReturnHome() = 0;
     // The phantom shows itself beside object.
     virtual void AppearAt(RufkinObject* object) = 0;
+    // Hidden at its place with nothing left to play, whatever it was doing.
+    virtual void Hide() = 0;
 };

@@ -252,7 +252,8 @@ public:
     // Where the current player stands to talk to the suspect: 32 pixels from
     // it towards the player.
     GamePoint3 SuspectStandPoint(const RufkinObject& suspect) const override;
-    bool IsInView(const RufkinObject& object) const override;
+    bool IsInView(const RufkinObject& object) const;
+    bool IsOnPlayerScreen(const RufkinObject& object) const override;
 
     // Arrivals.
     void HandleWalkDoneEvent() override;
@@ -411,8 +412,8 @@ public:
     const WorldGameFlags& Flags() const noexcept { return m_flags; }
     const PlatRect& VisibleRect() const noexcept { return m_camera.visible; }
     const PlatRect& ViewRect() const noexcept { return m_window.rect; }
-    // The playfield window moved or changed size: the next draw asks the
-    // interface for its rectangle again.
+    // The playfield window moved or changed size: the next camera or draw
+    // asks the interface for its rectangle again.
     void MarkViewChanged() noexcept { m_window.stale = true; }
     const WorldCamera& Camera() const noexcept { return m_camera; }
     const NoPathFollow& NoPath() const noexcept { return m_noPath; }
@@ -548,9 +549,12 @@ private:
     void DeleteCharacters();
 
     void UpdateCursor();
+    // Reads the playfield window's rectangle again when it may have changed.
+    void RefreshView();
     void UpdateCamera();
     // The scroll position that keeps object centred in a view of that size,
     // raised by the current player's height.
+    GamePoint FollowOrigin(const RufkinObject* object, int32_t width, int32_t height) const;
     void FollowWith(const RufkinObject* object, int32_t width, int32_t height);
 
     // Why the queue's head waits: not at all, for this machine's current

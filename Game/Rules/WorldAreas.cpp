@@ -174,6 +174,10 @@ void World::BuildGrids()
 
 void World::SetUpArea()
 {
+    // Hidden at its place before the area's bounds and marks are taken: a
+    // performance the last area cut short leaves nothing behind.
+    if (m_cast.villain)
+        m_cast.villain->Hide();
     BuildGrids();
     if (m_chase.sequence)
         m_chase.sequence->ForgetArea();
@@ -195,8 +199,6 @@ void World::SetUpArea()
         PlaceRedHerrings();
     PlaceAreaSuspect();
 
-    if (m_cast.villain)
-        m_cast.villain->SetVisible(false);
     m_services.sound.PlayCdTrack(AreaTables::CdTrack(m_area.current));
 }
 

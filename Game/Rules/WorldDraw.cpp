@@ -57,14 +57,19 @@ bool LiesBehind(const Extent& q, const Extent& p) noexcept
 
 }  // namespace
 
+void World::RefreshView()
+{
+    if (!m_window.stale)
+        return;
+    m_window.rect = m_services.ui.ViewRect();
+    if (m_pOverlay)
+        m_pOverlay->SetRect(m_window.rect);
+    m_window.stale = false;
+}
+
 void World::Draw()
 {
-    if (m_window.stale) {
-        m_window.rect = m_services.ui.ViewRect();
-        if (m_pOverlay)
-            m_pOverlay->SetRect(m_window.rect);
-        m_window.stale = false;
-    }
+    RefreshView();
     for (const bool floors : {true, false}) {
         CollectVisible(m_camera.visible, true, floors);
         FixDrawOrder();

@@ -340,11 +340,33 @@ bool World::AIPickCheck(RufkinObject* object)
     return false;
 }
 
+namespace {
+
+// Edges included.
+bool Meets(const PlatRect& a, const PlatRect& b) noexcept
+{
+    return a.right >= b.left && a.bottom >= b.top && b.right >= a.left && b.bottom >= a.top;
+}
+
+}  // namespace
+
 // An object is in view when its screen rectangle meets the visible part of
-// the world, edges included.
+// the world.
 bool World::IsInView(const RufkinObject& object) const
 {
-    const PlatRect& a = object.GetScreenRect();
-    const PlatRect& b = m_camera.visible;
-    return a.right >= b.left && a.bottom >= b.top && b.right >= a.left && b.bottom >= a.top;
+    return Meets(object.GetScreenRect(), m_camera.visible);
+}
+
+// The playfield as it shows the current player once the camera follows it,
+// whatever this machine's window or camera does now: the rules' answer may
+// not depend on what a machine shows.
+bool World::IsOnPlayerScreen(const RufkinObject& object) const
+{
+    WorldPlayer* player = CurrentPlayer();
+    const RufkinObject* followed = player ? player->Object() : nullptr;
+    if (!followed)
+        return false;
+    const GamePoint origin = FollowOrigin(followed, kDefaultViewWidth, kDefaultViewHeight);
+    return Meets(object.GetScreenRect(),
+                 {origin.x, origin.y, origin.x + kDefaultViewWidth, origin.y + kDefaultViewHeight});
 }

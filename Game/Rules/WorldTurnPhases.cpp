@@ -4,6 +4,7 @@
 #include "AI/Mobile_AI.h"
 #include "AI/TurnDisplay.h"
 #include "AI/WorldPlayer.h"
+#include "AI/WorldVillain.h"
 #include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
 #include "Rules/GameSession.h"
@@ -479,8 +480,13 @@ void World::HandOverTo(TurnEngine& engine, WorldPlayer& old, int32_t next)
     engine.Step();
     if (IsNetworkGame())
         engine.Pause();
-    if (keepsArea)
+    if (keepsArea) {
+        // What the villain showed belongs to the turn that ended, as where
+        // the area is built anew: a game saved now has none of it.
+        if (m_cast.villain)
+            m_cast.villain->Hide();
         KeepAreaForSave();
+    }
     if (WorldPlayer* current = CurrentPlayer()) {
         Mobile_AI& mover = *current->Mobile();
         mover.SetLastLocation(mover.GetLastX(), mover.GetLastY(), m_area.current);

@@ -59,16 +59,25 @@ void World::UpdateCursor()
     m_services.app.ShowCursor(player && !player->HasBrain());
 }
 
-void World::FollowWith(const RufkinObject* object, int32_t width, int32_t height)
+GamePoint World::FollowOrigin(const RufkinObject* object, int32_t width, int32_t height) const
 {
     const GamePoint origin = ScreenOriginFor(object, width, height);
     const WorldPlayer* player = CurrentPlayer();
+    return {origin.x, origin.y - (player ? player->HeightOffset() : 0)};
+}
+
+void World::FollowWith(const RufkinObject* object, int32_t width, int32_t height)
+{
+    const GamePoint origin = FollowOrigin(object, width, height);
     m_camera.visible.left = origin.x;
-    m_camera.visible.top = origin.y - (player ? player->HeightOffset() : 0);
+    m_camera.visible.top = origin.y;
 }
 
 void World::UpdateCamera()
 {
+    // A game's first camera comes before its first draw, and a machine that
+    // never draws still has a playfield: the view is sized by the window.
+    RefreshView();
     const PlatRect overlay = m_pOverlay ? m_pOverlay->Rect() : PlatRect{};
     auto width = static_cast<int32_t>(overlay.Width());
     auto height = static_cast<int32_t>(overlay.Height());

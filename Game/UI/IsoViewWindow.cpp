@@ -12,6 +12,8 @@ void IsoViewWindow::SetWorld(World* world, AppUi* ui)
         m_world->MarkViewChanged();
 }
 
+void IsoViewWindow::OnEraseBkgnd(NGfxSurface* /*surface*/) {}
+
 void IsoViewWindow::OnMove(int32_t, int32_t)
 {
     if (m_world)

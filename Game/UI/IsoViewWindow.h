@@ -29,6 +29,10 @@ public:
     void SetWorld(World* world, AppUi* ui);
     World* GetWorld() const noexcept { return m_world; }
 
+    // Draws nothing: the World draws the playfield before the interface
+    // every frame, and a background of the window's own would cover it
+    // wherever the window is repainted (all of it once it is shown).
+    void OnEraseBkgnd(NGfxSurface* surface) override;
     void OnMove(int32_t x, int32_t y) override;
     void OnSize(uintptr_t kind, int32_t width, int32_t height) override;
     void OnChar(uintptr_t code, int32_t repeat, int32_t flags) override;

@@ -122,6 +122,7 @@ public:
     void SetCurrentAction(int32_t action) override { calls.push_back("SetCurrentAction " + std::to_string(action)); }
     void ReturnHome() override { calls.push_back("ReturnHome"); }
     void AppearAt(RufkinObject* object) override { calls.push_back(object ? "AppearAt" : "AppearAt none"); }
+    void Hide() override { calls.push_back("Hide"); }
 
     std::vector<std::string> calls;
 };

@@ -1,5 +1,8 @@
 #include "Support/SaveReplay.h"
 
+#include "AI/Villian_AI.h"
+#include "AI/WorldVillain.h"
+#include "Rules/World.h"
 #include "Support/HeadlessGame.h"
 #include "Sys/NSysRand.h"
 
@@ -11,6 +14,24 @@ constexpr int32_t kSlot = 3;
 // A player spends this long in the menus before the load: the dog plans its
 // first path only once the program's clock has run that far.
 constexpr uint64_t kMenuMs = 10000;
+
+Villian_AI* Villain(HeadlessGame& game)
+{
+    WorldVillain* villain = game.Machine().GetWorld().Villain();
+    return villain ? dynamic_cast<Villian_AI*>(villain->Object()) : nullptr;
+}
+
+// The villain shows with a performance of the phantom still to play before
+// its vanish, which would go home by itself.
+bool PhantomShowing(HeadlessGame& game)
+{
+    const Villian_AI* phantom = Villain(game);
+    if (!phantom || !phantom->IsVisible())
+        return false;
+    const int32_t action = phantom->GetCurrentAction();
+    return action == Villian_AI::actionAppear || action == Villian_AI::actionStand ||
+           (action == Villian_AI::actionNone && !phantom->GetActionList().IsEmpty());
+}
 
 }  // namespace
 
@@ -30,11 +51,19 @@ std::string Bytes(const std::string& hex)
 WholeGame PlayWhole(HeadlessGame& game, uint32_t seed, int32_t turns)
 {
     WholeGame whole;
+    bool phantom = false;
     for (int64_t frame = 0; frame < kMostTurns * HeadlessGame::kTurnFrames && game.Record().TurnEnds() < turns;
          ++frame) {
         const int32_t ends = game.Record().TurnEnds();
         if (!game.Frame())
             break;
+        const bool showing = PhantomShowing(game);
+        const size_t turn = static_cast<size_t>(ends) + 1;
+        if (showing && !phantom)
+            whole.phantoms.push_back(turn);
+        if (phantom && !showing && Villain(game)->GetCurrentAction() != Villian_AI::actionVanish)
+            whole.phantomsCut.push_back(turn);
+        phantom = showing;
         if (game.Record().TurnEnds() != ends)
             ReseedPresentation(seed, static_cast<size_t>(game.Record().TurnEnds()));
     }

@@ -23,6 +23,11 @@ struct WholeGame {
     // Each end of turn with the game saved at that point.
     std::vector<GameRecord::Turn> turns;
     int32_t winner = 4;
+    // The turns (1-based) in which the villain's phantom showed, and those in
+    // which it was cut short before its vanish: an area set up, a catch or a
+    // chase while it stood.
+    std::vector<size_t> phantoms;
+    std::vector<size_t> phantomsCut;
 };
 
 // Presentation draws start alike after the same end of turn in both runs.

@@ -48,18 +48,21 @@ uint32_t StateWithRoll(bool low)
     }
 }
 
-TEST_F(PlayerWalkTest, ThePhantomShowsAtAnOnScreenClueOnALowDraw)
+// On screen means on the playfield as it shows the current player: what this
+// machine's camera looks at (here far away) has no say.
+TEST_F(PlayerWalkTest, ThePhantomShowsAtAClueOnThePlayersScreenOnALowDraw)
 {
     Start({GameInstance::kindHuman});
     auto* villain = new FakeWorldVillain;
     world.AddVillain(villain, villain);
-    world.SetVisibleRect({-2000, -2000, 2000, 2000});
+    world.SetVisibleRect({5000, 5000, 5100, 5100});
+    Player(0)->SetPosition(160, 80, 0);
     const int32_t spot = ClueSpot();
     ASSERT_GE(spot, 0);
-    // An object in view before it whose spot holds no clue, and the clue's object.
+    // An object on screen before it whose spot holds no clue, and the clue's object.
     if (spot > 0)
         AddInteractive(0, 100, 100);
-    AddInteractive(static_cast<size_t>(spot), 200, 100);
+    RufkinObject* clue = AddInteractive(static_cast<size_t>(spot), 200, 100);
 
     for (bool low : {false, true}) {
         const uint32_t state = StateWithRoll(low);
@@ -73,8 +76,11 @@ TEST_F(PlayerWalkTest, ThePhantomShowsAtAnOnScreenClueOnALowDraw)
         const std::vector<std::string> shown = {"SetVisible 1", "AppearAt"};
         EXPECT_EQ(villain->calls, low ? shown : std::vector<std::string>());
     }
-    // Out of view the clue's object does not count.
-    world.SetVisibleRect({5000, 5000, 5100, 5100});
+    // Off the player's screen the clue's object does not count, though the
+    // camera looks at it. The playfield reaches 320 screen pixels to either
+    // side of the player: x - y moves by 330 here.
+    world.SetVisibleRect({-5000, -5000, 5000, 5000});
+    clue->SetPosition(200 + 330, 100, 0);
     machine.random.SetState(StateWithRoll(true));
     villain->calls.clear();
     LogCapture log;

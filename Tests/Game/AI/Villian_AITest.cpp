@@ -126,6 +126,52 @@ TEST_F(VillainTest, ThePhantomAppearsStandsTwoCyclesVanishesAndHides)
     EXPECT_EQ(Cells(), before);
 }
 
+// Hiding cuts a performance short (an area set up while the phantom stands):
+// the villain is where it would be had it played to the end, and nothing of
+// the performance is left to play when it is next shown.
+TEST_F(VillainTest, AHiddenPhantomIsHomeWithNothingLeftToPlay)
+{
+    RufkinObject object;
+    object.SetPosition(10 * kTile, 5 * kTile, 0);
+    const std::vector<int32_t> before = Cells();
+    villain->AppearAt(&object);
+    for (int32_t i = 0; i < 4; ++i)
+        Tick(*villain);
+    ASSERT_EQ(villain->GetCurrentAction(), Villian_AI::actionStand);
+    villain->Hide();
+    EXPECT_FALSE(villain->IsVisible());
+    EXPECT_EQ(villain->GetX(), 3 * kTile);
+    EXPECT_EQ(villain->GetY(), 3 * kTile);
+    EXPECT_EQ(villain->GetCurrentAction(), Villian_AI::actionNone);
+    EXPECT_TRUE(villain->GetActionList().IsEmpty());
+    EXPECT_EQ(Cells(), before);
+    // A villain at rest stays where it is.
+    Villian_AI* resting = Add(new Villian_AI(), 16 * kTile, 8 * kTile, VillainType());
+    resting->Hide();
+    EXPECT_EQ(resting->GetX(), 16 * kTile);
+    EXPECT_FALSE(resting->IsVisible());
+}
+
+// A catch that comes while the phantom stands takes over; once it has ended,
+// the villain shown again has nothing of the phantom left to play.
+TEST_F(VillainTest, ACatchDuringThePhantomLeavesNothingOfIt)
+{
+    RufkinObject object;
+    object.SetPosition(10 * kTile, 5 * kTile, 0);
+    villain->AppearAt(&object);
+    for (int32_t i = 0; i < 4; ++i)
+        Tick(*villain);
+    villain->SetCurrentAction(WorldVillain::kActionCatch);
+    EXPECT_TRUE(villain->GetActionList().IsEmpty());
+    villain->SetVisible(false);
+    villain->ReturnHome();
+    villain->SetVisible(true);
+    Tick(*villain);
+    EXPECT_FALSE(villain->IsVisible());
+    EXPECT_EQ(villain->GetCurrentAction(), Villian_AI::actionNone);
+    EXPECT_EQ(villain->GetX(), 3 * kTile);
+}
+
 TEST_F(VillainTest, AStandSetFromOutsidePlaysAWholeCycle)
 {
     villain->SetVisible(true);

@@ -6,6 +6,7 @@
 
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
+#include "Support/FakeWorldCharacters.h"
 #include "Support/FakeWorldPlayer.h"
 #include "Support/LogCapture.h"
 #include "Support/TestMachine.h"
@@ -305,6 +306,8 @@ TEST_F(TurnPhases, AnExtraTurnLoadsThePendingDestination)
 
 TEST_F(TurnPhases, TheNextPlayerInTheSameAreaLoadsNothing)
 {
+    auto* villain = new FakeWorldVillain;
+    m.world->AddVillain(villain, villain);
     m.world->Seeding().MovePlayer(1, 3);
     EndTurn();
     human->SetPosition(40, 50, 0);
@@ -319,6 +322,8 @@ TEST_F(TurnPhases, TheNextPlayerInTheSameAreaLoadsNothing)
     EXPECT_EQ(human->GetOwner(), m.world.get()) << "it stays in the world";
     EXPECT_TRUE(Contains(human->budget.calls, "SetMovePoints 3 hidden"));
     EXPECT_EQ(computer->GetLastArea(), 3);
+    // As an area's set-up would, the hand-over ends what the villain played.
+    EXPECT_TRUE(Contains(villain->calls, "Hide"));
 }
 
 TEST_F(TurnPhases, AManholeTripWithTheBudgetSpentMovesThePlayerAtTheEndOfItsTurn)

@@ -161,7 +161,7 @@ TEST_F(Areas, ChangeAreaLoadsTheLevelItsDynamicObjectsAndCharacters)
 
     m.world->SetUpArea();
     EXPECT_EQ(m.sound.tracks, std::vector<int32_t>{AreaTables::CdTrack(area)});
-    EXPECT_EQ(Villain()->calls.back(), "SetVisible 0");
+    EXPECT_EQ(Villain()->calls.back(), "Hide");
     for (size_t i = 0; i < components.size(); ++i) {
         SCOPED_TRACE(i);
         // Trap start k names tile (k mod 4, k / 4) of its square.

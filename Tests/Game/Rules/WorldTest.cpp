@@ -180,6 +180,23 @@ TEST(World, ResetForLoadKeepsThePlayfieldLinkAndRenewsTheRest)
     EXPECT_EQ(m.overlay->rect, (PlatRect{10, 20, 330, 260}));
 }
 
+// The camera sizes the visible part of the area by the playfield: a game's
+// first update reads it, before any draw has, and a machine that never draws
+// sees as far as one that does.
+TEST(World, TheFirstCameraSeesTheWholePlayfield)
+{
+    TestMachine m;
+    m.setup.SetGameMode(GameInstance::modeSinglePlayer);
+    m.SetSeats(kHuman, kComputer);
+    m.StartEngine(GameInstance::variantStandard);
+    m.world->FakePlayer(0)->SetPosition(160, 80, 0);
+    m.world->Update();
+    const PlatRect& visible = m.world->VisibleRect();
+    EXPECT_EQ(visible.Width(), m.ui.viewRect.Width());
+    EXPECT_EQ(visible.Height(), m.ui.viewRect.Height());
+    EXPECT_GT(visible.Width(), 0);
+}
+
 // A single-player game with a human at seat 0 and a computer at seat 1,
 // seat 0 to play at (160, 80), and a 640 x 424 playfield read.
 class WorldUpdate : public ::testing::Test {

@@ -76,11 +76,22 @@ TEST_P(SaveAnyTurnTest, ALoadedGamePlaysOnAsTheWholeGame)
     std::vector<size_t> points = SavePoints(whole, seed);
     ASSERT_FALSE(points.empty());
     for (const KnownPoint& known : kKnownPoints) {
-        if (known.seed == seed && known.turn < whole.turns.size())
+        if (known.seed == seed)
             points.push_back(known.turn);
     }
-    for (const size_t turn : points)
+    // Every game sees the phantom, as the program shows it. Saved after its
+    // first showing, and after each that was cut short, the villain must be
+    // where the loaded game has it, with nothing left to play.
+    ASSERT_FALSE(whole.phantoms.empty());
+    points.push_back(whole.phantoms.front());
+    points.insert(points.end(), whole.phantomsCut.begin(), whole.phantomsCut.end());
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+    for (const size_t turn : points) {
+        if (turn >= whole.turns.size())
+            continue;
         EXPECT_EQ(FirstDifference(whole, turn, seed), 0) << "saved after turn " << turn << " of " << whole.turns.size();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -35,6 +35,7 @@
 #include "SamplePark/SampleWave.h"
 #include "Shell/InfoSettings.h"
 #include "Shell/InstallInterface.h"
+#include "Shell/LEDText.h"
 #include "Shell/LightGrid.h"
 #include "Shell/MoviePlayer.h"
 #include "Shell/RufkinApp.h"
@@ -284,6 +285,86 @@ void Play(ProgramHarness& harness, FakeClock& clock, int32_t frames)
     }
 }
 
+// The 8 x 8 cells of the rectangle (the playfield when none is given) whose
+// corner the last frame drew in a colour.
+constexpr int32_t kPlayfieldCells = 80 * 53;
+int32_t DrawnCells(const ProgramHarness& harness, const PlatRect& rect = {0, 0, 640, 424})
+{
+    int32_t drawn = 0;
+    for (int32_t y = rect.top; y < rect.bottom; y += 8) {
+        for (int32_t x = rect.left; x < rect.right; x += 8)
+            drawn += harness.PresentedPixel(x, y) != 0 ? 1 : 0;
+    }
+    return drawn;
+}
+
+// The first frame of a game shows the area: its camera sees the whole
+// playfield, and the playfield window, repainted whole in that frame, does
+// not cover what the World drew. A game loaded from the menu alike.
+TEST(RufkinAppTest, TheFirstFrameOfANewAndOfALoadedGameDrawsThePark)
+{
+    PlayGame("-windowed -skipintro", [](ProgramHarness& harness, FakeClock& clock) {
+        Play(harness, clock, 1);
+        EXPECT_GT(DrawnCells(harness), kPlayfieldCells / 4) << "new game";
+        Play(harness, clock, 2);
+        ASSERT_TRUE(harness.App().GetWorld()->SaveGame(2, "Park"));
+        harness.App().GetWorld()->SetGameOver();
+        harness.Step(1);
+        ASSERT_EQ(harness.App().GetWorld(), nullptr);
+        harness.menus.loadSlot = 2;
+        GameInstance::Get().SetStartOrLoad(true);
+        harness.Step(1);
+        ASSERT_NE(harness.App().GetWorld(), nullptr) << harness.log.Text();
+        Play(harness, clock, 1);
+        EXPECT_GT(DrawnCells(harness), kPlayfieldCells / 4) << "loaded game";
+    });
+}
+
+// Whatever makes the interface repaint part of the playfield leaves the park
+// drawn there in that frame: a dialog that closes over it, the window that
+// gets the focus back, a readout that is drawn anew each frame.
+TEST(RufkinAppTest, ARepaintOfThePlayfieldLeavesTheParkDrawn)
+{
+    PlayGame("-windowed -skipintro", [](ProgramHarness& harness, FakeClock& clock) {
+        Play(harness, clock, 3);
+        const PlatRect box{160, 120, 480, 320};
+        const int32_t before = DrawnCells(harness, box);
+        ASSERT_GT(before, 0);
+        auto* dialog = new NGuiWindow();
+        ASSERT_TRUE(dialog->Create(0, NGuiStyle::kVisible, box.left, box.top, int32_t(box.Width()),
+                                   int32_t(box.Height()), NGuiManager::Get()->GetDesktop(), DialogIds::kMiniLoadDlg));
+        Play(harness, clock, 1);
+        NGuiManager::Get()->ShowWindow(dialog, 0);
+        Play(harness, clock, 1);
+        EXPECT_GE(DrawnCells(harness, box), before / 2) << "where the dialog stood";
+        dialog->Destroy();
+
+        for (SDL_Event event : {SdlInputEvents::Focus(false), SdlInputEvents::Focus(true)})
+            SDL_PushEvent(&event);
+        Play(harness, clock, 1);
+        EXPECT_GT(DrawnCells(harness), kPlayfieldCells / 4) << "with the focus back";
+
+        // A readout in the middle of the park, repainted each frame as the
+        // F1 readouts are: around its segments the park shows.
+        LEDTextItem item;
+        item.x = 300;
+        item.y = 200;
+        item.text = "8888";
+        item.color = LEDText::DefaultColor();
+        item.repaint = 1;
+        ASSERT_GE(LEDText::Get()->Add(item), 0);
+        Play(harness, clock, 2);
+        int32_t park = 0;
+        for (int32_t y = item.y; y < item.y + LEDText::kCellHeight; ++y) {
+            for (int32_t x = item.x; x < item.x + 4 * LEDText::kCellWidth; ++x) {
+                const uint16_t pixel = harness.PresentedPixel(x, y);
+                park += pixel != 0 && pixel != item.color ? 1 : 0;
+            }
+        }
+        EXPECT_GT(park, 0) << "behind the readout";
+    });
+}
+
 TEST(RufkinAppTest, TheStartFlagStartsAGameThatDrawsTheParkUnderTheLighting)
 {
     PlayGame("-windowed -skipintro", [](ProgramHarness& harness, FakeClock& clock) {
@@ -295,12 +376,7 @@ TEST(RufkinAppTest, TheStartFlagStartsAGameThatDrawsTheParkUnderTheLighting)
         EXPECT_EQ(harness.ui.shades, 5);
         // The floor shows inside the playfield; the lighting darkens its
         // edge against its centre; below it nothing is drawn.
-        int32_t floor = 0;
-        for (int32_t y = 0; y < 424; y += 8) {
-            for (int32_t x = 0; x < 640; x += 8)
-                floor += harness.PresentedPixel(x, y) != 0 ? 1 : 0;
-        }
-        EXPECT_GT(floor, 80 * 53 / 4);
+        EXPECT_GT(DrawnCells(harness), kPlayfieldCells / 4);
         for (int32_t x = 0; x < 640; x += 8)
             EXPECT_EQ(harness.PresentedPixel(x, 440), 0) << x;
         // The booths' frame sound loads through the program's sound interface.
@@ -316,12 +392,12 @@ TEST(RufkinAppTest, ADialogAsWideAsTheScreenHidesTheAreaAndShadingOffLightsNothi
     PlayGame("-windowed -skipintro", [](ProgramHarness& harness, FakeClock& clock) {
         Play(harness, clock, 2);
         World& world = *harness.App().GetWorld();
-        // The World asks for the playfield's rectangle in each draw it makes.
+        // Whether the World drew in a frame: each draw collects the objects
+        // in view anew, here into an emptied list.
         const auto draws = [&] {
-            world.MarkViewChanged();
-            const int32_t before = harness.ui.viewReads;
+            world.CollectVisible({-100000, -100000, -99999, -99999}, false, false);
             Play(harness, clock, 1);
-            return harness.ui.viewReads - before;
+            return world.GetDrawCount() > 0 ? 1 : 0;
         };
         auto* dialog = new NGuiWindow();
         ASSERT_TRUE(
