@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "Plat/PlatSendBuffer.h"
@@ -41,9 +42,8 @@ TEST(SendBuffer, TheSenderOfMostOfWhatWaitsIsKnownAndItsWritesNotBegunAreTakenBa
     out.Sent(60);
     EXPECT_EQ(out.Hog(), 7u);
     out.Discard(7);
-    std::vector<uint8_t> expected(40, 'a');
-    expected.insert(expected.end(), 100, 'b');
-    expected.insert(expected.end(), 120, 'd');
+    const std::string left = std::string(40, 'a') + std::string(100, 'b') + std::string(120, 'd');
+    const std::vector<uint8_t> expected(left.begin(), left.end());
     EXPECT_EQ(std::vector(out.Unsent().begin(), out.Unsent().end()), expected);
     EXPECT_EQ(out.Hog(), 9u);
     write('f', 20, 0);
