@@ -1,9 +1,12 @@
 #include "Support/SaveReplay.h"
 
+#include <utility>
+
 #include "AI/Villian_AI.h"
 #include "AI/WorldVillain.h"
 #include "Rules/World.h"
 #include "Support/HeadlessGame.h"
+#include "Sys/NSysMemFile.h"
 #include "Sys/NSysRand.h"
 
 namespace SaveReplay {
@@ -33,22 +36,17 @@ bool PhantomShowing(HeadlessGame& game)
            (action == Villian_AI::actionNone && !phantom->GetActionList().IsEmpty());
 }
 
-}  // namespace
-
-void ReseedPresentation(uint32_t seed, size_t turnEnds)
+// The kept area of the game saved at end of turn `turn` (1-based), empty
+// when its hand-over built the next area afresh.
+std::optional<KeptArea> Kept(const std::vector<GameRecord::Turn>& turns, size_t turn)
 {
-    NSysSeedRand(seed ^ (0x9e3779b9u * static_cast<uint32_t>(turnEnds + 1)));
+    std::optional<SavedGameExtension> record = RecordAt(turns, turn);
+    return record ? std::move(record->kept) : std::nullopt;
 }
 
-std::string Bytes(const std::string& hex)
-{
-    std::string bytes;
-    for (size_t i = 0; i + 1 < hex.size(); i += 2)
-        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-    return bytes;
-}
-
-WholeGame PlayWhole(HeadlessGame& game, uint32_t seed, int32_t turns)
+// Plays to the game's end or until `turns` turns have ended; with a scene,
+// only to kTurnsAfter ends of turn after the first at which it stands.
+WholeGame Play(HeadlessGame& game, uint32_t seed, int32_t turns, Scene scene)
 {
     WholeGame whole;
     bool phantom = false;
@@ -64,12 +62,102 @@ WholeGame PlayWhole(HeadlessGame& game, uint32_t seed, int32_t turns)
         if (phantom && !showing && Villain(game)->GetCurrentAction() != Villian_AI::actionVanish)
             whole.phantomsCut.push_back(turn);
         phantom = showing;
-        if (game.Record().TurnEnds() != ends)
-            ReseedPresentation(seed, static_cast<size_t>(game.Record().TurnEnds()));
+        if (game.Record().TurnEnds() == ends)
+            continue;
+        const auto ended = static_cast<size_t>(game.Record().TurnEnds());
+        ReseedPresentation(seed, ended);
+        // A scene is told once the next turn has ended too.
+        if (scene && whole.scene == 0 && ended >= 2 && scene(game.Record().Turns(), ended - 1))
+            whole.scene = ended - 1;
+        if (whole.scene != 0 && ended >= whole.scene + kTurnsAfter)
+            break;
     }
     whole.turns = game.Record().Turns();
     whole.winner = game.Machine().ui.winner;
     return whole;
+}
+
+}  // namespace
+
+void ReseedPresentation(uint32_t seed, size_t turnEnds)
+{
+    NSysSeedRand(seed ^ (0x9e3779b9u * static_cast<uint32_t>(turnEnds + 1)));
+}
+
+std::string Bytes(const std::string& hex)
+{
+    // Scenes decode a saved game at every end of turn: no parse per byte.
+    const auto nibble = [](char digit) {
+        return digit <= '9' ? digit - '0' : (digit | 0x20) - 'a' + 10;
+    };
+    std::string bytes;
+    bytes.reserve(hex.size() / 2);
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += static_cast<char>(nibble(hex[i]) << 4 | nibble(hex[i + 1]));
+    return bytes;
+}
+
+WholeGame PlayWhole(HeadlessGame& game, uint32_t seed, int32_t turns)
+{
+    return Play(game, seed, turns, nullptr);
+}
+
+WholeGame PlayToScene(HeadlessGame& game, uint32_t seed, Scene scene)
+{
+    return Play(game, seed, kMostTurns, scene);
+}
+
+std::optional<SavedGameExtension> RecordAt(const std::vector<GameRecord::Turn>& turns, size_t turn)
+{
+    const std::string saved = Bytes(turns[turn - 1].state);
+    const size_t at = saved.rfind("RXT1");
+    if (at == std::string::npos)
+        return std::nullopt;
+    NSysMemFile file;
+    file.Write(saved.data() + at, static_cast<uint32_t>(saved.size() - at));
+    file.Seek(0, NSysFile::begin);
+    std::optional<SavedGameExtension> record;
+    if (!SavedGameExtension::Read(file, record))
+        return std::nullopt;
+    return record;
+}
+
+bool KeptAreaLeft(const std::vector<GameRecord::Turn>& turns, size_t turn)
+{
+    const std::optional<KeptArea> kept = Kept(turns, turn);
+    return kept && !kept->players[static_cast<size_t>(turns[turn - 1].seat)];
+}
+
+bool KeptDogWalking(const std::vector<GameRecord::Turn>& turns, size_t turn)
+{
+    const std::optional<KeptArea> kept = Kept(turns, turn);
+    return kept && kept->dog && kept->dog->motion != Mobile_AI::motionNone;
+}
+
+bool KeptDogFollowingAnother(const std::vector<GameRecord::Turn>& turns, size_t turn)
+{
+    const std::optional<KeptArea> kept = Kept(turns, turn);
+    return kept && kept->dog && kept->dogTarget != kNoPlayer && turn < turns.size() &&
+           kept->dogTarget != turns[turn].seat;
+}
+
+bool FreshAreaAfterADogDraw(const std::vector<GameRecord::Turn>& turns, size_t turn)
+{
+    if (turn < 2)
+        return false;
+    const std::optional<SavedGameExtension> before = RecordAt(turns, turn - 1);
+    const std::optional<SavedGameExtension> record = RecordAt(turns, turn);
+    return record && !record->kept && record->dog && before && before->dog &&
+           record->dog->random != before->dog->random;
+}
+
+size_t FirstScene(const std::vector<GameRecord::Turn>& turns, Scene scene)
+{
+    for (size_t turn = 1; turn < turns.size(); ++turn) {
+        if (scene(turns, turn))
+            return turn;
+    }
+    return 0;
 }
 
 bool LoadAt(HeadlessGame& loaded, const std::string& bytes, size_t turn, uint32_t seed)

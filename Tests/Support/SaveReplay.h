@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Rules/SavedGameExtension.h"
 #include "Support/GameRecord.h"
 
 class HeadlessGame;
@@ -28,7 +30,32 @@ struct WholeGame {
     // chase while it stood.
     std::vector<size_t> phantoms;
     std::vector<size_t> phantomsCut;
+    // The first end of turn (1-based) at which the scene played for stood,
+    // 0 for none.
+    size_t scene = 0;
 };
+
+// What stands at end of turn `turn` (1-based) of a game's ends of turn,
+// told from the records saved there and at the next end of turn (whose seat
+// is the next player's). A test that needs a scene finds it while playing,
+// so that a change of the game's draws cannot leave it without one.
+using Scene = bool (*)(const std::vector<GameRecord::Turn>& turns, size_t turn);
+// A hand-over that kept the area, the player whose turn ended gone from it.
+bool KeptAreaLeft(const std::vector<GameRecord::Turn>& turns, size_t turn);
+// A hand-over that kept the area with the dog walking in it.
+bool KeptDogWalking(const std::vector<GameRecord::Turn>& turns, size_t turn);
+// A hand-over that kept the area, the dog in it following a player whose
+// turn is not next.
+bool KeptDogFollowingAnother(const std::vector<GameRecord::Turn>& turns, size_t turn);
+// A hand-over that built the next area afresh in a turn in which the dog
+// drew its follow distance.
+bool FreshAreaAfterADogDraw(const std::vector<GameRecord::Turn>& turns, size_t turn);
+// The first end of turn (1-based) at which scene stands, 0 for none.
+size_t FirstScene(const std::vector<GameRecord::Turn>& turns, Scene scene);
+
+// The record after the fixed layout of the game saved at end of turn `turn`
+// (1-based); empty when it carries none.
+std::optional<SavedGameExtension> RecordAt(const std::vector<GameRecord::Turn>& turns, size_t turn);
 
 // Presentation draws start alike after the same end of turn in both runs.
 void ReseedPresentation(uint32_t seed, size_t turnEnds);
@@ -36,6 +63,9 @@ void ReseedPresentation(uint32_t seed, size_t turnEnds);
 std::string Bytes(const std::string& hex);
 // The game played to its end, or until `turns` turns have ended.
 WholeGame PlayWhole(HeadlessGame& game, uint32_t seed, int32_t turns = kMostTurns);
+// The game played to kTurnsAfter ends of turn after the first at which
+// scene stands (whole.scene), or to its end when it never does.
+WholeGame PlayToScene(HeadlessGame& game, uint32_t seed, Scene scene);
 // A new machine that has loaded the game saved at end of turn `turn`
 // (1-based) and played the frame that builds its area.
 bool LoadAt(HeadlessGame& loaded, const std::string& bytes, size_t turn, uint32_t seed);

@@ -13,7 +13,6 @@
 #include "Rules/World.h"
 #include "Support/HeadlessGame.h"
 #include "Support/SaveReplay.h"
-#include "Sys/NSysMemFile.h"
 #include "World/RufkinObject.h"
 
 namespace {
@@ -42,18 +41,18 @@ std::vector<size_t> SavePoints(const WholeGame& whole, uint32_t seed)
 
 }  // namespace
 
-// Ends of turn where loads once went astray, per game: besides the drawn
-// points, each is tried in its game.
-struct KnownPoint {
+// Scenes where loads once went astray, per game: besides the drawn points,
+// the first end of turn at which each stands is tried in its game.
+struct KnownScene {
     uint32_t seed;
-    size_t turn;
+    Scene scene;
 };
-constexpr KnownPoint kKnownPoints[] = {
-    // A fresh area after the dog drew its follow distance from the
+constexpr KnownScene kKnownScenes[] = {
+    // A fresh area after the dog drew its follow distance, once from the
     // presentation's generator.
-    {204, 42},
+    {204, FreshAreaAfterADogDraw},
     // A kept area where the dog follows a player whose turn it is not.
-    {20, 27},
+    {20, KeptDogFollowingAnother},
 };
 
 // A game saved at an end of turn loads into a new machine and plays on
@@ -75,9 +74,12 @@ TEST_P(SaveAnyTurnTest, ALoadedGamePlaysOnAsTheWholeGame)
     const WholeGame whole = PlayWhole(game, seed);
     std::vector<size_t> points = SavePoints(whole, seed);
     ASSERT_FALSE(points.empty());
-    for (const KnownPoint& known : kKnownPoints) {
-        if (known.seed == seed)
-            points.push_back(known.turn);
+    for (const KnownScene& known : kKnownScenes) {
+        if (known.seed != seed)
+            continue;
+        const size_t turn = FirstScene(whole.turns, known.scene);
+        ASSERT_NE(turn, 0u) << "the game never meets its known scene: pick another game for it";
+        points.push_back(turn);
     }
     // Every game sees the phantom, as the program shows it. Saved after its
     // first showing, and after each that was cut short, the villain must be
@@ -111,13 +113,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SaveKeptAreaTest, ALoadAfterAPlayerLeftByASignPlaysOnAsTheWholeGame)
 {
     constexpr uint32_t kSeed = 27;
-    constexpr size_t kTurn = 54;
-    constexpr size_t kTurns = kTurn + static_cast<size_t>(kTurnsAfter);
     HeadlessGame game;
     game.Start(GameSetup::AllSeats(GameInstance::variantStandard, GameInstance::kindEasyComputer, 1, kSeed));
-    const WholeGame whole = PlayWhole(game, kSeed, static_cast<int32_t>(kTurns));
-    ASSERT_EQ(whole.turns.size(), kTurns) << game.Failure();
-    EXPECT_EQ(FirstDifference(whole, kTurn, kSeed), 0);
+    const WholeGame whole = PlayToScene(game, kSeed, KeptAreaLeft);
+    ASSERT_NE(whole.scene, 0u) << "no player leaves a kept area: pick another game. " << game.Failure();
+    ASSERT_EQ(whole.turns.size(), whole.scene + static_cast<size_t>(kTurnsAfter)) << game.Failure();
+    EXPECT_EQ(FirstDifference(whole, whole.scene, kSeed), 0) << "saved after turn " << whole.scene;
 }
 
 // The scenery's animations of the game's area, as they stand.
@@ -129,25 +130,36 @@ std::vector<RufkinObject::Showing> SceneryOf(HeadlessGame& game)
     return animations;
 }
 
+// The animation of a sign standing open.
+constexpr int32_t kOpen = 109;
+
+// A hand-over that kept the area with a sign standing open in it.
+bool KeptSignOpen(const std::vector<GameRecord::Turn>& turns, size_t turn)
+{
+    const std::optional<SavedGameExtension> record = RecordAt(turns, turn);
+    return record && record->kept &&
+           std::any_of(record->kept->scenery.begin(), record->kept->scenery.end(),
+                       [](const RufkinObject::AnimationPhase& phase) { return phase.showing.animationId == kOpen; });
+}
+
 // Saved after a hand-over that kept the area, a sign the last player left
 // by still open: the load's build closes every sign, and the next player to
 // leave by it would wait for it to open again.
 TEST(SaveKeptAreaTest, ASignLeftOpenIsOpenAfterTheLoad)
 {
     constexpr uint32_t kSeed = 14;
-    constexpr size_t kTurn = 73;
-    constexpr int32_t kOpen = 109;
     HeadlessGame game;
     game.Start(GameSetup::AllSeats(GameInstance::variantTimedTurns, GameInstance::kindEasyComputer, 1, kSeed));
-    const WholeGame whole = PlayWhole(game, kSeed, static_cast<int32_t>(kTurn));
-    ASSERT_EQ(whole.turns.size(), kTurn) << game.Failure();
-    const std::vector<RufkinObject::Showing> scenery = SceneryOf(game);
-    ASSERT_TRUE(std::any_of(scenery.begin(), scenery.end(),
-                            [](const RufkinObject::Showing& showing) { return showing.animationId == kOpen; }));
+    const WholeGame whole = PlayToScene(game, kSeed, KeptSignOpen);
+    ASSERT_NE(whole.scene, 0u) << "no sign stands open in a kept area: pick another game. " << game.Failure();
+    const std::optional<SavedGameExtension> record = RecordAt(whole.turns, whole.scene);
+    std::vector<RufkinObject::Showing> scenery;
+    for (const RufkinObject::AnimationPhase& phase : record->kept->scenery)
+        scenery.push_back(phase.showing);
 
     HeadlessGame loaded;
-    ASSERT_TRUE(LoadAt(loaded, Bytes(whole.turns[kTurn - 1].state), kTurn, kSeed)) << loaded.Failure();
-    EXPECT_EQ(SceneryOf(loaded), scenery);
+    ASSERT_TRUE(LoadAt(loaded, Bytes(whole.turns[whole.scene - 1].state), whole.scene, kSeed)) << loaded.Failure();
+    EXPECT_EQ(SceneryOf(loaded), scenery) << "saved after turn " << whole.scene;
 }
 
 // A kept area's record of version 3, which carries no scenery, loads and
@@ -155,19 +167,16 @@ TEST(SaveKeptAreaTest, ASignLeftOpenIsOpenAfterTheLoad)
 TEST(SaveKeptAreaTest, ARecordOfVersion3LoadsAndPlaysToItsEnd)
 {
     constexpr uint32_t kSeed = 27;
-    constexpr size_t kTurn = 54;
     HeadlessGame game;
     game.Start(GameSetup::AllSeats(GameInstance::variantStandard, GameInstance::kindEasyComputer, 1, kSeed));
-    const WholeGame whole = PlayWhole(game, kSeed, static_cast<int32_t>(kTurn));
-    ASSERT_EQ(whole.turns.size(), kTurn) << game.Failure();
-    std::string saved = Bytes(whole.turns[kTurn - 1].state);
+    const WholeGame whole = PlayToScene(game, kSeed, KeptAreaLeft);
+    ASSERT_NE(whole.scene, 0u) << "no player leaves a kept area: pick another game. " << game.Failure();
+    const size_t turn = whole.scene;
+    std::string saved = Bytes(whole.turns[turn - 1].state);
     const size_t record = saved.rfind("RXT1");
     ASSERT_NE(record, std::string::npos);
-    NSysMemFile file;
-    file.Write(saved.data() + record, static_cast<uint32_t>(saved.size() - record));
-    file.Seek(0, NSysFile::begin);
-    std::optional<SavedGameExtension> extension;
-    ASSERT_TRUE(SavedGameExtension::Read(file, extension) && extension && extension->kept);
+    const std::optional<SavedGameExtension> extension = RecordAt(whole.turns, turn);
+    ASSERT_TRUE(extension && extension->kept);
     // Version 4 ends the record: the kept dog's gait (27 bytes) when the kept
     // area holds the dog, then the scenery's count and 25 bytes for each object.
     const size_t added = (extension->kept->dog ? 27 : 0) + 2 + 25 * extension->kept->scenery.size();
@@ -177,7 +186,7 @@ TEST(SaveKeptAreaTest, ARecordOfVersion3LoadsAndPlaysToItsEnd)
     PlatLittleEndian::StoreU16(header + 2, static_cast<uint16_t>(saved.size() - record - 8));
 
     HeadlessGame loaded;
-    ASSERT_TRUE(LoadAt(loaded, saved, kTurn, kSeed)) << loaded.Failure();
+    ASSERT_TRUE(LoadAt(loaded, saved, turn, kSeed)) << loaded.Failure();
     ASSERT_TRUE(loaded.Play(kMostTurns * HeadlessGame::kTurnFrames)) << loaded.Failure();
     EXPECT_NE(loaded.Machine().ui.winner, 4) << loaded.Failure();
 }
@@ -195,20 +204,19 @@ TEST(SaveKeptDogTest, ALoadWithTheKeptDogUnderWayPlaysOnAsTheWholeGame)
         int32_t kind;
         int32_t difficulty;
         uint32_t seed;
-        size_t turn;
+        Scene scene;
     } cases[] = {
-        {GameInstance::variantTimedTurns, GameInstance::kindSmartComputer, 0, 11, 11},
-        {GameInstance::variantTimedTurns, GameInstance::kindEasyComputer, 1, 14, 73},
+        {GameInstance::variantTimedTurns, GameInstance::kindSmartComputer, 0, 11, KeptDogWalking},
+        {GameInstance::variantTimedTurns, GameInstance::kindEasyComputer, 1, 14, KeptDogFollowingAnother},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(GameSetup::CaseName(c.variant, c.kind, c.difficulty, c.seed) + " after turn " +
-                     std::to_string(c.turn));
-        const size_t turns = c.turn + static_cast<size_t>(kTurnsAfter);
+        SCOPED_TRACE(GameSetup::CaseName(c.variant, c.kind, c.difficulty, c.seed));
         HeadlessGame game;
         game.Start(GameSetup::AllSeats(c.variant, c.kind, c.difficulty, c.seed));
-        const WholeGame whole = PlayWhole(game, c.seed, static_cast<int32_t>(turns));
-        ASSERT_EQ(whole.turns.size(), turns) << game.Failure();
-        EXPECT_EQ(FirstDifference(whole, c.turn, c.seed), 0);
+        const WholeGame whole = PlayToScene(game, c.seed, c.scene);
+        ASSERT_NE(whole.scene, 0u) << "the game never meets its scene: pick another game. " << game.Failure();
+        ASSERT_EQ(whole.turns.size(), whole.scene + static_cast<size_t>(kTurnsAfter)) << game.Failure();
+        EXPECT_EQ(FirstDifference(whole, whole.scene, c.seed), 0) << "saved after turn " << whole.scene;
     }
 }
 
