@@ -92,8 +92,10 @@ void World::PlacePlayers()
         WorldPlayer* player = m_cast.players[static_cast<size_t>(seat)];
         if (!player || m_AreaSeeding.GetPlayerArea(seat) != area)
             continue;
-        // The manhole's arrival places it.
+        // The manhole's arrival places and shows it; until its turn brings
+        // that, it is still below, as its descent left it.
         if (player->CameByManhole()) {
+            player->Object()->SetVisible(false);
             if (seat == current)
                 player->SetRouteArea(area);
             continue;
