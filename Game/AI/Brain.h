@@ -17,7 +17,6 @@ class TurnState;
 // machine of a network game decides alike.
 class Brain {
 public:
-
     virtual ~Brain() = default;
 
     virtual bool IsSmart() const = 0;

@@ -199,9 +199,8 @@ void Mobile_AI::EndPathAt(int32_t x, int32_t y)
     SearchPath(*world, *grid, tx, ty, nullptr, nullptr, true);
     // A character that stands on the end tile here stood elsewhere there:
     // the walk steps onto it all the same, from the tile beside it.
-    if (m_path.GetCount() > 0 && m_path.GetCount() < PathPointList::kMaxPoints &&
-        Abs(int64_t{m_path.X(0)} - tx) <= 1 && Abs(int64_t{m_path.Y(0)} - ty) <= 1 &&
-        (m_path.X(0) != tx || m_path.Y(0) != ty)) {
+    if (m_path.GetCount() > 0 && m_path.GetCount() < PathPointList::kMaxPoints && Abs(int64_t{m_path.X(0)} - tx) <= 1 &&
+        Abs(int64_t{m_path.Y(0)} - ty) <= 1 && (m_path.X(0) != tx || m_path.Y(0) != ty)) {
         const PathPointList beside = m_path;
         m_path.Clear();
         m_path.Append(tx, ty, 0);

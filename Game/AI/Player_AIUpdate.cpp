@@ -21,7 +21,8 @@ constexpr int32_t kGoalChaseRun = 20;
 // While a system dialog is up nothing of the game moves.
 bool IsSystemDialog(int32_t id) noexcept
 {
-    return id == DialogIds::kEscapeDlg || id == DialogIds::kOptionsDlg || id == DialogIds::kSaveGameDlg || id == DialogIds::kRulesSelectionDlg || id == DialogIds::kTextViewDlg || id == DialogIds::kReallyExitDlg;
+    return id == DialogIds::kEscapeDlg || id == DialogIds::kOptionsDlg || id == DialogIds::kSaveGameDlg ||
+           id == DialogIds::kRulesSelectionDlg || id == DialogIds::kTextViewDlg || id == DialogIds::kReallyExitDlg;
 }
 
 bool IsTimedVariant(int32_t variant) noexcept

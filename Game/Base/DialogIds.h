@@ -42,7 +42,7 @@ inline constexpr int32_t kIsoViewWindow = 6000;
 namespace UIBase {
 // The close button that any in-game dialog's template may hold.
 enum Control : int32_t { kCloseId = 3099 };
-}
+}  // namespace UIBase
 
 namespace BottomBar {
 enum Control : int32_t {
@@ -221,7 +221,7 @@ enum Control : int32_t {
     kMusicSlider = 4661,
     kEffectsSlider = 4662,
 };
-}
+}  // namespace OptionsDlg
 
 namespace MopsaHelpDlg {
 // Each help topic is the page control that shows it.
@@ -271,7 +271,7 @@ enum Control : int32_t {
     kQuestionFrame = 4741,
     kAssignFrame = 4742,
 };
-}
+}  // namespace MopsaHelpDlg
 
 namespace SaveGameDlg {
 enum Control : int32_t { kFirstButton = 4751, kFirstEdit = 4759, kBack = 4767 };

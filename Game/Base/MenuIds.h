@@ -52,7 +52,7 @@ enum Control : int32_t {
     kBack = 7214,
     kOtherBack = 7215,
 };
-}
+}  // namespace PickCharacterMenu
 
 namespace PickComputerPlayerMenu {
 // The marks: four of the people (one a character), then twelve of the
@@ -71,7 +71,7 @@ enum Control : int32_t {
     kFirstGroup = 7328,
     kLastGroup = 7343,
 };
-}
+}  // namespace PickComputerPlayerMenu
 
 namespace SinglePlayerGameTypeMenu {
 enum Control : int32_t {
@@ -130,7 +130,7 @@ enum Control : int32_t {
     kFirstPrompt = 7737,
     kLastPrompt = 7740,
 };
-}
+}  // namespace MultiHumanSelectMenu
 
 namespace MultiCompSelectMenu {
 enum Control : int32_t {
@@ -189,7 +189,7 @@ enum Control : int32_t {
     kEffectsSlider = 8612,
     kNote = 8613,
 };
-}
+}  // namespace OptionsMenu
 
 namespace MultiHowManyPlayers {
 enum Control : int32_t { kBack = 8652, kMainMenu = 8653, kTwo = 8654, kFour = 8656 };

@@ -46,7 +46,7 @@ enum Control : int32_t {
     kBack = 8464,
     kOtherBack = 8465,
 };
-}
+}  // namespace HostPlayerSelect
 
 namespace MultiLobby {
 enum Control : int32_t {

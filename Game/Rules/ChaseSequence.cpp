@@ -377,7 +377,8 @@ void ChaseSequence::UpdateGotAway()
         if (!RunText(stateGotAway, kOutcomeMs, true))
             return;
         m_getawayTextClosed = true;
-        if (m_world.Services().settings.HelpHints() && !ui.WasHelpTopicShown(DialogIds::MopsaHelpDlg::kChaseGotAwayTopic)) {
+        if (m_world.Services().settings.HelpHints() &&
+            !ui.WasHelpTopicShown(DialogIds::MopsaHelpDlg::kChaseGotAwayTopic)) {
             ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kChaseGotAwayTopic);
             return;
         }

@@ -140,7 +140,8 @@ bool World::TurnStartHint()
 {
     const WorldPlayer* player = CurrentPlayer();
     GameUi& ui = m_services.ui;
-    if (!m_services.settings.HelpHints() || !player || player->HasBrain() || ui.WasHelpTopicShown(DialogIds::MopsaHelpDlg::kTurnPagesFirst))
+    if (!m_services.settings.HelpHints() || !player || player->HasBrain() ||
+        ui.WasHelpTopicShown(DialogIds::MopsaHelpDlg::kTurnPagesFirst))
         return true;
     if (!ui.DialogCurrent())
         ui.ShowHelpTopic(DialogIds::MopsaHelpDlg::kTurnPagesFirst);

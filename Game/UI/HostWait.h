@@ -8,5 +8,4 @@
 class HostWait : public RufkinMenu {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(HostWait, RufkinMenu);
-
 };

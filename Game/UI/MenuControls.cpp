@@ -56,8 +56,7 @@ void PressAtEnd(NGuiWindow* edit)
         return;
     // Mouse messages carry screen points: the window turns them into its own.
     const NGfxRect screen = edit->GetScreenRect();
-    const intptr_t corner =
-        PlatWindowMessage::PackPoint(int32_t(screen.right) - 1, int32_t(screen.bottom) - 1);
+    const intptr_t corner = PlatWindowMessage::PackPoint(int32_t(screen.right) - 1, int32_t(screen.bottom) - 1);
     NGuiManager::Get()->SendMessage(edit, PlatWindowMessage::kLeftButtonDown, 1, corner);
 }
 

@@ -42,7 +42,8 @@ constexpr MenuManager::Row kRows[] = {
     {MenuIds::kMainMenu, &MainMenu::s_classRecord, "MainMenu", false, false},
     {MenuIds::kPickCharacterMenu, &PickCharacterMenu::s_classRecord, "PickCharacter", false, false},
     {MenuIds::kPickComputerPlayerMenu, &PickComputerPlayerMenu::s_classRecord, "PickComputerPlayers", false, false},
-    {MenuIds::kSinglePlayerGameTypeMenu, &SinglePlayerGameTypeMenu::s_classRecord, "SinglePlayerSetGameType", false, false},
+    {MenuIds::kSinglePlayerGameTypeMenu, &SinglePlayerGameTypeMenu::s_classRecord, "SinglePlayerSetGameType", false,
+     false},
     {MenuIds::kSingleStartGameMenu, &SingleStartGameMenu::s_classRecord, "SinglePlayerStartGame", false, false},
     {MenuIds::kLocalOrRemoteMenu, &LocalOrRemoteMenu::s_classRecord, "LocalOrRemote", false, false},
     {MenuIds::kMultiHumanSelectMenu, &MultiHumanSelectMenu::s_classRecord, "MultiHumanSelect", false, false},
@@ -64,7 +65,8 @@ constexpr MenuManager::Row kRows[] = {
     {NetMenuIds::kMultiLobby, &MultiLobby::s_classRecord, "MultiLobby", false, false},
     {MenuIds::kLoadGameMenu, &LoadGameMenu::s_classRecord, "LoadMenu", false, false},
     {NetMenuIds::kHostSelectGameType, &HostSelectGameType::s_classRecord, "HostSetGameType", false, false},
-    {NetMenuIds::kHostSetComputerPlayers, &HostSetComputerPlayers::s_classRecord, "HostSetComputerPlayers", false, false},
+    {NetMenuIds::kHostSetComputerPlayers, &HostSetComputerPlayers::s_classRecord, "HostSetComputerPlayers", false,
+     false},
 };
 
 // The rebuilt rows in the order of their slots.

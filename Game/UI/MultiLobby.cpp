@@ -312,7 +312,8 @@ void MultiLobby::HostClaim(const GameEvent& event)
             setup.SetPlayerName(to, name);
         SendApproval(from, to, event.c);
     }
-    const auto* naming = dynamic_cast<const HostNameGame*>(MenuManager::GetInstance().GetMenu(NetMenuIds::kHostNameGame));
+    const auto* naming =
+        dynamic_cast<const HostNameGame*>(MenuManager::GetInstance().GetMenu(NetMenuIds::kHostNameGame));
     if (naming && setup.CountPlayers() == naming->GetPlayers())
         static_cast<void>(session.CloseToNewPlayers());
 }

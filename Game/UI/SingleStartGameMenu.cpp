@@ -11,7 +11,9 @@ void SingleStartGameMenu::Activate()
 {
     if (const RufkinMenu* gameType = MenuManager::GetInstance().GetMenu(MenuIds::kSinglePlayerGameTypeMenu)) {
         for (int32_t mark = kFirstMark; mark <= kLastMark; ++mark)
-            MenuControls::Show(this, mark, MenuControls::IsShown(gameType, mark - kFirstMark + MenuIds::SinglePlayerGameTypeMenu::kFirstMark));
+            MenuControls::Show(
+                this, mark,
+                MenuControls::IsShown(gameType, mark - kFirstMark + MenuIds::SinglePlayerGameTypeMenu::kFirstMark));
     }
     MenuControls::ShowRange(this, kEasy, kLastDifficulty, false);
     const int32_t difficulty = Services().setup.GetDifficulty();

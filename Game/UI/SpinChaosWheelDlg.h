@@ -9,7 +9,13 @@ public:
     NSYS_DECLARE_CREATABLE_CLASS(SpinChaosWheelDlg, SpinWheelDlg);
 
     using enum DialogIds::SpinChaosWheelDlg::Control;
-    static constexpr Kind kKind{SharedRandom::Wheel::chaos, DialogIds::kSpinChaosWheelDlg, "SpinChaosWheelDlg", kWheel, kPointCaption, kTimedCaption, 12000};
+    static constexpr Kind kKind{SharedRandom::Wheel::chaos,
+                                DialogIds::kSpinChaosWheelDlg,
+                                "SpinChaosWheelDlg",
+                                kWheel,
+                                kPointCaption,
+                                kTimedCaption,
+                                12000};
 
     SpinChaosWheelDlg() : SpinWheelDlg(kKind) {}
 };

@@ -10,7 +10,13 @@ public:
     NSYS_DECLARE_CREATABLE_CLASS(SpinFunWheelDlg, SpinWheelDlg);
 
     using enum DialogIds::SpinFunWheelDlg::Control;
-    static constexpr Kind kKind{SharedRandom::Wheel::fun, DialogIds::kSpinFunWheelDlg, "SpinFunWheelDlg", kWheel, kPointCaption, kTimedCaption, 18000};
+    static constexpr Kind kKind{SharedRandom::Wheel::fun,
+                                DialogIds::kSpinFunWheelDlg,
+                                "SpinFunWheelDlg",
+                                kWheel,
+                                kPointCaption,
+                                kTimedCaption,
+                                18000};
 
     SpinFunWheelDlg() : SpinWheelDlg(kKind) {}
 

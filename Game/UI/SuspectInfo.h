@@ -11,5 +11,4 @@
 class SuspectInfo : public UIBase {
 public:
     NSYS_DECLARE_CREATABLE_CLASS(SuspectInfo, UIBase);
-
 };

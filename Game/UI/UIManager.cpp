@@ -97,7 +97,8 @@ constexpr UIManager::Row kRows[] = {
 constexpr int32_t kDiagramShift = 2;
 
 // The dialogs that show on another machine's turn and on a computer's.
-constexpr int32_t kAlwaysShown[] = {DialogIds::kSpinFunWheelDlg, DialogIds::kSpinChaosWheelDlg, DialogIds::kAVIBack, DialogIds::kMiniLoadDlg, DialogIds::kLostTurnDlg, DialogIds::kWhoWonDlg};
+constexpr int32_t kAlwaysShown[] = {DialogIds::kSpinFunWheelDlg, DialogIds::kSpinChaosWheelDlg, DialogIds::kAVIBack,
+                                    DialogIds::kMiniLoadDlg,     DialogIds::kLostTurnDlg,       DialogIds::kWhoWonDlg};
 
 bool AlwaysShown(int32_t id)
 {
@@ -207,8 +208,8 @@ void UIManager::Init(World& world)
         gui->DestroyNow(playfield);
     }
 
-    NGuiWindow* window =
-        CreateDialogFromClass(&BottomBar::s_classRecord, 0, 0, NGfxRect{0, kBarTop, 0, 0}, nullptr, DialogIds::kBottomBar);
+    NGuiWindow* window = CreateDialogFromClass(&BottomBar::s_classRecord, 0, 0, NGfxRect{0, kBarTop, 0, 0}, nullptr,
+                                               DialogIds::kBottomBar);
     m_bar = dynamic_cast<BottomBar*>(window);
     if (m_bar) {
         static_cast<void>(m_bar->CreateFromTemplate("BottomBar"));

@@ -61,9 +61,11 @@ public:
     // Template readers. A missing attribute leaves the output alone and
     // answers true; one of the wrong shape answers false.
     // {r, g, b}, each cut to 8 bits, as a colour with red in the low byte.
-    [[nodiscard]] static bool ReadColor(const NSysScriptValue* parameters, const char* name, uint32_t& color, bool& found);
+    [[nodiscard]] static bool ReadColor(const NSysScriptValue* parameters, const char* name, uint32_t& color,
+                                        bool& found);
     // {a, b} of integers; negative values count as 0.
-    [[nodiscard]] static bool ReadPair(const NSysScriptValue* parameters, const char* name, int32_t& a, int32_t& b, bool& found);
+    [[nodiscard]] static bool ReadPair(const NSysScriptValue* parameters, const char* name, int32_t& a, int32_t& b,
+                                       bool& found);
 
 protected:
     // Calls draw(x, y) for every place the picture of width by height goes

@@ -268,8 +268,8 @@ bool NGfxImage::ConvertFormat(uint32_t formatId, uint32_t pitch, const NGfxPalet
     } else if (toIndexed) {
         auto* table = new NGfxPaletteEntry[256];
         // Fails only for fewer entries than the octree's colours; 256 is enough.
-        static_cast<void>(NGfxQuantizeToPalette(*target, out, pitch, table, 256, *m_pixelFormat, m_pixels,
-                                                m_desc.pitch, sourceBytes, width, height));
+        static_cast<void>(NGfxQuantizeToPalette(*target, out, pitch, table, 256, *m_pixelFormat, m_pixels, m_desc.pitch,
+                                                sourceBytes, width, height));
         FreePalette();
         m_palette = table;
         m_paletteOwned = true;

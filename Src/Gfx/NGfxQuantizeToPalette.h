@@ -9,6 +9,6 @@
 // writes one palette index per pixel into the target rows. The palette needs
 // 256 entries (false with fewer); those no colour uses are black.
 [[nodiscard]] bool NGfxQuantizeToPalette(const NGfxPixelFormat& targetFormat, uint8_t* target, int64_t targetPitch,
-                           NGfxPaletteEntry* palette, int32_t paletteCount, const NGfxPixelFormat& sourceFormat,
-                           const uint8_t* source, int64_t sourcePitch, int32_t sourceBytes, int32_t width,
-                           int32_t height);
+                                         NGfxPaletteEntry* palette, int32_t paletteCount,
+                                         const NGfxPixelFormat& sourceFormat, const uint8_t* source,
+                                         int64_t sourcePitch, int32_t sourceBytes, int32_t width, int32_t height);

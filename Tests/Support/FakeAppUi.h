@@ -19,7 +19,6 @@ class IsoViewWindow;
 // destroys it; the World's view is then its screen rectangle.
 class FakeAppUi : public FakeGameUiOf<AppUi> {
 public:
-
     void Init(World& world) override;
     void ShowHud() override;
     void DestroyAll() override;

@@ -443,8 +443,8 @@ void HeadlessNetworkGame::Watch(const char* text)
     auto* player = static_cast<WorldPlayer*>(world.PlayerAt(m.game->CurrentSeat()));
     const RufkinObject* object = player ? player->Object() : nullptr;
     if (object)
-        m.picks.push_back("seat " + std::to_string(m.game->CurrentSeat()) + " " + std::to_string(object->GetX()) +
-                          "," + std::to_string(object->GetY()));
+        m.picks.push_back("seat " + std::to_string(m.game->CurrentSeat()) + " " + std::to_string(object->GetX()) + "," +
+                          std::to_string(object->GetY()));
 }
 
 std::string HeadlessNetworkGame::Failure() const

@@ -22,7 +22,6 @@ class RufkinMenu;
 // stopwatch is the shell's, moved by hand.
 class NetMenusFixture : public ::testing::Test {
 protected:
-
     NetMachine& AddBare();
     // Frames of the menus, each followed by a poll of every bare machine.
     void Frames(int32_t count = 4);

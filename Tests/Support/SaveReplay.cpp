@@ -87,9 +87,7 @@ void ReseedPresentation(uint32_t seed, size_t turnEnds)
 std::string Bytes(const std::string& hex)
 {
     // Scenes decode a saved game at every end of turn: no parse per byte.
-    const auto nibble = [](char digit) {
-        return digit <= '9' ? digit - '0' : (digit | 0x20) - 'a' + 10;
-    };
+    const auto nibble = [](char digit) { return digit <= '9' ? digit - '0' : (digit | 0x20) - 'a' + 10; };
     std::string bytes;
     bytes.reserve(hex.size() / 2);
     for (size_t i = 0; i + 1 < hex.size(); i += 2)

@@ -207,7 +207,8 @@ std::vector<std::string> Problems(const ProgramDriver& p)
 
 bool CharacterTaken(ProgramDriver& p, int32_t character)
 {
-    const NGuiWindow* button = p.CurrentMenuId() == NetMenuIds::kMultiLobby ? FindControl(p.CurrentMenu(), 8854 + character) : nullptr;
+    const NGuiWindow* button =
+        p.CurrentMenuId() == NetMenuIds::kMultiLobby ? FindControl(p.CurrentMenu(), 8854 + character) : nullptr;
     return button && !button->IsEnabled();
 }
 

@@ -61,8 +61,8 @@ TEST_F(Execute, PlayerWalksToTheWorldPointAndEndsWhereTheSendersWalkEnds)
     Run({GameEvent::typePlayerGotoPoint, 64, 48, 60, 50});
     player(0).walk.pathFound = false;
     Run({GameEvent::typePlayerGotoPoint, 80, 48, 80, 50});
-    EXPECT_EQ(player(0).calls, (Calls{"WalkTo 40,50", "SetMotionState 2 0", "EndWalkAt 32,48", "WalkTo 60,50",
-                                      "EndWalkAt 64,48"}));
+    EXPECT_EQ(player(0).calls,
+              (Calls{"WalkTo 40,50", "SetMotionState 2 0", "EndWalkAt 32,48", "WalkTo 60,50", "EndWalkAt 64,48"}));
 }
 
 TEST_F(Execute, SuspectWalks)

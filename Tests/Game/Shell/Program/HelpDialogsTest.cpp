@@ -139,8 +139,8 @@ TEST(HelpDialogsTest, TopicsShowOnlyToAHumanOfAGameOnOneMachine)
              GameInstance::variantTimedTurns, false},
             {"TimedTurns, trap part found", 4725, false, GameInstance::modeSinglePlayer,
              GameInstance::variantTimedTurns, false},
-            {"TimedTurns, a clue", DialogIds::MopsaHelpDlg::kClueTopic, false, GameInstance::modeSinglePlayer, GameInstance::variantTimedTurns,
-             true},
+            {"TimedTurns, a clue", DialogIds::MopsaHelpDlg::kClueTopic, false, GameInstance::modeSinglePlayer,
+             GameInstance::variantTimedTurns, true},
             {"Standard, a manhole", 4721, false, GameInstance::modeSinglePlayer, GameInstance::variantStandard, true},
         };
         for (const Row& row : rows) {
@@ -160,7 +160,8 @@ TEST(HelpDialogsTest, TopicsShowOnlyToAHumanOfAGameOnOneMachine)
         setup.SetVariant(GameInstance::variantStandard);
         EXPECT_FALSE(game.ui.WasHelpTopicShown(4712));
         EXPECT_FALSE(game.ui.WasHelpTopicShown(4719));
-        EXPECT_TRUE(game.ui.WasHelpTopicShown(DialogIds::MopsaHelpDlg::kTurnPagesFirst)) << "skipped in TimedTurns, gone for the game";
+        EXPECT_TRUE(game.ui.WasHelpTopicShown(DialogIds::MopsaHelpDlg::kTurnPagesFirst))
+            << "skipped in TimedTurns, gone for the game";
         game.ui.ShowHelpTopic(4712);
         EXPECT_TRUE(game.Shown(DialogIds::kMopsaHelpDlg, 4712));
     });

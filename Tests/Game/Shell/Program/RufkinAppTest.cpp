@@ -400,8 +400,8 @@ TEST(RufkinAppTest, ADialogAsWideAsTheScreenHidesTheAreaAndShadingOffLightsNothi
             return world.GetDrawCount() > 0 ? 1 : 0;
         };
         auto* dialog = new NGuiWindow();
-        ASSERT_TRUE(
-            dialog->Create(0, NGuiStyle::kVisible, 0, 0, 640, 300, NGuiManager::Get()->GetDesktop(), DialogIds::kTrapSusDlg));
+        ASSERT_TRUE(dialog->Create(0, NGuiStyle::kVisible, 0, 0, 640, 300, NGuiManager::Get()->GetDesktop(),
+                                   DialogIds::kTrapSusDlg));
         harness.ui.dialogCurrent = true;
         harness.ui.dialogId = DialogIds::kTrapSusDlg;
         EXPECT_EQ(draws(), 0) << "640 wide";

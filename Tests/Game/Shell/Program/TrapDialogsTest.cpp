@@ -352,7 +352,8 @@ TEST(TrapDialogsTest, AWrongAccusationCostsTheClueStateInSnacksAndTheTrap)
             EXPECT_EQ(player.ComponentInSlot(0), -1);
             EXPECT_EQ(player.ComponentInSlot(1), -1);
             EXPECT_EQ(game.ui.CurrentDialogId(), DialogIds::kAVIBack);
-            EXPECT_STREQ(dynamic_cast<AVIBack&>(*game.ui.GetDialog(DialogIds::kAVIBack)).GetFollowUp(), AVIBack::kNoVideo);
+            EXPECT_STREQ(dynamic_cast<AVIBack&>(*game.ui.GetDialog(DialogIds::kAVIBack)).GetFollowUp(),
+                         AVIBack::kNoVideo);
         }
         // The culprit has no clue found: it cannot be accused either.
         game.ui.HideCurrent();
