@@ -6,6 +6,7 @@
 #include "AI/QueuedAction.h"
 #include "AI/SeedingView.h"
 #include "AI/TurnState.h"
+#include "AI/WorldPlayer.h"
 #include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
 
@@ -145,8 +146,11 @@ bool Player_AI::DialogStep(PlayerGameView& world, TurnState& engine)
     }
     if (m_brain)
         return false;
-    if (acts && world.IsMPWindowOpen()) {
-        world.PostEvent({GameEvent::typeMpWindowOpen, 0, m_timeLeft}, false);
+    // Every human of this machine comes here, the current player or not; the
+    // others set the current player's clock to what the closing carries.
+    const WorldPlayer* current = world.CurrentPlayer();
+    if (acts && current && world.IsMPWindowOpen()) {
+        world.PostEvent({GameEvent::typeMpWindowOpen, 0, current->TimeLeft()}, false);
         world.SetMPWindowOpen(false);
     }
     if (world.IsMPWindowOpen()) {

@@ -409,6 +409,10 @@ void World::ForgetEndedTurn(WorldPlayer& player, int32_t seat)
     // destination among them) and the pick it left pending belong to it.
     m_turn.sent = {};
     ClearPendingPick();
+    // So does its window: the decider may hand over before its players see
+    // the window closed (a lost turn's notice ends the turn as it goes), and
+    // no machine may hold the next turn's clock for it.
+    m_flags.mpWindowOpen = false;
     // The synch brings the seat's goal of its last turn's end to every
     // machine. Only the deciding machine carries such goals out; one left on
     // another would start there before the decider's events.

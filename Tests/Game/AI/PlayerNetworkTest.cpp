@@ -130,4 +130,29 @@ TEST_F(PlayerNetworkTest, AChaosSpinGoesOutToThePeers)
     EXPECT_EQ(player.Snacks(), 3);
 }
 
+// A dialog opens and closes on the machine that decides for the current
+// player while another human of that machine updates first: the others are
+// told once that it opened and once that it closed, with the current
+// player's time left, which they take for their copy of its clock.
+TEST_F(PlayerNetworkTest, AWindowGoesOutOnceWithTheCurrentPlayersClock)
+{
+    machine.setup.SetGameMode(GameInstance::modeNetwork);
+    machine.session.ownSlot = 1;
+    Start({GameInstance::kindHuman, GameInstance::kindHuman}, GameInstance::variantMultiTimed);
+    world.Engine()->SetPlayer(1);
+    Player(0)->SetTimeLeft(1111);
+    Player(1)->SetTimeLeft(4321);
+    machine.session.sent.clear();
+    const auto frames = [&](int32_t count) {
+        for (int32_t frame = 0; frame < count; ++frame)
+            for (int32_t seat = 0; seat < 2; ++seat)
+                Player(seat)->Update();
+    };
+    machine.ui.dialogCurrent = true;
+    frames(2);
+    machine.ui.dialogCurrent = false;
+    frames(2);
+    EXPECT_EQ(Sent(), (std::vector<std::string>{"38 1 -1 -1 -1", "38 0 4321 -1 -1"}));
+}
+
 }  // namespace
