@@ -281,6 +281,9 @@ bool World::DropPlayer(int32_t seat)
         m_synch.endTurnPacketIn = true;
         m_synch.synchDone = true;
         m_synch.localReadyToEnd = true;
+        // The bar waits, frozen, for the result of this player's chase, which
+        // will not come now.
+        m_services.ui.ClearHintFreeze();
     } else if (engine && engine->State() == TurnEngine::statePaused) {
         engine->Resume();
     }

@@ -94,6 +94,15 @@ bool TypeToPlayfield(uintptr_t character)
     return playfield != nullptr;
 }
 
+// The chat command goes behind the chat key's own press and character, which
+// are queued already: they reach the window that holds the keyboard now, not
+// the chat line that the command focuses.
+void QueueChatCommand()
+{
+    if (NGuiWindow* playfield = Playfield())
+        NGuiManager::Get()->PostMessage(playfield, PlatWindowMessage::kChar, HotKeyHandler::kChatCharacter, 0);
+}
+
 }  // namespace
 
 HotKeyHandler& HotKeyHandler::Get()
@@ -199,7 +208,7 @@ bool HotKeyHandler::Perform(uint32_t key)
     case commandChat:
         if (game.GetState() != GameInstance::stateGame || game.GetGameMode() != GameInstance::modeNetwork)
             return false;
-        TypeToPlayfield(kChatCharacter);
+        QueueChatCommand();
         return true;
     case commandQuickSave:
     case commandQuickLoad:

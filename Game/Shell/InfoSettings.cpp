@@ -13,6 +13,7 @@
 #include "Shell/LEDText.h"
 #include "Shell/ShadeMapManager.h"
 #include "Shell/ShellHost.h"
+#include "UI/BottomBar.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ void InfoSettings::ShowEscapeMenu()
     NGuiWindow* desktop = manager ? manager->GetDesktop() : nullptr;
     NGuiWindow* bar = desktop ? manager->GetChildById(desktop, DialogIds::kBottomBar) : nullptr;
     if (bar)
-        manager->PostMessage(bar, PlatWindowMessage::kChar, 7, 0);
+        manager->PostMessage(bar, PlatWindowMessage::kChar, BottomBar::kEscapeCharacter, 0);
 }
 
 void InfoSettings::RaiseCdVolume()

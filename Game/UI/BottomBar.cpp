@@ -338,7 +338,14 @@ void BottomBar::Update()
     }
 }
 
-void BottomBar::OnChar(uintptr_t, int32_t, int32_t)
+void BottomBar::OnChar(uintptr_t code, int32_t, int32_t)
+{
+    // A key typed while the bar holds the keyboard is no command.
+    if (code == kEscapeCharacter)
+        OpenGameMenu();
+}
+
+void BottomBar::OpenGameMenu()
 {
     EnableButtons();
     Services().menus.cursor.ShowCursor(true);
@@ -367,8 +374,7 @@ void BottomBar::OnControl(int32_t id, int32_t code, int32_t)
         return;
     }
     if (id == kMenuButton) {
-        EnableButtons();
-        OnChar(0, 0, 0);
+        OpenGameMenu();
         return;
     }
     const int32_t dialog = DialogOf(id);

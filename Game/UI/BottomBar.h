@@ -28,6 +28,9 @@ public:
     // Counts the pictures show: 0-6 points, 0-6 snacks.
     static constexpr int32_t kMaxCount = 6;
     static constexpr int32_t kProgressSteps = 20;
+    // The character that the escape hot key sends: the bar's one keyboard
+    // command, the game menu.
+    static constexpr uintptr_t kEscapeCharacter = 7;
 
     BottomBar() = default;
 
@@ -56,6 +59,8 @@ public:
     void OnControl(int32_t id, int32_t code, int32_t) override;
 
 private:
+    // The escape action, of the escape hot key and the menu button.
+    void OpenGameMenu();
     // The first element of the control, when it is an animation.
     NGfxElementAnimation* AnimationOf(int32_t id) const;
     void Repaint(int32_t id) const;

@@ -11,6 +11,7 @@
 #include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
 #include "Base/MenuIds.h"
+#include "Gui/NGuiManager.h"
 #include "Gui/NGuiStaticText.h"
 #include "Gui/NGuiTextButton.h"
 #include "Rules/TurnEngine.h"
@@ -197,6 +198,24 @@ void VisitTheEscapeMenu(ProgramDriver& p)
     ASSERT_TRUE(WaitForPlay(p));
 }
 
+// Keys typed while the bar holds the keyboard are no command to it; the
+// escape key opens the game menu.
+void TypeOnTheBar(ProgramDriver& p)
+{
+    // An empty part of the bar takes the keyboard.
+    p.ClickAt(400, 470);
+    ASSERT_EQ(NGuiManager::Get()->GetFocus(), UIManager::GetInstance().GetBar());
+    for (const SDL_Scancode key : {SDL_SCANCODE_T, SDL_SCANCODE_SPACE, SDL_SCANCODE_LEFTBRACKET}) {
+        p.PressKey(key);
+        p.Pass(1);
+        EXPECT_EQ(p.CurrentDialogId(), 0) << SDL_GetScancodeName(key);
+    }
+    p.PressKey(SDL_SCANCODE_ESCAPE);
+    ASSERT_TRUE(p.WaitForDialog(4300));
+    ASSERT_TRUE(p.ClickDialog(4303));
+    ASSERT_TRUE(WaitForPlay(p));
+}
+
 void SaveInSlotZero(ProgramDriver& p, const char* description)
 {
     OpenEscapeMenu(p);
@@ -263,6 +282,7 @@ TEST(GameEndToEndTest, ASinglePlayerGameIsSetUpPlayedSavedLoadedAndQuit)
 
         OpenAndCloseEveryBarButton(p);
         VisitTheEscapeMenu(p);
+        TypeOnTheBar(p);
         ASSERT_TRUE(HumanTurn::Play(p, kTurnPasses));
         ASSERT_TRUE(WaitForTurn(p, kHuman, kOthersPasses));
         ASSERT_TRUE(HumanTurn::Play(p, kTurnPasses));

@@ -20,6 +20,7 @@
 
 #include "Base/MenuIds.h"
 #include "Base/NetMenuIds.h"
+#include "Gui/NGuiEdit.h"
 #include "Gui/NGuiListBox.h"
 #include "Net/NetSession.h"
 #include "Rules/GameServices.h"
@@ -221,6 +222,16 @@ bool ChatShows(const std::function<std::string(int32_t)>& line, int32_t lines, c
     return false;
 }
 
+// The text typed into the chat line of the game.
+std::string ChatInput()
+{
+    const auto* input = FindControlAs<NGuiEdit>(UIManager::GetInstance().GetChat(), ChatArea::kInputId);
+    NSysString text;
+    if (input)
+        input->GetText(text);
+    return static_cast<const char*>(text);
+}
+
 bool BothSeatsEnded(const std::vector<int32_t>& endSeats)
 {
     const std::set<int32_t> seats(endSeats.begin(), endSeats.end());
@@ -308,6 +319,12 @@ void PlayTheClient(const std::string& folder)
         p.PressKey(SDL_SCANCODE_RETURN);
         ASSERT_TRUE(p.WaitUntil([&] { return p.GetWorld() != nullptr; }, kStepPasses * 4, "the game"));
         ASSERT_EQ(session.OwnSlot(), kClientSeat);
+        // The chat key opens the chat line and stays out of it.
+        p.PressKey(SDL_SCANCODE_T);
+        p.Type("hi");
+        EXPECT_EQ(ChatInput(), "hi");
+        p.PressKey(SDL_SCANCODE_RETURN);
+        EXPECT_EQ(ChatInput(), "");
 
         // One turn, then the program is left at the start of its next turn:
         // the escape menu opens only on the own turn of a network game.

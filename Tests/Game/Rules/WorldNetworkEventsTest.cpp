@@ -391,6 +391,8 @@ TEST_F(NetworkGame, DroppingTheCurrentPlayerEndsTheTurnOnceOnEveryMachine)
         EXPECT_EQ(std::string(m->setup.GetPlayerName(2)), "");
         EXPECT_EQ(m->ui.chat, std::vector<std::string>{"P2 HAS BEEN DROPPED"});
         EXPECT_EQ(std::count(m->session.calls.begin(), m->session.calls.end(), "ClearSlotId 2"), 1);
+        // A bar that waited for the player's chase waits no more.
+        EXPECT_EQ(std::count(m->ui.calls.begin(), m->ui.calls.end(), "ClearHintFreeze"), 1);
     }
 }
 

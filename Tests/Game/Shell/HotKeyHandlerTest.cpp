@@ -40,10 +40,17 @@ public:
             messages.push_back({message, wParam});
         return NGuiWindow::WindowProc(message, wParam, lParam);
     }
-    void OnChar(uintptr_t code, int32_t, int32_t) override { characters.push_back(code); }
+    void OnChar(uintptr_t code, int32_t, int32_t) override
+    {
+        characters.push_back(code);
+        if (code == HotKeyHandler::kChatCharacter && takesFocusOnChat)
+            NGuiManager::Get()->SetFocus(this);
+    }
 
     std::vector<std::pair<uint32_t, uintptr_t>> messages;
     std::vector<uintptr_t> characters;
+    // As the playfield focuses the chat line on its chat command.
+    bool takesFocusOnChat = false;
 };
 
 class HotKeyHandlerTest : public ::testing::Test {
@@ -259,9 +266,13 @@ TEST_F(HotKeyHandlerTest, ChatOnlyInARunningNetworkGame)
 
     focus->messages.clear();
     game.SetGameMode(GameInstance::modeNetwork);
+    playfield->takesFocusOnChat = true;
     Press(kT);
     EXPECT_FALSE(GuiHadKeyUp(kT));
+    // The key's own press and character went to the window that had the
+    // keyboard, not to the one that the chat command gave it to.
     EXPECT_EQ(playfield->characters, std::vector<uintptr_t>{HotKeyHandler::kChatCharacter});
+    EXPECT_EQ(focus->messages, (std::vector<std::pair<uint32_t, uintptr_t>>{{Msg::kKeyDown, kT}, {Msg::kChar, 't'}}));
 }
 
 TEST_F(HotKeyHandlerTest, QuickSaveAndLoadGoToThePlayfieldInAGame)

@@ -129,6 +129,34 @@ TEST(InGameNetworkTest, LeavingTellsTheOthersThenResetsTheSeats)
     }
 }
 
+// Another machine's player meets the villain: this machine's bar shows the
+// chase's hint and stands still until that machine reports the chase's end.
+// When the player leaves in the middle of it, the drop lets the bar go.
+TEST(InGameNetworkTest, APlayerWhoLeavesMidChaseLetsTheBarGo)
+{
+    RealUiPark ui;
+    HeadlessNetworkGame net(2);
+    StartNetworkGame(net, ui.real, 0, 7);
+    for (int32_t frame = 0; frame < kTurnFrames && net.Machine(0).CurrentSeat() != 1; ++frame)
+        ASSERT_TRUE(net.Frame()) << net.Failure();
+    ASSERT_EQ(net.Machine(0).CurrentSeat(), 1) << net.Failure();
+    // Games of computers meet the villain late: the bar is told of it as the
+    // rules tell it when seat 1 opens the villain's hiding place.
+    BottomBar& bar = *RealUi::Manager().GetBar();
+    bar.ShowHint(BottomBar::kChaseHint);
+    ASSERT_TRUE(bar.IsFrozen());
+
+    net.Leave(1);
+    GameMachine& host = net.Machine(0);
+    PlayUntil(net, [&] { return host.setup.GetPlayerKind(1) == GameInstance::kindNone; });
+    ASSERT_EQ(host.setup.GetPlayerKind(1), GameInstance::kindNone) << net.Failure();
+    EXPECT_FALSE(bar.IsFrozen());
+    // The chase's hint goes as any hint does.
+    for (uint32_t ms = 0; ms <= BottomBar::kHintMs; ms += HeadlessNetworkGame::kFrameMs)
+        net.Frame();
+    EXPECT_FALSE(bar.ControlShown(BottomBar::kHintOffset + BottomBar::kChaseHint));
+}
+
 // In a network game the help switch is hidden, and on a client the walking
 // switch too, which the host decides for everyone: the host's OK sends it.
 // The player's own file keeps the bytes of the switches it could not set.
