@@ -9,6 +9,7 @@ public:
 
     // The portrait of seat 0-3.
     virtual void SelectPortrait(int32_t seat) = 0;
+    // Shows the points, unless the turn clock stands in their place.
     virtual void SetMovePoints(int32_t points) = 0;
     virtual void HideMovePoints(bool hide) = 0;
     virtual void SetSnackCount(int32_t snacks) = 0;
@@ -21,6 +22,6 @@ public:
     virtual int32_t ClockFrameCount() const = 0;
     // Shows that frame, 0 to ClockFrameCount() - 1, and redraws the clock.
     virtual void ShowClockFrame(int32_t frame) = 0;
-    // The chase's seconds left; -1 clears it.
+    // The chase's seconds left; -1 clears it, background and all.
     virtual void SetProgress(int32_t seconds) = 0;
 };

@@ -133,6 +133,12 @@ void BottomBar::SelectPortrait(int32_t seat)
 void BottomBar::SetMovePoints(int32_t points)
 {
     HideRange(kFirstPoints, kFirstPoints + kMaxCount);
+    // A timed game's clock stands where the points would: a chase or an
+    // extra turn sets points there too, which must not show beside it.
+    if (ControlShown(kClock)) {
+        Invalidate();
+        return;
+    }
     const int32_t id = CountPicture(kFirstPoints, static_cast<int8_t>(points));
     ShowControl(id, true);
     Repaint(id);
@@ -287,12 +293,13 @@ void BottomBar::ShowClockFrame(int32_t frame)
 
 void BottomBar::SetProgress(int32_t seconds)
 {
-    ShowControl(kProgressBack, true);
-    if (seconds < 0 || seconds > kProgressSteps) {
-        ShowControl(kProgress, false);
+    // Outside the chase's seconds the bar and its background both go, or
+    // the background stays behind for the rest of the game.
+    const bool shown = seconds >= 0 && seconds <= kProgressSteps;
+    ShowControl(kProgressBack, shown);
+    ShowControl(kProgress, shown);
+    if (!shown)
         return;
-    }
-    ShowControl(kProgress, true);
     NGfxElementAnimation* bar = AnimationOf(kProgress);
     if (!bar || !bar->GetAnimation())
         return;

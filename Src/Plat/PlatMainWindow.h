@@ -52,7 +52,8 @@ public:
     void ShowSystemCursor(bool visible);
 
     // The pointer's last position in client coordinates (of the shown
-    // frame, however the window is scaled); the pump keeps it. Any thread.
+    // frame, however the window is scaled), (-1, -1) once it has left the
+    // window; the pump keeps it. Any thread.
     void GetPointer(int32_t& x, int32_t& y) const noexcept;
     void SetPointer(int32_t x, int32_t y) noexcept;
 

@@ -75,6 +75,9 @@ void Translate(PlatMainWindow& window, const SDL_Event& event, std::deque<PlatMe
         out.push_back({kSetCursor, 0, kHitClient});
         break;
     case SDL_WINDOWEVENT_LEAVE:
+        // The last motion inside left the pointer at the edge, where it
+        // would go on being drawn: it is nowhere over the window now.
+        window.SetPointer(-1, -1);
         out.push_back({kSetCursor, 0, kHitNowhere});
         break;
     case SDL_WINDOWEVENT_MAXIMIZED:

@@ -373,6 +373,32 @@ TEST_F(SdlFrame, ShowsAWindowAndReadsBackThePresentedPage)
     EXPECT_TRUE(shown == front);
 }
 
+// In a window the pointer is drawn where the system's pointer last moved;
+// once it has left the window it is drawn nowhere, not at the edge it
+// crossed.
+TEST_F(SdlFrame, APointerThatLeftTheWindowIsNotDrawnAtItsEdge)
+{
+    ASSERT_EQ(app.SetDisplayMode(GameRequest()), 0);
+    app.NameSurfaces();
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.windowID = SDL_GetWindowID(app.Window().Handle());
+    motion.motion.x = 639;
+    motion.motion.y = 200;
+    SDL_PushEvent(&motion);
+    app.PumpMessages();
+    events.clear();
+    app.PresentFrame();
+    ASSERT_FALSE(events.empty());
+    EXPECT_NE(events.front(), "cursor.InvalidatePage 1") << "drawn while inside";
+    PushWindowEvent(app.Window(), SDL_WINDOWEVENT_LEAVE);
+    app.PumpMessages();
+    events.clear();
+    app.PresentFrame();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "cursor.InvalidatePage 1");
+}
+
 TEST_F(SdlFrame, QuitFocusKeysMaximiseAndWake)
 {
     ASSERT_EQ(app.SetDisplayMode(GameRequest()), 0);

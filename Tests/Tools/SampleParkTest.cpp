@@ -185,6 +185,19 @@ TEST(SampleParkTest, ValidationNamesWhatIsMissing)
                                      "{68, 320, 148, 340} } }");
          },
          "the menu PickComputerPlayers has control -1 at 20,322-120,340 overlapping control 7315 at 68,320-148,340"},
+        {"a hint that names another find",
+         [](const TempFolder& f) {
+             f.WriteFile("Menu.ini", "BottomBar = { Attributes = { Style = 0 }, Static = { ID = 3026, Text = "
+                                     "\"Nothing here\" } }");
+         },
+         "the bar's hint 3026 \"Nothing here\" does not say clue"},
+        {"a turn clock the bar does not repaint under",
+         [](const TempFolder& f) {
+             f.WriteFile("Menu.ini", "BottomBar = { Attributes = { Style = 0 }, Window = { ID = 3012, "
+                                     "BackgroundElement = { {4, {\"Animation\", {Filename = \"Gui\\\\Clock.anm\"}}} "
+                                     "} } }");
+         },
+         "the bar's animation 3012 is not see-through"},
         {"a biography that is only a name",
          [](const TempFolder& f) {
              f.WriteFile("Menu.ini", "GuardInfoWindow = { Attributes = { Style = 0 }, Static = { ID = 3301, Text = "

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "Plat/PlatCaseFold.h"
 #include "SamplePark/SampleDialogParts.h"
 #include "SamplePark/SampleMenuParts.h"
 #include "SamplePark/SampleMenus.h"
@@ -11,6 +12,7 @@
 #include "SamplePark/SampleSuspectDialogs.h"
 #include "SamplePark/SampleUiArt.h"
 #include "Sys/NSysScript.h"
+#include "Sys/NSysScriptValue.h"
 
 namespace {
 
@@ -41,21 +43,36 @@ Rgb SeatColour(int32_t seat)
     return {int32_t(colour & 0xFF), int32_t((colour >> 8) & 0xFF), int32_t((colour >> 16) & 0xFF)};
 }
 
-// A window whose first element is an animation that the code steps.
+constexpr int32_t kTransparent = 0x20;
+constexpr const char* kAnimationTypes[] = {"Animation", "RufkinAnimation"};
+
+// A window whose first element is an animation that the code steps. Its
+// frames draw a mark, not the whole window: the window is see-through, so
+// that the GUI paints what lies under it before each frame and the last
+// frame's mark goes.
 void Animation(NSysScriptValue& dialog, int32_t id, int32_t style, std::initializer_list<int32_t> rect,
                const char* file)
 {
     NSysScriptValue* window = Control(dialog, "Window", id, style, rect);
+    Entry(*window, "ExStyle")->SetInteger(kTransparent);
     Entry(*Background(*window, kAllStates, "Animation"), "Filename")->SetString(file);
 }
 
-NSysScriptValue* Edit(NSysScriptValue& dialog, const char* type, int32_t id, int32_t style,
-                      std::initializer_list<int32_t> rect, int32_t maxChars)
+// An edit box without a background.
+NSysScriptValue* BareEdit(NSysScriptValue& dialog, const char* type, int32_t id, int32_t style,
+                          std::initializer_list<int32_t> rect, int32_t maxChars)
 {
     NSysScriptValue* edit = Control(dialog, type, id, style | kTabStop, rect);
     Entry(*edit, "Font")->SetString(kSmall);
     Entry(*edit, "MaxChars")->SetInteger(maxChars);
     Integers(*Element(*edit, "CaretElement", "CaretSolidRectangle"), "FillColor", {255, 255, 255});
+    return edit;
+}
+
+NSysScriptValue* Edit(NSysScriptValue& dialog, const char* type, int32_t id, int32_t style,
+                      std::initializer_list<int32_t> rect, int32_t maxChars)
+{
+    NSysScriptValue* edit = BareEdit(dialog, type, id, style, rect, maxChars);
     EditBackground(*edit);
     return edit;
 }
@@ -77,14 +94,14 @@ void BottomBar(NSysScriptValue& root)
     Animation(bar, 3012, 0, {60, 30, 84, 54}, "Gui\\Clock.anm");
     for (int32_t snacks = 0; snacks <= 6; ++snacks)
         Picture(bar, 3018 + snacks, 0, {180, 30, 296, 52}, {90, 70, 50}, "Snacks " + std::to_string(snacks));
-    const char* hints[] = {"Nothing here", "Say it to the suspect", "A snack!",
-                           "A clue!",      "The villain is out",    "Oops",
-                           "A trap part",  "A red herring",         "Spin the wheels",
-                           "Set a trap",   "Ask the suspects",      "Look at the map"};
-    for (int32_t hint = 0; hint < 12; ++hint)
-        Text(bar, 3026 + hint, 0, {304, 6, 576, 24}, kSmall, hints[hint]);
-    Text(bar, 3038, 0, {304, 32, 436, 50}, kSmall, "Search here");
-    Text(bar, 3039, 0, {304, 32, 436, 50}, kSmall, "Talk");
+    for (const SampleGameDialogs::Hint& hint : SampleGameDialogs::kHints) {
+        const bool cursorHint = hint.id >= 3038;
+        Text(bar, hint.id, 0,
+             cursorHint ? std::initializer_list<int32_t>{304, 32, 436, 50}
+                        : std::initializer_list<int32_t>{304, 6, 576, 24},
+             kSmall, hint.text);
+    }
+    // No pointer target shows this one.
     Text(bar, 3040, 0, {304, 32, 436, 50}, kSmall, "Take it");
     for (int32_t area = 0; area < 9; ++area) {
         Picture(bar, 3043 + area, 0, {304, 32, 436, 50}, {60, 100, 60}, std::string("Here: ") + kAreaNames[area]);
@@ -97,12 +114,18 @@ void BottomBar(NSysScriptValue& root)
 
 void ChatArea(NSysScriptValue& root)
 {
-    NSysScriptValue& chat = *Dialog(root, "ChatArea", {8, 8, 408, 96}, {20, 24, 32});
+    // The chat box stands over the park for the whole of a network game:
+    // the box and its input line are see-through, so that only the lines'
+    // letters and the caret cover the park.
+    NSysScriptValue& chat = *Table(root, "ChatArea");
+    NSysScriptValue& attributes = *Table(chat, "Attributes");
+    Integers(attributes, "Rect", {8, 8, 408, 96});
+    SeeThrough(attributes);
     // The lines are drawn by the chat box itself, so the edits stay hidden;
-    // their text lines up with the entry's, inside its margin.
+    // the input line's text continues their column.
     for (int32_t line = 0; line < 3; ++line)
         Edit(chat, "Edit", 4942 + line, 0, {8, 4 + 20 * line, 396, 22 + 20 * line}, 160);
-    Edit(chat, "Edit", 4941, kVisible, {4, 66, 396, 84}, 80);
+    SeeThrough(*BareEdit(chat, "Edit", 4941, kVisible, {8, 64, 396, 82}, 80));
 }
 
 void EscapeDlg(NSysScriptValue& root)
@@ -265,7 +288,92 @@ void SampleGameDialogs::Add(NSysScriptValue& root)
     MapDlg(root);
 }
 
+namespace {
+
+std::string Folded(std::string text)
+{
+    for (char& c : text)
+        c = PlatCaseFold::ToLower(c);
+    return text;
+}
+
+const NSysScriptValue* ControlOf(const NSysScriptValue& section, int32_t id)
+{
+    for (int32_t i = 0; i < section.GetCount(); ++i) {
+        const NSysScriptValue* child = section.ChildAt(i);
+        const NSysScriptValue* own =
+            child && child->GetType() == NSysScriptValue::kTable ? child->FindChild("ID") : nullptr;
+        if (own && own->GetType() == NSysScriptValue::kInteger && own->GetInteger() == id)
+            return child;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> CheckHints(const NSysScriptValue& bar)
+{
+    std::vector<std::string> problems;
+    for (const SampleGameDialogs::Hint& hint : SampleGameDialogs::kHints) {
+        const NSysScriptValue* control = ControlOf(bar, hint.id);
+        const NSysScriptValue* text = control ? control->FindChild("Text") : nullptr;
+        if (!text || text->GetType() != NSysScriptValue::kString)
+            continue;  // a missing control is the control ids' check's to report
+        const std::string shown = static_cast<const char*>(text->GetString());
+        for (const char* word : hint.words) {
+            if (word && Folded(shown).find(word) == std::string::npos)
+                problems.push_back("the bar's hint " + std::to_string(hint.id) + " \"" + shown + "\" does not say " +
+                                   word);
+        }
+    }
+    return problems;
+}
+
+bool Animated(const NSysScriptValue& control)
+{
+    const NSysScriptValue* states = control.FindChild("BackgroundElement");
+    for (int32_t i = 0; states && i < states->GetCount(); ++i) {
+        const NSysScriptValue* entry = states->ChildAt(i);
+        const NSysScriptValue* definition = entry && entry->GetCount() > 1 ? entry->ChildAt(1) : nullptr;
+        const NSysScriptValue* type = definition && definition->GetCount() > 0 ? definition->ChildAt(0) : nullptr;
+        if (!type || type->GetType() != NSysScriptValue::kString)
+            continue;
+        for (const char* animation : kAnimationTypes) {
+            if (std::string(static_cast<const char*>(type->GetString())) == animation)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The GUI repaints an opaque window alone: an animation whose frames do not
+// cover their window would leave every earlier frame standing.
+std::vector<std::string> CheckAnimations(const NSysScriptValue& bar)
+{
+    std::vector<std::string> problems;
+    for (int32_t i = 0; i < bar.GetCount(); ++i) {
+        const NSysScriptValue* control = bar.ChildAt(i);
+        if (!control || control->GetType() != NSysScriptValue::kTable || !Animated(*control))
+            continue;
+        const NSysScriptValue* exStyle = control->FindChild("ExStyle");
+        if (exStyle && exStyle->GetType() == NSysScriptValue::kInteger && (exStyle->GetInteger() & kTransparent))
+            continue;
+        const NSysScriptValue* id = control->FindChild("ID");
+        const int32_t shownId = id && id->GetType() == NSysScriptValue::kInteger ? id->GetInteger() : -1;
+        problems.push_back("the bar's animation " + std::to_string(shownId) + " is not see-through");
+    }
+    return problems;
+}
+
+}  // namespace
+
 std::vector<std::string> SampleGameDialogs::Check(const NSysScriptValue& root)
 {
-    return CheckSections(root, kSections);
+    std::vector<std::string> problems = CheckSections(root, kSections);
+    const NSysScriptValue* bar = root.FindChild("BottomBar");
+    if (!bar || bar->GetType() != NSysScriptValue::kTable)
+        return problems;
+    for (std::vector<std::string> found : {CheckHints(*bar), CheckAnimations(*bar)}) {
+        for (std::string& problem : found)
+            problems.push_back(std::move(problem));
+    }
+    return problems;
 }

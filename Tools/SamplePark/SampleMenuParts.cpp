@@ -10,10 +10,6 @@ namespace SampleMenuParts {
 
 using namespace SampleScript;
 
-namespace {
-constexpr int32_t kTransparent = 0x20;
-}
-
 NSysScriptValue* Menu(NSysScriptValue& root, const char* section)
 {
     NSysScriptValue* menu = Table(root, section);
@@ -35,13 +31,8 @@ void Label(NSysScriptValue& menu, int32_t id, int32_t style, std::initializer_li
            const char* text, int32_t alignX)
 {
     NSysScriptValue* label = Control(menu, "Static", id, style, rect);
-    // The panel or the menu's colour shows through around the letters: an
-    // empty definition takes away the window's own black fill.
-    Entry(*label, "ExStyle")->SetInteger(kTransparent);
-    NSysScriptValue* none = Table(*label, "BackgroundElement")->AppendChild();
-    none->SetTable();
-    none->AppendChild()->SetInteger(kAllStates);
-    none->AppendChild()->SetTable();
+    // The panel or the menu's colour shows through around the letters.
+    SeeThrough(*label);
     Entry(*label, "Font")->SetString(font);
     Entry(*label, "Text")->SetString(text);
     Entry(*label, "AlignmentX")->SetInteger(alignX);

@@ -74,6 +74,16 @@ NSysScriptValue* SolidBackground(NSysScriptValue& window, std::initializer_list<
     return parameters;
 }
 
+void SeeThrough(NSysScriptValue& window)
+{
+    constexpr int32_t kTransparent = 0x20;
+    Entry(window, "ExStyle")->SetInteger(kTransparent);
+    NSysScriptValue* none = Table(window, "BackgroundElement")->AppendChild();
+    none->SetTable();
+    none->AppendChild()->SetInteger(kAllStates);
+    none->AppendChild()->SetTable();
+}
+
 void EditBackground(NSysScriptValue& edit)
 {
     // The edit draws its text from its client origin, and the margin insets

@@ -30,6 +30,9 @@ NSysScriptValue* Element(NSysScriptValue& table, const char* name, const char* t
 NSysScriptValue* Background(NSysScriptValue& window, int32_t state, const char* type);
 // The background of every state filled with one colour: its parameters.
 NSysScriptValue* SolidBackground(NSysScriptValue& window, std::initializer_list<int32_t> fill);
+// No background of its own, not even the window's black fill, and marked
+// see-through: the GUI paints what lies under the window first.
+void SeeThrough(NSysScriptValue& window);
 // An edit box's background: the text and the caret keep off its edges.
 void EditBackground(NSysScriptValue& edit);
 

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 #include "AI/Player_AI.h"
 #include "AI/QueuedAction.h"
+#include "AI/SeededSpot.h"
 #include "Base/DialogIds.h"
 #include "Base/GameInstance.h"
 #include "Base/MenuIds.h"
@@ -609,6 +611,160 @@ TEST(GameEndToEndTest, AHotSeatGameWonAfterAWrongAccusationLeavesNothingToTheNex
         ASSERT_TRUE(p.WaitForDialog(DialogIds::kSuspectMenu));
         p.Pass(1);
         EXPECT_FALSE(ProgramDriver::Visible(p.CurrentDialog(), SuspectMenu::kHotSeatCaption));
+        EXPECT_EQ(p.TemplateProblems(), std::vector<std::string>{});
+    });
+}
+
+// The text of the bar's hint that shows (a find's, a button's or a pointer
+// target's); empty when none does.
+std::string ShownHint()
+{
+    const BottomBar* bar = UIManager::GetInstance().GetBar();
+    for (int32_t id = BottomBar::kFirstHint; id <= BottomBar::kCloseHint; ++id) {
+        if (!ProgramDriver::Visible(bar, id))
+            continue;
+        std::string shown;
+        if (auto* text = FindControlAs<NGuiStaticText>(bar, id))
+            static_cast<void>(text->GetTextBlock().GetLine(0, shown));
+        return shown;
+    }
+    return {};
+}
+
+// The pixels of the turn clock's square that are not the bar's own colour:
+// the clock's mark, and whatever earlier marks were left standing.
+int32_t ClockPixels(ProgramDriver& p)
+{
+    const NGuiWindow* clock = FindControl(UIManager::GetInstance().GetBar(), BottomBar::kClock);
+    if (!clock)
+        return -1;
+    const NGfxRect rect = clock->GetScreenRect();
+    // Between the portrait and the clock lies only the bar.
+    const uint16_t bar = p.Pixel(rect.left - 4, rect.top);
+    int32_t marked = 0;
+    for (int32_t y = rect.top; y < rect.bottom; ++y) {
+        for (int32_t x = rect.left; x < rect.right; ++x)
+            marked += p.Pixel(x, y) != bar ? 1 : 0;
+    }
+    return marked;
+}
+
+// The person's click on the nearest closed object, after the test has put a
+// find of the kind in it; true once the bar shows a hint.
+::testing::AssertionResult OpenAFind(ProgramDriver& p, int32_t kind)
+{
+    World& world = *p.GetWorld();
+    const std::optional<HumanTurn::Target> target = HumanTurn::NearestUnopened(world);
+    if (!target)
+        return ::testing::AssertionFailure() << "no closed object in view";
+    const auto& objects = world.InteractiveObjects();
+    const auto k = std::find(objects.begin(), objects.end(), target->object) - objects.begin();
+    constexpr int32_t kFirstClue = 0;
+    if (!world.Seeding().SetSpot(world.CurrentArea(), world.CurrentPlayerIndex(), int32_t(k), kind, kFirstClue))
+        return ::testing::AssertionFailure() << "the find does not go into object " << k;
+    // The last hint goes first (a find's lasts three seconds), so that the
+    // next one is this find's.
+    constexpr int32_t kHintPasses = 3100 / ProgramDriver::kFrameMs;
+    p.MoveTo(target->point.x, target->point.y);
+    ::testing::AssertionResult gone = p.WaitUntil([] { return ShownHint().empty(); }, kHintPasses, "no hint");
+    if (!gone)
+        return gone << " (" << ShownHint() << " shows)";
+    // A find costs time: the turn must not run out on the way.
+    CurrentPlayer(p)->SetTimeLeft(60000);
+    p.ClickAt(target->point.x, target->point.y);
+    return p.WaitUntil([] { return !ShownHint().empty(); }, 600, "a hint");
+}
+
+// A timed game as its person sees the bar: the clock shows one mark however
+// long the turn has run, each find names itself, a pointer over a trap part
+// names that, and after the villain's chase the bar keeps neither the
+// points (the clock stands in their place) nor the chase's progress box.
+TEST(GameEndToEndTest, ATimedGamesBarShowsOneClockMarkTheRightHintsAndNoChaseLeftovers)
+{
+    ProgramDriver program("-windowed -skipintro -skipleadin");
+    program.Run([&](ProgramDriver& p) {
+        EnterAnnAndBo(p);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        Go(p, 7842, 8100);
+        // Easy (every pointer hint shows), timed.
+        Press(p, 8123);
+        Press(p, 8125);
+        Press(p, 8103);
+        ASSERT_TRUE(p.WaitUntil([&] { return p.GetWorld() != nullptr; }, 120, "the game"));
+        ASSERT_EQ(GameInstance::Get().GetVariant(), GameInstance::variantTimedTurns);
+        ASSERT_TRUE(WaitForTurn(p, 0, kOthersPasses));
+        World& world = *p.GetWorld();
+        BottomBar& bar = *UIManager::GetInstance().GetBar();
+
+        // Five seconds of the turn (a help page may stop the clock for a
+        // while): five of the clock's frames have shown.
+        const int32_t before = CurrentPlayer(p)->TimeLeft();
+        ASSERT_TRUE(p.WaitUntil(
+            [&] {
+                if (p.CurrentDialogId() != 0)
+                    static_cast<void>(HumanTurn::Answer(p));
+                return CurrentPlayer(p)->TimeLeft() <= before - 5000;
+            },
+            kTurnPasses, "five seconds of the clock"));
+        ASSERT_TRUE(WaitForPlay(p));
+        EXPECT_TRUE(ProgramDriver::Visible(&bar, BottomBar::kClock));
+        const int32_t clockPixels = ClockPixels(p);
+        EXPECT_GT(clockPixels, 0) << "the clock's mark shows";
+        EXPECT_LE(clockPixels, 16) << "one 4 x 4 mark, not a trail of them";
+
+        // Each pointer target that shows in this area names itself.
+        struct Target {
+            int32_t kind;
+            const char* hint;
+        };
+        const Target targets[] = {{World::kCursorRarePiece, "A rare trap part"},
+                                  {World::kCursorCommonPiece, "A trap part"}};
+        const PlatRect view = world.ViewRect();
+        for (const Target& target : targets) {
+            bool found = false;
+            for (int32_t y = view.top; y < view.bottom && !found; y += 6) {
+                for (int32_t x = view.left; x < view.right && !found; x += 6) {
+                    if (world.PickKindAt(GamePoint{x, y}) != target.kind)
+                        continue;
+                    found = true;
+                    p.MoveTo(x, y);
+                    EXPECT_EQ(ShownHint(), target.hint) << "pointing at " << x << "," << y;
+                }
+            }
+        }
+
+        // Each find names itself; the villain's starts the chase.
+        struct Find {
+            int32_t kind;
+            const char* hint;
+        };
+        const Find finds[] = {{SeededSpot::kindClue, "A clue!"},
+                              {SeededSpot::kindNeutralEvent, "Nothing happens"},
+                              {SeededSpot::kindSnack, "A snack!"},
+                              {SeededSpot::kindVillainSpawn, "The villain is out"}};
+        for (const Find& find : finds) {
+            SCOPED_TRACE(find.hint);
+            ASSERT_TRUE(WaitForPlay(p));
+            ASSERT_TRUE(WaitForTurn(p, 0, kTurnPasses));
+            ASSERT_TRUE(OpenAFind(p, find.kind));
+            EXPECT_EQ(ShownHint(), find.hint);
+        }
+        ASSERT_TRUE(p.WaitUntil([&] { return world.ChaseRunning(); }, 600, "the chase"));
+        ASSERT_TRUE(p.WaitUntil(
+            [&] {
+                if (p.CurrentDialogId() != 0) {
+                    static_cast<void>(HumanTurn::Answer(p));
+                    return false;
+                }
+                return !world.ChaseRunning() && world.Engine()->State() == kWaitingState;
+            },
+            kOthersPasses, "play after the chase"));
+        p.Pass(1);
+        EXPECT_TRUE(ProgramDriver::Visible(&bar, BottomBar::kClock));
+        for (int32_t id = BottomBar::kFirstPoints; id <= BottomBar::kFirstPoints + BottomBar::kMaxCount; ++id)
+            EXPECT_FALSE(ProgramDriver::Visible(&bar, id)) << "points beside the clock: " << id;
+        EXPECT_FALSE(ProgramDriver::Visible(&bar, BottomBar::kProgressBack));
+        EXPECT_FALSE(ProgramDriver::Visible(&bar, BottomBar::kProgress));
         EXPECT_EQ(p.TemplateProblems(), std::vector<std::string>{});
     });
 }

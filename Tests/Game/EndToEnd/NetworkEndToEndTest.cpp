@@ -409,6 +409,16 @@ TEST(NetworkEndToEndTest, TwoProgramsHostJoinChatPlayATurnEachAgreeAndOneLeaves)
         // start of its second turn, is dropped.
         ChatArea* chat = UIManager::GetInstance().GetChat();
         ASSERT_NE(chat, nullptr);
+        // The chat box stands over the park all game: its empty input line
+        // lets the park show through, not a bar of one colour.
+        p.Pass(30);
+        const NGuiWindow* input = FindControl(chat, ChatArea::kInputId);
+        ASSERT_NE(input, nullptr);
+        const NGfxRect line = input->GetScreenRect();
+        std::set<uint16_t> colours;
+        for (int32_t x = line.left; x < line.right; x += 2)
+            colours.insert(p.Pixel(x, (line.top + line.bottom) / 2));
+        EXPECT_GT(colours.size(), 1u) << "the input line covers the park";
         PlayUntil(
             p, kHostSeat, 3,
             [&] {

@@ -289,13 +289,20 @@ TEST(InGameProgramTest, TheBarClampsItsCountsAndTimesItsHints)
         stopwatch.SetElapsed(start + 3001);
         bar.Update();
         EXPECT_FALSE(bar.ControlShown(3026));
-        // The progress bar: 20 the first frame, 0 the last, outside hidden.
-        bar.SetProgress(21);
-        EXPECT_FALSE(bar.ControlShown(BottomBar::kProgress));
-        bar.SetProgress(20);
-        EXPECT_TRUE(bar.ControlShown(BottomBar::kProgress));
-        bar.SetProgress(-1);
-        EXPECT_FALSE(bar.ControlShown(BottomBar::kProgress));
+        // The progress bar: 20 the first frame, 0 the last, outside hidden
+        // with its background.
+        for (const int32_t seconds : {21, 20, 0, -1}) {
+            bar.SetProgress(seconds);
+            const bool shown = seconds >= 0 && seconds <= 20;
+            EXPECT_EQ(bar.ControlShown(BottomBar::kProgress), shown) << seconds;
+            EXPECT_EQ(bar.ControlShown(BottomBar::kProgressBack), shown) << seconds;
+        }
+        // Once the turn clock shows, points set later stay hidden beside it.
+        bar.ShowTurnClock();
+        bar.SetMovePoints(0);
+        for (int32_t id = 3005; id <= 3011; ++id)
+            EXPECT_FALSE(bar.ControlShown(id)) << id;
+        EXPECT_TRUE(bar.ControlShown(BottomBar::kClock));
         // Area 14 names no area: no picture and no marker.
         bar.ShowCursorHint('+', 14);
         bar.ShowCursorHint('*', 14);
