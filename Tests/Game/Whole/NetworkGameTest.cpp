@@ -125,6 +125,21 @@ INSTANTIATE_TEST_SUITE_P(
                       std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 1, 61380u)),
     GameSetup::CaseParamName);
 
+// The same with a machine that stalls and one whose frames come in bursts:
+// a game in which a follower once opened an object from where its player
+// stood before the walk to it had begun.
+TEST(NetworkGameRoughPace, MachinesThatStallOrBurstPlayOneGame)
+{
+    constexpr uint32_t kSeed = 90558;
+    HeadlessNetworkGame game(4);
+    game.MixRoughPaces(kSeed);
+    ASSERT_TRUE(
+        game.Start(GameSetup::AllSeats(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 2, kSeed)))
+        << game.Failure();
+    ASSERT_TRUE(game.Play(kTurns * kMixedTurnFrames)) << game.Failure();
+    ExpectOneGame(game, 4, kMixedTurnFrames);
+}
+
 // A person plays seat 1 at a client of steady 16 ms frames, among machines
 // that stall or come in bursts: while its player walks to an object the person clicks the
 // floor where it stood a moment before, where a slower machine's player may
