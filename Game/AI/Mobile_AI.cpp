@@ -180,35 +180,88 @@ GamePoint Mobile_AI::PathEnd() const
 {
     GameWorld* game = GetWorld();
     const WalkGrid* grid = game ? game->GetWalkGrid() : nullptr;
-    if (!grid || !m_path.IsReady() || m_path.GetCount() == 0)
+    if (!grid)
         return {GetX(), GetY()};
-    return {TileToPixel(m_path.X(0), grid->GetOriginX()), TileToPixel(m_path.Y(0), grid->GetOriginY())};
+    if (m_path.IsReady() && m_path.GetCount() > 0)
+        return {TileToPixel(m_path.X(0), grid->GetOriginX()), TileToPixel(m_path.Y(0), grid->GetOriginY())};
+    // A walk without a path still goes on to its waypoint before it ends.
+    if (HasWaypoint())
+        return {TileToPixel(m_waypointX, grid->GetOriginX()), TileToPixel(m_waypointY, grid->GetOriginY())};
+    return {GetX(), GetY()};
 }
 
-void Mobile_AI::EndPathAt(int32_t x, int32_t y)
+bool Mobile_AI::PlanWalkEndingAt(const GamePoint3& target, const GamePoint& end)
 {
     CharacterWorld* world = GetCharacterWorld();
     const WalkGrid* grid = GetWorld() ? GetWorld()->GetWalkGrid() : nullptr;
-    if (!world || !grid || !m_path.IsReady() || m_pathIndex >= 0)
-        return;
+    if (!world || !grid)
+        return false;
+    const int32_t ex = end.x / kTile - grid->GetOriginX();
+    const int32_t ey = end.y / kTile - grid->GetOriginY();
+    if (!grid->Contains(ex, ey))
+        return false;
+    UnmarkFootprint();
+    const bool startsThere = HasWaypoint() ? m_waypointX == ex && m_waypointY == ey : TileX() == ex && TileY() == ey;
+    if (startsThere) {
+        // Nothing to search: the walk ends where it starts.
+        m_path.Clear();
+        m_path.SetReady();
+    } else {
+        SearchPath(*world, *grid, ex, ey, nullptr, nullptr, true);
+        if (m_path.GetCount() == 0 || m_path.X(0) != ex || m_path.Y(0) != ey)
+            ExtendPathTo(ex, ey);
+    }
+    m_pathIndex = -1;
+    m_stepRemainder = 0;
+    if (DogLink* dog = world->Dog())
+        dog->OnWalkPlanned(target.x / kTile - grid->GetOriginX(), target.y / kTile - grid->GetOriginY(), this);
+    MarkFootprint();
+    return true;
+}
+
+void Mobile_AI::ExtendPathTo(int32_t tileX, int32_t tileY)
+{
+    int32_t x = m_path.GetCount() > 0 ? m_path.X(0) : HasWaypoint() ? m_waypointX : TileX();
+    int32_t y = m_path.GetCount() > 0 ? m_path.Y(0) : HasWaypoint() ? m_waypointY : TileY();
+    std::vector<GamePoint> steps;
+    while (x != tileX || y != tileY) {
+        x += Sign(int64_t{tileX} - x);
+        y += Sign(int64_t{tileY} - y);
+        steps.push_back({x, y});
+    }
+    PathPointList searched = m_path;
+    // A path too long to extend gives way to the line alone.
+    if (steps.size() + static_cast<size_t>(searched.GetCount()) > static_cast<size_t>(PathPointList::kMaxPoints))
+        searched.Clear();
+    m_path.Clear();
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+        m_path.Append(step->x, step->y, 0);
+    for (int32_t i = 0; i < searched.GetCount(); ++i)
+        m_path.Append(searched.X(i), searched.Y(i), 0);
+    m_path.SetReady();
+}
+
+bool Mobile_AI::CouldEndAt(int32_t x, int32_t y)
+{
+    CharacterWorld* world = GetCharacterWorld();
+    const WalkGrid* grid = GetWorld() ? GetWorld()->GetWalkGrid() : nullptr;
+    if (!world || !grid)
+        return false;
     const int32_t tx = x / kTile - grid->GetOriginX();
     const int32_t ty = y / kTile - grid->GetOriginY();
-    if (!grid->Contains(tx, ty) || (m_path.GetCount() > 0 && m_path.X(0) == tx && m_path.Y(0) == ty))
-        return;
+    if (!grid->Contains(tx, ty))
+        return false;
     UnmarkFootprint();
-    SearchPath(*world, *grid, tx, ty, nullptr, nullptr, true);
-    // A character that stands on the end tile here stood elsewhere there:
-    // the walk steps onto it all the same, from the tile beside it.
-    if (m_path.GetCount() > 0 && m_path.GetCount() < PathPointList::kMaxPoints && Abs(int64_t{m_path.X(0)} - tx) <= 1 &&
-        Abs(int64_t{m_path.Y(0)} - ty) <= 1 && (m_path.X(0) != tx || m_path.Y(0) != ty)) {
-        const PathPointList beside = m_path;
-        m_path.Clear();
-        m_path.Append(tx, ty, 0);
-        for (int32_t i = 0; i < beside.GetCount(); ++i)
-            m_path.Append(beside.X(i), beside.Y(i), 0);
-        m_path.SetReady();
-    }
+    std::vector<RufkinObject*> lifted;
+    LiftObstacles(*world, lifted);
+    for (int32_t seat = 0; seat < kNoPlayer; ++seat)
+        Lift(world->GetPlayer(seat), lifted);
+    Lift(dynamic_cast<RufkinObject*>(world->CurrentDog()), lifted);
+    const bool fits = !IsFootprintBlocked(tx, ty);
+    for (RufkinObject* object : lifted)
+        object->MarkFootprint();
     MarkFootprint();
+    return fits;
 }
 
 void Mobile_AI::SearchPath(CharacterWorld& world, const WalkGrid& grid, int32_t goalX, int32_t goalY, int32_t* outX,
@@ -222,34 +275,41 @@ void Mobile_AI::SearchPath(CharacterWorld& world, const WalkGrid& grid, int32_t 
         SearchWithoutObstacles(world, grid, startX, startY, goalX, goalY, outX, outY);
 }
 
-bool Mobile_AI::SearchWithoutObstacles(CharacterWorld& world, const WalkGrid& grid, int32_t startX, int32_t startY,
-                                       int32_t goalX, int32_t goalY, int32_t* outX, int32_t* outY)
+void Mobile_AI::Lift(RufkinObject* object, std::vector<RufkinObject*>& lifted) const
 {
-    std::vector<RufkinObject*> lifted;
-    // Each object at most once, the mover never (it is lifted already), and
+    // Each object at most once, the mover never (its caller lifts it), and
     // only objects of this world: every unmark is paired with one mark.
-    const auto lift = [&](RufkinObject* object) {
-        if (!object || object == this || object->GetOwner() != GetOwner() ||
-            std::find(lifted.begin(), lifted.end(), object) != lifted.end())
-            return;
-        object->UnmarkFootprint();
-        lifted.push_back(object);
-    };
-    lift(world.GetAreaSuspect(world.GetCurrentArea()));
+    if (!object || object == this || object->GetOwner() != GetOwner() ||
+        std::find(lifted.begin(), lifted.end(), object) != lifted.end())
+        return;
+    object->UnmarkFootprint();
+    lifted.push_back(object);
+}
+
+void Mobile_AI::LiftObstacles(CharacterWorld& world, std::vector<RufkinObject*>& lifted) const
+{
+    Lift(world.GetAreaSuspect(world.GetCurrentArea()), lifted);
     for (int32_t i = 0; i < world.GetRedHerringCount(); ++i)
-        lift(world.GetRedHerring(i));
+        Lift(world.GetRedHerring(i), lifted);
     for (int32_t i = 0; i < world.GetTrapComponentCount(); ++i) {
         RufkinObject* trap = world.GetTrapComponent(i);
         if (trap && trap->IsVisible())
-            lift(trap);
+            Lift(trap, lifted);
     }
     if (const int32_t current = world.GetCurrentPlayerIndex(); current != kNoPlayer) {
         const int32_t area = world.GetPlayerArea(current);
         for (int32_t seat = 0; seat < kNoPlayer; ++seat) {
             if (seat != current && world.GetPlayerArea(seat) == area)
-                lift(world.GetPlayer(seat));
+                Lift(world.GetPlayer(seat), lifted);
         }
     }
+}
+
+bool Mobile_AI::SearchWithoutObstacles(CharacterWorld& world, const WalkGrid& grid, int32_t startX, int32_t startY,
+                                       int32_t goalX, int32_t goalY, int32_t* outX, int32_t* outY)
+{
+    std::vector<RufkinObject*> lifted;
+    LiftObstacles(world, lifted);
 
     PathFinder& finder = PathFinder::Get();
     finder.Setup(*this, startX, startY, goalX, goalY, &grid);

@@ -53,14 +53,23 @@ public:
     // be walked: the target is next to a player, is the mover's own tile or
     // lies off the grid, and the walk-done handling has already run.
     virtual bool WalkTo(const GamePoint3& target, int32_t* outX, int32_t* outY, bool retry);
-    // The world point of the tile that the planned path ends on; the
-    // character's own position without a path.
+    // The world point of the tile that the planned path ends on; without a
+    // path, the waypoint that a walk under way goes on to, else the
+    // character's own position.
     GamePoint PathEnd() const;
-    // Plans the walk that WalkTo set up again, from the same start, to the
-    // tile of the world point end, unless it ends there already: another
-    // machine planned this walk among its own moving characters, which stood
-    // elsewhere then, and the walk must end where that machine's does.
-    void EndPathAt(int32_t x, int32_t y);
+    // Plans a walk that a machine ordered, toward the pixel point target as
+    // WalkTo does, to end on the tile of the world point end: where the
+    // machine that decides for the character found its walk to end, among
+    // its own moving characters, which stood elsewhere then. The walk ends
+    // there whichever search finds the way, and however near the character
+    // stands; where the search ends short of it, the walk goes on to it in a
+    // straight line of tiles. False when the end lies off the grid.
+    bool PlanWalkEndingAt(const GamePoint3& target, const GamePoint& end);
+    // Whether a walk could end on the tile of the world point (x, y): the
+    // character's footprint fits there with every character and everything
+    // that a search may lift taken off the grid. What blocks it then blocks
+    // for good.
+    bool CouldEndAt(int32_t x, int32_t y);
     // One frame of following the path.
     virtual void Step();
     // Forgets the path and the waypoint; returns -1.
@@ -155,6 +164,15 @@ private:
     // start tile and puts them back; the grid ends as it began.
     bool SearchWithoutObstacles(CharacterWorld& world, const WalkGrid& grid, int32_t startX, int32_t startY,
                                 int32_t goalX, int32_t goalY, int32_t* outX, int32_t* outY);
+    // Lifts the object's footprint off the grid unless it is null, the mover,
+    // of another world or lifted already; lifted lists what to put back.
+    void Lift(RufkinObject* object, std::vector<RufkinObject*>& lifted) const;
+    // Lifts what the retry lifts: the area's suspect, the red herrings, the
+    // visible trap components and the current area's other players.
+    void LiftObstacles(CharacterWorld& world, std::vector<RufkinObject*>& lifted) const;
+    // Extends the planned path from where it ends (or, without a path, from
+    // the walk's start) to the tile, one step of the eight at a time.
+    void ExtendPathTo(int32_t tileX, int32_t tileY);
     // The dog's arrival at a player's final point; the player, when it is
     // there already, ends its walk too.
     void DogDoneAtPoint(CharacterWorld& world, DogLink& dog);

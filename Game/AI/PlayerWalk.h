@@ -33,9 +33,13 @@ public:
     // Tells the other machines where the player walks, and where its walk
     // ends.
     virtual void SendMoveTo(int32_t x, int32_t y) = 0;
-    // The walk that WalkTo planned ends on the tile of the world point (x,
-    // y), where the machine that sent it found its own walk to end.
-    virtual void EndWalkAt(int32_t x, int32_t y) = 0;
+    // Plans the walk that a machine ordered toward the world point (x, y),
+    // ending on the tile of the world point (endX, endY), where that
+    // machine's own walk ends, however near the player stands; false when
+    // that tile is off the grid.
+    virtual bool FollowWalk(int32_t x, int32_t y, int32_t endX, int32_t endY) = 0;
+    // Whether any walk could end on the tile of the world point (x, y).
+    virtual bool CouldEndWalkAt(int32_t x, int32_t y) = 0;
     virtual void SetExitArea(int32_t area) = 0;
     // Starts for the area's manhole.
     virtual void GoToManhole() = 0;

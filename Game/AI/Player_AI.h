@@ -162,7 +162,11 @@ public:
 
     // Walking and messages.
     void SendMoveTo(int32_t x, int32_t y) override;
-    void EndWalkAt(int32_t x, int32_t y) override { EndPathAt(x, y); }
+    bool FollowWalk(int32_t x, int32_t y, int32_t endX, int32_t endY) override
+    {
+        return PlanWalkEndingAt({x, y, 0}, {endX, endY});
+    }
+    bool CouldEndWalkAt(int32_t x, int32_t y) override { return CouldEndAt(x, y); }
     ManholeApproach ManholeApproachPoint(const RufkinObject& manhole) override;
     ManholeExit ManholeExitPoint(const RufkinObject& manhole) override;
     void SetGoingToManhole(int32_t x, int32_t y) override;
@@ -325,6 +329,8 @@ private:
     Brain* BrainWithEngine() const;
     int32_t CurrentSeat() const;
     int32_t CollectHotspot(NSysArray<HotspotPair>& list);
+    // The walk order toward the world point (x, y), whose walk ends at end.
+    void SendWalkOrder(int32_t x, int32_t y, const GamePoint& end);
     void AddHotspot(NSysArray<HotspotPair>& list, int32_t kind, int32_t index, int32_t area);
 
     State Capture() const;

@@ -80,6 +80,11 @@ bool Player_AI::IsWalking() const noexcept
 // different frame rates.
 void Player_AI::SendMoveTo(int32_t x, int32_t y)
 {
+    SendWalkOrder(x, y, PathEnd());
+}
+
+void Player_AI::SendWalkOrder(int32_t x, int32_t y, const GamePoint& end)
+{
     PlayerGameView* world = Controller();
     if (!world)
         return;
@@ -92,7 +97,6 @@ void Player_AI::SendMoveTo(int32_t x, int32_t y)
     }
     if (!world->IsNetworkGame())
         return;
-    const GamePoint end = PathEnd();
     world->PostEvent({GameEvent::typePlayerGotoPoint, end.x, end.y, x, y}, true);
 }
 
@@ -296,7 +300,9 @@ void Player_AI::AskSuspectStep(int32_t /*step*/)
         return;
     const TurnBudget* current = world->PlayerAt(seat);
     if (world->IsNetworkGame() && current && current->HasBrain() && world->DecidesFor(seat)) {
-        SendMoveTo(GetX(), GetY());
+        // No walk was planned for this: the player stands where its walk
+        // ended, and the others' players end theirs there too.
+        SendWalkOrder(GetX(), GetY(), {GetX(), GetY()});
         world->PostEvent({GameEvent::typeSuspectPick, suspect->GetX(), suspect->GetY()}, false);
     }
     if (m_goal == kGoalAskForSnack)

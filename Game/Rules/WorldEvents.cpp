@@ -94,8 +94,12 @@ World::EventHold World::HoldOf(const GameEvent& event) const
     // The host's area suspect walks in the area that this machine is about
     // to load (the first of the game, or one it changes to): the walk waits
     // for it rather than moving the suspect of the area being left.
-    if ((event.type == GameEvent::typeSusGotoPoint || event.type == GameEvent::typeSusStartGotoPoint) &&
-        m_turn.nextArea != kNoArea && m_pTurnEngine && m_pTurnEngine->State() == TurnEngine::stateAreaChange)
+    // So do the current player's walks and picks: the owner made them in
+    // that area, and this machine's player is still in the old one.
+    const bool changingArea =
+        m_turn.nextArea != kNoArea && m_pTurnEngine && m_pTurnEngine->State() == TurnEngine::stateAreaChange;
+    if (changingArea && (event.type == GameEvent::typeSusGotoPoint || event.type == GameEvent::typeSusStartGotoPoint ||
+                         event.type == GameEvent::typePlayerGotoPoint || IsPick(event.type)))
         return EventHold::forGame;
     const WorldPlayer* player = CurrentPlayer();
     const bool walking = player && player->MotionState() == WorldPlayer::kWalking;
@@ -147,6 +151,15 @@ bool World::PassesChecks(const QueuedEvent& queued)
     if (AcceptsWhereItRuns(queued.event.type) && !IndexedPickObject(queued.event)) {
         RefuseIndexedPick(queued.event, "doesn't exist");
         return false;
+    }
+    // A walk that ends in a wall is not a walk that any machine planned.
+    if (queued.event.type == GameEvent::typePlayerGotoPoint && !queued.origin.local) {
+        WorldPlayer* player = CurrentPlayer();
+        if (player && !player->CouldEndWalkAt(queued.event.a, queued.event.b)) {
+            NSysLog("NET ERROR: got player_goto_point ending at %d,%d, where no walk ends\n", queued.event.a,
+                    queued.event.b);
+            return false;
+        }
     }
     return true;
 }
@@ -397,8 +410,13 @@ void World::ExecuteEvent(const GameEvent& event)
         DropPlayer(event.a);
         break;
     case GameEvent::typePlayerGotoPoint:
-        if (WalkCurrentPlayerTo(event.c, event.d) && player)
-            player->EndWalkAt(event.a, event.b);
+        // The machine that ordered the walk planned it already; the others
+        // end theirs where it ends.
+        if (DecidesFor(CurrentPlayerIndex()))
+            WalkCurrentPlayerTo(event.c, event.d);
+        else if (player && player->FollowWalk(event.c, event.d, event.a, event.b) &&
+                 player->MotionState() != WorldPlayer::kWalking)
+            player->SetMotionState(WorldPlayer::kWalking, false);
         break;
     case GameEvent::typeSusGotoPoint:
         if (WorldSuspect* suspect = AreaSuspect()) {

@@ -27,9 +27,11 @@ void FakePlayerWalk::SendMoveTo(int32_t x, int32_t y)
     m_calls.push_back(At("SendMoveTo", x, y));
 }
 
-void FakePlayerWalk::EndWalkAt(int32_t x, int32_t y)
+bool FakePlayerWalk::FollowWalk(int32_t x, int32_t y, int32_t endX, int32_t endY)
 {
-    m_calls.push_back(At("EndWalkAt", x, y));
+    if (pathFound)
+        m_calls.push_back(At("FollowWalk", x, y) + At(" to", endX, endY));
+    return pathFound;
 }
 
 void FakePlayerWalk::SetExitArea(int32_t area)

@@ -10,8 +10,9 @@
 // to the log it is given (see FakePlayerHoldings): "WalkTo 40,50" (only when
 // a path was found), "SetMotionState 2 0" (state, restart), "SetExitArea 3",
 // "GoToManhole", "SetGoingToManhole 10,20", "SetCameByManhole 1",
-// "SendMoveTo 10,20", "EndWalkAt 10,20". The manhole points answer approach
-// and exit.
+// "SendMoveTo 10,20", "FollowWalk 10,20 to 16,16" (only when a path was
+// found). The manhole points answer approach and exit; CouldEndWalkAt answers
+// endFits.
 class FakePlayerWalk final : public PlayerWalk {
 public:
     explicit FakePlayerWalk(std::vector<std::string>& calls) noexcept : m_calls(calls) {}
@@ -22,7 +23,8 @@ public:
     int32_t MotionState() const override { return motionState; }
     void SetMotionState(int32_t state, bool restart) override;
     void SendMoveTo(int32_t x, int32_t y) override;
-    void EndWalkAt(int32_t x, int32_t y) override;
+    bool FollowWalk(int32_t x, int32_t y, int32_t endX, int32_t endY) override;
+    bool CouldEndWalkAt(int32_t, int32_t) override { return endFits; }
     void SetExitArea(int32_t area) override;
     void GoToManhole() override { m_calls.push_back("GoToManhole"); }
     ManholeApproach ManholeApproachPoint(const RufkinObject&) override { return approach; }
@@ -34,6 +36,7 @@ public:
     void SetRouteArea(int32_t area) override { routeArea = area; }
 
     bool pathFound = true;
+    bool endFits = true;
     int32_t motionState = kStanding;
     int32_t exitArea = -1;
     ManholeApproach approach{100, 200, 30, 31};

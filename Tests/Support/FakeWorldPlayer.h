@@ -66,7 +66,11 @@ public:
     int32_t MotionState() const override { return walk.MotionState(); }
     void SetMotionState(int32_t state, bool restart) override { walk.SetMotionState(state, restart); }
     void SendMoveTo(int32_t x, int32_t y) override { walk.SendMoveTo(x, y); }
-    void EndWalkAt(int32_t x, int32_t y) override { walk.EndWalkAt(x, y); }
+    bool FollowWalk(int32_t x, int32_t y, int32_t endX, int32_t endY) override
+    {
+        return walk.FollowWalk(x, y, endX, endY);
+    }
+    bool CouldEndWalkAt(int32_t x, int32_t y) override { return walk.CouldEndWalkAt(x, y); }
     void SetExitArea(int32_t area) override { walk.SetExitArea(area); }
     void GoToManhole() override { walk.GoToManhole(); }
     ManholeApproach ManholeApproachPoint(const RufkinObject& manhole) override

@@ -258,30 +258,58 @@ bool HeadlessNetworkGame::AnyPlaying() const
     return false;
 }
 
+namespace {
+
+// A small hash of a frame's number and a seed: a machine's load does not
+// repeat, but a game must replay alike.
+uint64_t FrameHash(int64_t n, uint32_t seed) noexcept
+{
+    uint64_t h = (static_cast<uint64_t>(n) + 1) * 0x9E3779B97F4A7C15u ^ seed;
+    h = (h ^ (h >> 31)) * 0xBF58476D1CE4E5B9u;
+    return h ^ (h >> 29);
+}
+
+}  // namespace
+
 HeadlessNetworkGame::Pace HeadlessNetworkGame::VaryingPace(int32_t fastestMs, int32_t slowestMs, uint32_t seed)
 {
-    // A frame's length depends on its number alone, as a machine's load does
-    // not repeat: a small hash of the two.
     return [fastestMs, slowestMs, seed](int64_t n) {
-        uint64_t h = (static_cast<uint64_t>(n) + 1) * 0x9E3779B97F4A7C15u ^ seed;
-        h = (h ^ (h >> 31)) * 0xBF58476D1CE4E5B9u;
-        h ^= h >> 29;
-        return fastestMs + static_cast<int32_t>(h % static_cast<uint64_t>(slowestMs - fastestMs + 1));
+        return fastestMs + static_cast<int32_t>(FrameHash(n, seed) % static_cast<uint64_t>(slowestMs - fastestMs + 1));
     };
+}
+
+HeadlessNetworkGame::Pace HeadlessNetworkGame::StallingPace(uint32_t seed)
+{
+    static constexpr uint64_t kStallEvery = 150;
+    return [seed](int64_t n) {
+        const uint64_t h = FrameHash(n, seed);
+        return h % kStallEvery == 0 ? 250 + static_cast<int32_t>((h / kStallEvery) % 651) : 16;
+    };
+}
+
+HeadlessNetworkGame::Pace HeadlessNetworkGame::BurstPace(uint32_t seed)
+{
+    return [phase = seed % 40](int64_t n) { return (static_cast<uint64_t>(n) + phase) % 40 < 20 ? 6 : 80; };
+}
+
+void HeadlessNetworkGame::DealPaces(const std::array<Pace, 4>& paces, uint32_t seed)
+{
+    for (uint32_t slot = 0; slot < paces.size(); ++slot) {
+        const auto machine = static_cast<int32_t>((slot + seed) % 4);
+        if (machine < Machines())
+            SetPace(machine, paces[slot]);
+    }
 }
 
 void HeadlessNetworkGame::MixPaces(uint32_t seed)
 {
-    static constexpr int32_t kSteadyMs[] = {10, 33, 50};
-    for (uint32_t slot = 0; slot < 4; ++slot) {
-        const auto machine = static_cast<int32_t>((slot + seed) % 4);
-        if (machine >= Machines())
-            continue;
-        if (slot < 3)
-            SetPace(machine, [ms = kSteadyMs[slot]](int64_t) { return ms; });
-        else
-            SetPace(machine, VaryingPace(5, 70, seed));
-    }
+    const auto steady = [](int32_t ms) { return [ms](int64_t) { return ms; }; };
+    DealPaces({steady(10), steady(33), steady(50), VaryingPace(5, 70, seed)}, seed);
+}
+
+void HeadlessNetworkGame::MixRoughPaces(uint32_t seed)
+{
+    DealPaces({StallingPace(seed), BurstPace(seed), [](int64_t) { return 16; }, VaryingPace(5, 70, seed)}, seed);
 }
 
 void HeadlessNetworkGame::Schedule(Seat& m)
@@ -314,6 +342,8 @@ bool HeadlessNetworkGame::Frame()
             continue;
         Schedule(m);
         m_running = i;
+        if (m.input)
+            m.input();
         const bool playing = m.game->Frame();
         m_running = -1;
         TakeLog(i);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -53,14 +54,29 @@ public:
     // The machine takes its frames at its own pace (set before Start), the
     // others at frameMs: the shared clock shows each frame's real start.
     void SetPace(int32_t machine, Pace pace) { m_machines[static_cast<size_t>(machine)]->pace = std::move(pace); }
+    // What a person at the machine does at the start of each of its frames,
+    // as the window passes the clicks of the frame on before it updates.
+    void SetInput(int32_t machine, std::function<void()> input)
+    {
+        m_machines[static_cast<size_t>(machine)]->input = std::move(input);
+    }
     // A pace whose every frame lasts from fastestMs to slowestMs, drawn from
     // seed: a machine whose frame time wanders.
     static Pace VaryingPace(int32_t fastestMs, int32_t slowestMs, uint32_t seed);
+    // A machine that runs 16 ms frames but stalls (a swap, a disc, another
+    // program) for 250-900 ms about every 150 frames, drawn from seed.
+    static Pace StallingPace(uint32_t seed);
+    // A machine whose frames come in runs of 20 at 6 ms and 20 at 80 ms, the
+    // seed choosing where in the run it starts.
+    static Pace BurstPace(uint32_t seed);
     // Four machines at four paces: 10, 33 and 50 ms a frame and one that
     // wanders from 5 to 70 ms, drawn from seed; the seed also turns which
     // machine takes which, so that the host is each of them in turn. Fewer
     // machines take the paces that fall to them.
     void MixPaces(uint32_t seed);
+    // The same with rough paces: a stalling machine, a machine of bursts, a
+    // steady 16 ms one and one that wanders from 5 to 70 ms.
+    void MixRoughPaces(uint32_t seed);
 
     // Opens the session and starts the game of gameSetup on every machine; each
     // machine's own seat gets the brain that gameSetup gives it. False (with the
@@ -124,6 +140,7 @@ private:
         std::vector<std::string> picks;
         // Empty: the game's frameMs.
         Pace pace;
+        std::function<void()> input;
         int64_t ownFrames = 0;
         // When its next frame starts on the shared clock; 0 until the first.
         uint64_t due = 0;
@@ -141,6 +158,8 @@ private:
     void TakeLog(int32_t machine);
     // The machine's next frame's start, from its pace.
     void Schedule(Seat& m);
+    // Machine (slot + seed) % 4 takes paces[slot].
+    void DealPaces(const std::array<Pace, 4>& paces, uint32_t seed);
     void Note(const std::string& line);
     std::vector<uint8_t> RulesState(GameMachine& machine) const;
     // Sees each logged text of the machine whose frame runs.

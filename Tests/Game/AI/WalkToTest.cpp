@@ -76,33 +76,90 @@ TEST_F(WalkToTest, TellsTheDogAndHandsOutTheEndTile)
     EXPECT_EQ(character->GetMotionState(), Base_AI::motionIdle);
 }
 
-// Another machine planned the same walk while its moving characters stood
-// elsewhere, and its walk ends on another side of the goal: this one is
-// planned again from the same start to end there too.
-TEST_F(WalkToTest, AWalkEndsWhereAnotherMachineFoundItsEnd)
+// Another machine planned the walk while its moving characters stood
+// elsewhere, and found it to end where this one's search does not: beside
+// the goal's occupant, on its far side, on the occupant itself, inside a
+// ring of wall, or next to the start. The walk ends there all the same,
+// however near the target the character stands.
+TEST_F(WalkToTest, AFollowedWalkEndsWhereTheOrderingMachineFoundItsEnd)
 {
+    for (int32_t y = 1; y <= 7; ++y) {
+        for (int32_t x = 14; x <= 18; ++x) {
+            if (y == 1 || y == 7 || x == 14 || x == 18)
+                world.walkGrid.AddBits(x, y, WalkGrid::kBlockAlways);
+        }
+    }
     Mobile_AI* character = AddAtTile(2, 4);
     AddAtTile(10, 4);
-    ASSERT_TRUE(character->WalkTo(AtTile(10, 4), nullptr, nullptr, false));
-    EXPECT_EQ(character->PathEnd(), (GamePoint{9 * kTile, 4 * kTile})) << "beside the goal's occupant";
-    const PathPointList own = character->GetPath();
-    character->EndPathAt(9 * kTile + 5, 4 * kTile + 7);
-    EXPECT_EQ(character->GetPath().GetCount(), own.GetCount()) << "ends there already: kept";
-
-    // On the goal's far side; then on the goal itself, whose occupant stood
-    // elsewhere there: the walk steps onto it from beside it.
-    for (const GamePoint end : {GamePoint{10 * kTile, 5 * kTile}, GamePoint{10 * kTile, 4 * kTile}}) {
+    struct Case {
+        const char* name;
+        GamePoint3 target;
+        GamePoint end;
+    };
+    const Case cases[] = {
+        {"beside the occupant", AtTile(10, 4), {9 * kTile + 5, 4 * kTile + 7}},
+        {"far side", AtTile(10, 4), {10 * kTile, 5 * kTile}},
+        {"on the occupant", AtTile(10, 4), {10 * kTile, 4 * kTile}},
+        {"walled in", AtTile(16, 4), {16 * kTile, 4 * kTile}},
+        {"next to the target", AtTile(3, 4), {7 * kTile, 2 * kTile}},
+        {"at the start", AtTile(3, 4), {2 * kTile, 4 * kTile}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         character->MoveTo(2 * kTile, 4 * kTile, 0);
-        ASSERT_TRUE(character->WalkTo(AtTile(10, 4), nullptr, nullptr, false));
-        character->EndPathAt(end.x, end.y);
-        EXPECT_EQ(character->PathEnd(), end);
+        ASSERT_TRUE(character->PlanWalkEndingAt(c.target, c.end));
+        const GamePoint tile{c.end.x / kTile * kTile, c.end.y / kTile * kTile};
+        EXPECT_EQ(character->PathEnd(), tile);
         character->SetMotionState(Base_AI::motionWalk, true);
         world.frameMs = 50;
-        for (int32_t frame = 0; frame < 100 && character->GetMotionState() == Base_AI::motionWalk; ++frame)
+        for (int32_t frame = 0; frame < 200 && character->GetMotionState() == Base_AI::motionWalk; ++frame)
             character->Update();
-        EXPECT_EQ(character->GetX(), end.x);
-        EXPECT_EQ(character->GetY(), end.y);
+        EXPECT_EQ(character->GetMotionState(), Base_AI::motionIdle);
+        EXPECT_EQ(character->GetX(), tile.x);
+        EXPECT_EQ(character->GetY(), tile.y);
     }
+    EXPECT_FALSE(character->PlanWalkEndingAt(AtTile(3, 4), {30 * kTile, 4 * kTile})) << "off the grid";
+}
+
+// A walk under way goes on to its waypoint before a walk without a path
+// ends: that is where the walk ends, not where the character stands.
+TEST_F(WalkToTest, AWalkWithoutAPathEndsAtItsWaypoint)
+{
+    Mobile_AI* character = AddAtTile(2, 4);
+    ASSERT_TRUE(character->WalkTo(AtTile(8, 4), nullptr, nullptr, false));
+    character->SetMotionState(Base_AI::motionWalk, true);
+    world.frameMs = 20;
+    character->Update();
+    Mobile_AI::Walk walk = character->CurrentWalk();
+    ASSERT_NE(walk.waypointX, -1);
+    walk.path.clear();
+    walk.pathIndex = -1;
+    character->ResumeWalk(walk);
+    const GamePoint end = character->PathEnd();
+    for (int32_t frame = 0; frame < 20 && character->GetMotionState() == Base_AI::motionWalk; ++frame)
+        character->Update();
+    EXPECT_EQ(character->GetMotionState(), Base_AI::motionIdle);
+    EXPECT_EQ((GamePoint{character->GetX(), character->GetY()}), end);
+}
+
+// What no walk could stand on is what blocks with every character and every
+// object that a search lifts taken off the grid.
+TEST_F(WalkToTest, AWalkCouldEndWhereOnlyCharactersAndLiftedObjectsStand)
+{
+    world.walkGrid.AddBits(12, 6, WalkGrid::kBlockAlways);
+    Mobile_AI* character = AddAtTile(2, 4);
+    world.currentSeat = 0;
+    world.players[0] = character;
+    world.players[1] = AddAtTile(6, 4);
+    world.playerAreas = {2, 5, kNoArea, kNoArea};
+    world.redHerrings = {AddAtTile(8, 4)};
+    const std::vector<int32_t> before = Cells();
+    EXPECT_TRUE(character->CouldEndAt(6 * kTile, 4 * kTile)) << "a player of another area";
+    EXPECT_TRUE(character->CouldEndAt(8 * kTile + 3, 4 * kTile)) << "a red herring";
+    EXPECT_TRUE(character->CouldEndAt(2 * kTile, 4 * kTile)) << "its own tile";
+    EXPECT_FALSE(character->CouldEndAt(12 * kTile, 6 * kTile)) << "a wall";
+    EXPECT_FALSE(character->CouldEndAt(12 * kTile, -6 * kTile)) << "off the grid";
+    EXPECT_EQ(Cells(), before);
 }
 
 TEST_F(WalkToTest, WithoutAPathTheFirstStepEndsTheWalk)

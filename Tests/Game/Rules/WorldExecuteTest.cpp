@@ -53,16 +53,19 @@ protected:
     FakeWorldVillain* villain = nullptr;
 };
 
-// The walk ends where the sender's did (a and b), which its own planning
-// here need not find.
+// The machine that ordered the walk planned it already; another plans it to
+// end where the sender's walk ends (a and b), which its own search need not
+// find.
 TEST_F(Execute, PlayerWalksToTheWorldPointAndEndsWhereTheSendersWalkEnds)
 {
     Run({GameEvent::typePlayerGotoPoint, 32, 48, 40, 50});
+    m.MakeNetworkGame(false, 1);
+    player(0).walk.motionState = WorldPlayer::kStanding;
     Run({GameEvent::typePlayerGotoPoint, 64, 48, 60, 50});
     player(0).walk.pathFound = false;
     Run({GameEvent::typePlayerGotoPoint, 80, 48, 80, 50});
     EXPECT_EQ(player(0).calls,
-              (Calls{"WalkTo 40,50", "SetMotionState 2 0", "EndWalkAt 32,48", "WalkTo 60,50", "EndWalkAt 64,48"}));
+              (Calls{"WalkTo 40,50", "SetMotionState 2 0", "FollowWalk 60,50 to 64,48", "SetMotionState 2 0"}));
 }
 
 TEST_F(Execute, SuspectWalks)

@@ -292,6 +292,31 @@ TEST_F(NetworkGame, TheHostsSuspectWaitsForTheAreaToLoad)
     EXPECT_EQ(log.Text().find("NET ERROR"), std::string::npos) << log.Text();
 }
 
+// The owner's player went through a sign and, in the area it entered,
+// walks and picks; this machine's player has yet to leave the old area. The
+// walk and the pick wait for the load rather than run in the area being
+// left, and the pick then waits for the walk.
+TEST_F(NetworkGame, TheOwnersWalkAndPickInANewAreaWaitForTheLoad)
+{
+    Start();
+    client.world->Engine()->SetState(TurnEngine::stateAreaChange);
+    client.world->SetPendingAndNextArea(4);
+    client.session.Receive({GameEvent::typePlayerGotoPoint, 32, 48, 40, 50}, kFromHost);
+    client.session.Receive({GameEvent::typeAreaSignPick, 3, 0}, kFromHost);
+    LogCapture log;
+    EXPECT_TRUE(client.world->ProcessEvents());
+    EXPECT_EQ(client.world->EventQueue().GetCount(), 2);
+    EXPECT_TRUE(client.world->FakePlayer(0)->calls.empty());
+
+    client.world->SetPendingAndNextArea(kNoArea);
+    client.world->Engine()->SetState(TurnEngine::stateWaiting);
+    EXPECT_TRUE(client.world->ProcessEvents());
+    EXPECT_EQ(client.world->FakePlayer(0)->calls,
+              (std::vector<std::string>{"FollowWalk 40,50 to 32,48", "SetMotionState 2 0"}));
+    EXPECT_EQ(client.world->EventQueue().GetCount(), 1);
+    EXPECT_EQ(log.Text().find("NET ERROR"), std::string::npos) << log.Text();
+}
+
 // The host's player came up a manhole and at once picked it again; this
 // machine still plays the way up, which hides the manhole. The pick waits
 // for that to end rather than find no manhole to walk to.

@@ -26,8 +26,8 @@ constexpr int32_t kFrameMs = 48;
 // area, a hundred rounds.
 constexpr int64_t kMaxFrames = 400 * ((60000 + 30000) / kFrameMs + 1000);
 
-// The games at mixed paces: make test plays this many, make soak sets
-// RUFKIN_MIXED_PACE_GAMES to play many more.
+// The games at mixed paces, half of them rough: make test plays this many,
+// make soak sets RUFKIN_MIXED_PACE_GAMES to play many more.
 constexpr int32_t kMixedGames = 40;
 constexpr int32_t kMixedShards = 20;
 constexpr uint32_t kMixedFirstSeed = 61001;
@@ -111,8 +111,13 @@ TEST_P(MixedPaceSoak, MachinesOfEveryPaceEndEveryTurnAlike)
     for (int32_t n = GetParam(); n < MixedGames(); n += kMixedShards) {
         const GameSetup setup = SoakSetup(n, kMixedFirstSeed);
         HeadlessNetworkGame game(4, HeadlessNetworkGame::Link::inProcess, park);
-        game.MixPaces(setup.seed);
-        SCOPED_TRACE(setup.Describe() + " at mixed paces");
+        // Every other game has a machine that stalls and one of bursts.
+        const bool rough = n % 2 == 1;
+        if (rough)
+            game.MixRoughPaces(setup.seed);
+        else
+            game.MixPaces(setup.seed);
+        SCOPED_TRACE(setup.Describe() + (rough ? " at rough paces" : " at mixed paces"));
         ASSERT_TRUE(game.Start(setup)) << game.Failure();
         ASSERT_TRUE(game.Play(kMixedMaxFrames)) << game.Failure();
         ExpectInStep(game);

@@ -11,6 +11,8 @@
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
 #include "Support/HeadlessNetworkGame.h"
+#include "Support/NetworkPerson.h"
+#include "World/WalkGrid.h"
 
 namespace {
 
@@ -123,6 +125,47 @@ INSTANTIATE_TEST_SUITE_P(
                       std::make_tuple(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 1, 61380u)),
     GameSetup::CaseParamName);
 
+// The same with a machine that stalls and one whose frames come in bursts:
+// a game in which a follower once opened an object from where its player
+// stood before the walk to it had begun.
+TEST(NetworkGameRoughPace, MachinesThatStallOrBurstPlayOneGame)
+{
+    constexpr uint32_t kSeed = 90558;
+    HeadlessNetworkGame game(4);
+    game.MixRoughPaces(kSeed);
+    ASSERT_TRUE(
+        game.Start(GameSetup::AllSeats(GameInstance::variantMultiTimed, GameInstance::kindEasyComputer, 2, kSeed)))
+        << game.Failure();
+    ASSERT_TRUE(game.Play(kTurns * kMixedTurnFrames)) << game.Failure();
+    ExpectOneGame(game, 4, kMixedTurnFrames);
+}
+
+// A person plays seat 1 at a client of steady 16 ms frames, among machines
+// that stall or come in bursts: while its player walks to an object the person clicks the
+// floor where it stood a moment before, where a slower machine's player may
+// still be, then the object again. Every machine's player walks where the
+// person's did and opens each object from the same spot.
+TEST(NetworkGamePerson, ClicksTheFloorAgainWhileWalkingAndOpensObjects)
+{
+    constexpr int32_t kPersonTurns = 6;
+    GameSetup gameSetup = GameSetup::AllSeats(GameInstance::variantMultiTimed, GameInstance::kindSmartComputer, 1, 7);
+    gameSetup.kinds[1] = GameInstance::kindHuman;
+    HeadlessNetworkGame game(4);
+    game.MixRoughPaces(gameSetup.seed);
+    ASSERT_TRUE(game.Start(gameSetup)) << game.Failure();
+    NetworkPerson person(game.Machine(1));
+    game.SetInput(1, [&person] { person.Act(); });
+    for (int64_t frame = 0; frame < kPersonTurns * 4 * kMixedTurnFrames && person.Turns() <= kPersonTurns; ++frame)
+        ASSERT_TRUE(game.Frame()) << game.Failure();
+    EXPECT_GT(person.Turns(), kPersonTurns) << game.Failure();
+    EXPECT_GT(person.FloorClicks(), 0);
+    EXPECT_GT(person.ObjectClicks(), person.FloorClicks());
+    for (int32_t i = 0; i < game.Machines(); ++i)
+        EXPECT_EQ(NetErrors(game.Record(i)), 0) << "machine " << i << game.Failure();
+    EXPECT_EQ(game.Disagreement(), "") << game.Failure();
+    EXPECT_EQ(game.Drift(), "") << game.Failure();
+}
+
 // Three machines of different brains, the host also driving the computer
 // player of seat 3, in each network variant.
 TEST(NetworkGameMixed, ThreeMachinesAndTheHostsComputerPlayOneGame)
@@ -209,6 +252,7 @@ TEST_P(NetworkGameLeaving, TheOthersPlayOnToOneEnd)
     for (size_t turn = size_t(dropsBefore) + 1; turn < turns.size(); ++turn)
         EXPECT_NE(turns[turn].seat, 2) << "turn " << turn + 1;
     EXPECT_EQ(game.Disagreement(), "") << game.Failure();
+    EXPECT_EQ(game.Drift(), "") << game.Failure();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, NetworkGameLeaving,
@@ -274,10 +318,30 @@ std::vector<std::vector<uint8_t>> OutOfTurn(int32_t hostId)
             Event(GameEvent::typePhantomResult, 1, 4)};
 }
 
-// What it sends in its own turn: arguments outside their domains.
-std::vector<std::vector<uint8_t>> BadArguments()
+// A world point in a wall of the current area, as the host sees it: no
+// walk of its player could end there.
+GamePoint WallPoint(World& world)
 {
-    return {Event(GameEvent::typeAssignChaosSpin, 7),
+    const WalkGrid& grid = *world.GetWalkGrid();
+    for (int32_t y = 0; y < grid.GetHeight(); ++y) {
+        for (int32_t x = 0; x < grid.GetWidth(); ++x) {
+            const GamePoint point{(x + grid.GetOriginX()) * WalkGrid::kTileSize,
+                                  (y + grid.GetOriginY()) * WalkGrid::kTileSize};
+            if ((grid.GetCell(x, y) & WalkGrid::kBlockAlways) != 0 &&
+                !world.CurrentPlayer()->CouldEndWalkAt(point.x, point.y))
+                return point;
+        }
+    }
+    ADD_FAILURE() << "the area has no wall";
+    return {};
+}
+
+// What it sends in its own turn: arguments outside their domains, and a
+// walk that ends in a wall.
+std::vector<std::vector<uint8_t>> BadArguments(const GamePoint& wall)
+{
+    return {Event(GameEvent::typePlayerGotoPoint, wall.x, wall.y, wall.x, wall.y),
+            Event(GameEvent::typeAssignChaosSpin, 7),
             Event(GameEvent::typeFunWheelResult, 50),
             Event(GameEvent::typeChaosWheelResult, 0, -3),
             Event(GameEvent::typeSetSnacks, 3, 9),
@@ -322,7 +386,7 @@ TEST(NetworkGameHostileClient, ChangesNothing)
     for (int32_t frame = 0; frame < 100; ++frame)
         ASSERT_TRUE(game.Frame());
     ASSERT_EQ(game.Machine(0).CurrentSeat(), 2);
-    send(hostId, BadArguments());
+    send(hostId, BadArguments(WallPoint(game.Machine(0).GetWorld())));
     ASSERT_TRUE(game.Play(kTurns * kTurnFrames)) << game.Failure();
 
     EXPECT_EQ(NetErrors(game.Record(0)), int32_t(sent)) << game.Failure();
@@ -339,6 +403,7 @@ TEST(NetworkGameHostileClient, ChangesNothing)
             EXPECT_EQ(mine[turn].state, theirs[turn].state) << "machine " << i << " turn " << turn + 1;
         }
     }
+    EXPECT_EQ(game.Drift(), "") << game.Failure();
 }
 
 namespace {
@@ -411,6 +476,7 @@ TEST(NetworkGameHostileClient, BadEndsOfTurnAreRefusedOnTheHost)
             EXPECT_EQ(mine[turn].state, theirs[turn].state) << "machine " << i << " turn " << turn + 1;
     }
     EXPECT_EQ(game.Disagreement(), "") << game.Failure();
+    EXPECT_EQ(game.Drift(), "") << game.Failure();
 }
 
 namespace {
@@ -553,4 +619,5 @@ TEST(NetworkGameTimedOut, AGoalLeftFromTheLastTurnRunsOnlyWhereTheSeatIsDecided)
     for (int32_t i = 1; i < 4; ++i)
         EXPECT_EQ(game.Record(i).TurnEnds(), game.Record(0).TurnEnds()) << "machine " << i;
     EXPECT_EQ(game.Disagreement(), "") << game.Failure();
+    EXPECT_EQ(game.Drift(), "") << game.Failure();
 }
