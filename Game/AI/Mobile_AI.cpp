@@ -257,7 +257,13 @@ bool Mobile_AI::CouldEndAt(int32_t x, int32_t y)
     for (int32_t seat = 0; seat < kNoPlayer; ++seat)
         Lift(world->GetPlayer(seat), lifted);
     Lift(dynamic_cast<RufkinObject*>(world->CurrentDog()), lifted);
-    const bool fits = !IsFootprintBlocked(tx, ty);
+    // The path finder takes a blocked goal beside the walk's start, so an
+    // honest walk may end on a blocked tile that has open floor beside it.
+    bool fits = false;
+    for (int32_t dy = -1; dy <= 1 && !fits; ++dy) {
+        for (int32_t dx = -1; dx <= 1 && !fits; ++dx)
+            fits = !IsFootprintBlocked(tx + dx, ty + dy);
+    }
     for (RufkinObject* object : lifted)
         object->MarkFootprint();
     MarkFootprint();

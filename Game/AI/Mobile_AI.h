@@ -66,7 +66,8 @@ public:
     // straight line of tiles. False when the end lies off the grid.
     bool PlanWalkEndingAt(const GamePoint3& target, const GamePoint& end);
     // Whether a walk could end on the tile of the world point (x, y): the
-    // character's footprint fits there with every character and everything
+    // character's footprint fits there or on a tile beside it (a walk may end
+    // on a blocked goal next to its start) with every character and everything
     // that a search may lift taken off the grid. What blocks it then blocks
     // for good.
     bool CouldEndAt(int32_t x, int32_t y);

@@ -146,7 +146,10 @@ TEST_F(WalkToTest, AWalkWithoutAPathEndsAtItsWaypoint)
 // object that a search lifts taken off the grid.
 TEST_F(WalkToTest, AWalkCouldEndWhereOnlyCharactersAndLiftedObjectsStand)
 {
-    world.walkGrid.AddBits(12, 6, WalkGrid::kBlockAlways);
+    for (int32_t y = 5; y <= 7; ++y) {
+        for (int32_t x = 11; x <= 13; ++x)
+            world.walkGrid.AddBits(x, y, WalkGrid::kBlockAlways);
+    }
     Mobile_AI* character = AddAtTile(2, 4);
     world.currentSeat = 0;
     world.players[0] = character;
@@ -157,7 +160,8 @@ TEST_F(WalkToTest, AWalkCouldEndWhereOnlyCharactersAndLiftedObjectsStand)
     EXPECT_TRUE(character->CouldEndAt(6 * kTile, 4 * kTile)) << "a player of another area";
     EXPECT_TRUE(character->CouldEndAt(8 * kTile + 3, 4 * kTile)) << "a red herring";
     EXPECT_TRUE(character->CouldEndAt(2 * kTile, 4 * kTile)) << "its own tile";
-    EXPECT_FALSE(character->CouldEndAt(12 * kTile, 6 * kTile)) << "a wall";
+    EXPECT_TRUE(character->CouldEndAt(11 * kTile, 6 * kTile)) << "a wall's edge, beside a walk's start";
+    EXPECT_FALSE(character->CouldEndAt(12 * kTile, 6 * kTile)) << "inside a wall";
     EXPECT_FALSE(character->CouldEndAt(12 * kTile, -6 * kTile)) << "off the grid";
     EXPECT_EQ(Cells(), before);
 }

@@ -317,6 +317,20 @@ TEST_F(NetworkGame, TheOwnersWalkAndPickInANewAreaWaitForTheLoad)
     EXPECT_EQ(log.Text().find("NET ERROR"), std::string::npos) << log.Text();
 }
 
+// A peer's walk that ends where no walk could stand is refused before it
+// runs or goes on: nothing moves, and the refusal is a network error.
+TEST_F(NetworkGame, AWalkEndingWhereNoWalkEndsIsRefused)
+{
+    Start();
+    client.world->FakePlayer(0)->walk.endFits = false;
+    client.session.Receive({GameEvent::typePlayerGotoPoint, 32, 48, 40, 50}, kFromHost);
+    LogCapture log;
+    client.world->ProcessEvents();
+    EXPECT_TRUE(client.world->EventQueue().IsEmpty());
+    EXPECT_TRUE(client.world->FakePlayer(0)->calls.empty());
+    EXPECT_NE(log.Text().find("NET ERROR: got player_goto_point ending at 32,48"), std::string::npos) << log.Text();
+}
+
 // The host's player came up a manhole and at once picked it again; this
 // machine still plays the way up, which hides the manhole. The pick waits
 // for that to end rather than find no manhole to walk to.

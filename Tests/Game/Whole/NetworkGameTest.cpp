@@ -318,30 +318,10 @@ std::vector<std::vector<uint8_t>> OutOfTurn(int32_t hostId)
             Event(GameEvent::typePhantomResult, 1, 4)};
 }
 
-// A world point in a wall of the current area, as the host sees it: no
-// walk of its player could end there.
-GamePoint WallPoint(World& world)
+// What it sends in its own turn: arguments outside their domains.
+std::vector<std::vector<uint8_t>> BadArguments()
 {
-    const WalkGrid& grid = *world.GetWalkGrid();
-    for (int32_t y = 0; y < grid.GetHeight(); ++y) {
-        for (int32_t x = 0; x < grid.GetWidth(); ++x) {
-            const GamePoint point{(x + grid.GetOriginX()) * WalkGrid::kTileSize,
-                                  (y + grid.GetOriginY()) * WalkGrid::kTileSize};
-            if ((grid.GetCell(x, y) & WalkGrid::kBlockAlways) != 0 &&
-                !world.CurrentPlayer()->CouldEndWalkAt(point.x, point.y))
-                return point;
-        }
-    }
-    ADD_FAILURE() << "the area has no wall";
-    return {};
-}
-
-// What it sends in its own turn: arguments outside their domains, and a
-// walk that ends in a wall.
-std::vector<std::vector<uint8_t>> BadArguments(const GamePoint& wall)
-{
-    return {Event(GameEvent::typePlayerGotoPoint, wall.x, wall.y, wall.x, wall.y),
-            Event(GameEvent::typeAssignChaosSpin, 7),
+    return {Event(GameEvent::typeAssignChaosSpin, 7),
             Event(GameEvent::typeFunWheelResult, 50),
             Event(GameEvent::typeChaosWheelResult, 0, -3),
             Event(GameEvent::typeSetSnacks, 3, 9),
@@ -386,7 +366,7 @@ TEST(NetworkGameHostileClient, ChangesNothing)
     for (int32_t frame = 0; frame < 100; ++frame)
         ASSERT_TRUE(game.Frame());
     ASSERT_EQ(game.Machine(0).CurrentSeat(), 2);
-    send(hostId, BadArguments(WallPoint(game.Machine(0).GetWorld())));
+    send(hostId, BadArguments());
     ASSERT_TRUE(game.Play(kTurns * kTurnFrames)) << game.Failure();
 
     EXPECT_EQ(NetErrors(game.Record(0)), int32_t(sent)) << game.Failure();
