@@ -181,9 +181,17 @@ void NGfxCursor::Draw(NSysObject* target, uint32_t flags, int32_t record)
 
 void NGfxCursor::Draw(Target targetKind, uint32_t flags, int32_t recordIndex)
 {
-    if (!m_element || !m_interface || ((flags & kDraw) && !m_visible) || recordIndex < 0 || recordIndex > 1)
+    if (!m_element || !m_interface || recordIndex < 0 || recordIndex > 1)
         return;
     Record& record = m_records[recordIndex];
+    if ((flags & kDraw) && !m_visible) {
+        // A hidden pointer restores and draws nothing, but a save leaves no
+        // pointer to take away: the background kept from before would
+        // otherwise be put back at the old place on every page to come.
+        if (flags & kSave)
+            record.valid = false;
+        return;
+    }
     if (!record.background)
         return;
     NGfxSurface* target = TargetSurface(targetKind);

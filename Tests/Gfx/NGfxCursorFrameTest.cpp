@@ -172,6 +172,30 @@ TEST_F(CursorFrame, SwitchingTheCursorOffRestoresThePrimaryAndThePage)
     EXPECT_TRUE(PixelProbe(*app.videoInterface->GetFrontPage()).IsFilled({0, 0, 640, 480}, kBackground));
 }
 
+// While the pointer is out of the window the picture changes under its old
+// place (another menu); no frame may put back what it covered there.
+TEST_F(CursorFrame, APointerThatLeftTheWindowPutsNothingBackWhereItWas)
+{
+    constexpr uint16_t kNewPicture = 0x07E0;
+    app.UpdateCursor();
+    app.PresentFrame();
+    NSysMainWindowProc(&app.Window(), Msg::kSetCursor, 0, Msg::kHitNowhere);
+    app.UpdateCursor();
+    for (NGfxSurface* surface :
+         {app.videoInterface->GetPrimary(), app.videoInterface->GetPage(0), app.videoInterface->GetPage(1)}) {
+        surface->SetColor(kNewPicture);
+        surface->FillRect(0, 0, 640, 480);
+    }
+    for (int32_t frame = 0; frame < 3; ++frame) {
+        app.PresentFrame();
+        const std::vector<uint8_t>& shown = presenters.Last()->LastFrame();
+        int32_t old = 0;
+        for (size_t at = 0; at + 1 < shown.size(); at += 2)
+            old += (shown[at] | shown[at + 1] << 8) != kNewPicture ? 1 : 0;
+        EXPECT_EQ(old, 0) << "frame " << frame;
+    }
+}
+
 TEST_F(CursorFrame, APointerMovedFromAnotherThreadAppearsOnceInEveryFrame)
 {
     app.UpdateCursor();
