@@ -392,6 +392,10 @@ void World::RunTurnEnd(TurnEngine& engine, WorldPlayer& player)
     }
     player.SetTimeLeft(kTurnTimeMs);
     player.SetMovePoints(kTurnPoints, true);
+    // The same player goes on: what the villain showed still belongs to the
+    // turn that ended, as on a hand-over.
+    if (m_cast.villain)
+        m_cast.villain->Hide();
     if (m_turn.pendingArea != kNoArea) {
         const int32_t destination = m_turn.pendingArea;
         m_turn.nextArea = destination;
