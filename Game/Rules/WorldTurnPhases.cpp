@@ -376,6 +376,10 @@ void World::RunTurnEnd(TurnEngine& engine, WorldPlayer& player)
     if (IsNetworkGame() && !SynchTurnEnd(engine, seat))
         return;
     NSysLog("Truly ending turn\n");
+    // A turn ended within one of its phases (a chaos spin's end of turn at
+    // its start) leaves the next one nothing: its start voice would go
+    // unplayed, which a game loaded here plays.
+    m_phaseFlags = {};
     engine.SetTurnEndAnnounced(false);
     player.Mobile()->Stop();
 
