@@ -46,8 +46,14 @@ public:
     // maxFrames have passed (false).
     bool PlayTurns(int32_t turns, int64_t maxFrames);
     // A person plays seat (a human seat of the set-up) by clicks after each
-    // frame, in this game and in those it loads.
-    void SeatPerson(int32_t seat) { m_person.emplace(seat); }
+    // frame, in this game and in those it loads, with the help hints
+    // switched off: the topics a game has shown are not in its saved game,
+    // so a loaded game shows them again, and each holds the player a frame.
+    void SeatPerson(int32_t seat)
+    {
+        m_person.emplace(seat);
+        m_machine.settings.SwitchOffHelpHints();
+    }
     // The seat a person plays, 4 when none does.
     int32_t PersonsSeat() const noexcept { return m_person ? m_person->Seat() : 4; }
     // A new controller of the same machine loads slot and plays on.
