@@ -112,9 +112,11 @@ void PersonSeat::Chase(World& world)
     if (m_turn.chaseClicks >= ChaseSequence::kTiles)
         return;
     const ChaseSequence::Tile& tile = chase->Tiles()[static_cast<size_t>(m_turn.chaseClicks)];
-    // The tile's middle, in the world; some chases a person gets wrong.
+    // The tile's middle, in the world. Some chases a person gets wrong: by
+    // the turn's clicks, since the tiles come from the presentation's draws,
+    // which a load does not take up where they were.
     GamePoint3 at{tile.at.x - ChaseSequence::kCell / 2, tile.at.y - ChaseSequence::kCell / 2, 0};
-    if (m_turn.chaseClicks == 0 && chase->Tiles()[0].code % kWrongChase == 0)
+    if (m_turn.chaseClicks == 0 && m_turn.clicks % kWrongChase == 0)
         at = {at.x + 4 * ChaseSequence::kCell, at.y + 4 * ChaseSequence::kCell, 0};
     ++m_turn.chaseClicks;
     const PlatRect& visible = world.VisibleRect();
