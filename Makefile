@@ -2,7 +2,8 @@
 # make soak   packages, the network soak alone from an optimised build (make test runs it too)
 # make run    packages, optimised build, the sample park, the program on it
 # make bench  packages, optimised build, every benchmark
-# make save-sweep  packages, optimised build, 180 games saved and loaded at every end of turn
+# make save-sweep  packages, optimised build, 180 games saved and loaded at every end of turn,
+#             each played by brains alone and with a person in the first seat
 # make fuzz   packages and clang, fuzz build, every fuzz target for FUZZ_SECONDS
 # make tsan   packages, ThreadSanitizer build of the programs that start threads, their ctests
 # make format clang-format 19 over every tracked C++ source (format-check: only report)
@@ -71,13 +72,14 @@ bench: packages build/release/build.ninja
 	@for b in build/release/Tests/Bench_*; do echo "== $$b"; $$b || exit 1; done
 
 # Both variants, the three brains, the three difficulties, seeds 1-10: each
-# game saved at every end of turn, loaded and played on for two turns. Lists
+# game saved at every end of turn, loaded and played on for two turns, once
+# by brains alone and once with a person clicking in the first seat. Lists
 # the save points whose loaded game goes otherwise; not part of make test.
 SWEEP_SEEDS := 1 2 3 4 5 6 7 8 9 10
 save-sweep: packages build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target SaveSweep
 	@for v in standard timed; do for k in easy medium smart; do for d in 0 1 2; do for s in $(SWEEP_SEEDS); do \
-	  echo "$$v $$k $$d $$s"; done; done; done; done \
+	  echo "$$v $$k $$d $$s"; echo "$$v $$k $$d $$s person"; done; done; done; done \
 	  | xargs -P $(JOBS) -L 1 ./build/release/Tests/SaveSweep > build/release/save-sweep.txt
 	@grep -v " save points differ" build/release/save-sweep.txt | sort -V || true
 	@awk '/ save points differ/ { d += $$(NF-5); n += $$(NF-3) } END { print d " of " n " save points differ" }' \

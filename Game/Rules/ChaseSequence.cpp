@@ -151,6 +151,9 @@ void ChaseSequence::Start(int32_t x, int32_t y)
     playerObject->MoveTo(x + ChaseCircuit::kPlayerStart.x, y + ChaseCircuit::kPlayerStart.y, playerObject->GetZ());
     WorldVillain* villain = m_world.Villain();
     if (villain) {
+        // A phantom still playing ends first: its spot is no place to come
+        // back to, and a loaded game has the villain at its own.
+        villain->Hide();
         RufkinObject* villainObject = villain->Object();
         if (auto* mover = dynamic_cast<Mobile_AI*>(villainObject))
             mover->SetReturnPoint(villainObject->GetX(), villainObject->GetY());

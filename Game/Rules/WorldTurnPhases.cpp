@@ -376,6 +376,10 @@ void World::RunTurnEnd(TurnEngine& engine, WorldPlayer& player)
     if (IsNetworkGame() && !SynchTurnEnd(engine, seat))
         return;
     NSysLog("Truly ending turn\n");
+    // A turn ended within one of its phases (a chaos spin's end of turn at
+    // its start) leaves the next one nothing: its start voice would go
+    // unplayed, which a game loaded here plays.
+    m_phaseFlags = {};
     engine.SetTurnEndAnnounced(false);
     player.Mobile()->Stop();
 
@@ -392,6 +396,10 @@ void World::RunTurnEnd(TurnEngine& engine, WorldPlayer& player)
     }
     player.SetTimeLeft(kTurnTimeMs);
     player.SetMovePoints(kTurnPoints, true);
+    // The same player goes on: what the villain showed still belongs to the
+    // turn that ended, as on a hand-over.
+    if (m_cast.villain)
+        m_cast.villain->Hide();
     if (m_turn.pendingArea != kNoArea) {
         const int32_t destination = m_turn.pendingArea;
         m_turn.nextArea = destination;

@@ -34,6 +34,9 @@ bool HeadlessGame::Frame()
         TakeLog();
         m_seat = seat;
     }
+    // After the end of turn's save: a click goes into the next frame.
+    if (m_person)
+        m_person->Act(m_machine.GetWorld());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "Support/GameRecord.h"
 #include "Support/LogCapture.h"
 #include "Support/ParkFolder.h"
+#include "Support/PersonSeat.h"
 #include "Support/RealUi.h"
 
 // A whole game of one machine on the sample park, played headless: the
@@ -43,6 +45,17 @@ public:
     // Plays until turns more turns have ended (true), the game ends or
     // maxFrames have passed (false).
     bool PlayTurns(int32_t turns, int64_t maxFrames);
+    // A person plays seat (a human seat of the set-up) by clicks after each
+    // frame, in this game and in those it loads, with the help hints
+    // switched off: the topics a game has shown are not in its saved game,
+    // so a loaded game shows them again, and each holds the player a frame.
+    void SeatPerson(int32_t seat)
+    {
+        m_person.emplace(seat);
+        m_machine.settings.SwitchOffHelpHints();
+    }
+    // The seat a person plays, 4 when none does.
+    int32_t PersonsSeat() const noexcept { return m_person ? m_person->Seat() : 4; }
     // A new controller of the same machine loads slot and plays on.
     bool Load(int32_t slot);
     // One frame; false once the game has ended.
@@ -79,6 +92,7 @@ private:
     GameRecord m_record;
     int64_t m_frames = 0;
     int32_t m_seat = 4;
+    std::optional<PersonSeat> m_person;
     // A slot that no test uses: the record's saves.
     static constexpr int32_t kRecordSlot = 7;
 };

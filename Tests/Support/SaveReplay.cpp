@@ -18,22 +18,10 @@ constexpr int32_t kSlot = 3;
 // first path only once the program's clock has run that far.
 constexpr uint64_t kMenuMs = 10000;
 
-Villian_AI* Villain(HeadlessGame& game)
+Villian_AI* Villain(World& world)
 {
-    WorldVillain* villain = game.Machine().GetWorld().Villain();
+    WorldVillain* villain = world.Villain();
     return villain ? dynamic_cast<Villian_AI*>(villain->Object()) : nullptr;
-}
-
-// The villain shows with a performance of the phantom still to play before
-// its vanish, which would go home by itself.
-bool PhantomShowing(HeadlessGame& game)
-{
-    const Villian_AI* phantom = Villain(game);
-    if (!phantom || !phantom->IsVisible())
-        return false;
-    const int32_t action = phantom->GetCurrentAction();
-    return action == Villian_AI::actionAppear || action == Villian_AI::actionStand ||
-           (action == Villian_AI::actionNone && !phantom->GetActionList().IsEmpty());
 }
 
 // The kept area of the game saved at end of turn `turn` (1-based), empty
@@ -55,11 +43,11 @@ WholeGame Play(HeadlessGame& game, uint32_t seed, int32_t turns, Scene scene)
         const int32_t ends = game.Record().TurnEnds();
         if (!game.Frame())
             break;
-        const bool showing = PhantomShowing(game);
+        const bool showing = PhantomShowing(game.Machine().GetWorld());
         const size_t turn = static_cast<size_t>(ends) + 1;
         if (showing && !phantom)
             whole.phantoms.push_back(turn);
-        if (phantom && !showing && Villain(game)->GetCurrentAction() != Villian_AI::actionVanish)
+        if (phantom && !showing && Villain(game.Machine().GetWorld())->GetCurrentAction() != Villian_AI::actionVanish)
             whole.phantomsCut.push_back(turn);
         phantom = showing;
         if (game.Record().TurnEnds() == ends)
@@ -74,10 +62,21 @@ WholeGame Play(HeadlessGame& game, uint32_t seed, int32_t turns, Scene scene)
     }
     whole.turns = game.Record().Turns();
     whole.winner = game.Machine().ui.winner;
+    whole.person = game.PersonsSeat();
     return whole;
 }
 
 }  // namespace
+
+bool PhantomShowing(World& world)
+{
+    const Villian_AI* phantom = Villain(world);
+    if (!phantom || !phantom->IsVisible())
+        return false;
+    const int32_t action = phantom->GetCurrentAction();
+    return action == Villian_AI::actionAppear || action == Villian_AI::actionStand ||
+           (action == Villian_AI::actionNone && !phantom->GetActionList().IsEmpty());
+}
 
 void ReseedPresentation(uint32_t seed, size_t turnEnds)
 {
@@ -103,6 +102,22 @@ WholeGame PlayWhole(HeadlessGame& game, uint32_t seed, int32_t turns)
 WholeGame PlayToScene(HeadlessGame& game, uint32_t seed, Scene scene)
 {
     return Play(game, seed, kMostTurns, scene);
+}
+
+std::vector<size_t> DrawnPoints(const WholeGame& whole, uint32_t seed, size_t count)
+{
+    std::vector<size_t> candidates;
+    for (size_t turn = 1; turn < whole.turns.size(); ++turn)
+        candidates.push_back(turn);
+    std::vector<size_t> points;
+    uint32_t draw = seed;
+    while (points.size() < count && !candidates.empty()) {
+        draw = draw * 1664525u + 1013904223u;
+        const size_t at = (draw >> 8) % candidates.size();
+        points.push_back(candidates[at]);
+        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    return points;
 }
 
 std::optional<SavedGameExtension> RecordAt(const std::vector<GameRecord::Turn>& turns, size_t turn)
@@ -158,8 +173,10 @@ size_t FirstScene(const std::vector<GameRecord::Turn>& turns, Scene scene)
     return 0;
 }
 
-bool LoadAt(HeadlessGame& loaded, const std::string& bytes, size_t turn, uint32_t seed)
+bool LoadAt(HeadlessGame& loaded, const std::string& bytes, size_t turn, uint32_t seed, int32_t personSeat)
 {
+    if (personSeat != 4)
+        loaded.SeatPerson(personSeat);
     loaded.Park().Folder().MakeFolder("SaveGames");
     loaded.Park().Folder().WriteFile("SaveGames/Game" + std::to_string(kSlot) + ".ssg", bytes);
     loaded.Wait(kMenuMs);
@@ -172,7 +189,7 @@ bool LoadAt(HeadlessGame& loaded, const std::string& bytes, size_t turn, uint32_
 int32_t FirstDifference(const WholeGame& whole, size_t turn, uint32_t seed)
 {
     HeadlessGame loaded;
-    if (!LoadAt(loaded, Bytes(whole.turns[turn - 1].state), turn, seed))
+    if (!LoadAt(loaded, Bytes(whole.turns[turn - 1].state), turn, seed, whole.person))
         return -1;
     for (size_t after = 1; after <= kTurnsAfter && turn - 1 + after < whole.turns.size(); ++after) {
         if (!loaded.PlayTurns(1, HeadlessGame::kTurnFrames))

@@ -10,6 +10,7 @@
 #include "Support/GameRecord.h"
 
 class HeadlessGame;
+class World;
 
 // A whole single-machine game, and loads of it at its ends of turn into new
 // machines that play on, to find where a loaded game goes otherwise than the
@@ -25,6 +26,8 @@ struct WholeGame {
     // Each end of turn with the game saved at that point.
     std::vector<GameRecord::Turn> turns;
     int32_t winner = 4;
+    // The seat a person played, 4 for none: the loads play it too.
+    int32_t person = 4;
     // The turns (1-based) in which the villain's phantom showed, and those in
     // which it was cut short before its vanish: an area set up, a catch or a
     // chase while it stood.
@@ -34,6 +37,10 @@ struct WholeGame {
     // 0 for none.
     size_t scene = 0;
 };
+
+// The villain shows with a performance of the phantom still to play before
+// its vanish, which would go home by itself.
+bool PhantomShowing(World& world);
 
 // What stands at end of turn `turn` (1-based) of a game's ends of turn,
 // told from the records saved there and at the next end of turn (whose seat
@@ -53,6 +60,9 @@ bool FreshAreaAfterADogDraw(const std::vector<GameRecord::Turn>& turns, size_t t
 // The first end of turn (1-based) at which scene stands, 0 for none.
 size_t FirstScene(const std::vector<GameRecord::Turn>& turns, Scene scene);
 
+// count ends of turn drawn from the seed among all but the last of a game.
+std::vector<size_t> DrawnPoints(const WholeGame& whole, uint32_t seed, size_t count);
+
 // The record after the fixed layout of the game saved at end of turn `turn`
 // (1-based); empty when it carries none.
 std::optional<SavedGameExtension> RecordAt(const std::vector<GameRecord::Turn>& turns, size_t turn);
@@ -67,8 +77,9 @@ WholeGame PlayWhole(HeadlessGame& game, uint32_t seed, int32_t turns = kMostTurn
 // scene stands (whole.scene), or to its end when it never does.
 WholeGame PlayToScene(HeadlessGame& game, uint32_t seed, Scene scene);
 // A new machine that has loaded the game saved at end of turn `turn`
-// (1-based) and played the frame that builds its area.
-bool LoadAt(HeadlessGame& loaded, const std::string& bytes, size_t turn, uint32_t seed);
+// (1-based) and played the frame that builds its area; a person plays
+// personSeat in it (4: none).
+bool LoadAt(HeadlessGame& loaded, const std::string& bytes, size_t turn, uint32_t seed, int32_t personSeat = 4);
 // Loads the game saved at end of turn `turn` into a new machine and plays on:
 // the number of the first later end of turn whose saved game differs from the
 // whole game's, 0 when none does within kTurnsAfter, -1 when it did not load.

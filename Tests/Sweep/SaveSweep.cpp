@@ -10,15 +10,16 @@
 // new machine and plays on: prints each end of turn after which the loaded
 // game goes otherwise than the whole game, then a count. `make save-sweep`
 // runs it over many games at once; the ctest of saved games draws a few
-// points of a few games only.
+// points of a few games only. With "person", a person plays the first seat
+// by clicks, the loaded games too; the brain plays the others.
 //
-//   SaveSweep standard|timed easy|medium|smart <difficulty 0-2> <seed>
+//   SaveSweep standard|timed easy|medium|smart <difficulty 0-2> <seed> [person]
 
 namespace {
 
 int Usage()
 {
-    std::fputs("usage: SaveSweep standard|timed easy|medium|smart <difficulty 0-2> <seed>\n", stderr);
+    std::fputs("usage: SaveSweep standard|timed easy|medium|smart <difficulty 0-2> <seed> [person]\n", stderr);
     return 2;
 }
 
@@ -26,8 +27,9 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    if (argc != 5)
+    if (argc != 5 && !(argc == 6 && std::string(argv[5]) == "person"))
         return Usage();
+    const bool person = argc == 6;
     const std::string variantName = argv[1];
     const std::string kindName = argv[2];
     int32_t variant = 0;
@@ -54,9 +56,14 @@ int main(int argc, char** argv)
     if (*end || !*argv[4])
         return Usage();
 
-    const std::string game = variantName + " " + kindName + " " + argv[3] + " " + argv[4];
+    const std::string game = variantName + " " + kindName + " " + argv[3] + " " + argv[4] + (person ? " person" : "");
+    GameSetup setup = GameSetup::AllSeats(variant, kind, static_cast<int32_t>(difficulty), static_cast<uint32_t>(seed));
     HeadlessGame whole;
-    whole.Start(GameSetup::AllSeats(variant, kind, static_cast<int32_t>(difficulty), static_cast<uint32_t>(seed)));
+    if (person) {
+        setup.kinds[0] = GameInstance::kindHuman;
+        whole.SeatPerson(0);
+    }
+    whole.Start(setup);
     const SaveReplay::WholeGame played = SaveReplay::PlayWhole(whole, static_cast<uint32_t>(seed));
     int32_t differ = 0;
     for (size_t turn = 1; turn < played.turns.size(); ++turn) {

@@ -113,7 +113,8 @@ TEST_F(Chase, StartPutsPlayerAndVillainOnTheStage)
     EXPECT_EQ(player->GetY(), kCentreY - 96);
     EXPECT_EQ(villain->GetX(), kCentreX - 464);
     EXPECT_EQ(player->turn.goalState, 20);
-    EXPECT_EQ(villain->calls, (std::vector<std::string>{"SetCurrentAction 7", "SetVisible 1"}));
+    // Hidden first, so that a phantom still playing ends at the villain's place.
+    EXPECT_EQ(villain->calls, (std::vector<std::string>{"Hide", "SetCurrentAction 7", "SetVisible 1"}));
     EXPECT_EQ(player->calls.front(), "StopTurnClock");
     EXPECT_EQ(m.random.State(), shared) << "the tiles come from the presentation generator";
 }

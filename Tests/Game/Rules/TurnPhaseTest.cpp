@@ -286,6 +286,27 @@ TEST_F(TurnPhases, AHumansChaosQuestionGoesOnOnceItIsAnswered)
     EXPECT_EQ(log.Text(), "CHECKING FOR VILLIAN\n");
 }
 
+// The chaos wheel's "end turn" answers a human's question at its turn start:
+// the next player's turn starts with its voice all the same.
+TEST_F(TurnPhases, ATurnEndedAtItsStartLeavesTheNextItsStartVoice)
+{
+    m.ui.answerAtOnce = false;
+    RunTo(TurnEngine::stateWaiting);
+    Engine().SetState(TurnEngine::stateTurnStart);
+    human->turn.chaosSpinPending = true;
+    Frame();
+    m.ui.dialogCurrent = false;
+    Engine().SetState(TurnEngine::stateTurnEnd);
+    // The human's voice plays out first.
+    Frame();
+    m.sound.transients.clear();
+    RunTo(TurnEngine::stateWaiting);
+    EXPECT_EQ(m.world->CurrentPlayerIndex(), 1);
+    EXPECT_EQ(std::count_if(m.sound.transients.begin(), m.sound.transients.end(),
+                            [](const std::string& wave) { return std::stoi(wave) == kVoiceTurnStart; }),
+              1);
+}
+
 TEST_F(TurnPhases, AnExtraTurnLoadsThePendingDestination)
 {
     EndTurn();

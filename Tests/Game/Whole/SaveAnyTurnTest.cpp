@@ -15,31 +15,10 @@
 #include "Support/SaveReplay.h"
 #include "World/RufkinObject.h"
 
-namespace {
-
 using namespace SaveReplay;
 
 // Save points drawn per game, to keep the test quick.
-constexpr int32_t kSavePoints = 16;
-
-// kSavePoints ends of turn drawn from the seed among all but the last.
-std::vector<size_t> SavePoints(const WholeGame& whole, uint32_t seed)
-{
-    std::vector<size_t> candidates;
-    for (size_t turn = 1; turn < whole.turns.size(); ++turn)
-        candidates.push_back(turn);
-    std::vector<size_t> points;
-    uint32_t draw = seed;
-    while (points.size() < kSavePoints && !candidates.empty()) {
-        draw = draw * 1664525u + 1013904223u;
-        const size_t at = (draw >> 8) % candidates.size();
-        points.push_back(candidates[at]);
-        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(at));
-    }
-    return points;
-}
-
-}  // namespace
+constexpr size_t kSavePoints = 16;
 
 // Scenes where loads once went astray, per game: besides the drawn points,
 // the first end of turn at which each stands is tried in its game.
@@ -55,24 +34,13 @@ constexpr KnownScene kKnownScenes[] = {
     {20, KeptDogFollowingAnother},
 };
 
-// A game saved at an end of turn loads into a new machine and plays on
-// exactly as the game that was never interrupted: the same saved game at the
-// next ends of turn. The load's first frame builds the area again. After a
-// hand-over that built the next player's area (a suspect placed and sent
-// walking, a computer player's first think, a player's way up a manhole) it
-// must draw and move as that hand-over did; after one that kept the area it
-// must go on with the suspect's and the dog's walks under way, the dog
-// heading where it headed, and the generators and the frame clock where the
-// hand-over left them.
-class SaveAnyTurnTest : public ::testing::TestWithParam<GameSetup::Case> {};
-
-TEST_P(SaveAnyTurnTest, ALoadedGamePlaysOnAsTheWholeGame)
+// Plays the game whole, then loads it at drawn ends of turn, at the first
+// end of turn of each known scene of its seed, after its first phantom and
+// after each phantom cut short: each load plays on as the whole game.
+void ExpectLoadsPlayOn(HeadlessGame& game, uint32_t seed)
 {
-    const auto [variant, kind, difficulty, seed] = GetParam();
-    HeadlessGame game;
-    game.Start(GameSetup::AllSeats(variant, kind, difficulty, seed));
     const WholeGame whole = PlayWhole(game, seed);
-    std::vector<size_t> points = SavePoints(whole, seed);
+    std::vector<size_t> points = DrawnPoints(whole, seed, kSavePoints);
     ASSERT_FALSE(points.empty());
     for (const KnownScene& known : kKnownScenes) {
         if (known.seed != seed)
@@ -95,6 +63,48 @@ TEST_P(SaveAnyTurnTest, ALoadedGamePlaysOnAsTheWholeGame)
         EXPECT_EQ(FirstDifference(whole, turn, seed), 0) << "saved after turn " << turn << " of " << whole.turns.size();
     }
 }
+
+// A game saved at an end of turn loads into a new machine and plays on
+// exactly as the game that was never interrupted: the same saved game at the
+// next ends of turn. The load's first frame builds the area again. After a
+// hand-over that built the next player's area (a suspect placed and sent
+// walking, a computer player's first think, a player's way up a manhole) it
+// must draw and move as that hand-over did; after one that kept the area it
+// must go on with the suspect's and the dog's walks under way, the dog
+// heading where it headed, and the generators and the frame clock where the
+// hand-over left them.
+class SaveAnyTurnTest : public ::testing::TestWithParam<GameSetup::Case> {};
+
+TEST_P(SaveAnyTurnTest, ALoadedGamePlaysOnAsTheWholeGame)
+{
+    const auto [variant, kind, difficulty, seed] = GetParam();
+    HeadlessGame game;
+    game.Start(GameSetup::AllSeats(variant, kind, difficulty, seed));
+    ExpectLoadsPlayOn(game, seed);
+}
+
+// The same with a person in the first seat, who clicks as a person does
+// (objects, the suspect, pieces, signs, manholes, the floor, the villain's
+// spawn while the phantom shows, a chase's tiles), in the whole game and in
+// each loaded one. Timed games: each of the person's turns ends by its clock.
+class SavePersonTurnTest : public ::testing::TestWithParam<GameSetup::Case> {};
+
+TEST_P(SavePersonTurnTest, ALoadedGamePlaysOnAsTheWholeGame)
+{
+    const auto [variant, kind, difficulty, seed] = GetParam();
+    GameSetup setup = GameSetup::AllSeats(variant, kind, difficulty, seed);
+    setup.kinds[0] = GameInstance::kindHuman;
+    HeadlessGame game;
+    game.SeatPerson(0);
+    game.Start(setup);
+    ExpectLoadsPlayOn(game, seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, SavePersonTurnTest,
+    ::testing::Values(std::make_tuple(GameInstance::variantTimedTurns, GameInstance::kindMediumComputer, 1, 3u),
+                      std::make_tuple(GameInstance::variantTimedTurns, GameInstance::kindEasyComputer, 1, 4u)),
+    GameSetup::CaseParamName);
 
 INSTANTIATE_TEST_SUITE_P(
     Games, SaveAnyTurnTest,

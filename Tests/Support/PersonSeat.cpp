@@ -1,0 +1,179 @@
+#include "Support/PersonSeat.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "AI/GameUi.h"
+#include "AI/SeededSpot.h"
+#include "AI/WorldPlayer.h"
+#include "Rules/ChaseSequence.h"
+#include "Rules/TurnEngine.h"
+#include "Rules/World.h"
+#include "Support/SaveReplay.h"
+#include "World/ApproxDistance.h"
+#include "World/RufkinObject.h"
+
+namespace {
+
+// A person looks before each click, and takes longer over a lit tile.
+constexpr int32_t kThinkFrames = 12;
+constexpr int32_t kTileFrames = 40;
+// The pick's boxes stand on the object's footprint: search upwards from
+// the footprint's centre for a point the pick finds.
+constexpr int32_t kProbeHeight = 64;
+constexpr int32_t kProbeStep = 4;
+// Above the bottom bar.
+constexpr int32_t kPlayfieldBottom = 424;
+
+// What the person goes for, click after click: mostly objects, now and then
+// the suspect, a piece, the floor, a sign or the manhole.
+enum class Aim { object, suspect, piece, floor, sign, manhole };
+constexpr std::array kAims{Aim::object, Aim::suspect, Aim::object, Aim::floor,  Aim::piece,
+                           Aim::object, Aim::sign,    Aim::floor,  Aim::object, Aim::manhole};
+// Steps from the player, in screen pixels, of the floor clicks.
+constexpr std::array<GamePoint, 5> kFloorSteps{{{-120, 40}, {100, 60}, {80, -70}, {-90, -50}, {0, 110}}};
+// One chase in this many is answered wrong at its first tile.
+constexpr int32_t kWrongChase = 3;
+
+}  // namespace
+
+void PersonSeat::Click(World& world, GamePoint screen)
+{
+    world.ClickAt(1, screen.x, screen.y);
+}
+
+void PersonSeat::Act(World& world)
+{
+    WorldPlayer* player = world.CurrentPlayer();
+    if (!player || world.CurrentPlayerIndex() != m_seat) {
+        m_turn = {};
+        return;
+    }
+    if (world.IsChaseRunning()) {
+        Chase(world);
+        return;
+    }
+    m_turn.chaseClicks = 0;
+    m_turn.chaseFrames = 0;
+    const TurnEngine* engine = world.Engine();
+    const bool ready = engine && engine->State() == TurnEngine::stateWaiting && !world.Services().ui.DialogCurrent() &&
+                       player->MotionState() != PlayerWalk::kWalking && !world.PickPending();
+    if (!ready) {
+        m_turn.readyFrames = 0;
+        return;
+    }
+    if (++m_turn.readyFrames < kThinkFrames)
+        return;
+    m_turn.readyFrames = 0;
+
+    std::optional<Target> target;
+    if (SaveReplay::PhantomShowing(world))
+        target = Nearest(world, {World::kCursorUnopened}, true);
+    for (size_t turn = 0; !target && turn < kAims.size(); ++turn) {
+        switch (kAims[(static_cast<size_t>(m_turn.clicks) + turn) % kAims.size()]) {
+        case Aim::object:
+            target = Nearest(world, {World::kCursorUnopened}, false);
+            break;
+        case Aim::suspect:
+            target = Nearest(world, {World::kPickSuspect}, false);
+            break;
+        case Aim::piece:
+            target =
+                Nearest(world, {World::kCursorRarePiece, World::kCursorCommonPiece, World::kPickRedHerring}, false);
+            break;
+        case Aim::sign:
+            target = Nearest(world, {World::kPickAreaSign}, false);
+            break;
+        case Aim::manhole:
+            target = Nearest(world, {World::kPickManhole}, false);
+            break;
+        case Aim::floor:
+            if (const std::optional<GamePoint> floor = Floor(world))
+                target = Target{{world.GetCurrentArea(), SIZE_MAX}, *floor};
+            break;
+        }
+    }
+    ++m_turn.clicks;
+    if (!target)
+        return;
+    m_turn.tried.insert(target->key);
+    Click(world, target->point);
+}
+
+void PersonSeat::Chase(World& world)
+{
+    const auto* chase = dynamic_cast<const ChaseSequence*>(world.Chase());
+    if (!chase || chase->GetState() != ChaseSequence::stateAnswer || chase->IsShowing() ||
+        ++m_turn.chaseFrames < kTileFrames)
+        return;
+    m_turn.chaseFrames = 0;
+    if (m_turn.chaseClicks >= ChaseSequence::kTiles)
+        return;
+    const ChaseSequence::Tile& tile = chase->Tiles()[static_cast<size_t>(m_turn.chaseClicks)];
+    // The tile's middle, in the world. Some chases a person gets wrong: by
+    // the turn's clicks, since the tiles come from the presentation's draws,
+    // which a load does not take up where they were.
+    GamePoint3 at{tile.at.x - ChaseSequence::kCell / 2, tile.at.y - ChaseSequence::kCell / 2, 0};
+    if (m_turn.chaseClicks == 0 && m_turn.clicks % kWrongChase == 0)
+        at = {at.x + 4 * ChaseSequence::kCell, at.y + 4 * ChaseSequence::kCell, 0};
+    ++m_turn.chaseClicks;
+    const PlatRect& visible = world.VisibleRect();
+    Click(world, {at.x - at.y - visible.left, (at.x + at.y) / 2 - visible.top});
+}
+
+std::optional<PersonSeat::Target> PersonSeat::Nearest(World& world, std::initializer_list<int32_t> kinds,
+                                                      bool spawnOnly) const
+{
+    const RufkinObject& self = *world.CurrentPlayer()->Object();
+    const PlatRect& view = world.ViewRect();
+    const PlatRect& visible = world.VisibleRect();
+    const int32_t area = world.GetCurrentArea();
+    const std::vector<RufkinObject*>& pickables = world.AreaLists().pickables;
+    const std::vector<RufkinObject*>& objects = world.InteractiveObjects();
+    std::optional<Target> best;
+    int64_t bestDistance = 0;
+    for (size_t i = 0; i < pickables.size(); ++i) {
+        const RufkinObject* object = pickables[i];
+        if (!object || m_turn.tried.contains({area, i}) || !world.IsInView(*object))
+            continue;
+        if (spawnOnly) {
+            const auto slot = std::find(objects.begin(), objects.end(), object);
+            if (slot == objects.end() ||
+                world.Seeding().Spot(m_seat, area, static_cast<int32_t>(slot - objects.begin())).kind !=
+                    SeededSpot::kindVillainSpawn)
+                continue;
+        }
+        const GamePoint foot = world.ScreenOriginFor(object, 0, 0);
+        const int32_t x = foot.x - visible.left;
+        for (int32_t up = 0; up <= kProbeHeight; up += kProbeStep) {
+            const int32_t y = foot.y - visible.top - up;
+            if (x < view.left || x >= view.right || y < view.top || y >= std::min(view.bottom, kPlayfieldBottom))
+                continue;
+            const int32_t kind = world.PickKindAt(GamePoint{x, y});
+            if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+                continue;
+            const int64_t distance = ApproxDistance(self.GetX(), self.GetY(), object->GetX(), object->GetY());
+            if (!best || distance < bestDistance) {
+                best = Target{{area, i}, GamePoint{x, y}};
+                bestDistance = distance;
+            }
+            break;
+        }
+    }
+    return best;
+}
+
+std::optional<GamePoint> PersonSeat::Floor(World& world) const
+{
+    const PlatRect& view = world.ViewRect();
+    const PlatRect& visible = world.VisibleRect();
+    const GamePoint self = world.ScreenOriginFor(world.CurrentPlayer()->Object(), 0, 0);
+    const GamePoint step = kFloorSteps[static_cast<size_t>(m_turn.clicks) % kFloorSteps.size()];
+    const GamePoint point{self.x - visible.left + step.x, self.y - visible.top + step.y};
+    if (point.x < view.left || point.x >= view.right || point.y < view.top ||
+        point.y >= std::min(view.bottom, kPlayfieldBottom))
+        return std::nullopt;
+    return point;
+}
