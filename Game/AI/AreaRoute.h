@@ -26,6 +26,8 @@ public:
     int32_t TakeFirst() noexcept;
     void Clear() noexcept;
 
+    bool operator==(const AreaRoute&) const = default;
+
 private:
     int32_t m_count = 0;
     std::array<int32_t, kMaxAreas> m_areas{kNoArea, kNoArea, kNoArea, kNoArea, kNoArea};

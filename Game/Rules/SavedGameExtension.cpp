@@ -18,6 +18,19 @@ bool IsGood(const SavedGameExtension::Place& place) noexcept
     return IsAreaOrNone(place.area) && IsoObject::InLevelRange(place.x) && IsoObject::InLevelRange(place.y);
 }
 
+bool ReadRoute(PlatByteReader& in, AreaRoute& route)
+{
+    const uint8_t count = in.U8();
+    if (count > AreaRoute::kMaxAreas)
+        return false;
+    for (uint8_t i = 0; i < count; ++i) {
+        const int32_t area = in.I32();
+        if (!IsArea(area) || !route.Add(area))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool SavedGameExtension::Write(NSysFile& file) const
@@ -42,6 +55,11 @@ bool SavedGameExtension::Write(NSysFile& file) const
     }
     if (kept)
         kept->WriteScenery(fields);
+    for (const AreaRoute& route : routes.value_or(std::array<AreaRoute, kSeats>{})) {
+        fields.U8(static_cast<uint8_t>(route.GetCount()));
+        for (int32_t i = 0; i < route.GetCount(); ++i)
+            fields.I32(route.At(i));
+    }
     PlatByteWriter out;
     out.U32(kTag);
     out.U16(kVersion);
@@ -102,6 +120,12 @@ bool SavedGameExtension::Read(NSysFile& file, std::optional<SavedGameExtension>&
         return false;
     if (version >= 4 && read.kept && !read.kept->ReadScenery(body))
         return false;
+    if (version >= 5) {
+        for (AreaRoute& route : read.routes.emplace()) {
+            if (!ReadRoute(body, route))
+                return false;
+        }
+    }
     if (body.Remaining() != 0)
         return false;
     if (body.Failed() || read.frameMs < 0 || read.frameMs > kMostFrameMs || !IsAreaOrNone(read.lastPhantomArea) ||

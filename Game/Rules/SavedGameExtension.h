@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "AI/AreaRoute.h"
 #include "Base/GameCounts.h"
 #include "Rules/KeptArea.h"
 
@@ -47,6 +48,9 @@ class NSysFile;
 // (interactive objects, area signs, manhole):
 //   2       its count (U16, 0-255), then each one's animation's phase (ms
 //           since its last step 0 for one that steps no more)
+// version 5 goes on with each seat's route, the areas its player means to
+// cross next, which outlives the turn that chose it:
+//   1       the count (U8, 0-5), then the areas (I32 each, 0-8)
 // A walk: x, y, z, facing (0-8), motion (0-7) (I32 each); the path's tile
 // count (U16, 0-256) and tiles (I32 x, y each); the path's ready flag (U8);
 // waypoint x, y and path index (I32 each, -1 for none); the step's
@@ -59,13 +63,13 @@ class NSysFile;
 // backward (U8 0 or 1); ms since the animation last stepped (U32, any); the
 // frame period in ms (I32, -1 for none, up to 1000).
 //
-// Version 1-3 files load as before: what they lack keeps the new game's
+// Version 1-4 files load as before: what they lack keeps the new game's
 // value. A version this reader does not know is skipped by its size. Bytes
 // after the fixed layout that do not begin with the tag are ignored, as they
 // always were; bytes after the record too.
 struct SavedGameExtension {
     static constexpr uint32_t kTag = 0x31545852;
-    static constexpr uint16_t kVersion = 4;
+    static constexpr uint16_t kVersion = 5;
     static constexpr uint32_t kHeaderSize = 8;
     // Version 1's fields; version 2 adds the kept area after them.
     static constexpr uint32_t kFieldsSize = 8 + kSeats * 12;
@@ -102,6 +106,8 @@ struct SavedGameExtension {
     };
     // Empty in a record of an older version.
     std::optional<Dog> dog;
+    // Each seat's route; empty in a record of an older version.
+    std::optional<std::array<AreaRoute, kSeats>> routes;
 
     bool operator==(const SavedGameExtension&) const = default;
 

@@ -136,6 +136,15 @@ bool World::WriteSavedGame(NSysFile& file, const char* description)
     // A file without the dog's draws has started them from its seed by now.
     if (!extension.dog)
         extension.dog = SavedGameExtension::Dog{m_CharacterMemory.dogFollowDistance, m_CharacterMemory.dogRandom};
+    // The players' own routes; those of a loaded game whose file had none
+    // are still empty, as the file left them.
+    if (!extension.routes) {
+        std::array<AreaRoute, kSeats>& routes = extension.routes.emplace();
+        for (int32_t seat = 0; seat < kSeats; ++seat) {
+            if (WorldPlayer* player = m_cast.players[static_cast<size_t>(seat)])
+                routes[static_cast<size_t>(seat)] = player->Mobile()->GetAreaRoute();
+        }
+    }
     return SavedPiece::Run(kSavePlayer, [&] { return extension.Write(file); });
 }
 
@@ -262,6 +271,12 @@ void World::ResumeSavedTurnState(TurnEngine& engine)
             player->SetRouteArea(kept->routeArea);
         m_clock.lastFrameTime = static_cast<uint32_t>(NSysGetTime());
         m_clock.haveFrameTime = true;
+    }
+    if (const auto& routes = m_turn.loadedExtension->routes) {
+        for (int32_t seat = 0; seat < kSeats; ++seat) {
+            if (WorldPlayer* player = m_cast.players[static_cast<size_t>(seat)])
+                player->Mobile()->GetAreaRoute() = (*routes)[static_cast<size_t>(seat)];
+        }
     }
     m_clock.frameMs = m_turn.loadedExtension->frameMs;
     m_CharacterMemory.lastPhantomArea = m_turn.loadedExtension->lastPhantomArea;

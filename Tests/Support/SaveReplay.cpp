@@ -186,12 +186,12 @@ bool LoadAt(HeadlessGame& loaded, const std::string& bytes, size_t turn, uint32_
     return true;
 }
 
-int32_t FirstDifference(const WholeGame& whole, size_t turn, uint32_t seed)
+int32_t FirstDifference(const WholeGame& whole, size_t turn, uint32_t seed, int32_t turnsAfter)
 {
     HeadlessGame loaded;
     if (!LoadAt(loaded, Bytes(whole.turns[turn - 1].state), turn, seed, whole.person))
         return -1;
-    for (size_t after = 1; after <= kTurnsAfter && turn - 1 + after < whole.turns.size(); ++after) {
+    for (size_t after = 1; after <= static_cast<size_t>(turnsAfter) && turn - 1 + after < whole.turns.size(); ++after) {
         if (!loaded.PlayTurns(1, HeadlessGame::kTurnFrames))
             return static_cast<int32_t>(after);
         ReseedPresentation(seed, turn + after);

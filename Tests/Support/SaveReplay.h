@@ -82,7 +82,7 @@ WholeGame PlayToScene(HeadlessGame& game, uint32_t seed, Scene scene);
 bool LoadAt(HeadlessGame& loaded, const std::string& bytes, size_t turn, uint32_t seed, int32_t personSeat = 4);
 // Loads the game saved at end of turn `turn` into a new machine and plays on:
 // the number of the first later end of turn whose saved game differs from the
-// whole game's, 0 when none does within kTurnsAfter, -1 when it did not load.
-int32_t FirstDifference(const WholeGame& whole, size_t turn, uint32_t seed);
+// whole game's, 0 when none does within turnsAfter, -1 when it did not load.
+int32_t FirstDifference(const WholeGame& whole, size_t turn, uint32_t seed, int32_t turnsAfter = kTurnsAfter);
 
 }  // namespace SaveReplay

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ namespace {
 constexpr size_t kGaitSize = 27;
 // After it, the kept area's scenery: here only its count, none.
 constexpr size_t kNoScenery = 2;
+// Then each seat's route: a count, and here one area for seat 2.
+constexpr size_t kRoutesSize = kSeats + 4;
 
 // A record saved where the hand-over kept the area with the dog in it,
 // walking and in its start animation.
@@ -38,6 +41,7 @@ SavedGameExtension Sample()
     kept.dogFollow = WorldDog::Follow{nullptr, 18, 31, 400, false};
     kept.dogGait = WorldDog::Gait{{148, 10, {148, 10, 1, 1}, 24, 100}, true, false};
     record.dog = SavedGameExtension::Dog{9, 77};
+    EXPECT_TRUE(record.routes.emplace()[2].Add(4));
     return record;
 }
 
@@ -65,6 +69,25 @@ std::string WithHeader(std::string bytes, uint16_t version, size_t fields)
     return bytes;
 }
 
+// Bytes of a record and what they read as: empty when they are refused.
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    std::optional<SavedGameExtension> read;
+};
+
+void ExpectReads(std::span<const ReadCase> cases)
+{
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<SavedGameExtension> read;
+        EXPECT_EQ(Reads(c.bytes, read), c.read.has_value());
+        if (c.read) {
+            EXPECT_EQ(read, c.read);
+        }
+    }
+}
+
 }  // namespace
 
 // The kept dog's gait and the scenery end the record from version 4 on: a
@@ -72,8 +95,11 @@ std::string WithHeader(std::string bytes, uint16_t version, size_t fields)
 // or with a bad one, is refused.
 TEST(SavedGameExtensionTest, TheKeptDogsGaitIsReadFromVersion4On)
 {
-    const SavedGameExtension sample = Sample();
-    const std::string good = Written(sample);
+    SavedGameExtension sample = Sample();
+    sample.routes.reset();
+    const std::string version5 = Written(Sample());
+    const std::string good = WithHeader(version5.substr(0, version5.size() - kRoutesSize), 4,
+                                        version5.size() - kRoutesSize - SavedGameExtension::kHeaderSize);
     const size_t fields = good.size() - SavedGameExtension::kHeaderSize;
     const size_t gait = good.size() - kNoScenery - kGaitSize;
     const std::string version3Bytes = good.substr(0, gait);
@@ -82,23 +108,38 @@ TEST(SavedGameExtensionTest, TheKeptDogsGaitIsReadFromVersion4On)
     transition2[gait + kGaitSize - 2] = 2;
     SavedGameExtension version3 = sample;
     version3.kept->dogGait.reset();
-    const struct {
-        const char* name;
-        std::string bytes;
-        std::optional<SavedGameExtension> read;
-    } cases[] = {
+    const ReadCase cases[] = {
         {"version 4", good, sample},
         {"version 3", WithHeader(version3Bytes, 3, fields - kGaitSize - kNoScenery), version3},
         {"version 4 without the gait", WithHeader(withoutGait, 4, fields - kGaitSize), std::nullopt},
         {"version 3 with the gait", WithHeader(good, 3, fields), std::nullopt},
         {"a transition flag of 2", transition2, std::nullopt},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::optional<SavedGameExtension> read;
-        EXPECT_EQ(Reads(c.bytes, read), c.read.has_value());
-        if (c.read) {
-            EXPECT_EQ(read, c.read);
-        }
-    }
+    ExpectReads(cases);
+}
+
+// Each seat's route ends the record from version 5 on: a record of version 4
+// leaves every route empty, and a route of more than five areas or through
+// an area that does not exist is refused.
+TEST(SavedGameExtensionTest, TheRoutesAreReadFromVersion5On)
+{
+    const SavedGameExtension sample = Sample();
+    const std::string good = Written(sample);
+    const size_t routes = good.size() - kRoutesSize;
+    SavedGameExtension version4 = sample;
+    version4.routes.reset();
+    std::string sixAreas = good;
+    sixAreas[routes + 2] = 6;
+    std::string area9 = good;
+    area9[routes + 3] = 9;
+    const ReadCase cases[] = {
+        {"version 5", good, sample},
+        {"version 4", WithHeader(good.substr(0, routes), 4, routes - SavedGameExtension::kHeaderSize), version4},
+        {"a route of six areas", sixAreas, std::nullopt},
+        {"a route through area 9", area9, std::nullopt},
+        {"version 5 cut short",
+         WithHeader(good.substr(0, good.size() - 1), 5, good.size() - 1 - SavedGameExtension::kHeaderSize),
+         std::nullopt},
+    };
+    ExpectReads(cases);
 }

@@ -187,9 +187,13 @@ TEST(SaveKeptAreaTest, ARecordOfVersion3LoadsAndPlaysToItsEnd)
     ASSERT_NE(record, std::string::npos);
     const std::optional<SavedGameExtension> extension = RecordAt(whole.turns, turn);
     ASSERT_TRUE(extension && extension->kept);
-    // Version 4 ends the record: the kept dog's gait (27 bytes) when the kept
-    // area holds the dog, then the scenery's count and 25 bytes for each object.
-    const size_t added = (extension->kept->dog ? 27 : 0) + 2 + 25 * extension->kept->scenery.size();
+    // Version 4 added the kept dog's gait (27 bytes) when the kept area holds
+    // the dog, then the scenery's count and 25 bytes for each object; version
+    // 5 ends the record with each seat's route, a count and 4 bytes an area.
+    size_t added = (extension->kept->dog ? 27 : 0) + 2 + 25 * extension->kept->scenery.size();
+    ASSERT_TRUE(extension->routes);
+    for (const AreaRoute& route : *extension->routes)
+        added += 1 + 4 * static_cast<size_t>(route.GetCount());
     saved.resize(saved.size() - added);
     auto* header = reinterpret_cast<uint8_t*>(saved.data() + record + 4);
     PlatLittleEndian::StoreU16(header, 3);
