@@ -40,9 +40,9 @@ std::vector<uint8_t> Bytes(const std::string& text)
     return {text.begin(), text.end()};
 }
 
-bool WaitFor(const std::function<bool()>& done)
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds patience = kPatience)
 {
-    for (const auto end = std::chrono::steady_clock::now() + kPatience; std::chrono::steady_clock::now() < end;) {
+    for (const auto end = std::chrono::steady_clock::now() + patience; std::chrono::steady_clock::now() < end;) {
         if (done())
             return true;
         std::this_thread::sleep_for(2ms);
@@ -591,13 +591,16 @@ TEST_F(TcpStar, AFloodRelayedByTheHostDropsTheFlooderNotASlowerReader)
         }
     });
 
+    // How soon a limit is reached depends on how fast the machine is.
     const Msg gone = Msg::System(h, Type::PlayerDestroyed, accept->ownId, "Flood");
     bool dropped = false;
-    EXPECT_TRUE(WaitFor([&] {
-        for (const Msg& m : DrainMessages(*host.transport))
-            dropped = dropped || m == gone;
-        return dropped;
-    }));
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            for (const Msg& m : DrainMessages(*host.transport))
+                dropped = dropped || m == gone;
+            return dropped;
+        },
+        30s));
     slow = false;
     const std::string tooFast = "player " + std::to_string(accept->ownId) + " sent too fast";
     EXPECT_TRUE(WaitFor([&] { return host.log->Errors() == 1; }));  // written just after the lock
@@ -612,11 +615,14 @@ TEST_F(TcpStar, AFloodRelayedByTheHostDropsTheFlooderNotASlowerReader)
         }
     }
 
-    ASSERT_EQ(host->Send(h, a, Bytes("still here")), Result::Ok);
-    EXPECT_TRUE(WaitFor([&] {
-        std::lock_guard lock(annLock);
-        return !atAnn.empty() && atAnn.back() == Msg::Data(h, a, "still here");
-    }));
+    EXPECT_EQ(host->Send(h, a, Bytes("still here")), Result::Ok);  // the threads are joined either way
+    // Ann's program catches up on all that came before.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            std::lock_guard lock(annLock);
+            return !atAnn.empty() && atAnn.back() == Msg::Data(h, a, "still here");
+        },
+        30s));
     stop = true;
     flooder.join();
     annProgram.join();
