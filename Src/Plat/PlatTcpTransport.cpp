@@ -17,6 +17,8 @@ constexpr auto kFlushTime = std::chrono::milliseconds(1000);  // a closing link'
 constexpr auto kProbeInterval = std::chrono::milliseconds(1000);
 constexpr auto kAsyncProbeInterval = std::chrono::milliseconds(500);
 constexpr auto kFoundLifetime = std::chrono::milliseconds(5000);
+constexpr auto kFirstJoinPause = std::chrono::milliseconds(10);  // doubled after each attempt a join makes
+constexpr auto kLongestJoinPause = std::chrono::milliseconds(500);
 
 }  // namespace
 
@@ -122,14 +124,21 @@ PlatTransportResult PlatTcpTransport::Join(const PlatGuid& instance, const std::
     // The star gives up on a silent host by its own clock; this bounds the
     // wait in real time whatever that clock does.
     const auto deadline = Clock::now() + std::chrono::milliseconds(m_config.silenceMs);
-    for (;;) {
+    auto pause = kFirstJoinPause;
+    for (int cuts = 1;; ++cuts) {
         bool cut = false;
         const PlatTransportResult result = TryJoin(endpoint, instance, playerName, deadline, ownId, cut);
-        // A host with a burst of connections may close this one before it
-        // has read the greeting: it is not an answer, so try again.
-        if (!cut || Clock::now() >= deadline)
+        if (!cut)
             return result;
-        m_config.log("Connection closed before the host answered; joining again");
+        // A host with a burst of connections may close this one before it
+        // has read the greeting: it is not an answer, so try again once the
+        // burst may have passed, waiting longer the longer it lasts.
+        if (deadline - Clock::now() <= pause) {
+            m_config.log("Join given up: the host closed " + std::to_string(cuts) + " connections before it answered");
+            return result;
+        }
+        m_config.sleep(pause);
+        pause = std::min(pause * 2, kLongestJoinPause);
     }
 }
 
@@ -531,13 +540,8 @@ void PlatTcpTransport::SendProbes(const std::vector<PlatEndpoint>& targets)
     PlatDiscoveryPacket probe;
     probe.application = m_config.application;
     const std::vector<uint8_t> padded = probe.Encode();
-    // Older hosts answer only the unpadded probe; newer ones only the padded.
-    probe.padded = false;
-    const std::vector<uint8_t> unpadded = probe.Encode();
-    for (const PlatEndpoint& target : targets) {
+    for (const PlatEndpoint& target : targets)
         m_prober.SendTo(target, padded);
-        m_prober.SendTo(target, unpadded);
-    }
     m_lastProbe = Clock::now();
 }
 

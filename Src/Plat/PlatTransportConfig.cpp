@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -65,6 +66,11 @@ uint32_t PlatTransportConfig::SteadyMilliseconds()
 {
     using namespace std::chrono;
     return static_cast<uint32_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void PlatTransportConfig::Sleep(std::chrono::milliseconds pause)
+{
+    std::this_thread::sleep_for(pause);
 }
 
 void PlatTransportConfig::LogToStderr(const std::string& line)

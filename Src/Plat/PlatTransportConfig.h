@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,6 +23,8 @@ struct PlatTransportConfig {
     uint32_t greetingMs = 3000;  // a new connection must have greeted by then
     // Both called from the transport's own thread as well as the caller's.
     std::function<uint32_t()> clock = SteadyMilliseconds;
+    // The pause between a join's attempts; called from the joining thread.
+    std::function<void(std::chrono::milliseconds)> sleep = Sleep;
     // One line at a time, without a line end; never called under the transport's lock.
     std::function<void(const std::string&)> log = LogToStderr;
 
@@ -31,5 +34,6 @@ struct PlatTransportConfig {
     void ReadEnvironment(const std::function<const char*(const char*)>& lookup);
 
     static uint32_t SteadyMilliseconds();
+    static void Sleep(std::chrono::milliseconds pause);
     static void LogToStderr(const std::string& line);
 };

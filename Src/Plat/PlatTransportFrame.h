@@ -36,7 +36,10 @@ struct PlatTransportFrame {
         bool operator==(const Player&) const = default;
     };
 
-    static constexpr uint32_t kVersion = 1;
+    // Raised whenever a message changes its meaning, so that copies that
+    // would read one message two ways refuse each other at the greeting.
+    // 2: the game's walk order carries where the walk ends.
+    static constexpr uint32_t kVersion = 2;
     static constexpr size_t kLengthField = 4;
     static constexpr size_t kMaxBody = 65536;
     static constexpr size_t kNameField = 30;

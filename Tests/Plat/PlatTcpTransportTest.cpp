@@ -40,9 +40,9 @@ std::vector<uint8_t> Bytes(const std::string& text)
     return {text.begin(), text.end()};
 }
 
-bool WaitFor(const std::function<bool()>& done)
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds patience = kPatience)
 {
-    for (const auto end = std::chrono::steady_clock::now() + kPatience; std::chrono::steady_clock::now() < end;) {
+    for (const auto end = std::chrono::steady_clock::now() + patience; std::chrono::steady_clock::now() < end;) {
         if (done())
             return true;
         std::this_thread::sleep_for(2ms);
@@ -71,9 +71,11 @@ struct Machine {
     std::unique_ptr<PlatTcpTransport> transport;
     std::vector<Msg> received;
 
-    explicit Machine(uint16_t discoveryPort, uint32_t heartbeatMs = 20, uint32_t silenceMs = 1000)
+    explicit Machine(uint16_t discoveryPort, uint32_t heartbeatMs = 20, uint32_t silenceMs = 1000,
+                     std::function<void(std::chrono::milliseconds)> sleep = PlatTransportConfig::Sleep)
     {
         PlatTransportConfig config;
+        config.sleep = std::move(sleep);
         config.application = kApp;
         config.discoveryPort = discoveryPort;
         config.peers = {"127.0.0.1"};
@@ -239,6 +241,28 @@ struct StandIn {
         reply.kind = PlatDiscoveryPacket::Kind::Reply;
         reply.application = kApp;
         return reply;
+    }
+};
+
+// A host made by hand: a listening socket, and a stand-in for discovery
+// that offers its session.
+struct StandInHost {
+    PlatSocket listen;
+    StandIn discovery;
+    PlatGuid instance = PlatGuid::Random();
+
+    StandInHost()
+    {
+        std::string error;
+        listen = PlatSocket::Listen(*PlatEndpoint::Parse("127.0.0.1", 0), error);
+        EXPECT_TRUE(listen.IsOpen()) << error;
+    }
+    // Has the machine list the session, and starts its join.
+    std::future<Result> Join(Machine& m, int32_t& id)
+    {
+        EXPECT_TRUE(discovery.AwaitProbe(m));
+        EXPECT_TRUE(discovery.Offer(m, instance, listen.LocalEndpoint().port));
+        return std::async(std::launch::async, [&m, &id, this] { return m->Join(instance, "Ann", id); });
     }
 };
 
@@ -542,41 +566,66 @@ TEST_F(TcpStar, AFloodRelayedByTheHostDropsTheFlooderNotASlowerReader)
     ASSERT_TRUE(accept && accept->kind == Frame::Kind::Accept);
     Frame data = Frame::Make(Frame::Kind::Data);
     data.payload.assign(16000, 'f');
+    // Each program runs on its own, as on its own machine: Ann's reads a
+    // message every 10 ms, far slower than the flood comes at 20 MB a
+    // second, so what waits for her passes its limit; the host's reads all
+    // that has come each turn, but where it reads slower than the flood
+    // comes, its own unread messages pass theirs first. Either way the
+    // flooder goes and Ann stays.
     std::atomic<bool> stop = false;
-    // 40 MB a second: the host's program reads all that comes, Ann's a
-    // message a turn, slower than the flood comes.
-    std::thread flooder([&] { flood.Flood(data.Encode(), 40000, stop); });
+    std::atomic<bool> slow = true;  // until the flooder is gone, then Ann's catches up
+    std::thread flooder([&] { flood.Flood(data.Encode(), 20000, stop); });
+    std::mutex annLock;
+    std::vector<Msg> atAnn;  // all but the flood
+    std::thread annProgram([&] {
+        std::vector<uint8_t> buffer(PlatTransport::kMaxMessage);
+        Msg m;
+        size_t size = 0;
+        while (!stop) {
+            if (ann->Receive(m.from, m.to, buffer, size) == Result::Ok && m.from != accept->ownId) {
+                m.bytes.assign(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size));
+                std::lock_guard lock(annLock);
+                atAnn.push_back(m);
+            }
+            std::this_thread::sleep_for(slow ? 10ms : 0ms);
+        }
+    });
 
+    // How soon a limit is reached depends on how fast the machine is.
     const Msg gone = Msg::System(h, Type::PlayerDestroyed, accept->ownId, "Flood");
     bool dropped = false;
-    std::vector<Msg> atAnn;
-    std::vector<uint8_t> buffer(PlatTransport::kMaxMessage);
-    EXPECT_TRUE(WaitFor([&] {
-        for (const Msg& m : DrainMessages(*host.transport))
-            dropped = dropped || m == gone;
-        int32_t from = 0, to = 0;
-        size_t size = 0;
-        if (ann->Receive(from, to, buffer, size) == Result::Ok && from == PlatTransport::kSystemPlayer)
-            atAnn.push_back({from, to, {buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(size)}});
-        return dropped;
-    }));
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            for (const Msg& m : DrainMessages(*host.transport))
+                dropped = dropped || m == gone;
+            return dropped;
+        },
+        30s));
+    slow = false;
+    const std::string tooFast = "player " + std::to_string(accept->ownId) + " sent too fast";
+    EXPECT_TRUE(WaitFor([&] { return host.log->Errors() == 1; }));  // written just after the lock
+    {
+        std::lock_guard lock(host.log->mutex);
+        for (const std::string& line : host.log->lines) {
+            if (line.rfind("NET ERROR: ", 0) == 0) {
+                EXPECT_TRUE(line.find("sent more than link") != std::string::npos ||
+                            line.find(tooFast) != std::string::npos)
+                    << line;
+            }
+        }
+    }
+
+    EXPECT_EQ(host->Send(h, a, Bytes("still here")), Result::Ok);  // the threads are joined either way
+    // Ann's program catches up on all that came before.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            std::lock_guard lock(annLock);
+            return !atAnn.empty() && atAnn.back() == Msg::Data(h, a, "still here");
+        },
+        30s));
     stop = true;
     flooder.join();
-    const auto fill = [&] {
-        std::lock_guard lock(host.log->mutex);
-        return std::count_if(host.log->lines.begin(), host.log->lines.end(), [](const std::string& line) {
-            return line.find("sent more than link") != std::string::npos;
-        });
-    };
-    EXPECT_TRUE(WaitFor([&] { return fill() == 1; }));  // written just after the lock
-
-    ASSERT_EQ(host->Send(h, a, Bytes("still here")), Result::Ok);
-    EXPECT_TRUE(WaitFor([&] {
-        for (Msg& m : DrainMessages(*ann.transport))
-            if (m.from != accept->ownId)
-                atAnn.push_back(std::move(m));
-        return !atAnn.empty() && atAnn.back() == Msg::Data(h, a, "still here");
-    }));
+    annProgram.join();
     EXPECT_EQ(atAnn, (std::vector{Msg::System(a, Type::PlayerCreated, accept->ownId, "Flood"),
                                   Msg::System(a, Type::PlayerDestroyed, accept->ownId, "Flood"),
                                   Msg::Data(h, a, "still here")}));
@@ -586,22 +635,15 @@ TEST(TcpTransport, AJoinClosedBeforeItsGreetingWasReadConnectsAgain)
 {
     // A stand-in host that closes the first connection unread, as a host
     // does with the link waiting longest when a burst of connections comes.
-    std::string error;
-    const PlatSocket listen = PlatSocket::Listen(*PlatEndpoint::Parse("127.0.0.1", 0), error);
-    ASSERT_TRUE(listen.IsOpen()) << error;
-    StandIn stand;
-    Machine ann(stand.Port(), 20, 5000);
-    ASSERT_TRUE(stand.AwaitProbe(ann));
-    const PlatGuid instance = PlatGuid::Random();
-    ASSERT_TRUE(stand.Offer(ann, instance, listen.LocalEndpoint().port));
-
+    StandInHost host;
+    Machine ann(host.discovery.Port(), 20, 5000);
     int32_t a = 0;
-    std::future<Result> joined = std::async(std::launch::async, [&] { return ann->Join(instance, "Ann", a); });
+    std::future<Result> joined = host.Join(ann, a);
     PlatSocket first;
-    ASSERT_TRUE(WaitFor([&] { return (first = listen.Accept()).IsOpen(); }));
+    ASSERT_TRUE(WaitFor([&] { return (first = host.listen.Accept()).IsOpen(); }));
     first.Close();
     PlatSocket second;
-    ASSERT_TRUE(WaitFor([&] { return (second = listen.Accept()).IsOpen(); }));
+    ASSERT_TRUE(WaitFor([&] { return (second = host.listen.Accept()).IsOpen(); }));
     RawPeer again(std::move(second));
     const std::optional<Frame> hello = again.Next();
     ASSERT_TRUE(hello && hello->kind == Frame::Kind::Hello);
@@ -613,6 +655,69 @@ TEST(TcpTransport, AJoinClosedBeforeItsGreetingWasReadConnectsAgain)
     again.Send(accept.Encode());
     EXPECT_EQ(joined.get(), Result::Ok);
     EXPECT_EQ(a, 2);
+}
+
+TEST(TcpTransport, AJoinClosedUnansweredAgainAndAgainPausesLongerEachTimeAndLogsOnce)
+{
+    // A stand-in host that closes every connection unread.
+    StandInHost host;
+    std::vector<std::chrono::milliseconds> pauses;  // taken on the joining thread, read once it has ended
+    Machine ann(host.discovery.Port(), 20, 1200, [&](std::chrono::milliseconds pause) {
+        pauses.push_back(pause);
+        PlatTransportConfig::Sleep(pause);
+    });
+    int32_t a = 0;
+    std::future<Result> joined = host.Join(ann, a);
+    while (joined.wait_for(1ms) != std::future_status::ready)
+        host.listen.Accept().Close();
+    EXPECT_EQ(joined.get(), Result::Unavailable);
+    ASSERT_GE(pauses.size(), 3u);
+    EXPECT_EQ(pauses[0], 10ms);
+    for (size_t i = 1; i < pauses.size(); ++i)
+        EXPECT_EQ(pauses[i], std::min(2 * pauses[i - 1], std::chrono::milliseconds(500ms))) << i;
+    std::lock_guard lock(ann.log->mutex);
+    EXPECT_EQ(ann.log->lines, (std::vector{"Join given up: the host closed " + std::to_string(pauses.size() + 1) +
+                                           " connections before it answered"}));
+}
+
+TEST_F(TcpStar, ACopyOfTheFirstWireVersionAndThisOneRefuseEachOther)
+{
+    // The first version read a walk order without where the walk ends.
+    constexpr uint32_t kFirstVersion = 1;
+
+    Machine finder(host->DiscoveryPort());
+    RawPeer old(host->ListenPort());
+    old.m_instance = finder.Find();
+    old.Greet("Old", kFirstVersion);
+    const std::optional<Frame> answer = old.Next();
+    ASSERT_TRUE(answer && answer->kind == Frame::Kind::Refuse);
+    EXPECT_EQ(answer->refusal, Frame::Refusal::Version);
+
+    // A host of the first version, which refuses any other as this one does.
+    StandInHost firstHost;
+    Machine ann(firstHost.discovery.Port(), 20, 5000);
+    int32_t a = 0;
+    std::future<Result> joined = firstHost.Join(ann, a);
+    PlatSocket accepted;
+    ASSERT_TRUE(WaitFor([&] { return (accepted = firstHost.listen.Accept()).IsOpen(); }));
+    RawPeer joiner(std::move(accepted));
+    const std::optional<Frame> hello = joiner.Next();
+    ASSERT_TRUE(hello && hello->kind == Frame::Kind::Hello);
+    Frame refuse = Frame::Make(Frame::Kind::Refuse);
+    refuse.refusal = Frame::Refusal::Version;
+    Frame accept = Frame::Make(Frame::Kind::Accept);
+    accept.ownId = 2;
+    accept.hostId = 1;
+    accept.players = {{1, "Hostess"}, {2, "Ann"}};
+    joiner.Send(hello->version == kFirstVersion ? accept.Encode() : refuse.Encode());
+    EXPECT_EQ(joined.get(), Result::VersionMismatch);
+
+    // Every probe it sent is one that hosts of this version answer.
+    uint8_t probe[PlatDiscoveryPacket::kReplySize + 1];
+    size_t size = 0;
+    PlatEndpoint from;
+    while (firstHost.discovery.socket.ReceiveFrom(probe, size, from) == PlatSocket::Io::Done)
+        EXPECT_EQ(size, PlatDiscoveryPacket::kPaddedProbeSize);
 }
 
 TEST_F(TcpStar, APeerThatTakesNothingIsDroppedThoughLessThanTheLimitWaitsForIt)

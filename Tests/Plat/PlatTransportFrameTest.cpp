@@ -77,7 +77,7 @@ TEST(PlatTransportFrame, EncodesGoldenBytesAndDecodesThemBack)
     left.player = 0x01020304;
 
     const std::vector<std::pair<Frame, Bytes>> table = {
-        {hello, Cat({{0x43, 0, 0, 0, 0x01, 0x01, 0, 0, 0},
+        {hello, Cat({{0x43, 0, 0, 0, 0x01, 0x02, 0, 0, 0},
                      kAppBytes,
                      Bytes(instance.bytes.begin(), instance.bytes.end()),
                      Field("Ann", 30)})},
