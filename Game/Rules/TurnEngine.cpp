@@ -50,15 +50,21 @@ int32_t TurnEngine::SetPlayer(int32_t seat)
     // Seat 4 has no portrait: the control after the last portrait is a snack.
     if (seat < 0 || seat >= kSeats)
         return previous;
-    TurnDisplay& display = m_context.Display();
-    display.SelectPortrait(seat);
-    if (const TurnBudget* player = CurrentBudget()) {
-        display.SetSnackCount(player->Snacks());
-        const int32_t variant = m_context.Setup().GetVariant();
-        if (variant == GameInstance::variantStandard || variant == GameInstance::variantMultiStandard)
-            display.SetMovePoints(player->MovePoints());
-    }
+    m_context.Display().SelectPortrait(seat);
+    ShowCurrentBudget();
     return previous;
+}
+
+void TurnEngine::ShowCurrentBudget()
+{
+    const TurnBudget* player = CurrentBudget();
+    if (!player)
+        return;
+    TurnDisplay& display = m_context.Display();
+    display.SetSnackCount(player->Snacks());
+    const int32_t variant = m_context.Setup().GetVariant();
+    if (variant == GameInstance::variantStandard || variant == GameInstance::variantMultiStandard)
+        display.SetMovePoints(player->MovePoints());
 }
 
 TurnBudget* TurnEngine::CurrentBudget() const

@@ -110,6 +110,9 @@ public:
     void LoseNextTurn() override;
     // Makes seat current and shows it on the bottom bar; returns the old seat.
     int32_t SetPlayer(int32_t seat);
+    // Shows the current seat's snacks, and its points in a game paid with
+    // steps, on the bottom bar; nothing while the seat has no player yet.
+    void ShowCurrentBudget();
 
 protected:
     static constexpr uint32_t kBasePieceSize = 12;

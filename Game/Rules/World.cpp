@@ -223,6 +223,10 @@ void World::NewGame()
         if (player)
             TakeOut(player->Object());
     }
+    // The engine chose the first seat before its player existed: the bar
+    // shows that player's snacks only now.
+    if (m_pTurnEngine)
+        m_pTurnEngine->ShowCurrentBudget();
 
     NSysLog("Creating Suspects.\n");
     for (int32_t id = 0; id < kSuspects; ++id) {

@@ -695,6 +695,8 @@ TEST(GameEndToEndTest, ATimedGamesBarShowsOneClockMarkTheRightHintsAndNoChaseLef
         ASSERT_TRUE(WaitForTurn(p, 0, kOthersPasses));
         World& world = *p.GetWorld();
         BottomBar& bar = *UIManager::GetInstance().GetBar();
+        // The game's first turn shows the person's snacks, as every later one does.
+        EXPECT_TRUE(ProgramDriver::Visible(&bar, BottomBar::kFirstSnacks + CurrentPlayer(p)->Snacks()));
 
         // Five seconds of the turn (a help page may stop the clock for a
         // while): five of the clock's frames have shown.
