@@ -18,20 +18,25 @@ constexpr int32_t kMaxComponentIndex = 80;
 constexpr int32_t kFieldsSize = 14;
 constexpr int32_t kSynchFieldsSize = 15;
 constexpr int32_t kTailSize = Player_AI::kTrapSlots * 12 + 4 + 2 + 6 + 4 + 4 + 1 + 1;
-// A stored position below this on both axes is no place to return to.
+// A stored position below this on both axes is no place to return to, unless
+// the piece marks it as one.
 constexpr int32_t kNoLocationBelow = 50;
 // Things that a load would otherwise get wrong have no field of their own in
 // the saved game and travel in the six spare bytes, which a game without them
-// leaves 0: a turn that the player is to miss; that the player has no place to
-// return to in its area (it was sent on to another area, so its position lies
-// in the one it left); the way the player faces, which an area load keeps and
-// which decides where the dog and the villain come to stand beside it (0:
-// none stored, the facing of a new player stays); that the dog belongs to
-// the player (none marked: the dog's first owner); and the rare piece that
-// the player dropped and has yet to go back for, which its brain looks for
-// (its id + 1, 0 for none, and the area it lies in).
+// leaves 0: a turn that the player is to miss; whether the player has a place
+// to return to in its area (1: none, as it was sent on to another area and its
+// position lies in the one it left; 2: a place below 50 on both axes, which a
+// file without the mark reads as none); the way the player faces, which an
+// area load keeps and which decides where the dog and the villain come to
+// stand beside it (0: none stored, the facing of a new player stays); that the
+// dog belongs to the player (none marked: the dog's first owner); and the rare
+// piece that the player dropped and has yet to go back for, which its brain
+// looks for (its id + 1, 0 for none, and the area it lies in).
 constexpr size_t kLostTurnByte = 0;
 constexpr size_t kNoPlaceByte = 1;
+// The values of kNoPlaceByte besides 0.
+constexpr uint8_t kNoPlace = 1;
+constexpr uint8_t kLowPlace = 2;
 constexpr size_t kFacingByte = 2;
 constexpr size_t kDogOwnerByte = 3;
 constexpr size_t kDroppedRareByte = 4;
@@ -286,7 +291,10 @@ bool Player_AI::Save(NSysFile& file)
     const bool standing = GetOwner() != nullptr;
     State state = Capture();
     state.reserved[kLostTurnByte] = m_lostTurn;
-    state.reserved[kNoPlaceByte] = !standing && (GetLastX() == -1 || GetLastY() == -1) ? 1 : 0;
+    if (!standing && (GetLastX() == -1 || GetLastY() == -1))
+        state.reserved[kNoPlaceByte] = kNoPlace;
+    else if (GetX() < kNoLocationBelow && GetY() < kNoLocationBelow)
+        state.reserved[kNoPlaceByte] = kLowPlace;
     state.reserved[kFacingByte] = static_cast<uint8_t>(GetFacing());
     state.reserved[kDogOwnerByte] = m_dogOwnerMark;
     if (m_droppedRare.id >= 0) {
@@ -350,7 +358,7 @@ bool Player_AI::Load(NSysFile& file)
     if (!state.ReadTail(file, position) || !InLevelRange(position[0]) || !InLevelRange(position[1]))
         return refuse("Couldn't LOAD Player_AI data!\n");
     state.lostTurn = state.reserved[kLostTurnByte] != 0 ? 1 : 0;
-    const bool noPlace = state.reserved[kNoPlaceByte] != 0;
+    const uint8_t place = state.reserved[kNoPlaceByte];
     const int32_t facing = state.reserved[kFacingByte];
     const bool dogOwner = state.reserved[kDogOwnerByte] != 0;
     const DroppedPiece dropped{state.reserved[kDroppedRareByte] - 1, state.reserved[kDroppedRareAreaByte]};
@@ -374,7 +382,7 @@ bool Player_AI::Load(NSysFile& file)
     SetPosition(x, y, 0);
     if (facing >= 1 && facing <= kFacings)
         SetFacing(facing, false);
-    if (noPlace || (x < kNoLocationBelow && y < kNoLocationBelow))
+    if ((place != 0 && place != kLowPlace) || (place == 0 && x < kNoLocationBelow && y < kNoLocationBelow))
         SetLastLocation(-1, -1, GetLastArea());
     else
         SetLastLocation(x, y, PlayerArea());

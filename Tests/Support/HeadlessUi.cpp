@@ -121,3 +121,10 @@ void HeadlessUi::ShowLostTurn()
     player->SetLostTurn(false);
     engine->SetState(TurnEngine::stateTurnEnd);
 }
+
+void HeadlessUi::ShowAskSuspect(int32_t seat, int32_t suspect)
+{
+    FakeGameUi::ShowAskSuspect(seat, suspect);
+    if (WorldPlayer* player = world ? world->CurrentPlayer() : nullptr)
+        player->StartTurnClock();
+}

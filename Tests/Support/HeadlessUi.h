@@ -15,7 +15,9 @@ class World;
 // accusation goal ended and the trap paid for. A wheel dialog is watched to its end: the world draws its segment when
 // it is shown, it stays current while its wheel turns for spinFrames frames, then it hides and its outcome takes
 // effect. The notice of an assigned chaos spin spins the chaos wheel (its one button, no snack spent); the lost-turn
-// dialog ends the turn at once.
+// dialog ends the turn at once. A person who picks the suspect leaves its
+// question at once, by its "Leave" button: the turn clock that the pick
+// stopped runs again.
 class HeadlessUi : public FakeGameUi {
 public:
     HeadlessUi() { answerAtOnce = true; }
@@ -27,6 +29,7 @@ public:
     void StartWheelSpin(SharedRandom::Wheel wheel) override;
     void ShowWheelQuestion(int32_t mode) override;
     void ShowLostTurn() override;
+    void ShowAskSuspect(int32_t seat, int32_t suspect) override;
 
     // The dialogs' part of a frame, after the world's update: a wheel that
     // has turned its frames ends its spin.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <initializer_list>
 #include <vector>
 
 #include "AI/GameUi.h"
@@ -34,6 +36,12 @@ constexpr std::array kAims{Aim::object, Aim::suspect, Aim::object, Aim::floor,  
                            Aim::object, Aim::sign,    Aim::floor,  Aim::object, Aim::manhole};
 // Steps from the player, in screen pixels, of the floor clicks.
 constexpr std::array<GamePoint, 5> kFloorSteps{{{-120, 40}, {100, 60}, {80, -70}, {-90, -50}, {0, 110}}};
+// A floor click's length, in screen pixels, towards a part not yet tried.
+constexpr int32_t kHeadStep = 110;
+// Every pick a person goes for.
+constexpr std::initializer_list<int32_t> kAnyPick{
+    World::kCursorUnopened, World::kPickSuspect,  World::kCursorRarePiece, World::kCursorCommonPiece,
+    World::kPickRedHerring, World::kPickAreaSign, World::kPickManhole};
 // One chase in this many is answered wrong at its first tile.
 constexpr int32_t kWrongChase = 3;
 
@@ -68,6 +76,10 @@ void PersonSeat::Act(World& world)
         return;
     m_turn.readyFrames = 0;
 
+    // A click that came to nothing (a walk cut short, a piece refused) a
+    // person tries again once nothing else is left.
+    if (!Nearest(world, kAnyPick, false) && !Unseen(world))
+        m_turn.tried.clear();
     std::optional<Target> target;
     if (SaveReplay::PhantomShowing(world))
         target = Nearest(world, {World::kCursorUnopened}, true);
@@ -165,12 +177,67 @@ std::optional<PersonSeat::Target> PersonSeat::Nearest(World& world, std::initial
     return best;
 }
 
-std::optional<GamePoint> PersonSeat::Floor(World& world) const
+bool PersonSeat::OnPlayfield(World& world, const RufkinObject& object)
 {
     const PlatRect& view = world.ViewRect();
     const PlatRect& visible = world.VisibleRect();
-    const GamePoint self = world.ScreenOriginFor(world.CurrentPlayer()->Object(), 0, 0);
-    const GamePoint step = kFloorSteps[static_cast<size_t>(m_turn.clicks) % kFloorSteps.size()];
+    const GamePoint foot = world.ScreenOriginFor(&object, 0, 0);
+    const int32_t x = foot.x - visible.left;
+    const int32_t y = foot.y - visible.top;
+    return x >= view.left && x < view.right && y >= view.top &&
+           y - kProbeHeight < std::min(view.bottom, kPlayfieldBottom);
+}
+
+const RufkinObject* PersonSeat::Unseen(World& world)
+{
+    const RufkinObject& self = *world.CurrentPlayer()->Object();
+    const int32_t area = world.GetCurrentArea();
+    const std::vector<RufkinObject*>& pickables = world.AreaLists().pickables;
+    const auto unseen = [&](size_t i) {
+        return i < pickables.size() && pickables[i] && !m_turn.tried.contains({area, i}) &&
+               !OnPlayfield(world, *pickables[i]);
+    };
+    // One goal until it is reached, which ticks it off: the nearest changes
+    // on the way.
+    if (m_turn.heading.first == area) {
+        if (unseen(m_turn.heading.second))
+            return pickables[m_turn.heading.second];
+        m_turn.tried.insert(m_turn.heading);
+        m_turn.heading = {-1, 0};
+    }
+    const RufkinObject* nearest = nullptr;
+    int64_t nearestDistance = 0;
+    for (size_t i = 0; i < pickables.size(); ++i) {
+        if (!unseen(i))
+            continue;
+        const RufkinObject* object = pickables[i];
+        const int64_t distance = ApproxDistance(self.GetX(), self.GetY(), object->GetX(), object->GetY());
+        if (!nearest || distance < nearestDistance) {
+            nearest = object;
+            nearestDistance = distance;
+            m_turn.heading = {area, i};
+        }
+    }
+    return nearest;
+}
+
+std::optional<GamePoint> PersonSeat::Floor(World& world)
+{
+    const PlatRect& view = world.ViewRect();
+    const PlatRect& visible = world.VisibleRect();
+    const RufkinObject* player = world.CurrentPlayer()->Object();
+    const GamePoint self = world.ScreenOriginFor(player, 0, 0);
+    GamePoint step = kFloorSteps[static_cast<size_t>(m_turn.clicks) % kFloorSteps.size()];
+    // With nothing left to try in view, a person heads for the nearest part
+    // of the area not yet tried rather than wander off from it.
+    const RufkinObject* goal = Unseen(world);
+    if (goal && !Nearest(world, kAnyPick, false)) {
+        const GamePoint there = world.ScreenOriginFor(goal, 0, 0);
+        const int32_t dx = there.x - self.x;
+        const int32_t dy = there.y - self.y;
+        const int32_t longest = std::max({std::abs(dx), std::abs(dy), 1});
+        step = {dx * kHeadStep / longest, dy * kHeadStep / longest};
+    }
     const GamePoint point{self.x - visible.left + step.x, self.y - visible.top + step.y};
     if (point.x < view.left || point.x >= view.right || point.y < view.top ||
         point.y >= std::min(view.bottom, kPlayfieldBottom))

@@ -7,13 +7,17 @@
 
 #include "World/GamePoint.h"
 
+class RufkinObject;
 class World;
 
 // One seat of a single-machine game played as a person plays it, through the
 // World's own clicks on the playfield: objects, the suspect, trap pieces,
 // signs, manholes and the floor in turn, the villain's spawn first while the
 // phantom shows, and in a chase the lit tiles in their order (or, in some
-// chases, a wrong one). It clicks at a person's pace once its player stands
+// chases, a wrong one). With nothing left to try on the playfield it walks
+// towards a pickable off it, and once nothing is left anywhere it tries its
+// clicks again (a walk cut short, a piece refused): a person does not wander
+// off for good. It clicks at a person's pace once its player stands
 // waiting, and what it chooses follows from the game alone: a game loaded at
 // an end of turn and the game that went on click alike.
 class PersonSeat {
@@ -37,14 +41,20 @@ private:
         std::set<std::pair<int32_t, size_t>> tried;
         int32_t chaseClicks = 0;
         int32_t chaseFrames = 0;
+        // The pickable off the playfield the floor clicks head for.
+        std::pair<int32_t, size_t> heading{-1, 0};
     };
 
     void Chase(World& world);
     // The nearest pickable in view whose cursor kind is one of kinds (and,
     // with spawnOnly, an unopened object that holds the villain's spawn).
     std::optional<Target> Nearest(World& world, std::initializer_list<int32_t> kinds, bool spawnOnly) const;
+    // Some point of the object's pick boxes lies on the playfield.
+    static bool OnPlayfield(World& world, const RufkinObject& object);
+    // The nearest pickable off the playfield not yet tried this turn.
+    const RufkinObject* Unseen(World& world);
     // The floor a few steps from the player, a way that changes with each click.
-    std::optional<GamePoint> Floor(World& world) const;
+    std::optional<GamePoint> Floor(World& world);
     static void Click(World& world, GamePoint screen);
 
     int32_t m_seat;

@@ -138,15 +138,26 @@ TEST_F(PlayerPieceTest, HumanAndComputerPiecesRoundTripByteIdentical)
     EXPECT_EQ(computer.GetSuspectMemory()->two[5], 1);
 }
 
-TEST_F(PlayerPieceTest, AStoredPositionNearTheOriginGivesNoLastLocation)
+// A file without the mark of a place near the origin (an earlier one) reads a
+// position below 50 on both axes as no place to return to; a player that
+// stands there is saved with the mark and comes back to it, or a load would
+// put it on a start tile.
+TEST_F(PlayerPieceTest, AStoredPositionNearTheOriginIsAPlaceOnlyWhenMarked)
 {
     Start({GameInstance::kindHuman});
     Player_AI& player = *Player(0);
-    for (auto [x, y, lastX] : {std::tuple{10, 20, -1}, std::tuple{60, 20, 60}, std::tuple{49, 49, -1}}) {
+    // The spare bytes follow the clue table, the fields, two empty lists,
+    // the trap slots, the last asked suspect and the explored areas.
+    constexpr size_t kPlaceAt = 96 + 14 + 4 + 4 + 48 + 4 + 2 + 1;
+    for (auto [x, y, unmarkedX] : {std::tuple{10, 20, -1}, std::tuple{60, 20, 60}, std::tuple{49, 49, -1}}) {
         player.MoveTo(x, y, 0);
-        Player_AI& target = *Scratch(GameInstance::kindHuman, 0);
-        ASSERT_TRUE(LoadInto(target, Saved(player)));
-        EXPECT_EQ(target.GetLastX(), lastX) << x << "," << y;
+        Player_AI& marked = *Scratch(GameInstance::kindHuman, 0);
+        ASSERT_TRUE(LoadInto(marked, Saved(player)));
+        EXPECT_EQ(marked.GetLastX(), x) << x << "," << y;
+        EXPECT_EQ(marked.GetLastY(), y) << x << "," << y;
+        Player_AI& unmarked = *Scratch(GameInstance::kindHuman, 0);
+        ASSERT_TRUE(LoadInto(unmarked, WithU8(Saved(player), kPlaceAt, 0)));
+        EXPECT_EQ(unmarked.GetLastX(), unmarkedX) << x << "," << y;
     }
 }
 
