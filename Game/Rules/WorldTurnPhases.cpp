@@ -382,6 +382,10 @@ void World::RunTurnEnd(TurnEngine& engine, WorldPlayer& player)
     m_phaseFlags = {};
     engine.SetTurnEndAnnounced(false);
     player.Mobile()->Stop();
+    // A walk to a point (a manhole's) that the turn's end cut short is over:
+    // left pending, the player's next walk would end by a jump to it, which a
+    // game loaded here, not carrying it, would not make.
+    player.Mobile()->SetPointPending(false);
 
     // A next seat outside 0-3 or without a player (Explore has none) is the
     // same player again: nobody else can take the turn.

@@ -307,6 +307,24 @@ TEST_F(TurnPhases, ATurnEndedAtItsStartLeavesTheNextItsStartVoice)
               1);
 }
 
+// A walk to a point cut short by the turn's end does not end a walk of a
+// later turn by a jump to that point.
+TEST_F(TurnPhases, ATurnsEndDropsTheWalkToAPointItCutShort)
+{
+    // The human's extra turn first, then its hand-over to the computer.
+    for (const bool extraTurn : {true, false}) {
+        SCOPED_TRACE(extraTurn ? "extra turn" : "next seat");
+        RunTo(TurnEngine::stateWaiting);
+        ASSERT_EQ(m.world->CurrentPlayerIndex(), 0);
+        human->SetPointPending(true);
+        EndTurn();
+        if (extraTurn)
+            Engine().GrantExtraTurn();
+        RunTo(TurnEngine::stateTurnStart);
+        EXPECT_FALSE(human->IsPointPending());
+    }
+}
+
 TEST_F(TurnPhases, AnExtraTurnLoadsThePendingDestination)
 {
     EndTurn();
