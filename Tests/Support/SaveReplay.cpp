@@ -1,5 +1,6 @@
 #include "Support/SaveReplay.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "AI/Villian_AI.h"
@@ -192,7 +193,11 @@ int32_t FirstDifference(const WholeGame& whole, size_t turn, uint32_t seed, int3
     if (!LoadAt(loaded, Bytes(whole.turns[turn - 1].state), turn, seed, whole.person))
         return -1;
     for (size_t after = 1; after <= static_cast<size_t>(turnsAfter) && turn - 1 + after < whole.turns.size(); ++after) {
-        if (!loaded.PlayTurns(1, HeadlessGame::kTurnFrames))
+        // A person's turn of points has no clock: one who wanders about an
+        // area it has emptied may take longer than the turn bound, and the
+        // loaded game is given what the whole game took.
+        const int64_t took = whole.turns[turn - 1 + after].frame - whole.turns[turn - 2 + after].frame;
+        if (!loaded.PlayTurns(1, std::max(HeadlessGame::kTurnFrames, took + 1)))
             return static_cast<int32_t>(after);
         ReseedPresentation(seed, turn + after);
         if (loaded.Record().Turns().back().state != whole.turns[turn - 1 + after].state)
