@@ -28,3 +28,9 @@ void LostTurnDlg::Draw(NGfxSurface* surface)
     if (TurnEngine* engine = world->Engine())
         engine->SetState(kEndOfTurnState);
 }
+
+void LostTurnDlg::OnShowWindow(int32_t show, int32_t)
+{
+    if (show != 0)
+        m_started = false;
+}

@@ -51,7 +51,7 @@ public:
     // so a loaded game shows them again, and each holds the player a frame.
     void SeatPerson(int32_t seat)
     {
-        m_person.emplace(seat);
+        m_person.emplace(seat, m_real.get());
         m_machine.settings.SwitchOffHelpHints();
     }
     // The seat a person plays, 4 when none does.

@@ -10,9 +10,12 @@
 #include "AI/GameUi.h"
 #include "AI/SeededSpot.h"
 #include "AI/WorldPlayer.h"
+#include "Base/DialogIds.h"
+#include "Gui/NGuiWindow.h"
 #include "Rules/ChaseSequence.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/World.h"
+#include "Support/RealUi.h"
 #include "Support/SaveReplay.h"
 #include "World/ApproxDistance.h"
 #include "World/RufkinObject.h"
@@ -44,12 +47,83 @@ constexpr std::initializer_list<int32_t> kAnyPick{
     World::kPickRedHerring, World::kPickAreaSign, World::kPickManhole};
 // One chase in this many is answered wrong at its first tile.
 constexpr int32_t kWrongChase = 3;
+// A person reads a dialog for a second and a half before answering it.
+constexpr int32_t kReadFrames = 90;
+
+// How a person answers each dialog: its confirmation whenever that takes
+// clicks (a choice made), else one of its choices that does, in turn from
+// one answer to the next. Dialogs not listed, and those whose buttons take
+// no click, a person closes by their close button or leaves to close
+// themselves (a wheel's spin, a lost turn's notice, the films).
+struct Answers {
+    int32_t dialog;
+    int32_t confirm;
+    std::array<int32_t, 4> choices;
+};
+constexpr std::array kAnswers{
+    Answers{DialogIds::kAskSuspectDlg,
+            0,
+            {DialogIds::AskSuspectDlg::kLeave, DialogIds::AskSuspectDlg::kAskClue, DialogIds::AskSuspectDlg::kLeave,
+             DialogIds::AskSuspectDlg::kAskSnack}},
+    Answers{DialogIds::kSusResponse,
+            0,
+            {DialogIds::SusResponse::kDone, DialogIds::SusResponse::kReveal, DialogIds::SusResponse::kDone,
+             DialogIds::SusResponse::kGoThere}},
+    Answers{DialogIds::kAskTrapDlg,
+            0,
+            {DialogIds::AskTrapDlg::kFirstAsk, DialogIds::AskTrapDlg::kLeave, DialogIds::AskTrapDlg::kFirstAsk + 1,
+             DialogIds::AskTrapDlg::kLeave}},
+    Answers{DialogIds::kWheelQuestDlg,
+            DialogIds::WheelQuestDlg::kSpinButton,
+            {DialogIds::WheelQuestDlg::kYes, DialogIds::WheelQuestDlg::kNo, DialogIds::WheelQuestDlg::kNo,
+             DialogIds::WheelQuestDlg::kYes}},
+    Answers{DialogIds::kWheelOChaos,
+            DialogIds::WheelOChaos::kConfirm,
+            {DialogIds::WheelOChaos::kFirstPlayerButton + 1, DialogIds::WheelOChaos::kFirstPlayerButton + 2,
+             DialogIds::WheelOChaos::kFirstPlayerButton + 3, DialogIds::WheelOChaos::kFirstPlayerButton}},
+    Answers{DialogIds::kMopsaChaseDlg, DialogIds::MopsaChaseDlg::kStart, {}},
+    Answers{DialogIds::kChaseTextDlg, DialogIds::ChaseTextDlg::kContinue, {}},
+};
 
 }  // namespace
 
 void PersonSeat::Click(World& world, GamePoint screen)
 {
-    world.ClickAt(1, screen.x, screen.y);
+    if (m_real)
+        m_real->Click(screen.x, screen.y);
+    else
+        world.ClickAt(1, screen.x, screen.y);
+}
+
+bool PersonSeat::Answer()
+{
+    const int32_t dialog = m_real ? m_real->CurrentDialogId() : 0;
+    if (dialog == 0) {
+        m_turn.readFrames = 0;
+        return false;
+    }
+    if (++m_turn.readFrames < kReadFrames)
+        return true;
+    m_turn.readFrames = 0;
+    const NGuiWindow* button = nullptr;
+    const auto answers = std::find_if(kAnswers.begin(), kAnswers.end(),
+                                      [dialog](const Answers& answer) { return answer.dialog == dialog; });
+    if (answers == kAnswers.end()) {
+        button = RealUi::ClickableControl(DialogIds::UIBase::kCloseId);
+    } else {
+        button = answers->confirm != 0 ? RealUi::ClickableControl(answers->confirm) : nullptr;
+        for (size_t choice = 0; !button && choice < answers->choices.size(); ++choice) {
+            const int32_t id =
+                answers->choices[(static_cast<size_t>(m_turn.answers) + choice) % answers->choices.size()];
+            button = id != 0 ? RealUi::ClickableControl(id) : nullptr;
+        }
+    }
+    ++m_turn.answers;
+    if (button) {
+        const NGfxRect rect = button->GetVisibleScreenRect();
+        m_real->Click(rect.left + int32_t(rect.Width()) / 2, rect.top + int32_t(rect.Height()) / 2);
+    }
+    return true;
 }
 
 void PersonSeat::Act(World& world)
@@ -59,6 +133,8 @@ void PersonSeat::Act(World& world)
         m_turn = {};
         return;
     }
+    if (Answer())
+        return;
     if (world.IsChaseRunning()) {
         Chase(world);
         return;

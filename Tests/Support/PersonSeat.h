@@ -7,6 +7,7 @@
 
 #include "World/GamePoint.h"
 
+class RealUi;
 class RufkinObject;
 class World;
 
@@ -20,9 +21,17 @@ class World;
 // off for good. It clicks at a person's pace once its player stands
 // waiting, and what it chooses follows from the game alone: a game loaded at
 // an end of turn and the game that went on click alike.
+//
+// In the program's interface its clicks go through the window manager, and
+// each dialog the game puts to it in its turn it reads for a while, then
+// closes by one of its buttons as a person would: asks the suspect now and
+// then, spins or declines a wheel, picks a player for the chaos wheel,
+// starts and goes on through a chase. Headless, the interface answers them
+// at once.
 class PersonSeat {
 public:
-    explicit PersonSeat(int32_t seat) : m_seat(seat) {}
+    // real: the program's interface the game plays in, null for headless.
+    PersonSeat(int32_t seat, RealUi* real) : m_seat(seat), m_real(real) {}
 
     int32_t Seat() const noexcept { return m_seat; }
     // After each frame: at most one click.
@@ -41,10 +50,15 @@ private:
         std::set<std::pair<int32_t, size_t>> tried;
         int32_t chaseClicks = 0;
         int32_t chaseFrames = 0;
+        int32_t readFrames = 0;
+        int32_t answers = 0;
         // The pickable off the playfield the floor clicks head for.
         std::pair<int32_t, size_t> heading{-1, 0};
     };
 
+    // A dialog of the program's interface waits for the person: true while
+    // one is current, which it answers once it has read it.
+    bool Answer();
     void Chase(World& world);
     // The nearest pickable in view whose cursor kind is one of kinds (and,
     // with spawnOnly, an unopened object that holds the villain's spawn).
@@ -55,8 +69,9 @@ private:
     const RufkinObject* Unseen(World& world);
     // The floor a few steps from the player, a way that changes with each click.
     std::optional<GamePoint> Floor(World& world);
-    static void Click(World& world, GamePoint screen);
+    void Click(World& world, GamePoint screen);
 
     int32_t m_seat;
+    RealUi* m_real;
     Turn m_turn;
 };

@@ -6,6 +6,7 @@
 #include "Base/DialogIds.h"
 #include "Gfx/NGfxPixelFormat.h"
 #include "Gui/NGuiWindow.h"
+#include "Plat/PlatWindowMessage.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/WheelOutcome.h"
 #include "Rules/World.h"
@@ -13,6 +14,7 @@
 #include "Sys/NSysLog.h"
 #include "Sys/NSysStopwatch.h"
 #include "UI/AVIBack.h"
+#include "UI/ControlLookup.h"
 #include "UI/MenuManager.h"
 #include "UI/TrapSusDlg.h"
 #include "UI/UIManager.h"
@@ -107,6 +109,25 @@ void RealUi::End()
     m_gui.Update();
     m_world = nullptr;
     m_spin.reset();
+}
+
+void RealUi::Click(int32_t x, int32_t y)
+{
+    const intptr_t point = PlatWindowMessage::PackPoint(x, y);
+    m_gui.PostMessage(nullptr, PlatWindowMessage::kMouseMove, 0, point);
+    m_gui.PostMessage(nullptr, PlatWindowMessage::kLeftButtonDown, 1, point);
+    m_gui.PostMessage(nullptr, PlatWindowMessage::kLeftButtonUp, 0, point);
+}
+
+const NGuiWindow* RealUi::ClickableControl(int32_t id)
+{
+    const NGuiWindow* dialog = Manager().GetCurrent();
+    const NGuiWindow* control = dialog ? FindControl(dialog, id) : nullptr;
+    for (const NGuiWindow* shown = control; shown; shown = shown->GetParent()) {
+        if (!shown->IsVisible() || !shown->IsEnabled())
+            return nullptr;
+    }
+    return control && !control->GetVisibleScreenRect().IsEmpty() ? control : nullptr;
 }
 
 uint32_t RealUi::Now() const

@@ -50,6 +50,13 @@ public:
     NGfxSurface& Page() noexcept { return *m_page; }
     // The seat whose winner dialog showed, 4 before.
     int32_t Winner() const noexcept { return m_winner; }
+    // A person's click at a point of the screen: the pointer moves there and
+    // the left button goes down and up, for the next frame to dispatch to the
+    // window under it.
+    void Click(int32_t x, int32_t y);
+    // The current dialog's control id when it shows and takes clicks, else
+    // null.
+    static const NGuiWindow* ClickableControl(int32_t id);
 
     // MachineUi.
     GameUi& Ui() override { return *this; }

@@ -64,6 +64,7 @@ WholeGame Play(HeadlessGame& game, uint32_t seed, int32_t turns, Scene scene)
     whole.turns = game.Record().Turns();
     whole.winner = game.Machine().ui.winner;
     whole.person = game.PersonsSeat();
+    whole.face = game.Real() ? HeadlessGame::Interface::real : HeadlessGame::Interface::headless;
     return whole;
 }
 
@@ -189,7 +190,7 @@ bool LoadAt(HeadlessGame& loaded, const std::string& bytes, size_t turn, uint32_
 
 int32_t FirstDifference(const WholeGame& whole, size_t turn, uint32_t seed, int32_t turnsAfter)
 {
-    HeadlessGame loaded;
+    HeadlessGame loaded(HeadlessGame::Types::packs, whole.face);
     if (!LoadAt(loaded, Bytes(whole.turns[turn - 1].state), turn, seed, whole.person))
         return -1;
     for (size_t after = 1; after <= static_cast<size_t>(turnsAfter) && turn - 1 + after < whole.turns.size(); ++after) {

@@ -8,8 +8,8 @@
 
 #include "Rules/SavedGameExtension.h"
 #include "Support/GameRecord.h"
+#include "Support/HeadlessGame.h"
 
-class HeadlessGame;
 class World;
 
 // A whole single-machine game, and loads of it at its ends of turn into new
@@ -26,8 +26,12 @@ struct WholeGame {
     // Each end of turn with the game saved at that point.
     std::vector<GameRecord::Turn> turns;
     int32_t winner = 4;
-    // The seat a person played, 4 for none: the loads play it too.
+    // The seat a person played, 4 for none, and the interface the game was
+    // played in: the loads play alike. A game in the program's interface
+    // must be gone before its loads are made, since one such interface runs
+    // in a process at a time.
     int32_t person = 4;
+    HeadlessGame::Interface face = HeadlessGame::Interface::headless;
     // The turns (1-based) in which the villain's phantom showed, and those in
     // which it was cut short before its vanish: an area set up, a catch or a
     // chase while it stood.

@@ -11,7 +11,8 @@
 // game goes otherwise than the whole game, then a count. `make save-sweep`
 // runs it over many games at once; the ctest of saved games draws a few
 // points of a few games only. With "person", a person plays the first seat
-// by clicks, the loaded games too; the brain plays the others.
+// by clicks in the program's interface, its dialogs too, in the loaded games
+// as well; the brain plays the others.
 //
 //   SaveSweep standard|timed easy|medium|smart <difficulty 0-2> <seed> [person]
 
@@ -58,13 +59,17 @@ int main(int argc, char** argv)
 
     const std::string game = variantName + " " + kindName + " " + argv[3] + " " + argv[4] + (person ? " person" : "");
     GameSetup setup = GameSetup::AllSeats(variant, kind, static_cast<int32_t>(difficulty), static_cast<uint32_t>(seed));
-    HeadlessGame whole;
-    if (person) {
-        setup.kinds[0] = GameInstance::kindHuman;
-        whole.SeatPerson(0);
+    SaveReplay::WholeGame played;
+    {
+        HeadlessGame whole(HeadlessGame::Types::packs,
+                           person ? HeadlessGame::Interface::real : HeadlessGame::Interface::headless);
+        if (person) {
+            setup.kinds[0] = GameInstance::kindHuman;
+            whole.SeatPerson(0);
+        }
+        whole.Start(setup);
+        played = SaveReplay::PlayWhole(whole, static_cast<uint32_t>(seed));
     }
-    whole.Start(setup);
-    const SaveReplay::WholeGame played = SaveReplay::PlayWhole(whole, static_cast<uint32_t>(seed));
     int32_t differ = 0;
     for (size_t turn = 1; turn < played.turns.size(); ++turn) {
         const int32_t after = SaveReplay::FirstDifference(played, turn, static_cast<uint32_t>(seed));

@@ -34,12 +34,11 @@ constexpr KnownScene kKnownScenes[] = {
     {20, KeptDogFollowingAnother},
 };
 
-// Plays the game whole, then loads it at drawn ends of turn, at the first
-// end of turn of each known scene of its seed, after its first phantom and
-// after each phantom cut short: each load plays on as the whole game.
-void ExpectLoadsPlayOn(HeadlessGame& game, uint32_t seed)
+// Loads a whole game at drawn ends of turn, at the first end of turn of each
+// known scene of its seed, after its first phantom and after each phantom cut
+// short: each load plays on as the whole game.
+void ExpectLoadsPlayOn(const WholeGame& whole, uint32_t seed)
 {
-    const WholeGame whole = PlayWhole(game, seed);
     std::vector<size_t> points = DrawnPoints(whole, seed, kSavePoints);
     ASSERT_FALSE(points.empty());
     for (const KnownScene& known : kKnownScenes) {
@@ -80,31 +79,44 @@ TEST_P(SaveAnyTurnTest, ALoadedGamePlaysOnAsTheWholeGame)
     const auto [variant, kind, difficulty, seed] = GetParam();
     HeadlessGame game;
     game.Start(GameSetup::AllSeats(variant, kind, difficulty, seed));
-    ExpectLoadsPlayOn(game, seed);
+    ExpectLoadsPlayOn(PlayWhole(game, seed), seed);
 }
 
 // The same with a person in the first seat, who clicks as a person does
 // (objects, the suspect, pieces, signs, manholes, the floor, the villain's
 // spawn while the phantom shows, a chase's tiles), in the whole game and in
 // each loaded one. Timed games: each of the person's turns ends by its clock.
-class SavePersonTurnTest : public ::testing::TestWithParam<GameSetup::Case> {};
+// In the program's interface the person also reads and answers the dialogs
+// of its turn, and its clicks go through the window manager.
+class SavePersonTurnTest : public ::testing::TestWithParam<std::tuple<GameSetup::Case, HeadlessGame::Interface>> {};
 
 TEST_P(SavePersonTurnTest, ALoadedGamePlaysOnAsTheWholeGame)
 {
-    const auto [variant, kind, difficulty, seed] = GetParam();
+    const auto [game, face] = GetParam();
+    const auto [variant, kind, difficulty, seed] = game;
     GameSetup setup = GameSetup::AllSeats(variant, kind, difficulty, seed);
     setup.kinds[0] = GameInstance::kindHuman;
-    HeadlessGame game;
-    game.SeatPerson(0);
-    game.Start(setup);
-    ExpectLoadsPlayOn(game, seed);
+    WholeGame whole;
+    {
+        HeadlessGame played(HeadlessGame::Types::packs, face);
+        played.SeatPerson(0);
+        played.Start(setup);
+        whole = PlayWhole(played, seed);
+    }
+    ExpectLoadsPlayOn(whole, seed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Games, SavePersonTurnTest,
-    ::testing::Values(std::make_tuple(GameInstance::variantTimedTurns, GameInstance::kindMediumComputer, 1, 3u),
-                      std::make_tuple(GameInstance::variantTimedTurns, GameInstance::kindEasyComputer, 1, 4u)),
-    GameSetup::CaseParamName);
+    ::testing::Values(
+        std::make_tuple(GameSetup::Case{GameInstance::variantTimedTurns, GameInstance::kindMediumComputer, 1, 3u},
+                        HeadlessGame::Interface::headless),
+        std::make_tuple(GameSetup::Case{GameInstance::variantTimedTurns, GameInstance::kindEasyComputer, 1, 4u},
+                        HeadlessGame::Interface::real)),
+    [](const ::testing::TestParamInfo<SavePersonTurnTest::ParamType>& info) {
+        return GameSetup::CaseParamName({std::get<0>(info.param), info.index}) +
+               (std::get<1>(info.param) == HeadlessGame::Interface::real ? "_InTheProgramsInterface" : "");
+    });
 
 INSTANTIATE_TEST_SUITE_P(
     Games, SaveAnyTurnTest,

@@ -381,19 +381,25 @@ TEST(InGameProgramTest, SavingKeepsSixteenCharactersAndAFailedSaveKeepsTheOldTex
 TEST(InGameProgramTest, TheLostTurnNoticeEndsTheTurnThreeSecondsAfterItsFirstDraw)
 {
     PlayWithUi([](InGame& game) {
-        game.ui.ShowLostTurn();
-        EXPECT_TRUE(game.ui.IsLostTurnShown());
         NSysStopwatch& stopwatch = game.world.Services().stopwatch;
-        game.Frames(1);
-        const uint32_t start = stopwatch.Elapsed();
-        stopwatch.SetElapsed(start + 2900);
-        game.Frames(1);
-        EXPECT_TRUE(game.ui.IsLostTurnShown());
-        stopwatch.SetElapsed(start + 3100);
-        game.Frames(1);
-        EXPECT_FALSE(game.ui.IsLostTurnShown());
-        // The turn ends; the test stops before the next update hands it on.
-        EXPECT_EQ(game.world.Engine()->State(), 6);
+        // A later notice has its own three seconds, however the last one's
+        // frame was painted.
+        for (int32_t notice = 0; notice < 2; ++notice) {
+            game.ui.ShowLostTurn();
+            EXPECT_TRUE(game.ui.IsLostTurnShown());
+            game.Frames(1);
+            const uint32_t start = stopwatch.Elapsed();
+            stopwatch.SetElapsed(start + 2900);
+            game.Frames(1);
+            EXPECT_TRUE(game.ui.IsLostTurnShown()) << "notice " << notice;
+            stopwatch.SetElapsed(start + 3100);
+            game.Frames(1);
+            EXPECT_FALSE(game.ui.IsLostTurnShown()) << "notice " << notice;
+            // The turn ends; the next update hands it on.
+            EXPECT_EQ(game.world.Engine()->State(), 6);
+            stopwatch.SetElapsed(start + 20000);
+            game.Frames(1);
+        }
     });
 }
 
