@@ -48,6 +48,19 @@ public:
     // The object's animation shows its last frame (or it has none).
     static bool ShowsLastFrame(const IsoObject& object);
 
+    // The timer as a saved game carries it: the next fidget counted from
+    // now, since the clock of a loaded game reads otherwise.
+    struct Saved {
+        uint8_t started = 0;
+        int32_t base = 1;
+        bool scheduled = false;
+        int32_t dueInMs = 0;
+
+        bool operator==(const Saved&) const = default;
+    };
+    Saved Save(uint32_t now) const noexcept;
+    void Resume(const Saved& saved, uint32_t now) noexcept;
+
 private:
     void Schedule(uint32_t now);
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "AI/IdleTimers.h"
+
 class Brain;
 
 // A player as the turn phases, the wheels and the chase drive it.
@@ -26,6 +28,9 @@ public:
     virtual void ResetBrain() = 0;
     // The idle voice counts its time afresh.
     virtual void RestartIdleTimer() = 0;
+    virtual IdleTimers CurrentIdleTimers() const = 0;
+    // Takes them up where they stood, counted from now.
+    virtual void ResumeIdleTimers(const IdleTimers& timers) = 0;
     virtual void MarkExplored(int32_t area) = 0;
     // The single-player villain check at the start of a turn; true when the
     // phantom shows.

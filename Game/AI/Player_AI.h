@@ -181,6 +181,8 @@ public:
     // Each frame while the player stands.
     void IdleFidget();
     void RestartIdleTimer() override { m_idleSince = -1; }
+    IdleTimers CurrentIdleTimers() const override;
+    void ResumeIdleTimers(const IdleTimers& timers) override;
 
     // What the end of a walk runs.
     void AskSuspectStep(int32_t step) override;

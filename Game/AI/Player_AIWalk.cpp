@@ -286,6 +286,25 @@ void Player_AI::IdleFidget()
     }
 }
 
+IdleTimers Player_AI::CurrentIdleTimers() const
+{
+    IdleTimers timers;
+    PlayerGameView* world = Controller();
+    if (world && m_idleSince != -1)
+        timers.idleMs = static_cast<int32_t>(world->Stopwatch().Elapsed() - static_cast<uint32_t>(m_idleSince));
+    timers.fidget = m_fidget.Save(static_cast<uint32_t>(NSysGetTime()));
+    return timers;
+}
+
+void Player_AI::ResumeIdleTimers(const IdleTimers& timers)
+{
+    PlayerGameView* world = Controller();
+    m_idleSince = world && timers.idleMs != -1
+                      ? static_cast<int32_t>(world->Stopwatch().Elapsed() - static_cast<uint32_t>(timers.idleMs))
+                      : -1;
+    m_fidget.Resume(timers.fidget, static_cast<uint32_t>(NSysGetTime()));
+}
+
 void Player_AI::AskSuspectStep(int32_t /*step*/)
 {
     PlayerGameView* world = Controller();

@@ -1,17 +1,20 @@
 #include "Rules/KeptArea.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
 #include "AI/Rufkin_AI.h"
 #include "AI/WorldDog.h"
 #include "AI/WorldPlayer.h"
+#include "AI/WorldVillain.h"
 #include "Plat/PlatByteReader.h"
 #include "Plat/PlatByteWriter.h"
 #include "Rules/WorldCast.h"
 #include "World/IsoObject.h"
 #include "World/PathPointList.h"
 #include "World/RufkinObject.h"
+#include "World/WorldContainer.h"
 
 namespace {
 
@@ -82,6 +85,16 @@ bool ReadWalk(PlatByteReader& in, Mobile_AI::Walk& walk)
 // Far above the scenery of any area.
 constexpr uint16_t kMostScenery = 255;
 
+// One that steps no more waits alike however long it has stood: the record
+// does not depend on it.
+RufkinObject::AnimationPhase PhaseOf(const RufkinObject& object)
+{
+    RufkinObject::AnimationPhase phase = object.CurrentAnimationPhase();
+    if (!object.StepsOn())
+        phase.sinceStep = 0;
+    return phase;
+}
+
 void WritePhase(PlatByteWriter& out, const RufkinObject::AnimationPhase& phase)
 {
     out.I32(phase.id);
@@ -132,6 +145,20 @@ bool ReadOptional(PlatByteReader& in, std::optional<Value>& value, ReadValue rea
     return read(*value);
 }
 
+// The character a code of the order names, null when the cast lacks it.
+IsoObject* Character(const WorldCast& cast, int32_t areaSuspect, uint8_t code)
+{
+    if (code < kSeats)
+        return cast.players[code] ? cast.players[code]->Object() : nullptr;
+    if (code == KeptArea::kDogCode)
+        return cast.dog ? cast.dog->Object() : nullptr;
+    if (code == KeptArea::kSuspectCode)
+        return areaSuspect >= 0 && areaSuspect < kSuspects && cast.suspects[static_cast<size_t>(areaSuspect)]
+                   ? cast.suspects[static_cast<size_t>(areaSuspect)]->Object()
+                   : nullptr;
+    return code == KeptArea::kVillainCode && cast.villain ? cast.villain->Object() : nullptr;
+}
+
 }  // namespace
 
 KeptArea KeptArea::Capture(uint32_t random, const WorldCast& cast, int32_t areaSuspect,
@@ -139,14 +166,8 @@ KeptArea KeptArea::Capture(uint32_t random, const WorldCast& cast, int32_t areaS
 {
     KeptArea kept;
     kept.random = random;
-    for (const RufkinObject* object : objects) {
-        RufkinObject::AnimationPhase phase = object->CurrentAnimationPhase();
-        // One that steps no more waits alike however long it has stood: the
-        // record does not depend on it.
-        if (!object->StepsOn())
-            phase.sinceStep = 0;
-        kept.scenery.push_back(phase);
-    }
+    for (const RufkinObject* object : objects)
+        kept.scenery.push_back(PhaseOf(*object));
     if (areaSuspect >= 0 && areaSuspect < kSuspects && cast.suspects[static_cast<size_t>(areaSuspect)]) {
         if (const auto errand = cast.suspects[static_cast<size_t>(areaSuspect)]->CurrentErrand()) {
             kept.suspect = areaSuspect;
@@ -154,8 +175,10 @@ KeptArea KeptArea::Capture(uint32_t random, const WorldCast& cast, int32_t areaS
         }
     }
     for (size_t seat = 0; seat < kSeats; ++seat) {
-        if (inArea[seat] && cast.players[seat])
+        if (inArea[seat] && cast.players[seat]) {
             kept.players[seat] = cast.players[seat]->Mobile()->CurrentWalk();
+            kept.playerAnimations[seat] = PhaseOf(*cast.players[seat]->Object());
+        }
     }
     if (cast.dog) {
         kept.dog = cast.dog->Mobile()->CurrentWalk();
@@ -183,6 +206,9 @@ void KeptArea::Resume(const WorldCast& cast, const std::vector<RufkinObject*>& o
     for (size_t seat = 0; seat < kSeats; ++seat) {
         if (players[seat] && cast.players[seat])
             cast.players[seat]->Mobile()->ResumeWalk(*players[seat]);
+        // After the walk, whose resumption starts its animation afresh.
+        if (playerAnimations[seat] && cast.players[seat])
+            cast.players[seat]->Object()->ResumeAnimationPhase(*playerAnimations[seat]);
     }
     if (dog && cast.dog)
         cast.dog->Mobile()->ResumeWalk(*dog);
@@ -305,6 +331,65 @@ bool KeptArea::ReadScenery(PlatByteReader& in)
     for (RufkinObject::AnimationPhase& phase : scenery) {
         if (!ReadPhase(in, phase))
             return false;
+    }
+    return true;
+}
+
+void KeptArea::WritePlayerAnimations(PlatByteWriter& out) const
+{
+    for (size_t seat = 0; seat < kSeats; ++seat) {
+        if (players[seat])
+            WritePhase(out, playerAnimations[seat].value_or(RufkinObject::AnimationPhase{}));
+    }
+}
+
+bool KeptArea::ReadPlayerAnimations(PlatByteReader& in)
+{
+    for (size_t seat = 0; seat < kSeats; ++seat) {
+        if (players[seat] && !ReadPhase(in, playerAnimations[seat].emplace()))
+            return false;
+    }
+    return true;
+}
+
+void KeptArea::NoteOrder(const WorldCast& cast, int32_t areaSuspect, const WorldContainer& world)
+{
+    order.clear();
+    for (int32_t i = 0; i < world.GetObjectCount(); ++i) {
+        const IsoObject* object = world.GetObject(i);
+        for (uint8_t code = 0; code <= kVillainCode; ++code) {
+            if (object == Character(cast, areaSuspect, code))
+                order.push_back(code);
+        }
+    }
+}
+
+void KeptArea::ResumeOrder(const WorldCast& cast, int32_t areaSuspect, WorldContainer& world) const
+{
+    std::vector<IsoObject*> characters;
+    for (const uint8_t code : order)
+        characters.push_back(Character(cast, areaSuspect, code));
+    world.Reorder(characters);
+}
+
+void KeptArea::WriteOrder(PlatByteWriter& out) const
+{
+    out.U8(static_cast<uint8_t>(order.size()));
+    for (const uint8_t code : order)
+        out.U8(code);
+}
+
+bool KeptArea::ReadOrder(PlatByteReader& in)
+{
+    const uint8_t count = in.U8();
+    if (in.Failed() || count > kVillainCode + 1)
+        return false;
+    order.clear();
+    for (uint8_t i = 0; i < count; ++i) {
+        const uint8_t code = in.U8();
+        if (in.Failed() || code > kVillainCode || std::find(order.begin(), order.end(), code) != order.end())
+            return false;
+        order.push_back(code);
     }
     return true;
 }

@@ -13,6 +13,7 @@
 
 class PlatByteReader;
 class PlatByteWriter;
+class WorldContainer;
 struct WorldCast;
 
 // The area's characters and the generator as a hand-over that kept the area
@@ -43,6 +44,18 @@ struct KeptArea {
     // a sign a player left by stays open, and an action waits on an
     // animation already under way only until its last frame.
     std::vector<RufkinObject::AnimationPhase> scenery;
+    // The animations of the players standing in the area, by seat: a fidget
+    // under way ends, and the next is timed from its end, as in the game
+    // that went on. A record of an older version has none.
+    std::array<std::optional<RufkinObject::AnimationPhase>, kSeats> playerAnimations{};
+    // The area's characters in the order they act within a frame, which is
+    // the order they came into the area (a build brings them in its own):
+    // seats 0-3, then the codes below. Where one acts first, another may
+    // find the action queue busy. A record of an older version has none.
+    static constexpr uint8_t kDogCode = 4;
+    static constexpr uint8_t kSuspectCode = 5;
+    static constexpr uint8_t kVillainCode = 6;
+    std::vector<uint8_t> order;
 
     bool operator==(const KeptArea&) const = default;
 
@@ -67,4 +80,14 @@ struct KeptArea {
     // The scenery's animations.
     void WriteScenery(PlatByteWriter& out) const;
     [[nodiscard]] bool ReadScenery(PlatByteReader& in);
+    // Notes the order in which the cast's characters stand in the world, the
+    // area's suspect among them.
+    void NoteOrder(const WorldCast& cast, int32_t areaSuspect, const WorldContainer& world);
+    // Puts the characters of the world back in that order.
+    void ResumeOrder(const WorldCast& cast, int32_t areaSuspect, WorldContainer& world) const;
+    void WriteOrder(PlatByteWriter& out) const;
+    [[nodiscard]] bool ReadOrder(PlatByteReader& in);
+    // The animations of the players whose walks the record holds.
+    void WritePlayerAnimations(PlatByteWriter& out) const;
+    [[nodiscard]] bool ReadPlayerAnimations(PlatByteReader& in);
 };

@@ -31,6 +31,30 @@ bool ReadRoute(PlatByteReader& in, AreaRoute& route)
     return true;
 }
 
+// An animation base of a player's fidget timer: idle, or one of its fidgets.
+constexpr int32_t kMostAnimationBase = 255;
+
+void WriteIdle(PlatByteWriter& out, const IdleTimers& timers)
+{
+    out.I32(timers.idleMs);
+    out.U8(timers.fidget.started);
+    out.I32(timers.fidget.base);
+    out.U8(timers.fidget.scheduled ? 1 : 0);
+    out.I32(timers.fidget.dueInMs);
+}
+
+bool ReadIdle(PlatByteReader& in, IdleTimers& timers)
+{
+    timers.idleMs = in.I32();
+    timers.fidget.started = in.U8();
+    timers.fidget.base = in.I32();
+    const uint8_t scheduled = in.U8();
+    timers.fidget.scheduled = scheduled == 1;
+    timers.fidget.dueInMs = in.I32();
+    return !in.Failed() && timers.idleMs >= -1 && timers.fidget.started <= 1 && timers.fidget.base >= 0 &&
+           timers.fidget.base <= kMostAnimationBase && scheduled <= 1;
+}
+
 }  // namespace
 
 bool SavedGameExtension::Write(NSysFile& file) const
@@ -59,6 +83,12 @@ bool SavedGameExtension::Write(NSysFile& file) const
         fields.U8(static_cast<uint8_t>(route.GetCount()));
         for (int32_t i = 0; i < route.GetCount(); ++i)
             fields.I32(route.At(i));
+    }
+    for (const IdleTimers& timers : idle.value_or(std::array<IdleTimers, kSeats>{}))
+        WriteIdle(fields, timers);
+    if (kept) {
+        kept->WritePlayerAnimations(fields);
+        kept->WriteOrder(fields);
     }
     PlatByteWriter out;
     out.U32(kTag);
@@ -125,6 +155,14 @@ bool SavedGameExtension::Read(NSysFile& file, std::optional<SavedGameExtension>&
             if (!ReadRoute(body, route))
                 return false;
         }
+    }
+    if (version >= 6) {
+        for (IdleTimers& timers : read.idle.emplace()) {
+            if (!ReadIdle(body, timers))
+                return false;
+        }
+        if (read.kept && (!read.kept->ReadPlayerAnimations(body) || !read.kept->ReadOrder(body)))
+            return false;
     }
     if (body.Remaining() != 0)
         return false;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "AI/AreaRoute.h"
+#include "AI/IdleTimers.h"
 #include "Base/GameCounts.h"
 #include "Rules/KeptArea.h"
 
@@ -51,6 +52,18 @@ class NSysFile;
 // version 5 goes on with each seat's route, the areas its player means to
 // cross next, which outlives the turn that chose it:
 //   1       the count (U8, 0-5), then the areas (I32 each, 0-8)
+// version 6 goes on with each seat's idle timers (zeros and -1 for a seat
+// without a player):
+//   4       ms its player has stood idle (I32, -1 while not counting)
+//   1, 4    its fidget timer started (U8 0 or 1), the animation base it
+//           shows (I32, 0-255)
+//   1, 4    a next fidget is due (U8 0 or 1), in ms from now (I32, any:
+//           below 0 when overdue while the player was out of sight)
+// then, when the save's hand-over kept the area built, the animation's
+// phase of each player whose walk the kept area holds, by seat, and the
+// order in which the area's characters act:
+//   1       the count (U8, 0-7), then a code each (U8: 0-3 a seat's player,
+//           4 the dog, 5 the area's suspect, 6 the villain; no code twice)
 // A walk: x, y, z, facing (0-8), motion (0-7) (I32 each); the path's tile
 // count (U16, 0-256) and tiles (I32 x, y each); the path's ready flag (U8);
 // waypoint x, y and path index (I32 each, -1 for none); the step's
@@ -63,13 +76,13 @@ class NSysFile;
 // backward (U8 0 or 1); ms since the animation last stepped (U32, any); the
 // frame period in ms (I32, -1 for none, up to 1000).
 //
-// Version 1-4 files load as before: what they lack keeps the new game's
+// Version 1-5 files load as before: what they lack keeps the new game's
 // value. A version this reader does not know is skipped by its size. Bytes
 // after the fixed layout that do not begin with the tag are ignored, as they
 // always were; bytes after the record too.
 struct SavedGameExtension {
     static constexpr uint32_t kTag = 0x31545852;
-    static constexpr uint16_t kVersion = 5;
+    static constexpr uint16_t kVersion = 6;
     static constexpr uint32_t kHeaderSize = 8;
     // Version 1's fields; version 2 adds the kept area after them.
     static constexpr uint32_t kFieldsSize = 8 + kSeats * 12;
@@ -108,6 +121,8 @@ struct SavedGameExtension {
     std::optional<Dog> dog;
     // Each seat's route; empty in a record of an older version.
     std::optional<std::array<AreaRoute, kSeats>> routes;
+    // Each seat's idle timers; empty in a record of an older version.
+    std::optional<std::array<IdleTimers, kSeats>> idle;
 
     bool operator==(const SavedGameExtension&) const = default;
 

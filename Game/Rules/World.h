@@ -513,6 +513,8 @@ private:
     [[nodiscard]] bool CheckSavedGame(NSysFile& file);
     [[nodiscard]] bool ReadSavedGame(NSysFile& file);
     void ResumeSavedTurnState(TurnEngine& engine);
+    // The players' idle timers of the loaded game's record, counted from now.
+    void ResumeIdleTimers();
     // Notes the area's characters and the generator for a save at this end
     // of turn, whose load builds the area afresh.
     void KeepAreaForSave();

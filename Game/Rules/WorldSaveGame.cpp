@@ -145,6 +145,13 @@ bool World::WriteSavedGame(NSysFile& file, const char* description)
                 routes[static_cast<size_t>(seat)] = player->Mobile()->GetAreaRoute();
         }
     }
+    if (!extension.idle) {
+        std::array<IdleTimers, kSeats>& idle = extension.idle.emplace();
+        for (int32_t seat = 0; seat < kSeats; ++seat) {
+            if (WorldPlayer* player = m_cast.players[static_cast<size_t>(seat)])
+                idle[static_cast<size_t>(seat)] = player->CurrentIdleTimers();
+        }
+    }
     return SavedPiece::Run(kSavePlayer, [&] { return extension.Write(file); });
 }
 
@@ -233,6 +240,7 @@ void World::KeepAreaForSave()
     }
     const int32_t suspect = IsArea(m_area.current) ? m_AreaSeeding.AreaSuspect(m_area.current) : kNoSuspect;
     m_turn.keptArea = KeptArea::Capture(m_services.random.State(), m_cast, suspect, inArea, m_areaLists.Scenery());
+    m_turn.keptArea->NoteOrder(m_cast, suspect, *this);
     if (const WorldPlayer* player = CurrentPlayer())
         m_turn.keptArea->routeArea = player->GetRouteArea();
 }
@@ -256,6 +264,9 @@ void World::ResumeSavedTurnState(TurnEngine& engine)
         if (WorldPlayer* player = m_cast.players[static_cast<size_t>(seat)])
             player->Mobile()->SetLastLocation(place.x, place.y, place.area);
     }
+    // The idle lines come when they would have, counted from this frame as
+    // the uninterrupted game counted them from the hand-over's.
+    ResumeIdleTimers();
     // A hand-over that kept the area left its characters under way, the
     // generator past the build's draws and the frame clock running: the next
     // frame moves them by the time since this one, not by a first frame's.
@@ -267,6 +278,8 @@ void World::ResumeSavedTurnState(TurnEngine& engine)
         if (kept->dog)
             Dog();
         kept->Resume(m_cast, m_areaLists.Scenery());
+        kept->ResumeOrder(m_cast, IsArea(m_area.current) ? m_AreaSeeding.AreaSuspect(m_area.current) : kNoSuspect,
+                          *this);
         if (WorldPlayer* player = CurrentPlayer())
             player->SetRouteArea(kept->routeArea);
         m_clock.lastFrameTime = static_cast<uint32_t>(NSysGetTime());
@@ -285,6 +298,17 @@ void World::ResumeSavedTurnState(TurnEngine& engine)
         m_CharacterMemory.dogRandom = dog->random;
     }
     m_turn.loadedExtension.reset();
+}
+
+void World::ResumeIdleTimers()
+{
+    const auto& idle = m_turn.loadedExtension ? m_turn.loadedExtension->idle : std::nullopt;
+    if (!idle)
+        return;
+    for (int32_t seat = 0; seat < kSeats; ++seat) {
+        if (WorldPlayer* player = m_cast.players[static_cast<size_t>(seat)])
+            player->ResumeIdleTimers((*idle)[static_cast<size_t>(seat)]);
+    }
 }
 
 bool World::ReadSavedGame(NSysFile& file)
@@ -330,6 +354,10 @@ bool World::ReadSavedGame(NSysFile& file)
         return false;
     if (!SavedPiece::Run(kLoadPlayer, [&] { return SavedGameExtension::Read(file, m_turn.loadedExtension); }))
         return false;
+    // The area's build stands each player with the idle animation or fidget
+    // its timer names, as the save's hand-over did; the build's frame times
+    // them again.
+    ResumeIdleTimers();
     for (WorldPlayer* player : m_cast.players) {
         if (player && player->HasBrain())
             player->SetBrainEngine(m_pTurnEngine.get());

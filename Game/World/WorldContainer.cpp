@@ -390,6 +390,25 @@ void WorldContainer::RemoveObject(int32_t index)
         m_objects[i]->SetIndex(static_cast<int16_t>(i));
 }
 
+void WorldContainer::Reorder(const std::vector<IsoObject*>& objects)
+{
+    std::vector<IsoObject*> present;
+    std::vector<int32_t> slots;
+    for (IsoObject* object : objects) {
+        const int32_t index = object ? object->GetIndex() : -1;
+        if (index < 0 || index >= GetObjectCount() || m_objects[index] != object ||
+            std::find(slots.begin(), slots.end(), index) != slots.end())
+            continue;
+        present.push_back(object);
+        slots.push_back(index);
+    }
+    std::sort(slots.begin(), slots.end());
+    for (size_t i = 0; i < slots.size(); ++i) {
+        m_objects[slots[i]] = present[i];
+        present[i]->SetIndex(static_cast<int16_t>(slots[i]));
+    }
+}
+
 void WorldContainer::ClearObjectList()
 {
     EmptyDrawList();

@@ -79,6 +79,10 @@ public:
     void ClearObjectList();
     IsoObject* GetObject(int32_t index) const { return m_objects[index]; }
     int32_t GetObjectCount() const noexcept { return m_objects.GetSize(); }
+    // The slots that these objects of the world hold take them in this
+    // order (which is the order they update in); every other object keeps
+    // its slot. An object not in this world is passed over.
+    void Reorder(const std::vector<IsoObject*>& objects);
     // Unlinks moved from the draw list and links it in just before anchor.
     void MoveBefore(IsoObject* anchor, IsoObject* moved);
 

@@ -31,6 +31,8 @@ public:
     Brain* GetBrain() const override { return m_budget.brain ? &fakeBrain : nullptr; }
     void ResetBrain() override { m_calls.push_back("ResetBrain"); }
     void RestartIdleTimer() override { m_calls.push_back("RestartIdleTimer"); }
+    IdleTimers CurrentIdleTimers() const override { return idleTimers; }
+    void ResumeIdleTimers(const IdleTimers& timers) override { idleTimers = timers; }
     void MarkExplored(int32_t area) override;
     bool RollPhantom() override;
     void FunWheelHook() override { m_calls.push_back("FunWheelHook"); }
@@ -49,6 +51,7 @@ public:
     std::set<int32_t> explored;
     int8_t chaosSpinPending = 0;
     bool arriving = false;
+    IdleTimers idleTimers;
     mutable FakeBrain fakeBrain;
 
 private:

@@ -47,6 +47,8 @@ public:
     Brain* GetBrain() const override { return turn.GetBrain(); }
     void ResetBrain() override { turn.ResetBrain(); }
     void RestartIdleTimer() override { turn.RestartIdleTimer(); }
+    IdleTimers CurrentIdleTimers() const override { return turn.CurrentIdleTimers(); }
+    void ResumeIdleTimers(const IdleTimers& timers) override { turn.ResumeIdleTimers(timers); }
     void MarkExplored(int32_t area) override { turn.MarkExplored(area); }
     bool RollPhantom() override { return turn.RollPhantom(); }
     void FunWheelHook() override { turn.FunWheelHook(); }

@@ -14,7 +14,6 @@
 #include "Sys/NSysLog.h"
 #include "Sys/NSysStopwatch.h"
 #include "UI/AVIBack.h"
-#include "UI/ControlLookup.h"
 #include "UI/MenuManager.h"
 #include "UI/TrapSusDlg.h"
 #include "UI/UIManager.h"
@@ -25,6 +24,20 @@ constexpr int32_t kScreenWidth = 640;
 constexpr int32_t kScreenHeight = 480;
 // The wheel question's notice of an assigned chaos spin.
 constexpr int32_t kChaosSpinNotice = 0;
+
+// The control of that id anywhere under window, or null: unlike the
+// dialogs' own lookup, which logs a control missing from its template, a
+// person looking for a button that a dialog lacks leaves no trace.
+const NGuiWindow* ControlUnder(const NGuiWindow* window, int32_t id)
+{
+    for (const NGuiWindow* child = window->GetFirstChild(); child; child = child->GetNextSibling()) {
+        if (child->GetId() == id)
+            return child;
+        if (const NGuiWindow* found = ControlUnder(child, id))
+            return found;
+    }
+    return nullptr;
+}
 
 int32_t WheelDialog(SharedRandom::Wheel wheel)
 {
@@ -122,7 +135,7 @@ void RealUi::Click(int32_t x, int32_t y)
 const NGuiWindow* RealUi::ClickableControl(int32_t id)
 {
     const NGuiWindow* dialog = Manager().GetCurrent();
-    const NGuiWindow* control = dialog ? FindControl(dialog, id) : nullptr;
+    const NGuiWindow* control = dialog ? ControlUnder(dialog, id) : nullptr;
     for (const NGuiWindow* shown = control; shown; shown = shown->GetParent()) {
         if (!shown->IsVisible() || !shown->IsEnabled())
             return nullptr;

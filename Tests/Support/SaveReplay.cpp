@@ -68,6 +68,31 @@ WholeGame Play(HeadlessGame& game, uint32_t seed, int32_t turns, Scene scene)
     return whole;
 }
 
+// The saved game without the players' idle timers and animations.
+std::string RulesState(const std::string& hex)
+{
+    std::string saved = Bytes(hex);
+    const size_t at = saved.rfind("RXT1");
+    if (at == std::string::npos)
+        return saved;
+    NSysMemFile file;
+    file.Write(saved.data() + at, static_cast<uint32_t>(saved.size() - at));
+    file.Seek(0, NSysFile::begin);
+    std::optional<SavedGameExtension> record;
+    if (!SavedGameExtension::Read(file, record) || !record)
+        return saved;
+    record->idle.reset();
+    if (record->kept)
+        record->kept->playerAnimations = {};
+    NSysMemFile out;
+    if (!record->Write(out))
+        return saved;
+    std::string bytes(out.GetLength(), '\0');
+    out.Seek(0, NSysFile::begin);
+    out.Read(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    return saved.substr(0, at) + bytes;
+}
+
 }  // namespace
 
 bool PhantomShowing(World& world)
@@ -182,6 +207,10 @@ bool LoadAt(HeadlessGame& loaded, const std::string& bytes, size_t turn, uint32_
     loaded.Park().Folder().MakeFolder("SaveGames");
     loaded.Park().Folder().WriteFile("SaveGames/Game" + std::to_string(kSlot) + ".ssg", bytes);
     loaded.Wait(kMenuMs);
+    // The load and the frame that builds the area draw from the presentation's
+    // generator too: from a state of their own, not from what earlier games
+    // of the process left.
+    ReseedPresentation(seed, turn);
     if (!loaded.Load(kSlot) || !loaded.Frame())
         return false;
     ReseedPresentation(seed, turn);
@@ -201,7 +230,7 @@ int32_t FirstDifference(const WholeGame& whole, size_t turn, uint32_t seed, int3
         if (!loaded.PlayTurns(1, std::max(HeadlessGame::kTurnFrames, took + 1)))
             return static_cast<int32_t>(after);
         ReseedPresentation(seed, turn + after);
-        if (loaded.Record().Turns().back().state != whole.turns[turn - 1 + after].state)
+        if (RulesState(loaded.Record().Turns().back().state) != RulesState(whole.turns[turn - 1 + after].state))
             return static_cast<int32_t>(after);
     }
     return 0;

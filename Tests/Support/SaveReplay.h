@@ -87,6 +87,11 @@ bool LoadAt(HeadlessGame& loaded, const std::string& bytes, size_t turn, uint32_
 // Loads the game saved at end of turn `turn` into a new machine and plays on:
 // the number of the first later end of turn whose saved game differs from the
 // whole game's, 0 when none does within turnsAfter, -1 when it did not load.
+// The players' idle timers and animations are left out of the comparison: a
+// load takes them up, but the fidgets after their next one are drawn from
+// the presentation's generator, which suspects' fidgets (restarted by the
+// load) draw from too. Where they change what the game does (an idle line
+// holding a turn), the rest of the saved game shows it.
 int32_t FirstDifference(const WholeGame& whole, size_t turn, uint32_t seed, int32_t turnsAfter = kTurnsAfter);
 
 }  // namespace SaveReplay

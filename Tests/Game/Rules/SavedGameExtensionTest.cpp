@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -21,6 +22,20 @@ constexpr size_t kGaitSize = 27;
 constexpr size_t kNoScenery = 2;
 // Then each seat's route: a count, and here one area for seat 2.
 constexpr size_t kRoutesSize = kSeats + 4;
+// Then each seat's idle timers, and (the area kept) the animations of the
+// players it holds, none here, and the order of its characters, none here.
+constexpr size_t kIdleSize = kSeats * 14;
+constexpr size_t kVersion6Size = kIdleSize + 1;
+
+// The record as version 5 wrote it: without what version 6 added at its end.
+std::string Version5(const std::string& bytes)
+{
+    std::string version5 = bytes.substr(0, bytes.size() - kVersion6Size);
+    auto* header = reinterpret_cast<uint8_t*>(version5.data() + 4);
+    PlatLittleEndian::StoreU16(header, 5);
+    PlatLittleEndian::StoreU16(header + 2, static_cast<uint16_t>(version5.size() - SavedGameExtension::kHeaderSize));
+    return version5;
+}
 
 // A record saved where the hand-over kept the area with the dog in it,
 // walking and in its start animation.
@@ -97,7 +112,7 @@ TEST(SavedGameExtensionTest, TheKeptDogsGaitIsReadFromVersion4On)
 {
     SavedGameExtension sample = Sample();
     sample.routes.reset();
-    const std::string version5 = Written(Sample());
+    const std::string version5 = Version5(Written(Sample()));
     const std::string good = WithHeader(version5.substr(0, version5.size() - kRoutesSize), 4,
                                         version5.size() - kRoutesSize - SavedGameExtension::kHeaderSize);
     const size_t fields = good.size() - SavedGameExtension::kHeaderSize;
@@ -124,7 +139,7 @@ TEST(SavedGameExtensionTest, TheKeptDogsGaitIsReadFromVersion4On)
 TEST(SavedGameExtensionTest, TheRoutesAreReadFromVersion5On)
 {
     const SavedGameExtension sample = Sample();
-    const std::string good = Written(sample);
+    const std::string good = Version5(Written(sample));
     const size_t routes = good.size() - kRoutesSize;
     SavedGameExtension version4 = sample;
     version4.routes.reset();
@@ -139,6 +154,55 @@ TEST(SavedGameExtensionTest, TheRoutesAreReadFromVersion5On)
         {"a route through area 9", area9, std::nullopt},
         {"version 5 cut short",
          WithHeader(good.substr(0, good.size() - 1), 5, good.size() - 1 - SavedGameExtension::kHeaderSize),
+         std::nullopt},
+    };
+    ExpectReads(cases);
+}
+
+// Each seat's idle timers follow from version 6 on, then (the area kept) the
+// animations of the players it holds and the order in which its characters
+// act: a record of version 5 has none of them, and a flag of 2, an
+// animation base above 255 or an order that names a character twice or one
+// that does not exist is refused.
+TEST(SavedGameExtensionTest, TheIdleTimersAndTheCharactersOrderAreReadFromVersion6On)
+{
+    SavedGameExtension sample = Sample();
+    std::array<IdleTimers, kSeats>& idle = sample.idle.emplace();
+    idle[0] = IdleTimers{16000, {1, 25, false, 0}};
+    idle[1] = IdleTimers{-1, {1, 1, true, -2500}};
+    KeptArea& kept = *sample.kept;
+    Mobile_AI::Walk standing;
+    standing.position = {208, 96, 0};
+    standing.motion = Base_AI::motionIdle;
+    kept.players[2] = standing;
+    kept.playerAnimations[2] = RufkinObject::AnimationPhase{29, 12, {29, 12, 3, 1}, 40, 100};
+    kept.order = {2, KeptArea::kDogCode, KeptArea::kSuspectCode};
+    const std::string good = Written(sample);
+    const size_t order = good.size() - 4;
+    const size_t animation = order - 25;
+    const size_t timers = animation - kIdleSize;
+    SavedGameExtension version5 = sample;
+    version5.idle.reset();
+    version5.kept->playerAnimations = {};
+    version5.kept->order.clear();
+    const std::string version5Bytes = WithHeader(good.substr(0, timers), 5, timers - SavedGameExtension::kHeaderSize);
+    std::string scheduled2 = good;
+    scheduled2[timers + 9] = 2;
+    std::string base256 = good;
+    base256[timers + 5] = 0;
+    base256[timers + 6] = 1;
+    std::string twice = good;
+    twice[order + 2] = 2;
+    std::string code7 = good;
+    code7[order + 3] = 7;
+    const ReadCase cases[] = {
+        {"version 6", good, sample},
+        {"version 5", version5Bytes, version5},
+        {"a fidget scheduled flag of 2", scheduled2, std::nullopt},
+        {"an animation base of 256", base256, std::nullopt},
+        {"a character twice in the order", twice, std::nullopt},
+        {"character 7 in the order", code7, std::nullopt},
+        {"version 6 without the order", WithHeader(good.substr(0, order), 6, order - SavedGameExtension::kHeaderSize),
          std::nullopt},
     };
     ExpectReads(cases);

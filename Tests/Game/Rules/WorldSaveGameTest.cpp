@@ -24,11 +24,12 @@ constexpr int32_t kComputer = GameInstance::kindSmartComputer;
 constexpr int32_t kNone = GameInstance::kindNone;
 // The record after the fixed layout, saved where no hand-over kept the area
 // (its flag only), then the dog's follow distance and draws, then each seat's
-// route (its count only, none).
+// route (its count only, none) and idle timers.
 constexpr size_t kDogSize = 8;
 constexpr size_t kNoRoutes = kSeats;
+constexpr size_t kIdleTimers = kSeats * 14;
 constexpr size_t kCarrierSize =
-    SavedGameExtension::kHeaderSize + SavedGameExtension::kFieldsSize + 1 + kDogSize + kNoRoutes;
+    SavedGameExtension::kHeaderSize + SavedGameExtension::kFieldsSize + 1 + kDogSize + kNoRoutes + kIdleTimers;
 
 // Machines of local games whose saves folder is "S:\Saves\".
 class SavedGames : public testing::Test {

@@ -201,11 +201,16 @@ TEST(SaveKeptAreaTest, ARecordOfVersion3LoadsAndPlaysToItsEnd)
     ASSERT_TRUE(extension && extension->kept);
     // Version 4 added the kept dog's gait (27 bytes) when the kept area holds
     // the dog, then the scenery's count and 25 bytes for each object; version
-    // 5 ends the record with each seat's route, a count and 4 bytes an area.
+    // 5 each seat's route, a count and 4 bytes an area; version 6 each seat's
+    // idle timers (14 bytes), 25 bytes for each player the kept area holds,
+    // and the order of its characters, a count and a byte each.
     size_t added = (extension->kept->dog ? 27 : 0) + 2 + 25 * extension->kept->scenery.size();
     ASSERT_TRUE(extension->routes);
     for (const AreaRoute& route : *extension->routes)
         added += 1 + 4 * static_cast<size_t>(route.GetCount());
+    added += kSeats * 14 + 1 + extension->kept->order.size();
+    for (const auto& player : extension->kept->players)
+        added += player ? 25 : 0;
     saved.resize(saved.size() - added);
     auto* header = reinterpret_cast<uint8_t*>(saved.data() + record + 4);
     PlatLittleEndian::StoreU16(header, 3);

@@ -205,3 +205,23 @@ TEST_F(IsoObjectTest, ReadClampsTheFrameAndFailsOnAShortRecord)
 }
 
 }  // namespace
+
+// The world's order is the order its objects update in: a reorder refills
+// only the slots of the objects it is given, in the order given, and passes
+// over an object of no world.
+TEST_F(IsoObjectTest, TheWorldReordersOnlyTheSlotsOfTheObjectsGiven)
+{
+    std::vector<IsoObject*> objects;
+    for (int32_t i = 0; i < 4; ++i)
+        objects.push_back(Make({Animation(0, IsoFrames::playLoop, 1)}));
+    IsoObject* outside = Make({Animation(0, IsoFrames::playLoop, 1)});
+    world.RemoveObject(outside->GetIndex());
+    world.Reorder({objects[3], outside, objects[1]});
+    const std::vector<IsoObject*> expected{objects[0], objects[3], objects[2], objects[1]};
+    ASSERT_EQ(world.GetObjectCount(), 4);
+    for (int32_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(world.GetObject(i), expected[static_cast<size_t>(i)]) << i;
+        EXPECT_EQ(world.GetObject(i)->GetIndex(), i);
+    }
+    delete outside;
+}
