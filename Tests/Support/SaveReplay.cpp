@@ -68,18 +68,29 @@ WholeGame Play(HeadlessGame& game, uint32_t seed, int32_t turns, Scene scene)
     return whole;
 }
 
-// The saved game without the players' idle timers and animations.
-std::string RulesState(const std::string& hex)
+// The record after the fixed layout of a saved game's bytes, and where it
+// begins; empty when it carries none.
+std::optional<SavedGameExtension> RecordIn(const std::string& saved, size_t& at)
 {
-    std::string saved = Bytes(hex);
-    const size_t at = saved.rfind("RXT1");
+    at = saved.rfind("RXT1");
     if (at == std::string::npos)
-        return saved;
+        return std::nullopt;
     NSysMemFile file;
     file.Write(saved.data() + at, static_cast<uint32_t>(saved.size() - at));
     file.Seek(0, NSysFile::begin);
     std::optional<SavedGameExtension> record;
-    if (!SavedGameExtension::Read(file, record) || !record)
+    if (!SavedGameExtension::Read(file, record))
+        return std::nullopt;
+    return record;
+}
+
+// The saved game without the players' idle timers and animations.
+std::string RulesState(const std::string& hex)
+{
+    const std::string saved = Bytes(hex);
+    size_t at = 0;
+    std::optional<SavedGameExtension> record = RecordIn(saved, at);
+    if (!record)
         return saved;
     record->idle.reset();
     if (record->kept)
@@ -87,10 +98,7 @@ std::string RulesState(const std::string& hex)
     NSysMemFile out;
     if (!record->Write(out))
         return saved;
-    std::string bytes(out.GetLength(), '\0');
-    out.Seek(0, NSysFile::begin);
-    out.Read(bytes.data(), static_cast<uint32_t>(bytes.size()));
-    return saved.substr(0, at) + bytes;
+    return saved.substr(0, at) + std::string(reinterpret_cast<const char*>(out.GetData()), out.GetFileSize());
 }
 
 }  // namespace
@@ -149,17 +157,8 @@ std::vector<size_t> DrawnPoints(const WholeGame& whole, uint32_t seed, size_t co
 
 std::optional<SavedGameExtension> RecordAt(const std::vector<GameRecord::Turn>& turns, size_t turn)
 {
-    const std::string saved = Bytes(turns[turn - 1].state);
-    const size_t at = saved.rfind("RXT1");
-    if (at == std::string::npos)
-        return std::nullopt;
-    NSysMemFile file;
-    file.Write(saved.data() + at, static_cast<uint32_t>(saved.size() - at));
-    file.Seek(0, NSysFile::begin);
-    std::optional<SavedGameExtension> record;
-    if (!SavedGameExtension::Read(file, record))
-        return std::nullopt;
-    return record;
+    size_t at = 0;
+    return RecordIn(Bytes(turns[turn - 1].state), at);
 }
 
 bool KeptAreaLeft(const std::vector<GameRecord::Turn>& turns, size_t turn)

@@ -33,6 +33,7 @@ TEST(SaveIdleTest, AnIdleLineDueAfterTheLoadComesAsInTheWholeGame)
     const std::optional<SavedGameExtension> record = RecordAt(whole.turns, kTurn);
     ASSERT_TRUE(record && record->idle);
     const size_t next = static_cast<size_t>(whole.turns[kTurn].seat);
-    ASSERT_GE((*record->idle)[next].idleMs, kLongIdleMs) << "the next player has not stood idle long: pick another end of turn";
+    ASSERT_GE((*record->idle)[next].idleMs, kLongIdleMs)
+        << "the next player has not stood idle long: pick another end of turn";
     EXPECT_EQ(FirstDifference(whole, kTurn, kSeed), 0);
 }
