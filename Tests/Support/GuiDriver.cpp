@@ -11,6 +11,7 @@
 #include "SamplePark/SampleMenus.h"
 #include "SamplePark/SampleUiArt.h"
 #include "SamplePark/SampleUiFactory.h"
+#include "Support/GuiClick.h"
 #include "UI/ControlLookup.h"
 #include "UI/MenuManager.h"
 
@@ -81,11 +82,7 @@ bool GuiDriver::Click(const NGuiWindow* window, int32_t id)
     const NGfxRect rect = control->GetVisibleScreenRect();
     if (rect.IsEmpty())
         return false;
-    const intptr_t point =
-        PlatWindowMessage::PackPoint(rect.left + int32_t(rect.Width()) / 2, rect.top + int32_t(rect.Height()) / 2);
-    EXPECT_TRUE(m_manager.PostMessage(nullptr, PlatWindowMessage::kMouseMove, 0, point));
-    EXPECT_TRUE(m_manager.PostMessage(nullptr, PlatWindowMessage::kLeftButtonDown, 1, point));
-    EXPECT_TRUE(m_manager.PostMessage(nullptr, PlatWindowMessage::kLeftButtonUp, 0, point));
+    EXPECT_TRUE(PostClick(m_manager, rect.left + int32_t(rect.Width()) / 2, rect.top + int32_t(rect.Height()) / 2));
     m_manager.DispatchPosted();
     return true;
 }

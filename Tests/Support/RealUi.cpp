@@ -6,11 +6,11 @@
 #include "Base/DialogIds.h"
 #include "Gfx/NGfxPixelFormat.h"
 #include "Gui/NGuiWindow.h"
-#include "Plat/PlatWindowMessage.h"
 #include "Rules/TurnEngine.h"
 #include "Rules/WheelOutcome.h"
 #include "Rules/World.h"
 #include "SamplePark/SampleUiFactory.h"
+#include "Support/GuiClick.h"
 #include "Sys/NSysLog.h"
 #include "Sys/NSysStopwatch.h"
 #include "UI/AVIBack.h"
@@ -126,10 +126,7 @@ void RealUi::End()
 
 void RealUi::Click(int32_t x, int32_t y)
 {
-    const intptr_t point = PlatWindowMessage::PackPoint(x, y);
-    m_gui.PostMessage(nullptr, PlatWindowMessage::kMouseMove, 0, point);
-    m_gui.PostMessage(nullptr, PlatWindowMessage::kLeftButtonDown, 1, point);
-    m_gui.PostMessage(nullptr, PlatWindowMessage::kLeftButtonUp, 0, point);
+    EXPECT_TRUE(PostClick(m_gui, x, y));
 }
 
 const NGuiWindow* RealUi::ClickableControl(int32_t id)
